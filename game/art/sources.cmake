@@ -1,0 +1,3 @@
+# Sources of game/art, relative to game/.
+list(APPEND GAME_SOURCES
+)

@@ -1,0 +1,3 @@
+# Sources of game/residents, relative to game/.
+list(APPEND GAME_SOURCES
+)

@@ -1,0 +1,3 @@
+# Sources of game/state, relative to game/.
+list(APPEND GAME_SOURCES
+)

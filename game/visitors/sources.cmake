@@ -1,0 +1,3 @@
+# Sources of game/visitors, relative to game/.
+list(APPEND GAME_SOURCES
+)

@@ -1,0 +1,3 @@
+# Tests of art, relative to tests/.
+list(APPEND TEST_SOURCES
+)

@@ -1,0 +1,3 @@
+# Tests of engine, relative to tests/.
+list(APPEND TEST_SOURCES
+)

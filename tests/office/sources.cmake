@@ -1,0 +1,3 @@
+# Tests of office, relative to tests/.
+list(APPEND TEST_SOURCES
+)

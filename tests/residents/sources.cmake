@@ -1,0 +1,3 @@
+# Tests of residents, relative to tests/.
+list(APPEND TEST_SOURCES
+)

@@ -1,0 +1,3 @@
+# Tests of screens, relative to tests/.
+list(APPEND TEST_SOURCES
+)

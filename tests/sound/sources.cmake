@@ -1,0 +1,3 @@
+# Tests of sound, relative to tests/.
+list(APPEND TEST_SOURCES
+)

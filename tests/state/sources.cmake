@@ -1,0 +1,3 @@
+# Tests of state, relative to tests/.
+list(APPEND TEST_SOURCES
+)

@@ -1,0 +1,3 @@
+# Tests of visitors, relative to tests/.
+list(APPEND TEST_SOURCES
+)
