@@ -110,8 +110,13 @@ public:
     // Once, when first entering a tree, after the children's ready().
     virtual void ready() {}
     virtual void process(double dt) {}
+    // The engine's own per-frame work of built-in node kinds (timers, animations, audio), run before
+    // process(), so a script that overrides process() never has to call up to its base.
+    virtual void internal_process(double dt) {}
     // Every input event, before the controls see it.
     virtual void input(const InputEvent& event) {}
+    // When the tree's pause starts or ends, with whether this node is now frozen.
+    virtual void pause_state_changed(bool frozen) {}
     virtual void entered_tree() {}
     virtual void exiting_tree() {}
 

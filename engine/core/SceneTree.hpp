@@ -1,0 +1,154 @@
+// SceneTree: runs the node tree one frame at a time. step(dt) does, in order: input events,
+// process, one-shot delays, tweens, pointer hover, then deferred frees and the scene change. Time
+// only ever comes in through dt, so tests step exact durations and every timing is deterministic.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/DrawList.hpp"
+#include "engine/core/Image.hpp"
+#include "engine/core/Input.hpp"
+#include "engine/core/Node2D.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/SceneRegistry.hpp"
+#include "engine/core/Sound.hpp"
+#include "engine/core/Tween.hpp"
+
+namespace engine {
+
+class Platform;
+class Camera2D;
+class Control;
+class PointerZone;
+
+// The view the scene is drawn into, in scene units.
+constexpr double VIEW_WIDTH = 1920.0;
+constexpr double VIEW_HEIGHT = 1080.0;
+
+class SceneTree final {
+public:
+    SceneTree(Platform& platform, TextureLibrary& textures, SoundLibrary& sounds, const SceneRegistry& scenes);
+    ~SceneTree();
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
+
+    Node& root() { return *root_; }
+    // Nodes that live outside the current scene and survive scene changes (added before it).
+    Node& add_autoload(std::unique_ptr<Node> node);
+    template <class T>
+    T* autoload(const std::string& name) const { return root_->find_as<T>(name); }
+    Node* current_scene() const { return current_scene_; }
+
+    // Replaces the current scene at the end of this frame. An unknown name logs one line and
+    // keeps the current scene.
+    void change_scene(const std::string& name);
+    void change_scene_to(std::unique_ptr<Node> scene);
+    bool has_pending_scene_change() const { return pending_scene_ != nullptr || !pending_name_.empty(); }
+
+    bool paused = false;
+
+    void push_event(const InputEvent& event) { events_.push_back(event); }
+    void step(double dt);
+    // Walks the tree into a draw list (z_index, then tree order; canvas layers above).
+    DrawList build_draw_list();
+    void draw();
+
+    // --- one-shot delays owned by a node; dropped when the node is freed ---
+    int after(Node& owner, double seconds, std::function<void()> fn, bool process_always = false);
+    void cancel_delay(int id);
+    void cancel_delays_of(const Node& owner);
+    size_t pending_delays() const { return delays_.size(); }
+
+    // A tween owned by a node (dies with it), started on the next step.
+    Tween& create_tween(Node& owner);
+    void kill_tweens_of(const Node& owner);
+
+    // --- input ---
+    InputState& input() { return input_; }
+    const InputState& input() const { return input_; }
+    Vec2 pointer_view_position() const { return input_.pointer; }
+    // The pointer in scene (world) units, through the current camera.
+    Vec2 global_mouse_position() const;
+    void set_pointer_visible(bool visible);
+    void warp_pointer(Vec2 view_position);
+    Control* focused_control() const;
+    void set_focus(Control* control);
+
+    // --- camera ---
+    Camera2D* current_camera() const;
+    void set_current_camera(Camera2D* camera);
+    Transform2D view_transform() const;
+
+    // --- services ---
+    Platform& platform() { return platform_; }
+    TextureLibrary& textures() { return textures_; }
+    SoundLibrary& sounds() { return sounds_; }
+    const SceneRegistry& scenes() const { return scenes_; }
+    // Each scene owns a Random made here; tests install a factory of scripted ones.
+    std::unique_ptr<Random> make_random();
+    void set_random_factory(std::function<std::unique_ptr<Random>()> factory) { random_factory_ = std::move(factory); }
+
+    void quit() { quit_requested_ = true; }
+    bool quit_requested() const { return quit_requested_; }
+    double time() const { return time_; }
+    uint64_t frame() const { return frame_; }
+
+    // Called by Node::queue_free.
+    void queue_delete(Node& node);
+
+private:
+    struct Delay {
+        int id;
+        WeakRef<Node> owner;
+        double remaining;
+        std::function<void()> fn;
+        bool process_always;
+    };
+    struct CanvasEntry {
+        Node2D* node;
+        int layer;
+        int z;
+        size_t order;
+        Transform2D to_view;
+    };
+
+    void dispatch(InputEvent& event);
+    void run_process(double dt);
+    void run_delays(double dt);
+    void run_tweens(double dt);
+    void update_hover();
+    void flush_frees();
+    void apply_scene_change();
+    // Canvas items in drawing order, bottom first.
+    std::vector<CanvasEntry> canvas_order();
+    Control* control_at(Vec2 view, const std::vector<CanvasEntry>& order, Control* after = nullptr);
+
+    Platform& platform_;
+    TextureLibrary& textures_;
+    SoundLibrary& sounds_;
+    const SceneRegistry& scenes_;
+    std::unique_ptr<Node> root_;
+    Node* current_scene_ = nullptr;
+    std::unique_ptr<Node> pending_scene_;
+    std::string pending_name_;
+    std::vector<InputEvent> events_;
+    InputState input_;
+    std::vector<Delay> delays_;
+    std::vector<std::unique_ptr<Tween>> tweens_;
+    std::vector<std::unique_ptr<Tween>> new_tweens_;
+    std::vector<WeakRef<Node>> to_free_;
+    WeakRef<Node> camera_;
+    WeakRef<Node> focus_;
+    WeakRef<Node> pressed_control_;
+    std::function<std::unique_ptr<Random>()> random_factory_;
+    int next_delay_id_ = 1;
+    bool quit_requested_ = false;
+    bool was_paused_ = false;
+    double time_ = 0;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// AudioPlayer: plays one sound of the sound library by name at a volume in decibels (-80 is
+// silent). The player keeps its own clock from the frame's dt, so `finished` fires after the
+// sound's exact length on every back end, and freezes while the player is paused.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Node.hpp"
+#include "engine/core/Signal.hpp"
+
+namespace engine {
+
+class AudioPlayer : public Node {
+public:
+    explicit AudioPlayer(std::string name = "AudioPlayer", std::string sound_ = "") : Node(std::move(name)), sound(std::move(sound_)) {}
+    ~AudioPlayer() override;
+
+    std::string sound;
+    bool loop = false;      // music loops and never finishes
+    bool autoplay = false;
+    double pitch_scale = 1.0;
+
+    double volume_db() const { return volume_db_; }
+    void set_volume_db(double db);
+
+    void play(double from_seconds = 0.0);
+    void stop();
+    bool playing() const { return playing_; }
+    double playback_position() const { return position_; }
+    double length() const;
+
+    Signal<> finished;
+
+    void ready() override;
+    void internal_process(double dt) override;
+    void pause_state_changed(bool frozen) override;
+    void exiting_tree() override;
+    bool set_property(std::string_view name, const PropertyValue& value) override;
+    bool get_property(std::string_view name, PropertyValue& out) const override;
+
+private:
+    double volume_db_ = 0.0;
+    bool playing_ = false;
+    double position_ = 0;
+    double length_ = 0;
+    int voice_ = 0;
+};
+
+}  // namespace engine
