@@ -3,7 +3,11 @@
 namespace game {
 
 void register_game_scenes(engine::SceneRegistry& registry) {
-    (void)registry;
+    register_state_scenes(registry);
+    register_office_scenes(registry);
+    register_residents_scenes(registry);
+    register_visitors_scenes(registry);
+    register_screens_scenes(registry);
 }
 
 }  // namespace game

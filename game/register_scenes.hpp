@@ -1,9 +1,16 @@
-// Every scene of the game, registered by name in the engine's scene registry.
+// Every scene of the game, registered by name in the engine's scene registry. Each folder of the
+// game registers its own scenes.
 #pragma once
 
 #include "engine/core/SceneRegistry.hpp"
 
 namespace game {
+
+void register_state_scenes(engine::SceneRegistry& registry);
+void register_office_scenes(engine::SceneRegistry& registry);
+void register_residents_scenes(engine::SceneRegistry& registry);
+void register_visitors_scenes(engine::SceneRegistry& registry);
+void register_screens_scenes(engine::SceneRegistry& registry);
 
 void register_game_scenes(engine::SceneRegistry& registry);
 

@@ -1,3 +1,4 @@
 # Sources of game/office, relative to game/.
 list(APPEND GAME_SOURCES
+  office/register_office.cpp
 )

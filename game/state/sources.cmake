@@ -1,3 +1,4 @@
 # Sources of game/state, relative to game/.
 list(APPEND GAME_SOURCES
+  state/register_state.cpp
 )

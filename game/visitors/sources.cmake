@@ -1,3 +1,4 @@
 # Sources of game/visitors, relative to game/.
 list(APPEND GAME_SOURCES
+  visitors/register_visitors.cpp
 )
