@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <string>
 #include <random>
 #include <stdexcept>
 
@@ -32,20 +34,21 @@ private:
 };
 
 // A Random that returns the draws it was given, in order; each must lie in the asked range.
-// When the script runs out it falls back to the lowest value of the range, so a test never hangs.
+// Several may share one script (every scene a test opens draws from the same list). When the
+// script runs out it falls back to the lowest value of the range, so a test never hangs.
 class ScriptedRandom final : public Random {
 public:
-    ScriptedRandom() = default;
-    explicit ScriptedRandom(std::initializer_list<int> draws) : draws_(draws) {}
-    void push(int v) { draws_.push_back(v); }
-    template <class It>
-    void push_all(It b, It e) { draws_.insert(draws_.end(), b, e); }
-    size_t remaining() const { return draws_.size(); }
+    using Script = std::shared_ptr<std::deque<int>>;
+    ScriptedRandom() : draws_(std::make_shared<std::deque<int>>()) {}
+    explicit ScriptedRandom(std::initializer_list<int> draws) : draws_(std::make_shared<std::deque<int>>(draws)) {}
+    explicit ScriptedRandom(Script shared) : draws_(std::move(shared)) {}
+    void push(int v) { draws_->push_back(v); }
+    size_t remaining() const { return draws_->size(); }
     int randi_range(int a, int b) override {
         if (a > b) std::swap(a, b);
-        if (draws_.empty()) return a;
-        int v = draws_.front();
-        draws_.pop_front();
+        if (draws_->empty()) return a;
+        int v = draws_->front();
+        draws_->pop_front();
         if (v < a || v > b)
             throw std::out_of_range("scripted draw " + std::to_string(v) + " outside [" + std::to_string(a) +
                                     ", " + std::to_string(b) + "]");
@@ -55,7 +58,7 @@ public:
     void randomize() override {}
 
 private:
-    std::deque<int> draws_;
+    Script draws_;
 };
 
 }  // namespace engine
