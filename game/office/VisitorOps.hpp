@@ -1,0 +1,95 @@
+// The calls between the office and whoever stands at its window, in both directions.
+// The office reaches its visitor as the only child of its `Characters` node; a visitor reaches the
+// office as the parent of its parent. Every visitor kind (day residents, the D.D.D. agent,
+// Chester, the clown, and the test visitors) is a `Visitor`; every office is an `OfficeOps`.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Node2D.hpp"
+
+namespace game {
+
+// Dialogue lines by answer key ("id_ok", "appearance_ok", "entry_request_ok", "today_list_ok").
+using AnswerTable = std::map<std::string, std::vector<std::string>>;
+
+// What a visitor asks of the office.
+class OfficeOps {
+public:
+    virtual ~OfficeOps() = default;
+
+    // The papers the visitor hands over (the office fills the ID card and the entry request).
+    virtual void set_id(const std::string& name, const std::string& last_name, const std::string& number_id,
+                        const std::string& id_exp_date, const std::string& id_photo) = 0;
+    virtual void set_entry_request(const std::string& name, const std::string& last_name,
+                                   const std::string& apartment, const std::string& reason,
+                                   const std::string& entry_photo) = 0;
+    // Takes the visitor's current lines and types them out.
+    virtual void text_selection() = 0;
+    // The visitor has turned to leave (walked in, or walked off).
+    virtual void on_neighbor_gone() = 0;
+    // Starts the pause before the next visitor.
+    virtual void start_time_between_char() = 0;
+    // Take the visibility itself: true shows the logo / the date, false hides them.
+    virtual void hide_ddd_logo_entry(bool visible) = 0;
+    virtual void hide_date_id(bool visible) = 0;
+    // Saves the achievement flags and shows the toast of the one just earned.
+    virtual void _show_unlock_achievement() = 0;
+    // The dialogue label's reveal (1.0 once the line is fully typed).
+    virtual double text_visible_ratio() const = 0;
+
+    // Chester's quiz and the clown's flyer.
+    virtual void reset_var_is_chester_question(bool on) = 0;
+    virtual void reset_var_answer(bool on) = 0;
+    virtual void reset_var_is_all_question_ok(bool on) = 0;
+    virtual void show_morvasco() = 0;
+    // The nightmare office's entity (never called by day).
+    virtual void entity() {}
+};
+
+// Whoever stands at the office's window.
+class Visitor : public engine::Node2D {
+public:
+    explicit Visitor(std::string name) : engine::Node2D(std::move(name)) {}
+
+    // --- what the office calls ---
+    // Turns this visit into a doppelganger (called right after the office adds the visitor).
+    virtual void make_doppelganger() {}
+    // Chooses the next lines for a dialogue code (0 greeting, 1 ID, 2 appearance, 3 entry request,
+    // 4 today's list, 5 all in order, -1 the repeat answer; -2 an empty speech).
+    virtual void change_current_text(int code) = 0;
+    virtual std::vector<std::string> get_text() { return current_text; }
+    // At the start of every line, and when a voice clip ends.
+    virtual void play_random_sfx() {}
+    virtual void set_sfx_volume() {}
+    // The visitor leaves at once (the D.D.D. cleaning): records itself, then frees itself.
+    virtual void delete_free() { queue_free(); }
+    // The agent's own departure (skipAd after the briefing).
+    virtual void delete_visitor(bool skip_ad = false) {}
+    // Chester's quiz.
+    virtual void next_question() {}
+    virtual void test_answer(const std::string& answer, int question) {}
+    virtual int get_current_text_number() const { return 0; }
+    virtual bool get_if_is_last_text() const { return false; }
+    // Roman's and Alf's hat: whether the figure has one and whether it shows now.
+    virtual bool has_hat() const { return false; }
+    virtual bool hat_visible() const { return false; }
+
+    // --- what the office reads and may change ---
+    std::string name_char;
+    std::string last_name_char;
+    bool is_doppelganger = false;
+    std::vector<std::string> current_text;
+    // The genuine answers in each language; the office may replace "today_list_ok" for one visit.
+    AnswerTable question_answers_english, question_answers_spanish, question_answers_chinese;
+
+    // The office of this visitor (the parent of its parent), or null outside an office.
+    OfficeOps* office() const {
+        Node* chars = parent();
+        return chars && chars->parent() ? dynamic_cast<OfficeOps*>(chars->parent()) : nullptr;
+    }
+};
+
+}  // namespace game
