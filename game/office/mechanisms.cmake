@@ -1,0 +1,3 @@
+# Sources of the office dial, phone calls and folders, relative to game/.
+list(APPEND GAME_SOURCES
+)

@@ -1,0 +1,3 @@
+# Tests of the office dial, phone calls and folders, relative to tests/.
+list(APPEND TEST_SOURCES
+)
