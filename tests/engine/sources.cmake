@@ -1,3 +1,7 @@
 # Tests of engine, relative to tests/.
 list(APPEND TEST_SOURCES
+  engine/InputTest.cpp
+  engine/NodeTreeTest.cpp
+  engine/StorageTest.cpp
+  engine/TimeTest.cpp
 )

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Camera.hpp"
+#include "engine/core/Control.hpp"
+#include "engine/nodes/Button.hpp"
+#include "engine/nodes/Label.hpp"
+#include "tests/engine/EngineFixture.hpp"
+
+using namespace engine;
+using testing_support::BareTree;
+
+namespace {
+
+struct Pointer {
+    BareTree& t;
+    void move(Vec2 p) {
+        t.tree.push_event(InputEvent::motion(p));
+        t.tree.step(1.0 / 60);
+    }
+    void click(Vec2 p) {
+        move(p);
+        t.tree.push_event(InputEvent::button_event(p, true));
+        t.tree.push_event(InputEvent::button_event(p, false));
+        t.tree.step(1.0 / 60);
+    }
+};
+
+Button& button_at(Node& parent, const char* name, Rect r, int z = 0) {
+    auto& b = parent.add<Button>(name);
+    b.position = {r.x, r.y};
+    b.size = {r.w, r.h};
+    b.z_index = z;
+    return b;
+}
+
+}  // namespace
+
+TEST(Controls, TheTopmostControlTakesTheClickAndMouseFiltersDecideWhatLiesBelowSees) {
+    struct Case {
+        MouseFilter top_filter;
+        bool top_pressed, bottom_pressed;
+    };
+    for (const Case c : {Case{MouseFilter::Stop, true, false}, Case{MouseFilter::Ignore, false, true}}) {
+        BareTree t;
+        Pointer ptr{t};
+        auto& bottom = button_at(t.scene(), "Desk", {0, 0, 400, 400});
+        auto& top = button_at(t.scene(), "Paper", {100, 100, 200, 200}, 5);
+        top.mouse_filter = c.top_filter;
+        int b = 0, tp = 0;
+        bottom.pressed.connect(t.scene(), [&] { ++b; });
+        top.pressed.connect(t.scene(), [&] { ++tp; });
+        ptr.click({150, 150});
+        EXPECT_EQ(tp == 1, c.top_pressed);
+        EXPECT_EQ(b == 1, c.bottom_pressed);
+        ptr.click({350, 350});  // outside the paper: the desk button always answers
+        EXPECT_EQ(b, c.bottom_pressed ? 2 : 1);
+    }
+}
+
+TEST(Controls, AReleaseOutsideTheButtonIsNoPressAndDisabledButtonsTakeNothing) {
+    BareTree t;
+    Pointer ptr{t};
+    auto& b = button_at(t.scene(), "Unlock", {0, 0, 100, 100});
+    int n = 0;
+    b.pressed.connect(t.scene(), [&] { ++n; });
+    ptr.move({50, 50});
+    t.tree.push_event(InputEvent::button_event({50, 50}, true));
+    t.tree.push_event(InputEvent::button_event({500, 500}, false));
+    t.tree.step(1.0 / 60);
+    EXPECT_EQ(n, 0);
+    b.disabled = true;
+    ptr.click({50, 50});
+    EXPECT_EQ(n, 0);
+}
+
+TEST(PointerZones, EnterAndLeaveAndAHiddenZoneCountsAsLeft) {
+    BareTree t;
+    Pointer ptr{t};
+    auto& zone = t.scene().add<PointerZone>("Room01");
+    zone.set_polygon({{0, 0}, {100, 0}, {50, 100}});  // a triangle
+    std::vector<std::string> log;
+    zone.mouse_entered.connect(t.scene(), [&] { log.push_back("in"); });
+    zone.mouse_exited.connect(t.scene(), [&] { log.push_back("out"); });
+    zone.input_event.connect(t.scene(), [&](const InputEvent& e) {
+        if (e.is_action_pressed("mouse_click")) log.push_back("click");
+    });
+    ptr.move({10, 90});  // inside the bounding box, outside the triangle
+    ptr.move({50, 40});
+    ptr.click({50, 40});
+    zone.visible = false;
+    t.tree.step(1.0 / 60);
+    ptr.click({50, 40});  // hidden: no event
+    zone.visible = true;
+    auto& cover = button_at(t.scene(), "Cover", {0, 0, 200, 200}, 10);  // a stop control above it
+    t.tree.step(1.0 / 60);
+    ptr.click({50, 40});
+    (void)cover;
+    EXPECT_EQ(log, (std::vector<std::string>{"in", "click", "out"}));
+}
+
+TEST(Camera, PointerMapsThroughTheCameraAndCameraChildrenMoveWithIt) {
+    BareTree t;
+    auto& cam = t.scene().add<Camera2D>("Camera");
+    cam.position = {1100, 560};
+    auto& b = button_at(cam, "Pause", {-960, -540, 100, 100});
+    int n = 0;
+    b.pressed.connect(t.scene(), [&] { ++n; });
+    Pointer ptr{t};
+    ptr.click({50, 50});  // the view's top-left corner, wherever the camera is
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(t.tree.global_mouse_position(), (Vec2{1100 - 960 + 50, 560 - 540 + 50}));
+}
+
+TEST(Labels, RevealCountsCodePointsNotBytes) {
+    BareTree t;
+    auto& l = t.scene().add<Label>("Text", "你好\n世界");
+    EXPECT_EQ(l.total_characters(), 5);  // the line break counts as one
+    l.set_visible_ratio(0.4);
+    EXPECT_EQ(l.visible_characters(), 2);
+    l.set_property("visible_ratio", 1.0);
+    EXPECT_EQ(l.visible_ratio(), 1.0);
+    auto list = t.tree.build_draw_list();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].visible_characters, -1);
+}
+
+TEST(Drawing, ZIndexThenTreeOrderAndCanvasLayersOnTop) {
+    BareTree t;
+    auto& a = t.scene().add<Label>("A", "a");
+    auto& b = t.scene().add<Label>("B", "b");
+    auto& layer = t.scene().add<CanvasLayer>("Overlay");
+    layer.add<Label>("C", "c");
+    auto& d = t.scene().add<Label>("D", "d");
+    a.z_index = 3;
+    d.z_index = 1;
+    (void)b;
+    std::string order;
+    for (const auto& item : t.tree.build_draw_list()) order += item.text;
+    EXPECT_EQ(order, "bdac");
+}
