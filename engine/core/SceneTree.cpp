@@ -99,13 +99,13 @@ void SceneTree::cancel_delays_of(const Node& owner) {
     std::erase_if(delays_, [&](const Delay& d) { return d.owner.get() == &owner; });
 }
 
-Tween& SceneTree::create_tween(Node& owner) {
-    new_tweens_.push_back(std::make_unique<Tween>(owner));
-    return *new_tweens_.back();
+std::shared_ptr<Tween> SceneTree::create_tween(Node& owner) {
+    new_tweens_.push_back(std::make_shared<Tween>(owner));
+    return new_tweens_.back();
 }
 
 void SceneTree::kill_tweens_of(const Node& owner) {
-    auto owned_by = [&](const std::unique_ptr<Tween>& t) {
+    auto owned_by = [&](const std::shared_ptr<Tween>& t) {
         auto tok = t->owner_token().lock();
         return tok && tok == owner.alive_token().lock();
     };
@@ -339,12 +339,12 @@ void SceneTree::run_tweens(double dt) {
     for (auto& t : new_tweens_) tweens_.push_back(std::move(t));
     new_tweens_.clear();
     for (size_t i = 0; i < tweens_.size(); ++i) {
-        Tween* t = tweens_[i].get();
+        std::shared_ptr<Tween> t = tweens_[i];  // a callback may drop the caller's last handle
         if (!t->is_valid()) continue;
         if (!t->processes_while_paused() && !t->owner_can_process()) continue;
         t->step(dt);
     }
-    std::erase_if(tweens_, [](const std::unique_ptr<Tween>& t) { return !t->is_valid() || !t->is_running(); });
+    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->is_valid() || !t->is_running(); });
 }
 
 void SceneTree::step(double dt) {

@@ -62,8 +62,9 @@ public:
     void cancel_delays_of(const Node& owner);
     size_t pending_delays() const { return delays_.size(); }
 
-    // A tween owned by a node (dies with it), started on the next step.
-    Tween& create_tween(Node& owner);
+    // A tween owned by a node: it stops when the node is freed. The tree runs it until it
+    // finishes; keep the pointer to kill it or ask about it later (it stays safe to use).
+    std::shared_ptr<Tween> create_tween(Node& owner);
     void kill_tweens_of(const Node& owner);
 
     // --- input ---
@@ -137,8 +138,8 @@ private:
     std::vector<InputEvent> events_;
     InputState input_;
     std::vector<Delay> delays_;
-    std::vector<std::unique_ptr<Tween>> tweens_;
-    std::vector<std::unique_ptr<Tween>> new_tweens_;
+    std::vector<std::shared_ptr<Tween>> tweens_;
+    std::vector<std::shared_ptr<Tween>> new_tweens_;
     std::vector<WeakRef<Node>> to_free_;
     WeakRef<Node> camera_;
     WeakRef<Node> focus_;

@@ -10,8 +10,8 @@ TEST(Tweens, StartValueIsTakenWhenTheStepFirstRunsAndEndsExactlyOnTarget) {
     BareTree t;
     auto& n = t.scene().add<Node2D>("Visitor");
     n.position = {100, 280};
-    auto& tw = t.tree.create_tween(n);
-    tw.tween_interval(0.5).tween_property(n, "position", Vec2{988, 280}, 1.5);
+    auto tw = t.tree.create_tween(n);
+    tw->tween_interval(0.5).tween_property(n, "position", Vec2{988, 280}, 1.5);
     t.step(0.25);
     n.position = {300, 280};  // moved before the walk starts: the walk starts from here
     t.step(0.25 + 0.75);
@@ -19,20 +19,20 @@ TEST(Tweens, StartValueIsTakenWhenTheStepFirstRunsAndEndsExactlyOnTarget) {
     t.step(0.7);  // not a multiple of the frame: the last step still lands exactly
     t.step(0.2);
     EXPECT_EQ(n.position, (Vec2{988, 280}));
-    EXPECT_FALSE(tw.is_running());
+    EXPECT_FALSE(tw->is_running());
 }
 
 TEST(Tweens, SequenceParallelCallbackAndFinished) {
     BareTree t;
     auto& n = t.scene().add<Node2D>("N");
     std::vector<std::string> log;
-    auto& tw = t.tree.create_tween(n);
-    tw.tween_property(n, "position:x", 10.0, 1.0)
+    auto tw = t.tree.create_tween(n);
+    tw->tween_property(n, "position:x", 10.0, 1.0)
         .parallel()
         .tween_property(n, "modulate:a", 0.0, 1.0)
         .tween_callback([&] { log.push_back("cb"); })
         .tween_property(n, "position:y", 5.0, 1.0);
-    tw.finished.connect(n, [&] { log.push_back("finished"); });
+    tw->finished.connect(n, [&] { log.push_back("finished"); });
     t.step(1.0);
     EXPECT_EQ(n.position.x, 10.0);
     EXPECT_EQ(n.modulate.a, 0.0);
@@ -45,18 +45,18 @@ TEST(Tweens, SequenceParallelCallbackAndFinished) {
 TEST(Tweens, KillStopsMidwayAndATweenDiesWithItsNode) {
     BareTree t;
     auto& n = t.scene().add<Node2D>("N");
-    auto& tw = t.tree.create_tween(n);
+    auto tw = t.tree.create_tween(n);
     bool called = false;
-    tw.tween_property(n, "position:x", 100.0, 1.0).tween_callback([&] { called = true; });
+    tw->tween_property(n, "position:x", 100.0, 1.0).tween_callback([&] { called = true; });
     t.step(0.5);
-    tw.kill();
+    tw->kill();
     const double x = n.position.x;
     t.step(1.0);
     EXPECT_EQ(n.position.x, x);
     EXPECT_FALSE(called);
 
     auto& m = t.scene().add<Node2D>("M");
-    t.tree.create_tween(m).tween_interval(0.5).tween_callback([&] { called = true; });
+    t.tree.create_tween(m)->tween_interval(0.5).tween_callback([&] { called = true; });
     m.queue_free();
     t.step(1.0);  // under the sanitizers a call on the freed node would be caught here
     EXPECT_FALSE(called);
@@ -94,9 +94,9 @@ TEST(Pause, FreezesPausableWorkWhileAlwaysNodesAndMarkedDelaysGoOn) {
     auto& timer = office.add<Timer>("Timer", 1.0, true);
     timer.start();
     auto& moving = office.add<Node2D>("Moving");
-    t.tree.create_tween(moving).tween_property(moving, "position:x", 100.0, 1.0);
+    t.tree.create_tween(moving)->tween_property(moving, "position:x", 100.0, 1.0);
     auto& fading = panel.add<Node2D>("Fading");
-    t.tree.create_tween(fading).tween_property(fading, "modulate:a", 0.0, 1.0);
+    t.tree.create_tween(fading)->tween_property(fading, "modulate:a", 0.0, 1.0);
     int plain = 0, marked = 0;
     t.tree.after(office, 0.5, [&] { ++plain; });
     t.tree.after(office, 0.5, [&] { ++marked; }, /*process_always=*/true);
