@@ -1,14 +1,46 @@
 // Global's side of the advertisement and review services.
 #include "engine/core/Log.hpp"
+#include "game/state/AdController.hpp"
 #include "game/state/AdService.hpp"
 #include "game/state/Global.hpp"
 #include "game/state/ReviewService.hpp"
 
 namespace game {
 
-void Global::Show_Intertitial() {}
+namespace {
 
-void Global::Show_IntertitialReward(std::function<void()> callback) { (void)callback; }
+constexpr double REWARD_EXPIRY = 25.0;  // seconds after a rewarded request, whatever happened
+
+}  // namespace
+
+AdController& Global::attach_ad_controller() {
+    free_ad_controller();
+    std::unique_ptr<engine::Node> made = tree() ? tree()->scenes().create("Scenes/AdC") : nullptr;
+    if (!dynamic_cast<AdController*>(made.get())) made = std::make_unique<AdController>();
+    auto& controller = static_cast<AdController&>(add_child(std::move(made)));
+    scene_instance = controller.weak_as<AdController>();
+    return controller;
+}
+
+void Global::free_ad_controller() {
+    if (AdController* c = scene_instance.get()) c->queue_free();
+    scene_instance.reset();
+}
+
+void Global::Show_Intertitial() {
+    attach_ad_controller().Load_show_intertitial([this] { free_ad_controller(); });
+}
+
+void Global::Show_IntertitialReward(std::function<void()> callback) {
+    attach_ad_controller().show_RewardIntertitial(
+        [this, callback = std::move(callback)] {
+            if (callback) callback();
+            free_ad_controller();
+        },
+        [this] { free_ad_controller(); });
+    // Frees whatever controller is held then, also one made by a later request.
+    tree()->after(*this, REWARD_EXPIRY, [this] { free_ad_controller(); }, /*process_always=*/true);
+}
 
 void Global::RequestReview() {
     if (_review_service) _review_service->show();

@@ -217,10 +217,14 @@ public:
     std::string os_name() const;
 
 private:
+    // Frees the controller in scene_instance (if any) and makes a new one under Global.
+    AdController& attach_ad_controller();
+    // Frees the controller held now, if any, and clears the handle.
+    void free_ad_controller();
+
     std::unique_ptr<AdService> ad_service_;
     std::map<std::string, std::unique_ptr<ReviewService>> review_services_;
     bool review_connected_ = false;
-    int reward_delay_id_ = 0;
 };
 
 }  // namespace game
