@@ -1,5 +1,7 @@
 #include "game/sound/Effects.hpp"
 
+#include "game/sound/Oscillators.hpp"
+
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -7,11 +9,8 @@
 namespace game::synth {
 
 void ring_modulate(Samples& s, double freq, double depth) {
-    const double w = 2.0 * std::numbers::pi * freq / RATE;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const double m = std::sin(w * static_cast<double>(i));
-        s[i] = static_cast<float>(s[i] * (1.0 - depth + depth * m));
-    }
+    SinePhasor modulator(freq);
+    for (float& x : s) x = static_cast<float>(x * (1.0 - depth + depth * modulator.next()));
 }
 
 void distort(Samples& s, double drive) {

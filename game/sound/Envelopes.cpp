@@ -34,6 +34,8 @@ void apply_decay(Samples& s, double tau, double attack) {
         s[i] *= static_cast<float>(level * ramp);
         level *= k;
     }
+    // Whatever is left at the end fades rather than stops dead.
+    fade_out(s, std::min(0.004, seconds_of(s)));
 }
 
 }  // namespace game::synth

@@ -51,11 +51,11 @@ Samples footsteps() {
     Samples s;
     for (int k = 0; k < 4; ++k) {
         const auto seed = seed_of(FOOTSTEPS) + static_cast<std::uint64_t>(k);
-        Samples heel = noise(Colour::Pink, 0.08, seed);
+        Samples heel = noise(Colour::Pink, 0.12, seed);
         filter(heel, Biquad::Kind::Low, 900.0 + 80.0 * k, 0.9);
         apply_decay(heel, 0.015, 0.001);
         mix_into(heel, thump(85.0 + 6.0 * k, 0.02), 0.0, 0.9);
-        Samples sole = noise(Colour::Pink, 0.06, seed ^ 0xF00Dull);
+        Samples sole = noise(Colour::Pink, 0.15, seed ^ 0xF00Dull);
         filter(sole, Biquad::Kind::Band, 1600.0, 1.0);
         apply_decay(sole, 0.02, 0.003);
         mix_into(heel, sole, 0.045, 0.5);
@@ -69,7 +69,7 @@ Samples footsteps() {
 Samples bite() {
     Samples s = thump(70.0, 0.09);
     apply_gain(s, 1.2);
-    Samples crunch = noise(Colour::White, 0.45, seed_of(BITE));
+    Samples crunch = noise(Colour::White, 0.75, seed_of(BITE));
     SynthRandom random(seed_of(BITE) + 1);
     double level = 0.0;
     for (std::size_t i = 0; i < crunch.size(); ++i) {
@@ -80,7 +80,7 @@ Samples bite() {
     filter(crunch, Biquad::Kind::Band, 1400.0, 0.8);
     apply_decay(crunch, 0.18, 0.002);
     mix_into(s, crunch, 0.01, 0.9);
-    Samples squelch = noise(Colour::Brown, 0.3, seed_of(BITE) + 2);
+    Samples squelch = noise(Colour::Brown, 0.6, seed_of(BITE) + 2);
     filter_sweep(squelch, Biquad::Kind::Band, [](double t) { return 700.0 - 1200.0 * t; }, 4.0);
     apply_decay(squelch, 0.1, 0.01);
     mix_into(s, squelch, 0.08, 0.8);

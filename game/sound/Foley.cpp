@@ -1,5 +1,6 @@
 #include "game/sound/Foley.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -30,11 +31,27 @@ Samples thump(double freq, double tau) {
 
 Samples ring(double base, const std::vector<double>& ratios, double tau, double seconds) {
     Samples out(frames(seconds), 0.0f);
+    const std::size_t attack = frames(0.0008);
     for (std::size_t k = 0; k < ratios.size(); ++k) {
-        Samples partial = tone(Wave::Sine, base * ratios[k], seconds);
-        apply_decay(partial, tau / (1.0 + 0.6 * static_cast<double>(k)), 0.0008);
-        mix_into(out, partial, 0.0, 1.0 / (1.0 + static_cast<double>(k)));
+        const double f = base * ratios[k];
+        if (f >= RATE * 0.45) continue;
+        // A damped resonator: one multiply-add per sample gives the decaying sine exactly, and it
+        // stops once the partial has died away.
+        const double decay = std::exp(-1.0 / (tau / (1.0 + 0.6 * static_cast<double>(k)) * RATE));
+        const double w = 2.0 * std::numbers::pi * f / RATE;
+        const double c = 2.0 * decay * std::cos(w), d = decay * decay;
+        const double gain = 1.0 / (1.0 + static_cast<double>(k));
+        double y1 = std::sin(w) * decay, y2 = 0.0, level = 1.0;
+        for (std::size_t i = 0; i < out.size() && level > 1e-5; ++i) {
+            const double ramp = i < attack ? static_cast<double>(i) / static_cast<double>(attack) : 1.0;
+            out[i] += static_cast<float>(y2 * gain * ramp);
+            const double y = c * y1 - d * y2;
+            y2 = y1;
+            y1 = y;
+            level *= decay;
+        }
     }
+    fade_out(out, std::min(0.05, seconds / 4.0));
     return out;
 }
 

@@ -64,12 +64,10 @@ Samples ambient(const AmbientSpec& spec) {
     }
 
     // Drone: root and fifth, breathing with a period that divides the loop.
-    const double breath = spec.seconds / 4.0;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / RATE;
-        const double level = 0.55 + 0.45 * std::sin(TWO_PI * t / breath);
-        const double d = std::sin(TWO_PI * spec.root * t) + 0.4 * std::sin(TWO_PI * spec.root * 1.5 * t);
-        out[i] += static_cast<float>(0.16 * level * d);
+    SinePhasor breath(4.0 / spec.seconds), root(spec.root), fifth(spec.root * 1.5);
+    for (float& x : out) {
+        const double level = 0.55 + 0.45 * breath.next();
+        x += static_cast<float>(0.16 * level * (root.next() + 0.4 * fifth.next()));
     }
 
     // Air moving through the building.

@@ -22,7 +22,7 @@ float NoiseSource::next() {
         case Colour::Brown:
             // A leaky random walk, so it never drifts off to a DC offset.
             b_[0] = 0.996 * b_[0] + white * 0.06;
-            return static_cast<float>(b_[0] * 3.0);
+            return static_cast<float>(b_[0] * 0.8);
     }
     return 0.0f;
 }

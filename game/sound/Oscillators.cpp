@@ -48,8 +48,33 @@ float Oscillator::next(double freq) {
     return static_cast<float>(v);
 }
 
+SinePhasor::SinePhasor(double freq, double phase)
+    : re_(std::cos(2.0 * std::numbers::pi * phase)), im_(std::sin(2.0 * std::numbers::pi * phase)),
+      step_re_(std::cos(2.0 * std::numbers::pi * freq / RATE)), step_im_(std::sin(2.0 * std::numbers::pi * freq / RATE)) {}
+
+float SinePhasor::next() {
+    const float out = static_cast<float>(im_);
+    const double re = re_ * step_re_ - im_ * step_im_;
+    im_ = re_ * step_im_ + im_ * step_re_;
+    re_ = re;
+    if (++count_ % 1024 == 0) {
+        const double norm = 1.0 / std::sqrt(re_ * re_ + im_ * im_);
+        re_ *= norm;
+        im_ *= norm;
+    }
+    return out;
+}
+
 Samples tone(Wave wave, double freq, double seconds) {
-    return sweep(wave, [freq](double) { return freq; }, seconds);
+    Samples out(frames(seconds));
+    if (wave == Wave::Sine) {
+        SinePhasor sine(freq);
+        for (float& x : out) x = sine.next();
+        return out;
+    }
+    Oscillator osc(wave);
+    for (float& x : out) x = osc.next(freq);
+    return out;
 }
 
 Samples sweep(Wave wave, const std::function<double(double)>& freq_at, double seconds) {

@@ -22,6 +22,18 @@ private:
     double phase_;      // 0..1
 };
 
+// A steady sine by rotating a unit vector: far cheaper than calling sin per sample, for long drones
+// and modulators. Renormalised now and then so rounding never lets it grow or fade.
+class SinePhasor final {
+public:
+    explicit SinePhasor(double freq, double phase = 0.0);
+    float next();
+
+private:
+    double re_, im_, step_re_, step_im_;
+    unsigned count_ = 0;
+};
+
 // A steady tone of `seconds` at `freq` Hz, amplitude 1.
 Samples tone(Wave wave, double freq, double seconds);
 // A tone whose frequency follows `freq_at(t)` (t in seconds from the start).

@@ -53,8 +53,10 @@ void fade_in(Samples& s, double seconds) {
 
 void fade_out(Samples& s, double seconds) {
     const std::size_t n = std::min(frames(seconds), s.size());
+    if (n < 2) return;
     const std::size_t first = s.size() - n;
-    for (std::size_t i = 0; i < n; ++i) s[first + i] *= static_cast<float>(n - i) / static_cast<float>(n);
+    // Down to exactly zero on the last sample.
+    for (std::size_t i = 0; i < n; ++i) s[first + i] *= static_cast<float>(n - 1 - i) / static_cast<float>(n - 1);
 }
 
 void set_length(Samples& s, double seconds) {

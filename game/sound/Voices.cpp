@@ -123,10 +123,10 @@ Samples speak(const VoiceDescription& described, const Speech& speech) {
             } else {
                 switch (syl.kind) {
                     case Consonant::Nasal: voiced_target = 0.35; break;
-                    case Consonant::Plosive: noise_target = into < 0.012 ? 0.0 : 0.9; break;
-                    case Consonant::H: noise_target = 0.35; break;
+                    case Consonant::Plosive: noise_target = into < 0.012 ? 0.0 : 0.3; break;
+                    case Consonant::H: noise_target = 0.12; break;
                     case Consonant::S:
-                    case Consonant::Sh: noise_target = 0.45; break;
+                    case Consonant::Sh: noise_target = 0.14; break;
                     case Consonant::None: break;
                 }
             }
