@@ -21,7 +21,7 @@ float OnePole::process(float x) {
 
 void Biquad::set(double freq, double q) {
     // The audio-EQ cookbook forms; the band pass has 0 dB at its centre.
-    const double w = 2.0 * std::numbers::pi * clamp_freq(freq) / RATE;
+    const double w = 2.0 * std::numbers::pi * std::clamp(freq, 10.0, rate_ * 0.45) / rate_;
     const double cw = std::cos(w);
     const double alpha = std::sin(w) / (2.0 * std::max(q, 0.05));
     const double a0 = 1.0 + alpha;

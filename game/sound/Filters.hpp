@@ -25,13 +25,15 @@ private:
 class Biquad final {
 public:
     enum class Kind { Low, High, Band };
-    Biquad(Kind kind, double freq, double q) : kind_(kind) { set(freq, q); }
+    // `rate` is the sample rate the filter runs at (the engine's unless a sound is made slower).
+    Biquad(Kind kind, double freq, double q, double rate = RATE) : kind_(kind), rate_(rate) { set(freq, q); }
     // New centre or corner frequency and quality; the state is kept, so sweeps do not click.
     void set(double freq, double q);
     float process(float x);
 
 private:
     Kind kind_;
+    double rate_;
     double b0_ = 0, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };

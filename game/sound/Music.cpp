@@ -36,17 +36,38 @@ struct AmbientSpec {
 
 double semitones(double base, int n) { return base * std::pow(2.0, n / 12.0); }
 
+// Pads carry nothing much above a couple of kHz, so they are made at a quarter of the rate and
+// stretched back by linear interpolation: a quarter of the work for the longest sounds we make.
+constexpr int PAD_SLOWDOWN = 4;
+
 void add_pad_note(Samples& out, double freq, double start, double length, double cutoff, std::uint64_t seed) {
     SynthRandom random(seed);
-    Samples a = tone(Wave::Saw, freq * 1.003, length);
-    const Samples b = tone(Wave::Saw, freq * 0.997, length);
-    mix_into(a, b);
+    const double rate = RATE / PAD_SLOWDOWN;
+    const auto n = static_cast<std::size_t>(length * rate);
     const double lfo_rate = random.range(0.05, 0.12), lfo_phase = random.range(0.0, TWO_PI);
-    filter_sweep(a, Biquad::Kind::Low,
-                 [=](double t) { return cutoff * (0.7 + 0.3 * std::sin(TWO_PI * lfo_rate * t + lfo_phase)); }, 0.9);
     const double swell = std::min(3.0, length / 3.0);
-    apply_adsr(a, {swell, 0.5, 0.85, swell});
-    mix_into(out, a, start, 0.12);
+    const Adsr env{swell, 0.5, 0.85, swell};
+    Biquad low(Biquad::Kind::Low, cutoff, 0.9, rate);
+    double p1 = random.uniform(), p2 = random.uniform();
+    const double d1 = freq * 1.003 / rate, d2 = freq * 0.997 / rate;
+    Samples slow(n + 1, 0.0f);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / rate;
+        if (i % 16 == 0) low.set(cutoff * (0.7 + 0.3 * std::sin(TWO_PI * lfo_rate * t + lfo_phase)), 0.9);
+        const double saws = (2.0 * p1 - 1.0) + (2.0 * p2 - 1.0);
+        p1 += d1;
+        p2 += d2;
+        if (p1 >= 1.0) p1 -= 1.0;
+        if (p2 >= 1.0) p2 -= 1.0;
+        slow[i] = static_cast<float>(low.process(static_cast<float>(saws)) * adsr_level(env, length - swell, t));
+    }
+    const std::size_t first = frames(start);
+    const std::size_t count = std::min(n * PAD_SLOWDOWN, out.size() > first ? out.size() - first : 0);
+    for (std::size_t j = 0; j < count; ++j) {
+        const std::size_t i = j / PAD_SLOWDOWN;
+        const float k = static_cast<float>(j % PAD_SLOWDOWN) / PAD_SLOWDOWN;
+        out[first + j] += 0.12f * (slow[i] + (slow[i + 1] - slow[i]) * k);
+    }
 }
 
 Samples ambient(const AmbientSpec& spec) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -20,12 +21,11 @@ namespace names = game::sound_names;
 class GameSounds : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        shared = new engine::SoundLibrary();
+        shared = std::make_unique<engine::SoundLibrary>();
         game::install_game_sounds(*shared);
     }
     static void TearDownTestSuite() {
-        delete shared;
-        shared = nullptr;
+        shared.reset();
     }
 
     std::shared_ptr<const engine::SoundBuffer> sound(std::string_view name) {
@@ -35,7 +35,7 @@ protected:
     // Seconds a sound lasts, exactly as the audio player will time it.
     double length(std::string_view name) { return sound(name)->duration(); }
 
-    static inline engine::SoundLibrary* shared = nullptr;
+    static inline std::unique_ptr<engine::SoundLibrary> shared;
     engine::SoundLibrary& library = *shared;
 };
 
