@@ -1,4 +1,5 @@
 // Desk, door, window, handset and interface sounds: short and dry, as heard from the guard's chair.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -20,6 +21,7 @@ using namespace sound_names;
 
 Samples finish(Samples s, double seconds, double level = 0.8) {
     set_length(s, seconds);
+    fade_out(s, std::min(0.02, seconds / 4.0));
     normalise(s, level);
     return s;
 }
@@ -103,6 +105,7 @@ Samples window_sfx() {
     }
     ring_modulate(s, 170.0, 0.3);
     fade_in(s, 0.05);
+    fade_out(s, 0.03);
     Samples stop = thump(90.0, 0.05);
     mix_into(stop, ring(520.0, {1.0, 2.63, 4.1, 5.9}, 0.15, 0.3), 0.0, 0.3);
     mix_into(s, stop, run, 1.2);
@@ -133,6 +136,7 @@ Samples close_door() {
     Samples s = thump(95.0, 0.06);
     mix_into(s, click(1100.0, 0.015, 0.7, seed_of(CLOSE_DOOR)), 0.0, 0.9);
     mix_into(s, ring(610.0, {1.0, 2.4, 3.3, 5.1}, 0.16, 0.5), 0.005, 0.25);
+    set_length(s, 0.6);
     reverb(s, 0.3, 0.15);
     return finish(s, 0.6);
 }

@@ -1,5 +1,6 @@
 // Sounds of events: the alarm, footsteps, the bite, the rewards, the caller on the phone, the
 // nightmare office's entity and broken glass, the clown's horn and voices, and the intro films'.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -24,6 +25,7 @@ constexpr double TWO_PI = 2.0 * std::numbers::pi;
 
 Samples finish(Samples s, double seconds, double level = 0.8) {
     set_length(s, seconds);
+    fade_out(s, std::min(0.02, seconds / 4.0));
     normalise(s, level);
     return s;
 }
@@ -61,6 +63,7 @@ Samples footsteps() {
         mix_into(heel, sole, 0.045, 0.5);
         mix_into(s, heel, 0.06 + 0.36 * k, k % 2 ? 0.85 : 1.0);
     }
+    set_length(s, 1.5);
     reverb(s, 0.35, 0.12);
     return finish(s, 1.5, 0.7);
 }
@@ -85,6 +88,7 @@ Samples bite() {
     apply_decay(squelch, 0.1, 0.01);
     mix_into(s, squelch, 0.08, 0.8);
     distort(s, 2.0);
+    set_length(s, 0.8);
     reverb(s, 0.3, 0.12);
     return finish(s, 0.8, 0.9);
 }
@@ -113,6 +117,7 @@ Samples magic_dust() {
     filter(air, Biquad::Kind::High, 7000.0);
     apply_adsr(air, {0.3, 0.4, 0.4, 0.6});
     mix_into(s, air, 0.0, 0.08);
+    set_length(s, 1.8);
     reverb(s, 0.7, 0.35);
     return finish(s, 1.8, 0.7);
 }
@@ -156,7 +161,7 @@ Samples voice_07() {
     speech.seed = seed_of(VOICE_07);
     speech.monster = true;
     speech.melody = [](double t) { return 1.0 + 1.4 * std::sin(std::numbers::pi * std::min(t / 1.2, 1.0)); };
-    VoiceDescription voice{160.0, 0.35, 0.85, 0.9, 0.6, 0.05, false};
+    VoiceDescription voice{300.0, 0.35, 0.85, 0.9, 0.6, 0.05, false};
     Samples s = speak(voice, speech);
     reverb(s, 0.7, 0.3);
     return finish(s, 1.6, 0.9);
@@ -201,6 +206,7 @@ Samples squishy() {
     filter(creak, Biquad::Kind::Band, 600.0, 3.0);
     apply_adsr(creak, {0.8, 0.5, 0.6, 1.0});
     mix_into(s, creak, 0.0, 0.35);
+    set_length(s, seconds);
     reverb(s, 0.5, 0.25);
     set_length(s, seconds);
     fade_out(s, 0.3);
@@ -224,6 +230,7 @@ Samples window_break() {
         mix_into(s, shard, at, random.range(0.1, 0.4) * (1.4 - at / 1.4));
     }
     mix_into(s, thump(80.0, 0.05), 0.0, 0.8);
+    set_length(s, seconds);
     reverb(s, 0.5, 0.2);
     return finish(s, seconds, 0.9);
 }
