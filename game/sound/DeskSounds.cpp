@@ -19,13 +19,6 @@ namespace {
 
 using namespace sound_names;
 
-Samples finish(Samples s, double seconds, double level = 0.8) {
-    set_length(s, seconds);
-    fade_out(s, std::min(0.02, seconds / 4.0));
-    normalise(s, level);
-    return s;
-}
-
 // A plastic push button: the press and, a moment later, the spring pushing it back.
 Samples buttons_door() {
     Samples s;

@@ -23,13 +23,6 @@ using namespace sound_names;
 
 constexpr double TWO_PI = 2.0 * std::numbers::pi;
 
-Samples finish(Samples s, double seconds, double level = 0.8) {
-    set_length(s, seconds);
-    fade_out(s, std::min(0.02, seconds / 4.0));
-    normalise(s, level);
-    return s;
-}
-
 // The alarm: a wailing siren that rises and falls every 1.6 s; it loops without a seam.
 Samples siren() {
     const double cycle = 1.6, loop = 2 * cycle, overlap = 0.1;

@@ -69,6 +69,13 @@ void set_length(Samples& s, double seconds) {
     }
 }
 
+Samples finish(Samples s, double seconds, double level) {
+    set_length(s, seconds);
+    fade_out(s, std::min(0.02, seconds / 4.0));
+    normalise(s, level);
+    return s;
+}
+
 void make_loop(Samples& s, double loop_seconds, double crossfade) {
     const std::size_t n = frames(loop_seconds);
     const std::size_t x = std::min(frames(crossfade), n);

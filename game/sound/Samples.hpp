@@ -34,6 +34,9 @@ void fade_out(Samples& s, double seconds);
 // Pads with silence or cuts (with a short fade so the cut does not click) to an exact length.
 void set_length(Samples& s, double seconds);
 
+// The last step of most recipes: exact length, a short fade at the end, peak at `level`.
+Samples finish(Samples s, double seconds, double level = 0.8);
+
 // Turns a buffer rendered `crossfade` seconds longer than `loop_seconds` into a loop of exactly
 // `loop_seconds`: the overhang is blended over the start with an equal-power fade, so the last
 // sample runs on into the first.
