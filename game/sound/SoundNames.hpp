@@ -80,6 +80,13 @@ inline constexpr std::string_view MUSIC_RECORDS = "music/records";
 inline constexpr std::string_view MUSIC_FILM = "music/film";
 inline constexpr std::string_view MUSIC_NIGHT_FILM = "music/night_film";
 
+// Sounds made to repeat without a seam: their players loop them (the alarm stops the siren).
+// Every other sound is finite and meant to play once; the ring-back above all must not loop, since
+// its end moves the call on.
+inline constexpr std::array<std::string_view, 9> LOOPING_SOUNDS = {
+    SIREN, FILM_NOISE, MUSIC_OFFICE, MUSIC_NIGHT_OFFICE, MUSIC_MENU, MUSIC_RESULTS, MUSIC_RECORDS, MUSIC_FILM,
+    MUSIC_NIGHT_FILM};
+
 // The office's sound table: _play_sfx(n) plays OFFICE_SFX[n] for n in 0..52.
 inline constexpr std::array<std::string_view, 53> OFFICE_SFX = {
     BUTTONS_DOOR, BUTTON_MICRO, BUTTON_EMERGENCY, CASE_EMERGENCY, PICK_UP_FOLDER, PUT_BACK_FOLDER,

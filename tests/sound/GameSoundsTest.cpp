@@ -174,9 +174,7 @@ TEST_F(GameSounds, EverySoundComesOutTheSameOnEveryRun) {
 }
 
 TEST_F(GameSounds, LoopsRunOnWithoutASeam) {
-    for (std::string_view name : {names::SIREN, names::FILM_NOISE, names::MUSIC_OFFICE, names::MUSIC_NIGHT_OFFICE,
-                                  names::MUSIC_MENU, names::MUSIC_RESULTS, names::MUSIC_RECORDS, names::MUSIC_FILM,
-                                  names::MUSIC_NIGHT_FILM}) {
+    for (std::string_view name : names::LOOPING_SOUNDS) {
         const auto& s = sound(name)->samples;
         const double seam = std::fabs(s.front() - s.back());
         EXPECT_LT(seam, 4.0 * sound_test::rms_step(s) + 1e-6) << name;
