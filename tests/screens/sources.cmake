@@ -1,3 +1,4 @@
 # Tests of screens, relative to tests/.
 list(APPEND TEST_SOURCES
+  screens/LanguageWarningTest.cpp
 )
