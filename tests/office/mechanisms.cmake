@@ -1,3 +1,4 @@
 # Tests of the office dial, phone calls and folders, relative to tests/.
 list(APPEND TEST_SOURCES
+  office/dial_test.cpp
 )
