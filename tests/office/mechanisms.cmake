@@ -1,4 +1,5 @@
 # Tests of the office dial, phone calls and folders, relative to tests/.
 list(APPEND TEST_SOURCES
   office/dial_test.cpp
+  office/phone_calls_test.cpp
 )
