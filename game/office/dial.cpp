@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneTree.hpp"
 #include "engine/core/Tween.hpp"
+#include "game/state/Global.hpp"
 
 namespace game {
 
@@ -189,7 +190,7 @@ void Dial::_set_last_rotation_degrees() {
 void Dial::_verify_calling_number() {
     go_back_->disabled = true;
     const int number = call_number[0] * 1000 + call_number[1] * 100 + call_number[2] * 10 + call_number[3];
-    const auto& known = host_.phone_numbers();
+    const auto& known = Global::of(*this).phone_numbers;
     if (std::find(known.begin(), known.end(), number) != known.end()) {
         host_.play_sfx(SFX_CALLING_TONE);
         host_._call_event(number);

@@ -44,9 +44,7 @@ public:
     // Plays the office's sound number n. The office adds the captions of 19-38 and plays 37 and 38
     // 0.5 s after the call (the caller goes on at once).
     virtual void play_sfx(int n) = 0;
-    // The four-digit numbers that ring (Global.phone_numbers).
-    virtual const std::vector<int>& phone_numbers() const = 0;
-    // A complete number from phone_numbers() has been dialled: choose who answers (the calls).
+    // A complete number of Global.phone_numbers has been dialled: choose who answers (the calls).
     virtual void _call_event(int number) = 0;
 };
 

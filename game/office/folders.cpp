@@ -6,35 +6,21 @@ namespace game {
 
 namespace {
 
-// One resident of a folder page: its record and its photo.
-struct PageResident {
-    const char* record;
-    const char* photo;
-};
-// Flats of each floor, tab 1 to 4; a flat of one resident has an empty second column. The mother
-// stands first on F02-04.
+// The flats of each floor, tab 1 to 4, by the slots of their residents in Global.CHAR_LIST; -1 an
+// empty second column. The mother stands first on F02-04.
 struct Page {
-    PageResident first;
-    PageResident second;
+    int first;
+    int second;
 };
 constexpr Page PAGES[3][4] = {
-    {{{"ROMAN_STINLSKY_DATA", "Char_Roman_Smallest_Photo"}, {"VOZE_STINLSKY_DATA", "Char_Voze_Smallest_Photo"}},
-     {{"ROBERTOSKY_PEACHMAN_DATA", "Char_Robertosky_Smallest_Photo"},
-      {"ALBERTOSKY_PEACHMAN_DATA", "Char_Albertosky_Smallest_Photo"}},
-     {{"ANGUS_CIPRIANNI_DATA", "Char_Ciprianni_Smallest_Photo"}, {nullptr, nullptr}},
-     {{"ELENOIS_SVERCHZT_DATA", "Char_Elenois_Smallest_Photo"},
-      {"SELENNE_SVERCHZT_DATA", "Char_Selenne_Smallest_Photo"}}},
-    {{{"ARNOLD_SCHMICHT_DATA", "Char_Arnold_Smallest_Photo"}, {"GLORIA_SCHMICHT_DATA", "Char_Gloria_Smallest_Photo"}},
-     {{"IZAACK_GAUSS_DATA", "Char_Gauss_Smallest_Photo"}, {nullptr, nullptr}},
-     {{"MARGARETTE_BUBBLES_DATA", "Char_Margarette_Smallest_Photo"}, {nullptr, nullptr}},
-     {{"NACHA_MIKAELYS_DATA", "Char_Nacha_Smallest_Photo"},
-      {"ANASTACHA_MIKAELYS_DATA", "Char_Anastacha_Smallest_Photo"}}},
-    {{{"MIA_STONE_DATA", "Char_Mia_Smallest_Photo"}, {"DR_W_AFTON_DATA", "Char_Afton_Smallest_Photo"}},
-     {{"FRANCIS_MOSSES_DATA", "Char_Francis_Smallest_Photo"}, {nullptr, nullptr}},
-     {{"STEVEN_RUDBOYS_DATA", "Char_Steven_Smallest_Photo"}, {"MCLOOY_RUDBOYS_DATA", "Char_Mclooy_Smallest_Photo"}},
-     {{"ALF_CAPPUCCIN_DATA", "Char_Alf_Smallest_Photo"},
-      {"RAFTTELLYN_CAPPUCCIN_DATA", "Char_Rafttellyn_Smallest_Photo"}}},
+    {{0, 1}, {10, 11}, {14, -1}, {4, 5}},
+    {{8, 9}, {6, -1}, {2, -1}, {17, 16}},
+    {{12, 13}, {15, -1}, {18, 19}, {3, 7}},
 };
+// The name in each day resident's photos, by slot.
+constexpr const char* PHOTO_NAMES[20] = {
+    "Roman", "Voze", "Margarette", "Alf", "Elenois", "Selenne", "Gauss", "Rafttellyn", "Arnold", "Gloria",
+    "Robertosky", "Albertosky", "Mia", "Afton", "Ciprianni", "Francis", "Anastacha", "Nacha", "Steven", "Mclooy"};
 constexpr const char* EMPTY_PHOTO = "Button_pressed";
 constexpr const char* LETTERS[3] = {"A", "B", "C"};
 
@@ -76,6 +62,12 @@ std::string apartment_code(int language, int floor, int room) {
 }
 
 }  // namespace
+
+std::string FoldersHost::resident_photo(int slot) const {
+    return std::string("Char_") + PHOTO_NAMES[slot] + "_Smallest_Photo";
+}
+
+Folders::~Folders() = default;
 
 Folders::Folders(FoldersHost& host, engine::Node2D& background, engine::Node2D& camera) : host_(host) {
     for (int f = 0; f < 3; ++f) {
@@ -178,17 +170,17 @@ void Folders::set_minimize_images(int f, bool minimised) {
     b.texture_hover = minimised ? "Folder_button_open_hover" : "Folder_button_minimize_hover";
 }
 
-engine::Vec2 Folders::max_pos() const { return host_.fixed_camera() ? FOLDER_MAX_POS_FIXED : FOLDER_MAX_POS; }
+engine::Vec2 Folders::max_pos() const { return global().fixed_camera ? FOLDER_MAX_POS_FIXED : FOLDER_MAX_POS; }
 
 engine::Vec2 Folders::minimize_pos(int f) const {
-    const bool fixed = host_.fixed_camera();
+    const bool fixed = global().fixed_camera;
     if (f == 0) return fixed ? FOLDER_A_MINIMIZE_POS_FIXED : FOLDER_A_MINIMIZE_POS;
     if (f == 1) return fixed ? FOLDER_B_MINIMIZE_POS_FIXED : FOLDER_B_MINIMIZE_POS;
     return fixed ? FOLDER_C_MINIMIZE_POS_FIXED : FOLDER_C_MINIMIZE_POS;
 }
 
 void Folders::set_language_settings() {
-    const int language = host_.language();
+    const int language = global().language;
     if (language < 0 || language > 2) return;
     const bool spanish = language == 1;
     for (int f = 0; f < 3; ++f) {
@@ -227,18 +219,17 @@ std::string Folders::_appearence_text_format(std::string appearence_text) {
 void Folders::_set_info_folder(int f, int room) {
     const Page& page = PAGES[f][room - 1];
     OpenFolder& of = open_.at(static_cast<size_t>(f));
-    const int language = host_.language();
-    const char* suffix = language == 1 ? "_SPANISH" : language == 2 ? "_CHINESE" : "_ENGLISH";
+    const int language = global().language;
     const char* id_caption = language == 1   ? FOLDER_ID_LABEL_SPANISH
                              : language == 2 ? FOLDER_ID_LABEL_CHINESE
                                              : FOLDER_ID_LABEL_ENGLISH;
 
     for (int r = 0; r < 4; ++r) of.dividers[static_cast<size_t>(r)]->visible = r != room - 1;
-    of.phone_number->text = host_.record_value(page.first.record, "PHONE_NUMBER");
+    of.phone_number->text = host_.resident_record(page.first).PHONE_NUMBER;
     for (int c = 0; c < 2; ++c) {
-        const PageResident& who = c == 0 ? page.first : page.second;
+        const int slot = c == 0 ? page.first : page.second;
         const auto i = static_cast<size_t>(c);
-        if (!who.record) {
+        if (slot < 0) {
             of.photo[i]->texture = EMPTY_PHOTO;
             of.name[i]->text.clear();
             of.id[i]->text.clear();
@@ -246,11 +237,13 @@ void Folders::_set_info_folder(int f, int room) {
             of.appearence[i]->text.clear();
             continue;
         }
-        of.photo[i]->texture = who.photo;
-        of.name[i]->text = host_.record_value(who.record, "NAME") + " " + host_.record_value(who.record, "LAST_NAME");
-        of.id[i]->text = id_caption + host_.record_value(who.record, "ID_NUMBER");
-        of.occupation[i]->text = host_.record_value(who.record, std::string("OCCUPATION") + suffix);
-        of.appearence[i]->text = _appearence_text_format(host_.record_value(who.record, std::string("APPEARANCE") + suffix));
+        const ResidentRecord& record = host_.resident_record(slot);
+        const int text_language = language == 1 || language == 2 ? language : 0;
+        of.photo[i]->texture = host_.resident_photo(slot);
+        of.name[i]->text = record.NAME + " " + record.LAST_NAME;
+        of.id[i]->text = id_caption + record.ID_NUMBER;
+        of.occupation[i]->text = record.occupation(text_language);
+        of.appearence[i]->text = _appearence_text_format(record.appearance(text_language));
     }
     if (room == 1 && language == 2) {
         for (int c = 0; c < 2; ++c) {
@@ -275,7 +268,7 @@ bool Folders::_is_folder_open() const {
 
 void Folders::check_overlap(int f, double threshold) {
     engine::Button& desk = *desk_.at(static_cast<size_t>(f));
-    const bool spanish = host_.language() == 1;
+    const bool spanish = global().language == 1;
     if (_is_folder_open() && desk.visible && host_.camera_x() > threshold) {
         desk.visible = false;
         still_picture(f, spanish).visible = true;
@@ -286,7 +279,7 @@ void Folders::check_overlap(int f, double threshold) {
     }
 }
 
-void Folders::_check_folder_a_overlap() { check_overlap(0, host_.fixed_camera() ? 0 : FOLDERS_CAMERA_POS_X); }
+void Folders::_check_folder_a_overlap() { check_overlap(0, global().fixed_camera ? 0 : FOLDERS_CAMERA_POS_X); }
 
 void Folders::_check_folder_b_overlap() {
     check_overlap(0, FOLDERS_CAMERA_POS_X + 180);
@@ -300,11 +293,11 @@ void Folders::_on_folder_pressed(int f) {
     host_.play_sfx(SFX_FOLDER);
     desk_.at(static_cast<size_t>(f))->visible = false;
     open_.at(static_cast<size_t>(f)).root->visible = true;
-    host_.set_did_folder_opened();
+    global().did_folder_opened = true;
     if (f == 1) _check_folder_a_overlap();
     if (f == 2) {
         _check_folder_b_overlap();
-        if (host_.fixed_camera()) _check_folder_a_overlap();
+        if (global().fixed_camera) _check_folder_a_overlap();
     }
     host_._ui_disabled(true);
     host_.close_case_if_open();
@@ -332,7 +325,7 @@ void Folders::_on_minimize_max_pressed(int f) {
         host_._set_last_mouse_position();
         _folder_minimize_options(f);
         host_.papers_list_update(PAPER_FOLDER_A + f, 0);
-        if (f > 0 && host_.fixed_camera()) _check_folder_a_overlap();
+        if (f > 0 && global().fixed_camera) _check_folder_a_overlap();
         return;
     }
     host_._set_mouse_new_position();

@@ -14,6 +14,7 @@
 #include "engine/nodes/Button.hpp"
 #include "engine/nodes/Label.hpp"
 #include "engine/nodes/Sprite.hpp"
+#include "game/state/Global.hpp"
 
 namespace game {
 
@@ -38,19 +39,18 @@ inline constexpr int SFX_FOLDER = 5;
 // Desk paper codes of the three folders on the open-paper stack.
 inline constexpr int PAPER_FOLDER_A = 4;
 
-// What the folders need from the office.
+// What the folders need from the office. Global gives the language, `fixed_camera` and
+// `did_folder_opened`, which every opening sets.
 class FoldersHost {
 public:
     virtual ~FoldersHost() = default;
     virtual void play_sfx(int n) = 0;
-    virtual int language() const = 0;
-    virtual bool fixed_camera() const = 0;
     // The camera's x in scene units, at the moment a folder operation starts.
     virtual double camera_x() const = 0;
-    // One value of a resident record: record_value("MIA_STONE_DATA", "PHONE_NUMBER") is "1425".
-    virtual std::string record_value(const std::string& record, const std::string& key) const = 0;
-    // Global.did_folder_opened := true.
-    virtual void set_did_folder_opened() = 0;
+    // The record and the folder photo of the resident in a slot of Global.CHAR_LIST: the day
+    // residents unless an office says otherwise.
+    virtual const ResidentRecord& resident_record(int slot) const { return Global::day_record_at(slot); }
+    virtual std::string resident_photo(int slot) const;
 
     // --- the desk's paper machinery ---
     virtual void _set_last_mouse_position() = 0;
@@ -89,6 +89,7 @@ public:
     // Builds the desk folders and their still pictures under `background` and the open folders
     // under `camera`, wired to the handlers below.
     Folders(FoldersHost& host, engine::Node2D& background, engine::Node2D& camera);
+    ~Folders();
     Folders(const Folders&) = delete;
     Folders& operator=(const Folders&) = delete;
 
@@ -146,6 +147,7 @@ private:
     engine::Vec2 minimize_pos(int f) const;
     // The swap of one desk folder for its still picture, past `threshold` camera x.
     void check_overlap(int f, double threshold);
+    Global& global() const { return Global::of(*desk_[0]); }
 
     FoldersHost& host_;
     std::array<engine::Button*, 3> desk_{};

@@ -7,6 +7,7 @@
 #include "engine/core/Tween.hpp"
 #include "game/office/VisitorOps.hpp"
 #include "game/office/phone_calls_lines.hpp"
+#include "game/state/Global.hpp"
 
 namespace game {
 
@@ -38,9 +39,7 @@ constexpr std::array<Flat, 12> FLATS{{
     {4258, "Alf_Cappuccin", "Rafttelyn_Cappuccin", 2, 3, 1},
 }};
 
-bool contains(const std::vector<std::string>& list, const char* key) {
-    return std::find(list.begin(), list.end(), key) != list.end();
-}
+bool contains(const KeyList& list, const char* key) { return list_has(list, key); }
 
 }  // namespace
 
@@ -60,7 +59,7 @@ PhoneCalls::PhoneCalls(PhoneCallsHost& host, Dial& dial) : engine::Node2D("Phone
     dial.go_back_button().pressed.connect(*this, [this] { _on_go_back_button_pressed(); });
 }
 
-void PhoneCalls::show_tutorial_gloves() { dial_->gloves().visible = host_.tutorial_phone(); }
+void PhoneCalls::show_tutorial_gloves() { dial_->gloves().visible = Global::of(*this).tutorial_phone; }
 
 void PhoneCalls::_on_call_button_pressed() {
     if (is_phone_UI_active) return;
@@ -82,7 +81,7 @@ void PhoneCalls::_on_call_button_pressed() {
     host_._ui_disabled(true);
     host_.set_paper_buttons_lifted(true);
 
-    if (host_.tutorial_phone()) {
+    if (Global::of(*this).tutorial_phone) {
         _tutorial_phone();
     } else {
         dial_->_buttons_roulette_disabled(false);
@@ -124,7 +123,9 @@ void PhoneCalls::_tutorial_phone() {
         host_.play_sfx(SFX_DIAL_RELEASE);
     });
     tree()->after(*this, 4.3 * t, [this] {
-        host_.phone_tutorial_seen();
+        Global& global = Global::of(*this);
+        global.tutorial_phone = false;
+        global.save_record();
         dial_->_buttons_roulette_disabled(false);
         dial_->set_hang_up_disabled(false);
         tutorial_phone = false;
@@ -167,15 +168,17 @@ void PhoneCalls::_on_calling_tone_finished() {
         dial_->set_hang_up_disabled(false);
         return;
     }
-    const bool skip = calling_number == DDD_NUMBER && host_.is_3312_active() && host_.is_neighbor_on();
+    const bool skip = calling_number == DDD_NUMBER && Global::of(*this).is_3312_active && host_.is_neighbor_on();
     _set_ui_phone_disabled(true);
     host_.show_call_answer(skip);
 }
 
 int PhoneCalls::call_case(int number) const {
     if (number == DDD_NUMBER) return host_.is_neighbor_on() && host_.is_alarm_on() ? 1 : 0;
-    const auto& home = host_.char_at_home_list();
-    const auto& out = host_.char_out_home_list();
+    const Global& global = Global::of(*this);
+    static const KeyList none;
+    const KeyList& home = global.char_at_home_list ? *global.char_at_home_list : none;
+    const KeyList& out = global.char_out_home_list ? *global.char_out_home_list : none;
     for (const Flat& flat : FLATS) {
         if (flat.number != number) continue;
         if (!flat.second) return contains(out, flat.first) ? 0 : 1;
@@ -193,16 +196,15 @@ void PhoneCalls::_call_event(int number) {
     _text_on_call_selection(number, call_case(number));
 }
 
-bool PhoneCalls::hat_left_at_home(const std::string& husband_record) const {
+bool PhoneCalls::hat_left_at_home(const std::string& husband_name) const {
     const Visitor* visitor = host_.current_visitor();
-    return visitor && visitor->name_char == host_.record_value(husband_record, "NAME") && !visitor->hat_visible() &&
-           !visitor->is_doppelganger;
+    return visitor && visitor->name_char == husband_name && !visitor->hat_visible() && !visitor->is_doppelganger;
 }
 
 void PhoneCalls::_text_on_call_selection(int number, int call_case) {
     bool hat = false;
-    if (number == 1152 && call_case == 1) hat = hat_left_at_home("ROMAN_STINLSKY_DATA");
-    if (number == 4258 && call_case == 3) hat = hat_left_at_home("ALF_CAPPUCCIN_DATA");
+    if (number == 1152 && call_case == 1) hat = hat_left_at_home(Global::ROMAN_STINLSKY_DATA.NAME);
+    if (number == 4258 && call_case == 3) hat = hat_left_at_home(Global::ALF_CAPPUCCIN_DATA.NAME);
     const CallLines* lines = call_lines(number, call_case, hat);
     if (!lines) {
         text_on_call = {""};
@@ -210,7 +212,7 @@ void PhoneCalls::_text_on_call_selection(int number, int call_case) {
         return;
     }
     if (number == DDD_NUMBER && call_case == 1) host_.start_cleaning();
-    text_on_call = lines->in(host_.language());
+    text_on_call = lines->in(Global::of(*this).language);
 }
 
 void PhoneCalls::_end_call() {
@@ -236,7 +238,7 @@ void PhoneCalls::_end_call() {
     if (!host_.is_alarm_on()) {
         if (host_._nothing_on_camera()) host_._ui_disabled(false);
     } else {
-        if (host_.is_3312_active()) host_.reset_case_and_hide_danger();
+        if (Global::of(*this).is_3312_active) host_.reset_case_and_hide_danger();
         else host_.set_danger_button_disabled(false);
         host_.set_case_disabled(false);
     }

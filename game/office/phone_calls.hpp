@@ -30,7 +30,9 @@ inline constexpr engine::Vec2 GLOVES_FINAL_POSITION{1430, 800};
 inline constexpr double Y_VALUE_MOVE_OBJECTS = -10000;
 
 // What the calls need from the office. Every method is called on the main thread from a button,
-// the ring-back's end or a delay of the phone.
+// the ring-back's end or a delay of the phone. Global gives the rest: the language, who is at home
+// (`char_at_home_list`, `char_out_home_list`), `is_3312_active`, the residents' records and
+// `tutorial_phone`, which the demonstration clears and saves with `save_record()`.
 class PhoneCallsHost {
 public:
     virtual ~PhoneCallsHost() = default;
@@ -44,22 +46,11 @@ public:
     // its reveal, so it always goes. Does nothing with captions off.
     virtual void hide_caption(bool complete) = 0;
 
-    // --- what the office knows ---
-    virtual int language() const = 0;
+    // --- what the office knows (the rest comes from Global) ---
     virtual bool is_neighbor_on() const = 0;
     virtual bool is_alarm_on() const = 0;
-    virtual bool is_3312_active() const = 0;
     // The visitor at the window (the first child of `Characters`), or null.
     virtual Visitor* current_visitor() const = 0;
-    // Global.char_at_home_list and Global.char_out_home_list, read when a number is complete.
-    virtual const std::vector<std::string>& char_at_home_list() const = 0;
-    virtual const std::vector<std::string>& char_out_home_list() const = 0;
-    // One value of a resident record: record_value("ROMAN_STINLSKY_DATA", "NAME") is "Roman".
-    virtual std::string record_value(const std::string& record, const std::string& key) const = 0;
-    // Global.tutorial_phone: the gloves demonstration is still to be shown.
-    virtual bool tutorial_phone() const = 0;
-    // The demonstration has been shown: Global.tutorial_phone := false, then Global.save_record().
-    virtual void phone_tutorial_seen() = 0;
 
     // --- the desk ---
     virtual void _set_last_mouse_position() = 0;
@@ -141,7 +132,7 @@ public:
     void _phone_disabled_options();
 
 private:
-    bool hat_left_at_home(const std::string& husband_record) const;
+    bool hat_left_at_home(const std::string& husband_name) const;
 
     PhoneCallsHost& host_;
     Dial* dial_;

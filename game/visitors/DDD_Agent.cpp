@@ -4,7 +4,6 @@
 #include "engine/core/Tween.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "game/state/Global.hpp"
-#include "game/visitors/global_bridge.hpp"
 
 namespace game {
 
@@ -77,7 +76,6 @@ DDD_Agent::DDD_Agent() : Visitor("DDD_Agent") {
 void DDD_Agent::ready() {
     random_ = tree()->make_random();
     random_->randomize();
-    if (!show_interstitial) show_interstitial = [this] { global_show_interstitial(Global::of(*this)); };
     animation_->play("IDLE");
     set_sfx_volume();
 }
@@ -108,7 +106,7 @@ void DDD_Agent::play_random_sfx() {
 }
 
 void DDD_Agent::set_sfx_volume() {
-    const double level = global_sound_level(Global::of(*this));
+    const double level = Global::of(*this).sound_level;
     for (auto* voice : voices_) voice->set_volume_db(level);
     footsteps_->set_volume_db(level - AGENT_SFX_ADJUST_LEVEL);
 }
@@ -120,9 +118,9 @@ void DDD_Agent::delete_visitor(bool skip_ad) {
     walk->tween_property(*this, "position", AGENT_SPAWN_POS, AGENT_TIME_ON_TWEEN);
     animation_->play("WALK");
     _play_sfx(4);
-    if (global_is_nightmare(Global::of(*this)))
+    if (Global::of(*this).is_nightmare)
         if (OfficeOps* o = office()) o->entity();
-    if (!skip_ad && show_interstitial) show_interstitial();
+    if (!skip_ad) Global::of(*this).Show_Intertitial();
     tree()->after(*this, AGENT_TIME_ON_TWEEN, [this] {
         if (OfficeOps* o = office()) o->start_time_between_char();
         queue_free();

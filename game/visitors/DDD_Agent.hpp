@@ -3,7 +3,6 @@
 // is what starts the wait for the next visitor.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,16 +29,14 @@ public:
     DDD_Agent();
 
     bool is_nightmare = false;  // the nightmare office's one-line briefing
-    // How an interstitial advertisement is asked for when the agent leaves a cleaning; by default
-    // through Global's advertisement bridge.
-    std::function<void()> show_interstitial;
 
     // 0 the cleaning report, 1 the briefing; any other code keeps the current lines.
     void change_current_text(int code) override;
     void play_random_sfx() override;
     void set_sfx_volume() override;
     void talk();
-    // Walks back to the spawn point; 1.5 s later starts the office's wait and frees itself.
+    // Walks back to the spawn point, asking for an interstitial unless `skip_ad` (the briefing);
+    // 1.5 s later starts the office's wait and frees itself. A leaving agent ignores a second call.
     void delete_visitor(bool skip_ad = false) override;
     bool is_leaving() const { return leaving_; }
 

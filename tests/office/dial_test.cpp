@@ -15,9 +15,7 @@ using engine::Vec2;
 struct RecordingDialHost final : game::DialHost {
     std::vector<int> sfx;
     std::vector<int> calls;
-    std::vector<int> numbers{3312, 1152, 6431, 4258, 6996, 7332, 5123, 2668, 1425, 5513, 4122, 1346, 4242};
     void play_sfx(int n) override { sfx.push_back(n); }
-    const std::vector<int>& phone_numbers() const override { return numbers; }
     void _call_event(int number) override { calls.push_back(number); }
     int count(int n) const { return static_cast<int>(std::count(sfx.begin(), sfx.end(), n)); }
 };

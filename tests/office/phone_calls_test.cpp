@@ -20,33 +20,19 @@ const std::vector<std::string> ALL_KEYS{
 
 struct RecordingCallsHost final : game::PhoneCallsHost {
     std::vector<int> sfx, stopped;
-    std::vector<std::string> home = ALL_KEYS, out;
-    int language_code = 0;
-    bool neighbor = true, alarm = false, cleaning = false, first_call = false, light = false;
+    game::Global* global = nullptr;
+    bool neighbor = true, alarm = false, light = false;
     game::Visitor* visitor = nullptr;
-    int tutorial_saves = 0, cleanings = 0, call_timer_stops = 0;
+    int cleanings = 0, call_timer_stops = 0;
     std::vector<bool> answers;       // show_skip of each answer shown
     std::vector<bool> lifted_calls;  // set_paper_buttons_lifted arguments
 
     void play_sfx(int n) override { sfx.push_back(n); }
     void stop_sfx(int n) override { stopped.push_back(n); }
     void hide_caption(bool) override {}
-    int language() const override { return language_code; }
     bool is_neighbor_on() const override { return neighbor; }
     bool is_alarm_on() const override { return alarm; }
-    bool is_3312_active() const override { return cleaning; }
     game::Visitor* current_visitor() const override { return visitor; }
-    const std::vector<std::string>& char_at_home_list() const override { return home; }
-    const std::vector<std::string>& char_out_home_list() const override { return out; }
-    std::string record_value(const std::string& record, const std::string& key) const override {
-        if (key != "NAME") return "";
-        return record == "ROMAN_STINLSKY_DATA" ? "Roman" : record == "ALF_CAPPUCCIN_DATA" ? "Alf" : "?";
-    }
-    bool tutorial_phone() const override { return first_call; }
-    void phone_tutorial_seen() override {
-        first_call = false;
-        ++tutorial_saves;
-    }
     void _set_last_mouse_position() override {}
     void _set_mouse_new_position() override {}
     bool is_checklist_shown() const override { return false; }
@@ -66,18 +52,12 @@ struct RecordingCallsHost final : game::PhoneCallsHost {
     bool is_alarm_light_shown() const override { return light; }
     void disable_door_buttons() override {}
     void start_cleaning() override {
-        cleaning = true;
+        global->is_3312_active = true;
         ++cleanings;
     }
     void show_call_answer(bool show_skip) override { answers.push_back(show_skip); }
     void stop_call_line_timer() override { ++call_timer_stops; }
 
-    void away(std::initializer_list<const char*> keys) {
-        for (const char* k : keys) {
-            home.erase(std::remove(home.begin(), home.end(), k), home.end());
-            out.push_back(k);
-        }
-    }
     int count(int n) const { return static_cast<int>(std::count(sfx.begin(), sfx.end(), n)); }
 };
 
@@ -98,15 +78,25 @@ protected:
         GameFixture::SetUp();
         tree->change_scene_to(std::make_unique<engine::Node2D>("Scene"));
         frame();
+        host.global = &global();
+        global().tutorial_phone = false;
+        at_home(ALL_KEYS);
         auto& scene = static_cast<engine::Node2D&>(*tree->current_scene());
         dial = &scene.add<game::Dial>(dial_host);
         calls = &scene.add<game::PhoneCalls>(host, *dial);
         frame();
     }
+    // Everyone at home but `away`, who are out.
+    void at_home(std::vector<std::string> home, std::initializer_list<const char*> away = {}) {
+        *global().char_out_home_list = {};
+        for (const char* k : away) {
+            home.erase(std::remove(home.begin(), home.end(), k), home.end());
+            global().char_out_home_list->push_back(k);
+        }
+        *global().char_at_home_list = home;
+    }
     struct NoDialHost final : game::DialHost {
-        std::vector<int> numbers;
         void play_sfx(int) override {}
-        const std::vector<int>& phone_numbers() const override { return numbers; }
         void _call_event(int) override {}
     } dial_host;
     RecordingCallsHost host;
@@ -134,18 +124,14 @@ TEST_F(PhoneCallsTest, WhoeverIsAtHomeAnswers) {
              Case{5513, {"Angus_Ciprianni"}, 0},
              Case{4122, {"Francis_Mosses"}, 0},
          }) {
-        host.home = ALL_KEYS;
-        host.out.clear();
-        host.away(c.away);
+        at_home(ALL_KEYS, c.away);
         EXPECT_EQ(calls->call_case(c.number), c.expected) << c.number;
     }
     // A resident who came in during the shift is at home again.
-    host.home = ALL_KEYS;
-    host.out.clear();
-    host.away({"Izaack_Gauss"});
+    at_home(ALL_KEYS, {"Izaack_Gauss"});
     EXPECT_EQ(calls->call_case(7332), 0);
-    host.out.clear();
-    host.home.push_back("Izaack_Gauss");
+    game::list_erase(*global().char_out_home_list, "Izaack_Gauss");
+    global().char_at_home_list->push_back("Izaack_Gauss");
     EXPECT_EQ(calls->call_case(7332), 1);
 }
 
@@ -178,7 +164,7 @@ TEST_F(PhoneCallsTest, EveryAnswerHasItsLineCountInEveryLanguage) {
 }
 
 TEST_F(PhoneCallsTest, TheWifeConfirmsTheHatOnlyForHerGenuineHusbandWithoutIt) {
-    host.away({"Roman_Dadurudu", "Alf_Cappuccin"});
+    at_home(ALL_KEYS, {"Roman_Dadurudu", "Alf_Cappuccin"});
     struct Case {
         int number;
         const char* name;
@@ -207,7 +193,7 @@ TEST_F(PhoneCallsTest, TheAgencyCleansOnlyWithTheAlarmOnAndSomeoneAtTheWindow) {
     for (const Case& c : {Case{false, true, 1, false}, Case{true, false, 1, false}, Case{true, true, 3, true}}) {
         host.alarm = c.alarm;
         host.neighbor = c.neighbor;
-        host.cleaning = false;
+        global().is_3312_active = false;
         host.cleanings = 0;
         host.answers.clear();
         calls->_on_call_button_pressed();
@@ -224,7 +210,7 @@ TEST_F(PhoneCallsTest, TheAgencyCleansOnlyWithTheAlarmOnAndSomeoneAtTheWindow) {
 }
 
 TEST_F(PhoneCallsTest, AFlatWithNobodyHomeRingsIntoTheDialTone) {
-    host.away({"Mia_Stone", "Dr_W_Afton"});
+    at_home(ALL_KEYS, {"Mia_Stone", "Dr_W_Afton"});
     calls->_on_call_button_pressed();
     calls->_call_event(1425);
     EXPECT_TRUE(calls->is_calling_number_busy);
@@ -236,7 +222,7 @@ TEST_F(PhoneCallsTest, AFlatWithNobodyHomeRingsIntoTheDialTone) {
 }
 
 TEST_F(PhoneCallsTest, TheGlovesShowTheDialOnceEver) {
-    host.first_call = true;
+    global().tutorial_phone = true;
     calls->show_tutorial_gloves();
     EXPECT_TRUE(dial->gloves().visible);
     calls->_on_call_button_pressed();
@@ -253,9 +239,12 @@ TEST_F(PhoneCallsTest, TheGlovesShowTheDialOnceEver) {
     step(1.0);
     EXPECT_EQ(host.count(game::SFX_DIAL_RELEASE), 1);
     EXPECT_EQ(dial->roulette().rotation_degrees, 0.0);
-    EXPECT_EQ(host.tutorial_saves, 0);
+    EXPECT_TRUE(global().tutorial_phone);
     step(0.7);
-    EXPECT_EQ(host.tutorial_saves, 1);
+    EXPECT_FALSE(global().tutorial_phone);
+    game::Global saved;
+    saved.load_record();
+    EXPECT_FALSE(saved.tutorial_phone);
     EXPECT_FALSE(calls->tutorial_phone);
     EXPECT_FALSE(dial->holes_disabled());
     EXPECT_FALSE(dial->go_back_button().disabled);
@@ -268,8 +257,7 @@ TEST_F(PhoneCallsTest, TheGlovesShowTheDialOnceEver) {
     calls->_on_call_button_pressed();
     EXPECT_FALSE(calls->tutorial_phone);
     EXPECT_FALSE(dial->holes_disabled());
-    step(5.0);
-    EXPECT_EQ(host.tutorial_saves, 1);
+    EXPECT_FALSE(dial->go_back_button().disabled);
 }
 
 TEST_F(PhoneCallsTest, EndingACallTwiceHangsUpOnce) {
