@@ -2,31 +2,11 @@
 
 #include "engine/core/SceneTree.hpp"
 #include "engine/core/Tween.hpp"
-#include "engine/nodes/Sprite.hpp"
 #include "game/state/Global.hpp"
 
 namespace game {
 
 namespace {
-
-constexpr engine::Color OUTLINE = engine::Color::hex(0x1b1b1b);
-constexpr engine::Color SUIT = engine::Color::hex(0x2e3438);
-constexpr engine::Color SHIRT = engine::Color::hex(0xd8d2bc);
-constexpr engine::Color SKIN = engine::Color::hex(0xc9a47e);
-constexpr engine::Color HAT = engine::Color::hex(0x23262a);
-constexpr engine::Color LENS = engine::Color::hex(0x262626);
-constexpr engine::Color LIPS = engine::Color::hex(0x6e3b33);
-constexpr double HEAD_Y = -40;
-
-engine::ColorRect& block(engine::Node& parent, const std::string& name, engine::Vec2 at, engine::Vec2 size,
-                         engine::Color color) {
-    // A filled shape with its dark outline drawn as a slightly larger block behind it.
-    auto& outline = parent.add<engine::ColorRect>(name + "_Outline", size + engine::Vec2{8, 8}, OUTLINE);
-    outline.position = at - engine::Vec2{4, 4};
-    auto& fill = parent.add<engine::ColorRect>(name, size, color);
-    fill.position = at;
-    return fill;
-}
 
 engine::Animation looped(double length, std::vector<engine::PropertyTrack> tracks) {
     engine::Animation a;
@@ -36,34 +16,34 @@ engine::Animation looped(double length, std::vector<engine::PropertyTrack> track
     return a;
 }
 
+// A track that moves a node's y by up to `lift` pixels from where it stands and back.
+engine::PropertyTrack bob(const engine::Node2D& node, const std::string& path, double length, double lift) {
+    const double y = node.position.y;
+    return {path, "position:y", {{0.0, y}, {length / 2, y + lift}, {length, y}}};
+}
+
 }  // namespace
 
 DDD_Agent::DDD_Agent() : Visitor("DDD_Agent") {
     name_char = DDD_AGENT_NAME;
     current_text = {""};
 
-    // Until the figure kit draws him: a grey suit, dark glasses and a hat, in flat blocks.
-    auto& body = add<engine::Node2D>("Body");
-    block(body, "Coat", {-115, 70}, {230, 430}, SUIT);
-    block(body, "Shirt", {-28, 70}, {56, 150}, SHIRT);
-    block(body, "Tie", {-10, 78}, {20, 130}, HAT);
-    auto& head = add<engine::Node2D>("Head");
-    head.position = {0, HEAD_Y};
-    block(head, "Neck", {-28, 60}, {56, 60}, SKIN);
-    block(head, "Face", {-62, -80}, {124, 150}, SKIN);
-    block(head, "Glasses", {-54, -36}, {108, 28}, LENS);
-    block(head, "Brim", {-98, -98}, {196, 20}, HAT);
-    block(head, "Crown", {-66, -170}, {132, 76}, HAT);
-    auto& mouth = head.add<engine::ColorRect>("Mouth", engine::Vec2{44, 8}, LIPS);
-    mouth.position = {-22, 36};
+    build_figure();
+    mouth_ = find_as<engine::AnimatedSprite>("Head/Mouth");
+    const auto& head = get<engine::Node2D>("Head");
+    const auto& body = get<engine::Node2D>("Body");
 
+    // Slow breathing at the window, a bob while walking; the mouth moves while "TALK" plays.
     animation_ = &add<engine::AnimationPlayer>("Animation");
-    animation_->add_animation("IDLE", looped(3.0, {{"Body", "position:y", {{0.0, 0.0}, {1.5, 3.0}, {3.0, 0.0}}},
-                                                   {"Head", "position:y", {{0.0, HEAD_Y}, {1.5, HEAD_Y + 3}, {3.0, HEAD_Y}}}}));
-    animation_->add_animation("WALK", looped(0.4, {{"Body", "position:y", {{0.0, 0.0}, {0.2, -8.0}, {0.4, 0.0}}},
-                                                   {"Head", "position:y", {{0.0, HEAD_Y}, {0.2, HEAD_Y - 8}, {0.4, HEAD_Y}}}}));
+    animation_->add_animation("IDLE", looped(3.0, {bob(body, "Body", 3.0, 3), bob(head, "Head", 3.0, 3)}));
+    animation_->add_animation("WALK", looped(0.4, {bob(body, "Body", 0.4, -8), bob(head, "Head", 0.4, -8)}));
     talk_ = &add<engine::AnimationPlayer>("Talk");
-    talk_->add_animation("TALK", looped(0.24, {{"Head/Mouth", "scale:y", {{0.0, 1.0}, {0.12, 3.0}, {0.24, 1.0}}}}));
+    engine::Animation speaking = looped(0.4, {});
+    speaking.calls.push_back({0.0, [this] {
+                                  if (mouth_ && mouth_->animation() != figure().mouth_animations.talk)
+                                      mouth_->play(figure().mouth_animations.talk);
+                              }});
+    talk_->add_animation("TALK", std::move(speaking));
 
     for (int i = 1; i <= 4; ++i) {
         auto& voice = add<engine::AudioPlayer>("Voice_0" + std::to_string(i), "DDD_Agent_Voice_0" + std::to_string(i));
@@ -102,7 +82,7 @@ void DDD_Agent::play_random_sfx() {
         return;
     }
     talk_->stop();
-    get<engine::ColorRect>("Head/Mouth").scale.y = 1.0;
+    if (mouth_) mouth_->play(figure().mouth_animations.close);
 }
 
 void DDD_Agent::set_sfx_volume() {

@@ -9,7 +9,9 @@
 
 #include "engine/core/Random.hpp"
 #include "engine/nodes/AnimationPlayer.hpp"
+#include "engine/nodes/AnimatedSprite.hpp"
 #include "engine/nodes/AudioPlayer.hpp"
+#include "game/art/Figure.hpp"
 #include "game/office/VisitorOps.hpp"
 
 namespace game {
@@ -42,11 +44,16 @@ public:
 
     void ready() override;
 
+    // The agent's figure, known to the art kit under its name.
+    static const art::FigureDescription& figure();
+
 private:
+    void build_figure();
     void _play_sfx(int n);
 
     engine::AnimationPlayer* animation_ = nullptr;
     engine::AnimationPlayer* talk_ = nullptr;
+    engine::AnimatedSprite* mouth_ = nullptr;
     std::vector<engine::AudioPlayer*> voices_;
     engine::AudioPlayer* footsteps_ = nullptr;
     std::unique_ptr<engine::Random> random_;

@@ -2,6 +2,8 @@
 // walk-out, which asks for an advertisement only after a cleaning and starts the next visitor.
 #include <gtest/gtest.h>
 
+#include "engine/nodes/Sprite.hpp"
+#include "game/art/FigureRegistry.hpp"
 #include "game/state/AdService.hpp"
 #include "game/visitors/DDD_Agent.hpp"
 #include "tests/support/GameFixture.hpp"
@@ -167,6 +169,21 @@ TEST_F(AgentTest, FootstepsAreQuieterThanTheVoice) {
     auto& agent = place_agent();
     EXPECT_EQ(agent.get<engine::AudioPlayer>("Voice_02").volume_db(), -2);
     EXPECT_EQ(agent.get<engine::AudioPlayer>("Footsteps").volume_db(), -12);
+}
+
+TEST_F(AgentTest, EveryPartOfItsFigureIsAPictureOfTheArtKit) {
+    auto& agent = place_agent();
+    int pictures = 0;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+        if (const auto* s = dynamic_cast<const engine::Sprite*>(&n); s && !s->texture.empty()) {
+            EXPECT_NE(game::art::figure_registry().picture(s->texture), nullptr) << s->texture;
+            ++pictures;
+        }
+        for (const auto& c : n.children()) walk(*c);
+    };
+    walk(agent);
+    EXPECT_GT(pictures, 0);
+    EXPECT_NE(agent.find("Head/Hat"), nullptr);
 }
 
 }  // namespace
