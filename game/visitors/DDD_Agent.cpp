@@ -46,7 +46,7 @@ DDD_Agent::DDD_Agent() : Visitor("DDD_Agent") {
     talk_->add_animation("TALK", std::move(speaking));
 
     for (int i = 1; i <= 4; ++i) {
-        auto& voice = add<engine::AudioPlayer>("Voice_0" + std::to_string(i), "DDD_Agent_Voice_0" + std::to_string(i));
+        auto& voice = add<engine::AudioPlayer>("Voice_0" + std::to_string(i), "voice/DDD_Agent/" + std::to_string(i));
         voice.finished.connect(*this, [this] { play_random_sfx(); });
         voices_.push_back(&voice);
     }
