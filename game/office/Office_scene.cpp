@@ -1,5 +1,6 @@
 // The office's scene description: every node, its place, its picture and its sound, and the wiring of
 // the controls to the office's handlers. Behaviour lives in the other Office_*.cpp files.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/SceneTree.hpp"
@@ -63,6 +64,7 @@ void Office::_build_scene() {
     _build_dialogue();
     _build_panels();
     _build_sounds();
+    _build_phone();
 
     auto& between = add<engine::Timer>("Between_chars", BETWEEN_CHARS_TIME, true);
     between.timeout.connect(*this, [this] { _on_between_chars_timeout(); });
@@ -140,11 +142,6 @@ void Office::_build_desk() {
     auto& cover2 = button(door, "Disabled2", "Door_Cover", {150, 0}, {130, 100}, {0.25, 0.25, 0.23, 0.9});
     cover2.visible = false;
 
-    auto& phone = work.add<engine::Node2D>("Phone");
-    phone.position = {1780, 690};
-    button(phone, "Call_button", "Phone_Handset", {0, 0}, {200, 90}, {0.1, 0.1, 0.1, 1});
-    picture(phone, "Phone_Top", "Phone_Top", {100, 130}, {200, 110}, {0.14, 0.14, 0.13, 1});
-
     auto& id = work.add<engine::Node2D>("ID");
     id.position = {560, 680};
     id.visible = false;
@@ -183,37 +180,15 @@ void Office::_build_desk() {
     auto& case_close = button(danger, "Case_Close", "Danger_Case", CASE_CLOSED_POS, {150, 150}, GLASS);
     case_close.toggle_mode = true;
 
-    const char* folder_art[3] = {"Folder_1", "Folder_2", "Folder_3"};
-    const engine::Color folder_color[3] = {{0.55, 0.42, 0.22, 1}, {0.45, 0.47, 0.25, 1}, {0.5, 0.33, 0.25, 1}};
-    for (int i = 0; i < 3; ++i) {
-        auto& f = button(bg, std::string("Folder_") + char('A' + i), folder_art[i], {-160.0 + 170 * i, 870},
-                         {160, 200}, folder_color[i]);
-        f.text = std::string(1, char('A' + i));
-        f.text_style.size = 60;
-        f.text_style.color = PAPER;
-    }
+}
 
-    // The dial view, shown while the phone is off the hook.
-    auto& dial = bg.add<engine::Node2D>("Phone");
-    dial.position = {1300, 470};
-    dial.visible = false;
-    dial.z_index = 8;
-    picture(dial, "Base", "Phone_Base", {0, 0}, {620, 620}, {0.12, 0.12, 0.12, 1});
-    auto& roulette = dial.add<engine::Node2D>("Roulette");
-    picture(roulette, "Wheel", "Phone_Roulette", {0, 0}, {520, 520}, {0.2, 0.2, 0.19, 1});
-    for (int d = 1; d <= 9; ++d) {
-        const double a = (-60.0 + 30.0 * (d - 1)) * 3.14159265358979 / 180.0;
-        auto& hole = button(roulette, "Button_" + two(d), "", {std::cos(a) * 190 - 40, -std::sin(a) * 190 - 40},
-                            {80, 80}, PAPER_DARK);
-        hole.text = std::to_string(d);
-        hole.text_style.size = 40;
-    }
-    picture(roulette, "Cursor", "Phone_Cursor", {0, 0}, {50, 50}, GOLD).visible = false;
-    picture(dial, "Numbers", "Phone_numbers", {0, 0}, {180, 180}, PAPER);
-    auto& go_back = button(dial, "Go_Back_Button", "Phone_Hang_Up", {200, 230}, {110, 70}, RED);
-    go_back.text = "X";
-    go_back.text_style.color = PAPER;
-    picture(dial, "Gloves", "Phone_Gloves", {40, 60}, {160, 120}, {0.9, 0.9, 0.88, 1}).visible = false;
+void Office::_build_phone() {
+    auto& bg = n<engine::Node2D>("Background");
+    // The dial view over the desk while the handset is off, and the desk phone that drives it.
+    dial_ = &bg.add<Dial>(static_cast<DialHost&>(*this));
+    dial_->z_index = 8;
+    phone_ = &n("Background/Work_Area").add<PhoneCalls>(static_cast<PhoneCallsHost&>(*this), *dial_);
+    get<engine::AudioPlayer>("Calling_Tone").finished.connect(*this, [this] { phone_->_on_calling_tone_finished(); });
 }
 
 void Office::_build_papers() {
@@ -322,26 +297,19 @@ void Office::_build_checklist() {
 }
 
 void Office::_build_folders() {
-    const Vec2 size{900, 1000};
-    for (int i = 0; i < 3; ++i) {
-        const std::string letter(1, char('A' + i));
-        auto& f = paper_view(*camera_, "Folder_" + letter, "Folder_Open", FOLDER_MAX_POS, size, 1);
-        label(f, "Floor", {-420, -470}, 50, engine::FontRole::Paper, 400).text = letter;
-        for (int room = 1; room <= 4; ++room) {
-            auto& tab = button(f, "Room" + two(room), "Folder_Tab", {-420.0 + 210 * (room - 1), -400}, {200, 70},
-                               PAPER_DARK);
-            tab.text_style.size = 30;
-            tab.toggle_mode = true;
+    folders_ = std::make_unique<Folders>(static_cast<FoldersHost&>(*this), n<engine::Node2D>("Background"), *camera_);
+    for (int f = 0; f < 3; ++f) {
+        // The folder's outside zone is everything around its page, so a click on the page never
+        // counts as a click outside it.
+        const OpenFolder& of = folders_->open_folder(f);
+        const auto& body = of.body_zone->polygon();
+        double x0 = body[0].x, y0 = body[0].y, x1 = x0, y1 = y0;
+        for (const auto& p : body) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
         }
-        label(f, "Page", {-420, -300}, 30, engine::FontRole::Paper, 840);
-        label(f, "Phone_Label", {-420, 400}, 32, engine::FontRole::Paper, 840);
-        exit_button(f, "Exit", size);
-        auto& minimize =
-            button(f, "Minimize_Max", "Paper_Minimize", {size.x / 2 - 140, -size.y / 2 + 16}, {54, 54}, METAL);
-        minimize.text = "_";
-        const engine::Rect r{-size.x / 2, -size.y / 2, size.x, size.y};
-        outside_zone(f, "Area2D_Exit_Folder_" + letter, r);
-        body_zone(f, "Area2D_On_Folder_" + letter, r);
+        constexpr double far = 4000;
+        of.exit_zone->set_polygon({{-far, -far}, {far, -far}, {far, far}, {-far, far}, {-far, -far}, {x0, y0},
+                                   {x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}});
     }
 }
 
@@ -465,14 +433,8 @@ void Office::_wire() {
     on("Camera/Pause_Button", [this] {
         n<Pause>("Camera/Pause").on_pause_button_pressed();
     });
-    on("Background/Work_Area/Phone/Call_button", [this] { _on_call_button_pressed(); });
-    on("Background/Phone/Go_Back_Button", [this] { _on_go_back_button_pressed(); });
-    for (int d = 1; d <= 9; ++d) on("Background/Phone/Roulette/Button_" + two(d), [this, d] { _on_phone_digit_pressed(d); });
     for (int i = 0; i < 3; ++i) {
         const std::string letter(1, char('A' + i));
-        on("Background/Folder_" + letter, [this, i] { _open_folder(i); });
-        on("Camera/Folder_" + letter + "/Exit", [this, i] { _on_exit_folder_pressed(i); });
-        on("Camera/Folder_" + letter + "/Minimize_Max", [this, i] { _on_minimize_max_folder_pressed(i); });
         get<engine::Button>("Camera/Folder_" + letter + "/Minimize_Max")
             .mouse_entered.connect(*this, [this, i] { is_on_folder_zone[i] = true; });
     }
@@ -504,12 +466,6 @@ void Office::_wire() {
         auto& body = get<engine::PointerZone>(z.body);
         body.mouse_entered.connect(*this, [this, code] { _zone_entered(code, false); });
         body.mouse_exited.connect(*this, [this, code] { _zone_exited(code, false); });
-    }
-    for (int i = 1; i <= 4; ++i) {
-        const std::string letter(1, char('A' + i - 1));
-        if (i == 4) break;
-        for (int room = 1; room <= 4; ++room)
-            on("Camera/Folder_" + letter + "/Room" + two(room), [this, i, room] { _on_folder_room_pressed(i - 1, room); });
     }
 }
 

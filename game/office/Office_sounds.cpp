@@ -38,7 +38,7 @@ void Office::_play_sfx(int n_sound) {
     else if (n_sound == 37) caption = 4;
     else if (n_sound == 38) caption = 3;
     if (n_sound == 37 || n_sound == 38) {
-        tree()->after(*this, 0.5, [this, player, caption, captions] {
+        delayed_sfx_[n_sound - 37] = tree()->after(*this, 0.5, [this, player, caption, captions] {
             n<engine::AudioPlayer>(player).play();
             if (captions) _accessibility_text_selection(caption);
         });

@@ -75,7 +75,7 @@ void Office::_neighbor_in() {
     _spawn_character(_select_character());
     g.checklist_complete = false;
     n<engine::Button>("Background/Work_Area/Checklists/Paper").disabled = false;
-    is_neighbor_on = true;
+    is_neighbor_on_ = true;
 }
 
 std::string Office::_select_character() {
@@ -99,7 +99,7 @@ void Office::_spawn_character(const std::string& scene) {
         auto it = std::find(list.begin(), list.end(), key);
         if (it == list.end()) {
             engine::log_error("no visitor scene for '" + current_char + "'; it is skipped");
-            is_neighbor_on = false;
+            is_neighbor_on_ = false;
             tree()->after(*this, 0.0, [this] { start_time_between_char(); });
             return;
         }
@@ -155,7 +155,7 @@ void Office::_spawn_character(const std::string& scene) {
 }
 
 void Office::on_neighbor_gone() {
-    is_neighbor_on = false;
+    is_neighbor_on_ = false;
     _set_ui_phone_disabled(true);
     G().checklist_complete = false;
     set_papers_off();

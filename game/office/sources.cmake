@@ -16,5 +16,5 @@ list(APPEND GAME_SOURCES
   office/Office_end.cpp
   office/Office_rewards.cpp
   office/Office_sounds.cpp
-  office/Office_phone_stub.cpp
+  office/Office_hosts.cpp
 )
