@@ -171,9 +171,11 @@ Samples speak(const VoiceDescription& described, const Speech& speech) {
         distort(out, 2.5);
     }
     if (voice.telephone) {
+        // The earpiece's grit first, then the line's band, so the grit cannot bring the bass back.
+        distort(out, 1.5);
+        filter(out, Biquad::Kind::High, 320.0);
         filter(out, Biquad::Kind::High, 320.0);
         filter(out, Biquad::Kind::Low, 3300.0);
-        distort(out, 1.5);
     } else {
         filter(out, Biquad::Kind::High, 70.0);
     }
