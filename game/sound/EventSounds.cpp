@@ -314,6 +314,8 @@ Samples film_voice_05() {
     voice.telephone = true;
     voice.intonation = 0.2;
     Samples s = speak(voice, speech);
+    // The hall's loudspeakers answer each other.
+    echo(s, 0.11, 0.3, 0.3);
     reverb(s, 0.4, 0.15);
     return finish(s, 2.2, 0.8);
 }

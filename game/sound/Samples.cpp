@@ -21,8 +21,6 @@ void mix_into(Samples& dst, const Samples& src, double at_seconds, double gain) 
     for (std::size_t i = 0; i < src.size(); ++i) dst[start + i] += src[i] * g;
 }
 
-void append(Samples& dst, const Samples& src) { dst.insert(dst.end(), src.begin(), src.end()); }
-
 void apply_gain(Samples& s, double gain) {
     const auto g = static_cast<float>(gain);
     for (float& x : s) x *= g;
