@@ -1,7 +1,8 @@
+#include "game/sound/DialSounds.hpp"
+
 #include <cmath>
 #include <string>
 
-#include "game/sound/DialSounds.hpp"
 #include "game/sound/Envelopes.hpp"
 #include "game/sound/Filters.hpp"
 #include "game/sound/Foley.hpp"
@@ -32,7 +33,8 @@ Samples turn(int digit) {
     const int teeth = 2 + digit * 2;
     for (int k = 0; k < teeth; ++k) {
         const double at = seconds * (0.04 + 0.9 * k / teeth);
-        mix_into(s, click(3200.0 + 150.0 * (k % 3), 0.004, 0.6, seed + static_cast<std::uint64_t>(k)), at, 0.5);
+        mix_into(s, click(3200.0 + 150.0 * (k % 3), 0.004, 0.6, seed + static_cast<std::uint64_t>(k)), at,
+                 0.5);
     }
     set_length(s, seconds);
     normalise(s, 0.6);

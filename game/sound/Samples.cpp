@@ -54,7 +54,8 @@ void fade_out(Samples& s, double seconds) {
     if (n < 2) return;
     const std::size_t first = s.size() - n;
     // Down to exactly zero on the last sample.
-    for (std::size_t i = 0; i < n; ++i) s[first + i] *= static_cast<float>(n - 1 - i) / static_cast<float>(n - 1);
+    for (std::size_t i = 0; i < n; ++i)
+        s[first + i] *= static_cast<float>(n - 1 - i) / static_cast<float>(n - 1);
 }
 
 void set_length(Samples& s, double seconds) {
