@@ -75,7 +75,7 @@ Samples calling_tone() {
         Samples ring_burst = line_tone(440.0, 480.0, 1.0);
         fade_in(ring_burst, 0.01);
         fade_out(ring_burst, 0.02);
-        mix_into(s, ring_burst, at, 0.6);
+        mix_into(s, ring_burst, at, 0.4);
     }
     set_length(s, CALLING_TONE_SECONDS);
     return s;
@@ -83,7 +83,7 @@ Samples calling_tone() {
 
 Samples dial_tone() {
     Samples s = line_tone(350.0, 440.0, DIAL_TONE_SECONDS);
-    apply_gain(s, 0.5);
+    apply_gain(s, 0.35);
     fade_in(s, 0.01);
     fade_out(s, 0.05);
     return s;

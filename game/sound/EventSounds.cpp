@@ -266,7 +266,7 @@ Samples countdown_pip() {
     Samples s = tone(Wave::Sine, 1000.0, 0.18);
     fade_in(s, 0.003);
     fade_out(s, 0.01);
-    return finish(s, 0.18, 0.6);
+    return finish(s, 0.18, 0.35);
 }
 
 Samples interference() {
@@ -296,7 +296,7 @@ Samples film_noise() {
     for (float& x : crackle) x = random.uniform() < 12.0 / RATE ? x * 4.0f : 0.0f;
     mix_into(s, crackle, 0.0, 0.5);
     make_loop(s, loop, overlap);
-    normalise(s, 0.5);
+    normalise(s, 0.8);
     return s;
 }
 
