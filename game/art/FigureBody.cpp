@@ -19,7 +19,8 @@ double shoulder_half_width(const FigureDescription& f) {
 
 namespace {
 
-constexpr double BOTTOM = 500;
+// The desk hides the rest; the long photo stops above this too.
+constexpr double BOTTOM = 360;
 
 void torso_path(cairo_t* k, double sw) {
     cairo_move_to(k, -46, -10);

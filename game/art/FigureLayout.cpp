@@ -219,9 +219,9 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
         case PartKind::Blood:
             return {anchor.x - 50 * size, anchor.y - 20 * size, anchor.x + 50 * size, anchor.y + 240 * size};
         // Root and body space parts
-        case PartKind::Body: return {-260, -50, 260, 520};
-        case PartKind::Arms: return {-300, -30, 300, 520};
-        case PartKind::WeirdArms: return {-380, -40, 380, 560};
+        case PartKind::Body: return {-220, -50, 220, 372};
+        case PartKind::Arms: return {-250, -10, 250, 372};
+        case PartKind::WeirdArms: return {-380, -420, 380, 372};
         case PartKind::Scarf: return {-140, -70, 140, 190};
         case PartKind::Neck: return {-70, anchor.y - 60, 70, BODY_TOP + 30};
         case PartKind::SecondHead: return {anchor.x - 175, anchor.y - 200, anchor.x + 175, anchor.y + 260};

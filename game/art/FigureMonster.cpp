@@ -288,8 +288,8 @@ void draw_monster_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, co
                 shape(cr, [&](cairo_t* k) {
                     cairo_move_to(k, sx * (sw - 70), 20);
                     cairo_curve_to(k, sx * (sw - 10), 10, sx * (sw + 12), 60, sx * (sw + 10), 140);
-                    cairo_line_to(k, sx * (sw + 22), 500);
-                    cairo_line_to(k, sx * (sw - 50), 500);
+                    cairo_line_to(k, sx * (sw + 22), 360);
+                    cairo_line_to(k, sx * (sw - 50), 360);
                     cairo_line_to(k, sx * (sw - 60), 100);
                     cairo_close_path(k);
                 }, f.clothes.main, 12);

@@ -95,11 +95,16 @@ bool office_mock(const std::string& dir, bool alarm) {
     namespace L = art::layout;
     namespace P = art::pictures;
     Sheet sheet(1920, 1080);
-    auto put = [&](std::string_view name, engine::Vec2 centre) {
+    auto put = [&](std::string_view name, engine::Vec2 centre, double scale = 1.0) {
         const auto img = art::office_picture(std::string(name));
         art::SurfacePtr s = art::surface_from_image(*img);
-        cairo_set_source_surface(sheet.canvas.cr(), s.get(), centre.x - img->width / 2.0, centre.y - img->height / 2.0);
-        cairo_paint(sheet.canvas.cr());
+        cairo_t* cr = sheet.canvas.cr();
+        cairo_save(cr);
+        cairo_translate(cr, centre.x, centre.y);
+        cairo_scale(cr, scale, scale);
+        cairo_set_source_surface(cr, s.get(), -img->width / 2.0, -img->height / 2.0);
+        cairo_paint(cr);
+        cairo_restore(cr);
     };
     put(P::OFFICE_BACK, {950, 560});
     const auto figure = art::figure_registry().portrait("Albertosky", {}, 1.0);
@@ -132,7 +137,7 @@ bool office_mock(const std::string& dir, bool alarm) {
         put(P::frame(P::ALARM_EMITTING_LIGHT, 3), L::ALARM_LIGHT_RIGHT);
         put(P::frame(P::ALARM_LIGHT, 2), L::ALARM_LIGHT_LEFT);
         put(P::frame(P::ALARM_LIGHT, 3), L::ALARM_LIGHT_RIGHT);
-        put(P::ROOM_LIGHT, L::ROOM_LIGHT);
+        put(P::ROOM_LIGHT, L::ROOM_LIGHT, L::ROOM_LIGHT_SCALE.x);
     }
     put(P::DIALOGUE_BOX, {945, 873});
     put(P::PAUSE_BUTTON, {273, 0 + 60});
