@@ -59,6 +59,7 @@ enum class PartKind {
     ExtraMouth,    // a second mouth at ExtraPart::at ("MOVE")
     Horns,
     Stitches,      // a seam of stitches across the face
+    Peach,         // a peach where the face was, with the resident's eyes in it
 };
 
 struct EyeLook {

@@ -117,7 +117,7 @@ int layer_of(PartKind k) {
         case PartKind::HairBack: return 0;
         case PartKind::Horns: return 1;
         case PartKind::Ears: return 2;
-        case PartKind::Face: case PartKind::Skull: return 3;
+        case PartKind::Face: case PartKind::Skull: case PartKind::Peach: return 3;
         case PartKind::Fur: return 4;
         case PartKind::Freckles: case PartKind::Mole: case PartKind::Scar: case PartKind::Stitches: return 5;
         case PartKind::Holes: return 6;
@@ -182,6 +182,7 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
         }
         case PartKind::Ears: return {-w - 50 * s, -0.45 * h, w + 50 * s, 0.5 * h};
         case PartKind::Face: case PartKind::Skull: return {-w - 14, -h - 14, w + 14, h + 50 * s};
+        case PartKind::Peach: return {-w - 40 * s, -h - 90 * s, w + 40 * s, h + 40 * s};
         case PartKind::Fur: return {-w - 50 * s, -h - 50 * s, w + 50 * s, h + 60 * s};
         case PartKind::Freckles: case PartKind::Stitches: case PartKind::ManyEyes:
             return {-w, -h * 0.8, w, h * 0.95};

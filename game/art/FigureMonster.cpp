@@ -339,6 +339,31 @@ void draw_monster_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, co
             }
             break;
         }
+        case PartKind::Peach: {
+            const double r = std::max(g.w, g.h * 0.85) + 12 * s;
+            const Color peach = Color::hex(0xe39a6a);
+            shape(cr, [&](cairo_t* k) {
+                cairo_move_to(k, 0, -r * 0.82);
+                cairo_curve_to(k, r * 0.7, -r * 1.05, r * 1.1, -r * 0.2, r * 0.9, r * 0.35);
+                cairo_curve_to(k, r * 0.7, r * 0.95, -r * 0.7, r * 0.95, -r * 0.9, r * 0.35);
+                cairo_curve_to(k, -r * 1.1, -r * 0.2, -r * 0.7, -r * 1.05, 0, -r * 0.82);
+                cairo_close_path(k);
+            }, peach, 18 * s);
+            stroke(cr, [&](cairo_t* k) {
+                cairo_move_to(k, 0, -r * 0.8);
+                cairo_curve_to(k, -r * 0.25, -r * 0.3, -r * 0.2, r * 0.3, 0, r * 0.8);
+            }, shadow_of(peach), 6 * s);
+            set_color(cr, Color::hex(0xb5473a), 0.35);
+            ellipse_path(cr, r * 0.35, -r * 0.25, r * 0.35, r * 0.3);
+            cairo_fill(cr);
+            shape(cr, [&](cairo_t* k) {
+                cairo_move_to(k, 0, -r * 0.82);
+                cairo_curve_to(k, r * 0.2, -r * 1.2, r * 0.6, -r * 1.2, r * 0.75, -r * 1.0);
+                cairo_curve_to(k, r * 0.5, -r * 0.85, r * 0.2, -r * 0.85, 0, -r * 0.82);
+                cairo_close_path(k);
+            }, pal::OK_GREEN, 4 * s);
+            break;
+        }
         default: break;
     }
     (void)L;

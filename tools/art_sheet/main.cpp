@@ -159,6 +159,82 @@ bool photo_sheet(const std::string& dir) {
     return sheet.save(dir + "/photos_smallest.png");
 }
 
+// Every doppelganger part on one resident, each shown alone in place of what it replaces, with the
+// ID photo of the same state: the tell must be plain at the window and keep the resident's look.
+bool monster_sheet(const std::string& dir) {
+    using art::PartKind;
+    art::FigureDescription f = *art::sample_figure("Albertosky_Peachman");
+    f.name = "Albertosky_Monsters";
+    art::FigureDescription other = f;
+    other.nose = {art::NoseShape::Small, 1.0};
+    other.eyebrows = {art::BrowShape::Thin, 1.0, 2, std::nullopt};
+    other.head = art::HeadShape::Round;
+    other.mole = {true, art::Side::Left, 1.0};
+    f.extras = {
+        art::alternate("Head/Doppel_Nose", PartKind::Nose, other),
+        art::alternate("Head/Doppel_Eyebrows", PartKind::Eyebrows, other),
+        art::alternate("Head/Doppel_Head", PartKind::Face, other),
+        art::alternate("Head/Mole", PartKind::Mole, other),
+        art::monster("Head/Doppel_Eyes", PartKind::MonsterEyes),
+        art::monster("Head/third_Eye", PartKind::ExtraEye, {-30, -95}),
+        art::monster("Head/One_Eye", PartKind::CyclopsEye),
+        art::monster("Head/Lot_of_Eyes", PartKind::ManyEyes),
+        art::monster("Head/Tripo", PartKind::Holes, {55, 70}),
+        art::monster("Head/Worms", PartKind::Worms),
+        art::monster("Second_Head", PartKind::SecondHead),
+        art::monster("Doppel_Neck", PartKind::LongNeckHead),
+        art::monster("Head/Head/Blood", PartKind::Blood, {0, -150}),
+        art::monster("Head/Skull", PartKind::Skull),
+        art::monster("Head/Brain", PartKind::Brain),
+        art::monster("Head/Fur", PartKind::Fur),
+        art::monster("Body/Arms_Doppel", PartKind::WeirdArms),
+        art::monster("Head/Doppel_Mouth", PartKind::ExtraMouth, {0, -62}, 0.8),
+        art::monster("Head/Peach", PartKind::Peach),
+        art::monster("Head/Horns", PartKind::Horns),
+        art::monster("Head/Seams", PartKind::Stitches),
+    };
+    art::FigureRegistry reg;
+    reg.add(f);
+    using S = art::FigureState;
+    const std::vector<std::pair<std::string, S>> states = {
+        {"genuine", S{}},
+        {"wrong nose", S{}.hide("Head/Nose").show("Head/Doppel_Nose")},
+        {"wrong eyebrows", S{}.hide("Head/Eyebrows").show("Head/Doppel_Eyebrows")},
+        {"wrong head", S{}.hide("Head/Head").show("Head/Doppel_Head")},
+        {"mole", S{}.show("Head/Mole")},
+        {"no mustache", S{}.hide("Head/Mustache")},
+        {"monster eyes", S{}.hide("Head/Eyes").show("Head/Doppel_Eyes")},
+        {"third eye", S{}.show("Head/third_Eye")},
+        {"cyclops", S{}.hide("Head/Eyes").hide("Head/Eyebrows").show("Head/One_Eye")},
+        {"many eyes", S{}.show("Head/Lot_of_Eyes")},
+        {"holes", S{}.show("Head/Tripo")},
+        {"worms", S{}.show("Head/Worms")},
+        {"second head", S{}.show("Second_Head")},
+        {"long neck", S{}.show("Doppel_Neck")},
+        {"blood", S{}.show("Head/Head/Blood")},
+        {"skull", S{}.show("Head/Skull").hide("Head/Eyes").hide("Head/Nose").hide("Head/Mouth").hide("Head/Mustache").hide("Head/Eyebrows")},
+        {"brain", S{}.hide("Head/Hair").show("Head/Brain")},
+        {"fur", S{}.show("Head/Fur")},
+        {"weird arms", S{}.hide("Body/Arms").show("Body/Arms_Doppel")},
+        {"extra mouth", S{}.show("Head/Doppel_Mouth")},
+        {"horns", S{}.show("Head/Horns")},
+        {"peach", S{}.show("Head/Peach").hide("Head/Hair").hide("Head/Ears").hide("Head/Nose").hide("Head/Mustache").hide("Head/Eyebrows")},
+        {"seams", S{}.show("Head/Seams")},
+        {"unmasked", S{}.hide("Head/Eyes").show("Head/Doppel_Eyes").replace("Head/Mouth", art::figure_texture(f.name, "Head/Mouth", "Doppel_Talk2"))},
+        {"tall", S{}.resize("Head", {1.25, 1.25}).move("Head", {0, -40})},
+    };
+    constexpr int COLS = 4, CELL_W = 470, CELL_H = 500;
+    const int rows = static_cast<int>((states.size() + COLS - 1) / COLS);
+    Sheet sheet(COLS * CELL_W, rows * CELL_H);
+    for (size_t i = 0; i < states.size(); ++i) {
+        const double x = (i % COLS) * CELL_W, y = (i / COLS) * CELL_H;
+        sheet.label(states[i].first, x + 10, y + 22, 18);
+        sheet.place(*reg.portrait(f.name, states[i].second, 0.45), x - 20, y + 30, 1.0);
+        sheet.place(*reg.photo(f.name, states[i].second, art::PhotoKind::Smallest), x + CELL_W - 100, y + 40);
+    }
+    return sheet.save(dir + "/monsters.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,6 +249,7 @@ int main(int argc, char** argv) {
     ok = office_mock(dir, false) && ok;
     ok = office_mock(dir, true) && ok;
     ok = photo_sheet(dir) && ok;
+    ok = monster_sheet(dir) && ok;
     if (!ok) {
         std::fprintf(stderr, "could not write the sheets to %s\n", dir.c_str());
         return 1;
