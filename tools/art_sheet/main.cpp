@@ -148,13 +148,13 @@ bool office_mock(const std::string& dir, bool alarm) {
 bool photo_sheet(const std::string& dir) {
     art::FigureRegistry& reg = art::figure_registry();
     const auto& figures = art::sample_figures();
-    Sheet sheet(10 * 100, 2 * 140 + 2 * 250);
+    Sheet sheet(10 * 190, 2 * 140 + 2 * 240);
     for (size_t i = 0; i < figures.size(); ++i) {
         const auto img = reg.picture(art::photo_name(figures[i].name, art::PhotoKind::Smallest));
         const double x = (i % 10) * 100 + 4, y = (i / 10) * 140 + 24;
         sheet.label(figures[i].name, x, y - 6, 12);
         sheet.place(*img, x, y);
-        sheet.place(*img, (i % 10) * 100 + 2, 290 + (i / 10) * 250, 1.0);
+        sheet.place(*img, (i % 10) * 190 + 2, 290 + (i / 10) * 240, 2.0);
     }
     return sheet.save(dir + "/photos_smallest.png");
 }
