@@ -51,6 +51,8 @@ engine::Button& button(engine::Node& parent, const std::string& name, const std:
     if (art_has(parent, texture)) {
         b.texture_normal = texture;
         if (art_has(parent, texture + "_hover")) b.texture_hover = texture + "_hover";
+        if (art_has(parent, texture + "_pressed")) b.texture_pressed = texture + "_pressed";
+        if (art_has(parent, texture + "_disabled")) b.texture_disabled = texture + "_disabled";
     } else {
         b.fill = color;
     }

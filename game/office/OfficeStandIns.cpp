@@ -1,5 +1,10 @@
 #include "game/office/OfficeStandIns.hpp"
 
+#include "engine/nodes/AnimatedSprite.hpp"
+#include "engine/nodes/Sprite.hpp"
+#include "game/art/FigureRegistry.hpp"
+#include "game/art/SampleFigures.hpp"
+
 #include "engine/core/SceneTree.hpp"
 #include "engine/core/Tween.hpp"
 #include "game/office/Office.hpp"
@@ -15,6 +20,26 @@ Lines pick(int language, const Lines& en, const Lines& es, const Lines& zh) {
     return language == 1 ? es : language == 2 ? zh : en;
 }
 
+// The resident's figure from the art kit, part by part under the visitor.
+void art_figure(engine::Node2D& who, const art::FigureDescription& look) {
+    for (const art::FigurePart& p : art::figure_parts(look)) {
+        const auto slash = p.path.rfind('/');
+        engine::Node* parent = slash == std::string::npos ? &who : who.find(p.path.substr(0, slash));
+        if (!parent) continue;
+        const std::string name = slash == std::string::npos ? p.path : p.path.substr(slash + 1);
+        engine::Node2D* node = nullptr;
+        if (p.texture.empty()) {
+            node = &parent->add<engine::Node2D>(name);
+        } else {
+            auto& sprite = parent->add<engine::Sprite>(name, p.texture);
+            sprite.offset = p.offset;
+            node = &sprite;
+        }
+        node->position = p.position;
+        node->visible = p.visible;
+    }
+}
+
 // A plain figure: body, head, eyes.
 void figure(engine::Node2D& who, engine::Color coat, engine::Color skin) {
     look::rect(who, "Body", {-150, 60}, {300, 420}, coat);
@@ -25,59 +50,6 @@ void figure(engine::Node2D& who, engine::Color coat, engine::Color skin) {
 }
 
 }  // namespace
-
-// --- the agent ---
-
-StandInAgent::StandInAgent() : Visitor("DDD_Agent") { name_char = "DDD_Angent"; }
-
-void StandInAgent::ready() {
-    figure(*this, {0.12, 0.14, 0.13, 1}, {0.78, 0.68, 0.55, 1});
-    look::rect(*this, "Hat", {-100, -160}, {200, 50}, {0.1, 0.1, 0.1, 1});
-}
-
-void StandInAgent::change_current_text(int code) {
-    const int lang = Global::of(*this).language;
-    if (code == 0)
-        current_text = pick(lang,
-                            {"The cleaning protocol is complete.", "You may carry on with your work."},
-                            {"El protocolo de limpieza ha terminado.", "Puede continuar con su trabajo."},
-                            {"清理程序已完成。", "你可以继续工作了。"});
-    else if (code == 1)
-        current_text = pick(
-            lang,
-            {"Welcome to your new job at the D.D.D.",
-             "The film showed you the work: you check every neighbour who wants to come in.",
-             "Each day you get a list of the people who will ask to enter.",
-             "Some may ask to come in without being on the list.",
-             "When something is wrong, mark it on the checklist and question them.",
-             "The ID and the entry request must be correct and carry the D.D.D. logo.",
-             "Check the expiry date on every ID too: month and year.",
-             "Remember: today is February 1955.", "Good luck."},
-            {"Bienvenido a su nuevo trabajo en el D.D.D.",
-             "La película le mostró su labor: revisar a cada vecino que quiera entrar.",
-             "Cada día recibirá una lista de las personas que pedirán entrar.",
-             "Algunas pueden pedir entrar sin estar en la lista.",
-             "Si algo no cuadra, márquelo en la lista de verificación e interróguelas.",
-             "La identificación y la solicitud deben ser correctas y llevar el logo del D.D.D.",
-             "Revise también la fecha de vencimiento de cada identificación: mes y año.",
-             "Recuerde: hoy es febrero de 1955.", "Buena suerte."},
-            {"欢迎来到D.D.D.的新工作。", "影片已经告诉你工作内容：检查每一位想进来的邻居。",
-             "每天你会拿到一份将要申请进入的人员名单。", "有些人可能不在名单上也要求进入。",
-             "如果有问题，就在检查清单上标记并询问他们。", "身份证和入场申请必须正确，并带有D.D.D.标志。",
-             "还要检查每张身份证的有效期：月份和年份。", "记住：今天是1955年2月。", "祝你好运。"});
-}
-
-void StandInAgent::play_random_sfx() {}
-
-void StandInAgent::delete_visitor(bool skip_ad) {
-    auto tween = tree()->create_tween(*this);
-    tween->tween_property(*this, "position", Office::CHAR_AT_SPAWN_POS, 1.5);
-    if (!skip_ad) Global::of(*this).Show_Intertitial();
-    tree()->after(*this, 1.5, [this] {
-        if (auto* o = office()) o->start_time_between_char();
-        queue_free();
-    });
-}
 
 // --- a resident at the window ---
 
@@ -109,8 +81,15 @@ void StandInResident::ready() {
     reason_ = lang == 1 ? "Soy residente del edificio.\nVivo en el " + apartment_es_ + "."
               : lang == 2 ? "我是这栋楼的住户。\n我住在" + apartment_en_ + "。"
                           : "I'm a resident of the building.\nI live in " + apartment_en_ + ".";
-    const double hue = 0.2 + 0.03 * slot_;
-    figure(*this, {hue, 0.3, 0.5 - hue / 2, 1}, {0.86, 0.74, 0.6, 1});
+    if (const art::FigureDescription* look = art::sample_figure(key_)) {
+        art_figure(*this, *look);
+        photo_ = look->name;
+        // Its photos are drawn from the same figure.
+        if (!art::figure_registry().find(look->name)) art::figure_registry().add(*look);
+    } else {
+        const double hue = 0.2 + 0.03 * slot_;
+        figure(*this, {hue, 0.3, 0.5 - hue / 2, 1}, {0.86, 0.74, 0.6, 1});
+    }
     tree()->create_tween(*this)->tween_property(*this, "position", Office::CHAR_AT_CENTER_WINDOW_POS, 1.5).tween_callback(
         [this] { arrived_ = true; });
 }
@@ -127,9 +106,9 @@ void StandInResident::_first_words() {
     OfficeOps* o = office();
     if (!o) return;
     const bool spanish = Global::of(*this).language == 1;
-    o->set_id(name_char, last_name_char, number_id_, id_exp_date_, "Char_" + name_char + "_Small_Photo");
+    o->set_id(name_char, last_name_char, number_id_, id_exp_date_, art::photo_name(photo_, art::PhotoKind::Small));
     o->set_entry_request(name_char, last_name_char, spanish ? apartment_es_ : apartment_en_, reason_,
-                         "Char_" + name_char + "_Long_Photo");
+                         art::photo_name(photo_, art::PhotoKind::Long));
     tree()->after(*this, 0.5, [this] {
         change_current_text(0);
         if (auto* off = office()) off->text_selection();
@@ -140,6 +119,7 @@ void StandInResident::make_doppelganger() {
     is_doppelganger = true;
     if (auto* o = office()) o->hide_date_id(false);
     if (auto* eye = find_as<engine::ColorRect>("Eye_L")) eye->color = {0.8, 0.1, 0.1, 1};
+    if (auto* head = find_as<engine::Node2D>("Head")) head->modulate = {1.0, 0.8, 0.8, 1};
 }
 
 void StandInResident::change_current_text(int code) {

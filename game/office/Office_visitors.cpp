@@ -89,7 +89,6 @@ std::string Office::_select_character() {
 void Office::_spawn_character(const std::string& scene) {
     auto& g = G();
     std::unique_ptr<engine::Node> made = scene.empty() ? nullptr : tree()->scenes().create(scene);
-    if (scene == CHAR_DDD_AGENT && !made) made = std::make_unique<StandInAgent>();
     if (!made && scene != CHAR_DDD_AGENT) {
         // No scene of that resident yet: a plain resident of the same record comes instead.
         std::string key = current_char;
