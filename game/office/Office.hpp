@@ -211,6 +211,8 @@ public:
 
     // --- sounds and captions ---
     void _play_sfx(int n);
+    // The player of sound n of the table ("" outside 0..52).
+    static std::string sfx_player(int n);
     void _accessibility_text_selection(int n);
     void _add_accesibility_text();
     void _hide_accesibility_text();

@@ -12,6 +12,7 @@
 #include "game/office/Office.hpp"
 #include "game/office/OfficeLook.hpp"
 #include "game/screens/Pause.hpp"
+#include "game/sound/SoundNames.hpp"
 
 namespace game {
 
@@ -439,18 +440,10 @@ void Office::_build_panels() {
 }
 
 void Office::_build_sounds() {
-    static const char* const players[] = {
-        "Buttons_Door", "Button_Micro", "Button_Emergency", "Case_Emergency", "Pick_Up_Folder", "Put_Back_Folder",
-        "Pick_Up_Phone", "Hang_Down_Phone", "Window_SFX", "Background_SFX", "Siren", "Dial_Tone", "Calling_Tone",
-        "Open_Door", "Close_Door", "Select", "Accept", "Check_Write", "Voice_01", "Voice_02", "Voice_03",
-        "Voice_04", "Voice_05", "Bite", "Badge", "Magic_Dust", "Pickup"};
-    for (const char* p : players) add<engine::AudioPlayer>(p, std::string("office_") + p);
-    for (int d = 1; d <= 9; ++d) {
-        add<engine::AudioPlayer>("Dial_" + two(d), "office_Dial_" + two(d));
-        add<engine::AudioPlayer>("Release_" + two(d), "office_Release_" + two(d));
-        add<engine::AudioPlayer>("Release_Not_Dial_" + two(d), "office_Release_Not_Dial_" + two(d));
-    }
-    get<engine::AudioPlayer>("Background_SFX").loop = true;
+    // One player per row of the sound table, named as the table names it, and the music.
+    for (int i = 0; i <= 52; ++i) add<engine::AudioPlayer>(sfx_player(i), std::string(sound_names::office_sfx(i)));
+    auto& music = add<engine::AudioPlayer>("Background_SFX", std::string(sound_names::MUSIC_OFFICE));
+    music.loop = true;
     for (const char* voice : {"Voice_01", "Voice_02", "Voice_03", "Voice_04"})
         get<engine::AudioPlayer>(voice).finished.connect(*this, [this] { _play_random_sfx(); });
 }

@@ -48,5 +48,74 @@ TEST_F(OfficeFlowTest, AWholeShiftRunsFromTheBriefingToTheResults) {
     EXPECT_EQ(global().scene, Office::GAME_OVER_SCENE);
 }
 
+TEST_F(OfficeFlowTest, ALineIsTypedAtItsLanguagesPaceAndTheBoxClosesTwoSecondsLater) {
+    struct Case {
+        int language;
+        double reveal;
+    };
+    for (const Case c : {Case{0, 0.3}, Case{1, 0.3}, Case{2, 0.6}}) {
+        SCOPED_TRACE(c.language);
+        global().reset_values();
+        global().language = c.language;
+        resident_lines[0] = {"0123456789"};
+        open_plain();
+        step(4.1);
+        office()._on_skip_pressed();
+        while (line() != "0123456789") frame();
+        auto& label = node<engine::Label>("Camera/Text/Label");
+        step(c.reveal - 2 * testing_support::FRAME);
+        EXPECT_LT(label.visible_ratio(), 1.0);
+        frame();
+        EXPECT_DOUBLE_EQ(label.visible_ratio(), 1.0);
+        // The pause timer starts with the line and counts from the next frame.
+        step(Office::TIME_BETWEEN_TEXT - testing_support::FRAME);
+        EXPECT_TRUE(shown("Camera/Text"));
+        step(2 * testing_support::FRAME);
+        EXPECT_FALSE(shown("Camera/Text"));
+    }
+}
+
+TEST_F(OfficeFlowTest, TheBriefingShowsTodaysListDuringItsThirdAndFourthLines) {
+    open_plain();
+    step(4.0 + testing_support::FRAME);
+    ASSERT_EQ(line(), "one");
+    // Each pause is 3.5 s: "one" lasts 3 x 0.03 + 3.5 s.
+    step(3 * 0.03 + 3.5 - 2 * testing_support::FRAME);
+    EXPECT_EQ(line(), "one");
+    frame();
+    EXPECT_EQ(line(), "two");
+    EXPECT_FALSE(shown("Camera/Today_list"));
+    while (line() != "three") frame();
+    EXPECT_TRUE(shown("Camera/Today_list"));
+    EXPECT_TRUE(button("Camera/Today_list/Today_Exit").disabled);
+    EXPECT_EQ(office().papers_open_list, std::vector<int>{-1});
+    while (line() != "four") frame();
+    EXPECT_TRUE(shown("Camera/Today_list"));
+    while (line() != "five") frame();
+    EXPECT_FALSE(shown("Camera/Today_list"));
+}
+
+TEST_F(OfficeFlowTest, SkippingTheBriefingWithTheListOpenClosesItAndTimesTheFirstVisitor) {
+    open_plain();
+    step(4.0 + testing_support::FRAME);
+    while (line() != "three") frame();
+    office()._on_skip_pressed();
+    EXPECT_FALSE(shown("Camera/Today_list"));
+    EXPECT_FALSE(shown("Camera/Text"));
+    EXPECT_FALSE(global().start_tutorial);
+    EXPECT_FALSE(button("Background/Work_Area/Today_list/Today_List_Button").disabled);
+    auto* agent = made.front().get();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_EQ(agent->calls.back(), "delete skip_ad");
+    auto& between = node<engine::Timer>("Between_chars");
+    step(1.5 - testing_support::FRAME);
+    EXPECT_TRUE(between.is_stopped());
+    step(2 * testing_support::FRAME);
+    EXPECT_FALSE(between.is_stopped());
+    // The stale line timer of the briefing runs out without reopening anything.
+    step(1.0);
+    EXPECT_FALSE(shown("Camera/Text"));
+}
+
 }  // namespace
 }  // namespace office_test
