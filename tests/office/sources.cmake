@@ -2,4 +2,5 @@
 list(APPEND TEST_SOURCES
   office/OfficeShiftTest.cpp
   office/OfficeFlowTest.cpp
+  office/OfficeDeskTest.cpp
 )
