@@ -3,4 +3,5 @@ list(APPEND TEST_SOURCES
   office/OfficeShiftTest.cpp
   office/OfficeFlowTest.cpp
   office/OfficeDeskTest.cpp
+  office/OfficeDoorTest.cpp
 )
