@@ -205,7 +205,7 @@ void Office::_build_desk() {
     picture(morvasco, "Morvasco_Sprite", pic(pics::MORVASCO_DESK), mv_size / 2.0, mv_size, {0.7, 0.5, 0.45, 1})
         .visible = false;
 
-    // The case and the button stand where the spec places them; the node's offset centres the
+    // The case and the button stand at the case's two places; the node's offset centres the
     // pictures on those places.
     auto& danger = bg.add<engine::Node2D>("Danger");
     const Vec2 case_size{180, 220};

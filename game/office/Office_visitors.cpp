@@ -56,6 +56,7 @@ Visitor* Office::current_visitor() const {
 
 void Office::_neighbor_in() {
     auto& g = G();
+    g.neighbor_in = true;
     while (true) {
         if (chars_level_list.empty()) {
             _game_over();
@@ -154,6 +155,7 @@ void Office::_spawn_character(const std::string& scene) {
 }
 
 void Office::on_neighbor_gone() {
+    G().neighbor_gone = true;
     is_neighbor_on_ = false;
     _set_ui_phone_disabled(true);
     G().checklist_complete = false;

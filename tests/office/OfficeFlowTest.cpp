@@ -117,5 +117,63 @@ TEST_F(OfficeFlowTest, SkippingTheBriefingWithTheListOpenClosesItAndTimesTheFirs
     EXPECT_FALSE(shown("Camera/Text"));
 }
 
+TEST_F(OfficeFlowTest, TheFreeCameraFollowsThePointerOnlyWhileNothingIsOpen) {
+    global().fixed_camera = false;
+    open_plain();
+    to_first_visitor();
+    auto& camera = node<engine::Node2D>("Camera");
+    auto& back = node<engine::Node2D>("Background/Back");
+    move({1500, 700});
+    EXPECT_EQ(camera.position, (engine::Vec2{1148, 595}));
+    EXPECT_EQ(back.position, (engine::Vec2{1100, 590}));
+    move({100, 100});
+    EXPECT_EQ(camera.position, (engine::Vec2{780, 480}));
+    EXPECT_EQ(back.position, (engine::Vec2{800, 510}));
+    office()._on_id_button_pressed();
+    move({1500, 700});
+    EXPECT_EQ(camera.position, (engine::Vec2{780, 480}));
+    // Closing brings the pointer back where it was when the card opened, and the view with it.
+    office()._on_id_exit_pressed();
+    EXPECT_EQ(tree->pointer_view_position(), (engine::Vec2{100, 100}));
+    frame();
+    EXPECT_EQ(camera.position, (engine::Vec2{780, 480}));
+    EXPECT_TRUE(office().last_mouse_pos.empty());
+}
+
+TEST_F(OfficeFlowTest, PausingHidesTheDeskButtonsAndContinueBringsThemBackWhilePaused) {
+    open_plain();
+    to_first_visitor();
+    ASSERT_TRUE(shown("Background/Work_Area/ID"));
+    auto& pause = node<game::Pause>("Camera/Pause");
+    pause.on_pause_button_pressed();
+    EXPECT_TRUE(tree->paused);
+    EXPECT_FALSE(shown("Background/Work_Area/ID/ID_Button"));
+    EXPECT_TRUE(shown("Background/Work_Area/ID/ID_Sprite"));
+    EXPECT_FALSE(shown("Background/Work_Area/Today_list/Today_List_Button"));
+    step(0.8 + testing_support::FRAME);
+    EXPECT_FALSE(shown("Background/Danger/Case_Close"));
+    EXPECT_FALSE(shown("Camera/Pause_Button"));
+    pause._on_continue_pressed();
+    EXPECT_TRUE(shown("Background/Danger/Case_Close"));
+    step(0.6 - 2 * testing_support::FRAME);
+    EXPECT_FALSE(shown("Background/Work_Area/ID/ID_Button"));
+    step(2 * testing_support::FRAME);
+    EXPECT_TRUE(shown("Background/Work_Area/ID/ID_Button"));
+    EXPECT_FALSE(shown("Background/Work_Area/ID/ID_Sprite"));
+    EXPECT_TRUE(shown("Background/Work_Area/Today_list/Today_List_Button"));
+    EXPECT_TRUE(shown("Camera/Pause_Button"));
+}
+
+TEST_F(OfficeFlowTest, EnterInTheAnswerFieldSubmitsLikeTheButton) {
+    open_plain();
+    to_first_visitor();
+    office().text_box(true);
+    type_text("Blue sky");
+    key("Enter");
+    EXPECT_EQ(at_window()->calls.back(), "answer Blue sky 0");
+    EXPECT_FALSE(shown("Camera/Question"));
+    EXPECT_EQ(node<engine::LineEdit>("Camera/Question/TextEdit").text, "");
+}
+
 }  // namespace
 }  // namespace office_test
