@@ -43,7 +43,8 @@ bool contains(const KeyList& list, const char* key) { return list_has(list, key)
 
 }  // namespace
 
-PhoneCalls::PhoneCalls(PhoneCallsHost& host, Dial& dial) : engine::Node2D("Phone"), host_(host), dial_(&dial) {
+PhoneCalls::PhoneCalls(PhoneCallsHost& host, engine::Node2D& dial_parent)
+    : engine::Node2D("Phone"), host_(host), dial_(&dial_parent.add<Dial>(*this)) {
     call_button_ = &add<engine::Button>("Call_button");
     call_button_->texture_normal = "Phone_Call_button";
     call_button_->texture_hover = "Phone_Call_button_hover";
@@ -56,8 +57,10 @@ PhoneCalls::PhoneCalls(PhoneCallsHost& host, Dial& dial) : engine::Node2D("Phone
     phone_top_ = &add<engine::Sprite>("Phone_Top", "Phone_Top");
     phone_top_->position = CALL_BUTTON_POS + CALL_BUTTON_SIZE / 2;
 
-    dial.go_back_button().pressed.connect(*this, [this] { _on_go_back_button_pressed(); });
+    dial_->go_back_button().pressed.connect(*this, [this] { _on_go_back_button_pressed(); });
 }
+
+void PhoneCalls::play_sfx(int n) { host_.play_sfx(n); }
 
 void PhoneCalls::show_tutorial_gloves() { dial_->gloves().visible = Global::of(*this).tutorial_phone; }
 
