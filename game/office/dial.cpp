@@ -16,6 +16,7 @@ namespace {
 constexpr engine::Vec2 ROULETTE_POS{1240, 520};
 constexpr double HOLE_RADIUS_ON_DIAL = 190;  // hole centres from the dial's pivot
 constexpr double HOLE_SIZE = 34;             // radius of a finger hole
+constexpr double DEAD_CENTRE = 25;           // nearer the pivot than this, the pointer turns nothing
 // Screen angle (clockwise from the right) of the finger stop; each hole sits its stop angle
 // before it, so pulling a hole clockwise onto the stop turns the dial by exactly that angle.
 constexpr double FINGER_STOP_ANGLE = 60;
@@ -44,6 +45,19 @@ std::string two_digits(int d) {
 engine::Vec2 Dial::hole_offset(int digit) {
     const double a = (FINGER_STOP_ANGLE - stop_angle(digit)) * M_PI / 180.0;
     return {HOLE_RADIUS_ON_DIAL * std::cos(a), HOLE_RADIUS_ON_DIAL * std::sin(a)};
+}
+
+std::optional<double> Dial::pointer_angle(engine::Vec2 view) const {
+    if (!tree()) return std::nullopt;
+    const engine::Vec2 local = to_local(tree()->view_transform().inverse().apply(view)) - roulette_->position;
+    if (local.length() < DEAD_CENTRE) return std::nullopt;
+    return local.angle() * 180.0 / M_PI;
+}
+
+engine::Vec2 Dial::hole_view_position(int digit, double turned) const {
+    const engine::Vec2 local = roulette_->position + engine::Transform2D::make({}, turned, {1, 1}).apply(hole_offset(digit));
+    const engine::Vec2 world = global_transform().apply(local);
+    return tree() ? tree()->view_transform().apply(world) : world;
 }
 
 bool Dial::reaches_stop(double angle, int digit) {
@@ -105,6 +119,8 @@ void Dial::_on_button_input_event(int digit, const engine::InputEvent& event) {
     did_click = true;
     click_pos = event.position;
     number_on_phone_pressed = digit;
+    drag_angle = 0;
+    last_pointer_angle_ = pointer_angle(event.position).value_or(0.0);
     cursor_->position = hole_offset(digit);
     cursor_->visible = true;
     tree()->set_pointer_visible(false);
@@ -117,6 +133,16 @@ void Dial::input(const engine::InputEvent& event) {
                                   event.type == engine::InputEvent::Type::PointerMotion;
         const engine::Vec2 at = has_position ? event.position : tree()->pointer_view_position();
         move_delta = click_pos - at;
+        // Follow the pointer round: each step adds the angle it swept, clockwise, never past the
+        // stop nor back beyond rest, as a finger turns a real dial.
+        if (const auto a = pointer_angle(at)) {
+            double swept = *a - last_pointer_angle_;
+            while (swept > 180) swept -= 360;
+            while (swept <= -180) swept += 360;
+            last_pointer_angle_ = *a;
+            if (number_on_phone_pressed != -1)
+                drag_angle = std::clamp(drag_angle + swept, 0.0, static_cast<double>(stop_angle(number_on_phone_pressed)));
+        }
     }
     if (event.is_action_released("mouse_click") && number_on_phone_pressed != -1 && !is_rotating) _release();
 }
@@ -124,7 +150,7 @@ void Dial::input(const engine::InputEvent& event) {
 void Dial::process(double) {
     if (!is_visible_in_tree()) return;
     _phone_roulette_rotation();
-    if (move_delta != engine::Vec2{} && can_sound_flag) _phone_buttons_sfx();
+    if (drag_angle > 0 && can_sound_flag) _phone_buttons_sfx();
 }
 
 void Dial::_phone_roulette_rotation() {
@@ -134,7 +160,7 @@ void Dial::_phone_roulette_rotation() {
     }
     if (is_dragging && did_click && number_on_phone_pressed != -1) {
         _buttons_roulette_disabled(true);
-        const double angle = move_delta.length() + last_rotation_degrees;
+        const double angle = drag_angle + last_rotation_degrees;
         roulette_->rotation_degrees = std::clamp(angle, 0.0, static_cast<double>(stop_angle(number_on_phone_pressed)));
     }
 }
@@ -159,6 +185,7 @@ void Dial::_release() {
         _buttons_roulette_disabled(false);
         number_on_phone_pressed = -1;
         move_delta = {};
+        drag_angle = 0;
         can_sound_flag = true;
         return;
     }
@@ -179,6 +206,7 @@ void Dial::_release() {
 void Dial::_set_last_rotation_degrees() {
     last_rotation_degrees = 0;
     move_delta = {};
+    drag_angle = 0;
     save_input_number_flag = false;
     is_rotating = false;
     number_on_phone_pressed = -1;
@@ -208,6 +236,7 @@ void Dial::hang_up_reset() {
     number_on_phone_pressed = -1;
     did_click = false;
     move_delta = {};
+    drag_angle = 0;
     last_rotation_degrees = 0;
     save_input_number_flag = false;
     is_rotating = false;

@@ -99,11 +99,12 @@ protected:
     // Pulls each digit's hole round to its stop with the pointer, as a player does.
     void dial_number(std::initializer_list<int> digits) {
         for (int d : digits) {
-            const engine::Vec2 hole = dial->hole(d).global_position();
-            move(hole);
-            press(hole);
-            move(hole - engine::Vec2{400, 0});
-            release(hole - engine::Vec2{400, 0});
+            engine::Vec2 at = dial->hole_view_position(d, 0);
+            move(at);
+            press(at);
+            for (int turned = 20; turned <= game::Dial::stop_angle(d) + 20; turned += 20)
+                move(at = dial->hole_view_position(d, turned));
+            release(at);
             step(1.5);
         }
     }
