@@ -39,6 +39,11 @@ inline constexpr int SFX_DIAL_RELEASE_SHORT = 28;
 inline constexpr int SFX_CALLING_TONE = 37;
 inline constexpr int SFX_DIAL_TONE = 38;
 
+// Where the tutorial's gloved hand presses hole 1 and lets the dial go (the dial view's space).
+inline constexpr engine::Vec2 GLOVES_PRESS_POSITION{1400, 500};
+inline constexpr double GLOVES_ROTATION_VALUE = -25;
+inline constexpr engine::Vec2 GLOVES_FINAL_POSITION{1430, 800};
+
 // What the dial needs from the office.
 class DialHost {
 public:

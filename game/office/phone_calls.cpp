@@ -5,6 +5,8 @@
 
 #include "engine/core/SceneTree.hpp"
 #include "engine/core/Tween.hpp"
+#include "game/art/OfficeLayout.hpp"
+#include "game/art/PictureNames.hpp"
 #include "game/office/VisitorOps.hpp"
 #include "game/office/phone_calls_lines.hpp"
 #include "game/state/Global.hpp"
@@ -13,8 +15,9 @@ namespace game {
 
 namespace {
 
-constexpr engine::Vec2 CALL_BUTTON_POS{1500, 880};
-constexpr engine::Vec2 CALL_BUTTON_SIZE{260, 150};
+namespace pic = art::pictures;
+
+constexpr engine::Vec2 CALL_BUTTON_SIZE{300, 110};
 
 // Who lives behind each number. A single flat has no second resident; the three cases say who
 // answers when only the first, only the second, or both are at home (nobody home is case 0).
@@ -45,17 +48,18 @@ bool contains(const KeyList& list, const char* key) { return list_has(list, key)
 
 PhoneCalls::PhoneCalls(PhoneCallsHost& host, engine::Node2D& dial_parent)
     : engine::Node2D("Phone"), host_(host), dial_(&dial_parent.add<Dial>(*this)) {
+    add<engine::Sprite>("Phone_Body", std::string(pic::PHONE)).position = art::layout::PHONE;
+    phone_top_ = &add<engine::Sprite>("Phone_Top", std::string(pic::PHONE_TOP));
+    phone_top_->position = art::layout::CALL_BUTTON;
     call_button_ = &add<engine::Button>("Call_button");
-    call_button_->texture_normal = "Phone_Call_button";
-    call_button_->texture_hover = "Phone_Call_button_hover";
-    call_button_->texture_disabled = "Phone_Call_button";
-    call_button_->position = CALL_BUTTON_POS;
+    call_button_->texture_normal = std::string(pic::CALL_BUTTON);
+    call_button_->texture_hover = pic::look(pic::CALL_BUTTON, pic::HOVER);
+    call_button_->texture_pressed = pic::look(pic::CALL_BUTTON, pic::PRESSED);
+    call_button_->texture_disabled = pic::look(pic::CALL_BUTTON, pic::DISABLED);
+    call_button_->position = art::layout::CALL_BUTTON - CALL_BUTTON_SIZE / 2;
     call_button_->size = CALL_BUTTON_SIZE;
     call_button_->disabled = true;
     call_button_->pressed.connect(*this, [this] { _on_call_button_pressed(); });
-
-    phone_top_ = &add<engine::Sprite>("Phone_Top", "Phone_Top");
-    phone_top_->position = CALL_BUTTON_POS + CALL_BUTTON_SIZE / 2;
 
     dial_->go_back_button().pressed.connect(*this, [this] { _on_go_back_button_pressed(); });
 }

@@ -21,11 +21,8 @@ inline constexpr int DDD_NUMBER = 3312;
 inline constexpr int SFX_PICK_UP_PHONE = 6;
 inline constexpr int SFX_HANG_DOWN_PHONE = 7;
 
-// The gloves demonstration (its time unit and where the gloves go).
+// The time unit of the gloves demonstration.
 inline constexpr double PHONE_TUTORIAL_TWEEN_TIME = 1.0;
-inline constexpr engine::Vec2 GLOVES_PRESS_POSITION{1400, 500};
-inline constexpr double GLOVES_ROTATION_VALUE = -25;
-inline constexpr engine::Vec2 GLOVES_FINAL_POSITION{1430, 800};
 // How far the ID card and entry-request desk buttons move while the handset is off.
 inline constexpr double Y_VALUE_MOVE_OBJECTS = -10000;
 
