@@ -46,8 +46,7 @@ bool contains(const KeyList& list, const char* key) { return list_has(list, key)
 
 }  // namespace
 
-PhoneCalls::PhoneCalls(PhoneCallsHost& host, engine::Node2D& dial_parent)
-    : engine::Node2D("Phone"), host_(host), dial_(&dial_parent.add<Dial>(*this)) {
+PhoneCalls::PhoneCalls(PhoneCallsHost& host, Dial& dial) : engine::Node2D("Phone"), host_(host), dial_(&dial) {
     add<engine::Sprite>("Phone_Body", std::string(pic::PHONE)).position = art::layout::PHONE;
     phone_top_ = &add<engine::Sprite>("Phone_Top", std::string(pic::PHONE_TOP));
     phone_top_->position = art::layout::CALL_BUTTON;
@@ -63,8 +62,6 @@ PhoneCalls::PhoneCalls(PhoneCallsHost& host, engine::Node2D& dial_parent)
 
     dial_->go_back_button().pressed.connect(*this, [this] { _on_go_back_button_pressed(); });
 }
-
-void PhoneCalls::play_sfx(int n) { host_.play_sfx(n); }
 
 void PhoneCalls::show_tutorial_gloves() { dial_->gloves().visible = Global::of(*this).tutorial_phone; }
 

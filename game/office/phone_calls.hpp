@@ -91,12 +91,11 @@ public:
 };
 
 // The desk phone, node `Phone` (the office puts it under `Background/Work_Area`) with the pick-up
-// button `Call_button` and the handset picture `Phone_Top`, and its dial view, which it builds
-// under the node it is given (the office's `Background`) and answers as the dial's host. Both
-// live as long as the office.
-class PhoneCalls final : public engine::Node2D, public DialHost {
+// button `Call_button` and the handset picture `Phone_Top`. It drives the dial view it is given;
+// the dial's host hands a complete number to `_call_event`. Both live as long as the office.
+class PhoneCalls final : public engine::Node2D {
 public:
-    PhoneCalls(PhoneCallsHost& host, engine::Node2D& dial_parent);
+    PhoneCalls(PhoneCallsHost& host, Dial& dial);
 
     engine::Button& call_button() const { return *call_button_; }
     engine::Sprite& phone_top() const { return *phone_top_; }
@@ -118,9 +117,7 @@ public:
     // The ring-back tone `Calling_Tone` has ended (the office wires its `finished` here).
     void _on_calling_tone_finished();
     // A complete number of the building (from the dial): choose the case and the lines.
-    void _call_event(int number) override;
-    // The dial's sounds go to the office's table.
-    void play_sfx(int n) override;
+    void _call_event(int number);
     // Which case answers `number` with the whereabouts lists as they stand now.
     int call_case(int number) const;
     void _text_on_call_selection(int number, int call_case);

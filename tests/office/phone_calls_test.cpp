@@ -83,8 +83,10 @@ protected:
         at_home(ALL_KEYS);
         auto& scene = static_cast<engine::Node2D&>(*tree->current_scene());
         auto& background = scene.add<engine::Node2D>("Background");
-        calls = &background.add<engine::Node2D>("Work_Area").add<game::PhoneCalls>(host, background);
-        dial = &calls->dial();
+        dial = &background.add<game::Dial>(dial_host);
+        calls = &background.add<engine::Node2D>("Work_Area").add<game::PhoneCalls>(host, *dial);
+        dial_host.calls = calls;
+        dial_host.sounds = &host;
         frame();
     }
     // Everyone at home but `away`, who are out.
@@ -109,7 +111,15 @@ protected:
         }
     }
 
+    // The office's side of the dial: sounds to the table, complete numbers to the calls.
+    struct ForwardingDialHost final : game::DialHost {
+        RecordingCallsHost* sounds = nullptr;
+        game::PhoneCalls* calls = nullptr;
+        void play_sfx(int n) override { sounds->play_sfx(n); }
+        void _call_event(int number) override { calls->_call_event(number); }
+    };
     RecordingCallsHost host;
+    ForwardingDialHost dial_host;
     game::Dial* dial = nullptr;
     game::PhoneCalls* calls = nullptr;
 };
