@@ -136,10 +136,9 @@ void PhoneCalls::_tutorial_phone() {
     });
 }
 
-void PhoneCalls::_on_go_back_button_pressed() {
-    if (!is_phone_UI_active) return;
+void PhoneCalls::_put_on_hook(bool complete_caption) {
     host_._set_mouse_new_position();
-    host_.hide_caption(true);
+    host_.hide_caption(complete_caption);
     host_.play_sfx(SFX_HANG_DOWN_PHONE);
 
     is_phone_UI_active = false;
@@ -152,6 +151,11 @@ void PhoneCalls::_on_go_back_button_pressed() {
     host_.stop_sfx(SFX_DIAL_TONE);
     host_.stop_sfx(SFX_CALLING_TONE);
     host_.set_paper_buttons_lifted(false);
+}
+
+void PhoneCalls::_on_go_back_button_pressed() {
+    if (!is_phone_UI_active) return;
+    _put_on_hook(true);
 
     if (!host_.is_alarm_on()) {
         if (host_._nothing_on_camera()) host_._ui_disabled(false);
@@ -223,20 +227,7 @@ void PhoneCalls::_end_call() {
     host_.stop_call_line_timer();
     if (!is_phone_UI_active) return;  // already on the hook
     is_calling_number_busy = false;
-    host_._set_mouse_new_position();
-    host_.hide_caption(false);
-    host_.play_sfx(SFX_HANG_DOWN_PHONE);
-
-    is_phone_UI_active = false;
-    call_button_->disabled = false;
-    phone_top_->visible = true;
-    dial_->visible = false;
-    dial_->set_hang_up_disabled(true);
-
-    dial_->hang_up_reset();
-    host_.stop_sfx(SFX_DIAL_TONE);
-    host_.stop_sfx(SFX_CALLING_TONE);
-    host_.set_paper_buttons_lifted(false);
+    _put_on_hook(false);
     host_.set_checklist_button_visible(true);
 
     if (!host_.is_alarm_on()) {

@@ -130,6 +130,9 @@ public:
     void _phone_disabled_options();
 
 private:
+    // What hanging up by hand and the end of a call share: the handset back on its cradle, the
+    // dial view closed and emptied, the tones stopped, the papers' buttons back on the desk.
+    void _put_on_hook(bool complete_caption);
     bool hat_left_at_home(const std::string& husband_name) const;
 
     PhoneCallsHost& host_;
