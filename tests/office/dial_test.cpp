@@ -209,6 +209,21 @@ TEST_F(DialTest, FourDigitsRingAKnownNumberOrGiveTheDialTone) {
     }
 }
 
+TEST_F(DialTest, HangingUpDuringASpringBackLeavesNothingForTheNextCall) {
+    dial_digit(4);
+    grab(8);
+    pull(290);
+    let_go();
+    ASSERT_TRUE(dial->is_rotating);
+    dial->hang_up_reset();
+    dial->_buttons_roulette_disabled(true);
+    tree->step(2.0);
+    EXPECT_TRUE(dial->call_number.empty());
+    EXPECT_EQ(dial->roulette().rotation_degrees, 0.0);
+    EXPECT_TRUE(dial->holes_disabled());  // the dropped spring-back does not free the holes
+    EXPECT_EQ(dial->number_on_phone_pressed, -1);
+}
+
 TEST_F(DialTest, TheCursorTakesThePointersPlaceWhileAHoleIsHeld) {
     grab(7);
     EXPECT_TRUE(dial->cursor().visible);
