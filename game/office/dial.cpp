@@ -121,7 +121,6 @@ void Dial::_on_button_input_event(int digit, const engine::InputEvent& event) {
     if (!event.is_action_pressed("mouse_click") || !tree() || !tree()->input().is_action_just_pressed("mouse_click"))
         return;
     did_click = true;
-    click_pos = event.position;
     number_on_phone_pressed = digit;
     drag_angle = 0;
     last_pointer_angle_ = pointer_angle(event.position).value_or(0.0);
@@ -136,7 +135,6 @@ void Dial::input(const engine::InputEvent& event) {
         const bool has_position = event.type == engine::InputEvent::Type::PointerButton ||
                                   event.type == engine::InputEvent::Type::PointerMotion;
         const engine::Vec2 at = has_position ? event.position : tree()->pointer_view_position();
-        move_delta = click_pos - at;
         // Follow the pointer round: each step adds the angle it swept, clockwise, never past the
         // stop nor back beyond rest, as a finger turns a real dial.
         if (const auto a = pointer_angle(at)) {
@@ -188,7 +186,6 @@ void Dial::_release() {
         // Pressed and let go without turning: the hole is free again at once.
         _buttons_roulette_disabled(false);
         number_on_phone_pressed = -1;
-        move_delta = {};
         drag_angle = 0;
         can_sound_flag = true;
         return;
@@ -209,7 +206,6 @@ void Dial::_release() {
 
 void Dial::_set_last_rotation_degrees() {
     last_rotation_degrees = 0;
-    move_delta = {};
     drag_angle = 0;
     save_input_number_flag = false;
     is_rotating = false;
@@ -239,7 +235,6 @@ void Dial::hang_up_reset() {
     cursor_->visible = false;
     number_on_phone_pressed = -1;
     did_click = false;
-    move_delta = {};
     drag_angle = 0;
     last_rotation_degrees = 0;
     save_input_number_flag = false;

@@ -77,8 +77,6 @@ public:
     int number_on_phone_pressed = -1;  // digit held or springing back; -1 none
     bool did_click = false;
     bool is_dragging = false;
-    engine::Vec2 click_pos;   // view units, where the hole was pressed
-    engine::Vec2 move_delta;  // click_pos minus the pointer while dragging
     double drag_angle = 0.0;  // how far the pointer has pulled the hole round, 0 to its stop
     double last_rotation_degrees = 0.0;
     bool save_input_number_flag = false;
