@@ -80,14 +80,10 @@ void Trophie::_show_unlock_achievement() {
     visible = true;
     if (next.play_sound) next.play_sound();
     particles();
+    // One tween for the whole toast, so it lasts exactly its four seconds.
     auto t = tree()->create_tween(*this);
     t->tween_property(*this, "scale", TROPHIE_FINAL_SCALE, TWEEN_FAST_TIME);
     t->tween_interval(3 * TWEEN_TIME);
-    t->tween_callback([this] { _hide_trophie(); });
-}
-
-void Trophie::_hide_trophie() {
-    auto t = tree()->create_tween(*this);
     t->tween_property(*this, "modulate:a", 0.0, TWEEN_FAST_TIME);
     t->tween_callback([this] { _reset_trophie(); });
 }

@@ -46,7 +46,6 @@ public:
     size_t queued_toasts() const { return queue_.size(); }
 
     void _show_unlock_achievement();
-    void _hide_trophie();
     void _reset_trophie();
 
 private:

@@ -2,4 +2,6 @@
 list(APPEND TEST_SOURCES
   screens/LanguageWarningTest.cpp
   screens/MenuTest.cpp
+  screens/OptionsFolderTest.cpp
+  screens/TrophieTest.cpp
 )
