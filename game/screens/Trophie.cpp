@@ -42,7 +42,7 @@ void Trophie::build_scene() {
     gold_->gravity = {0, 1800};
     gold_->scale_min = 3.0;
     gold_->scale_max = 5.0;
-    gold_->color = look::GOLD_LIGHT;
+    gold_->color = look::GOLD;
 }
 
 void Trophie::ready() { get<engine::AnimationPlayer>("Animation").play("IDLE"); }
@@ -50,6 +50,7 @@ void Trophie::ready() { get<engine::AnimationPlayer>("Animation").play("IDLE"); 
 Trophie& Trophie::add_to(engine::Node& parent, engine::Vec2 position) {
     auto& t = parent.add<Trophie>();
     t.position = position;
+    t.z_index = TROPHIE_LAYER;
     t.rest();
     return t;
 }

@@ -57,6 +57,24 @@ TEST_F(MenuTest, TheFirstClickAsksForAReviewOnceAndBringsTheMainButtonsIn) {
     EXPECT_EQ(review->shown, 1) << "one review request per opening";
 }
 
+TEST_F(MenuTest, TheCameraFollowsThePointerWithinItsRangeUnlessItIsFixed) {
+    global().fixed_camera = false;
+    open_menu();
+    const std::pair<engine::Vec2, engine::Vec2> cases[] = {
+        {{0, 0}, {780, 480}}, {{1000, 500}, {1000, 500}}, {{1900, 1070}, {1150, 590}}};
+    for (const auto& [pointer, camera] : cases) {
+        move(pointer);
+        EXPECT_EQ(node<engine::Node2D>("Camera").position, camera);
+    }
+    EXPECT_EQ(node<engine::Node2D>("Stage").scale, engine::Vec2(1, 1));
+
+    global().fixed_camera = true;
+    open_menu();
+    move({0, 0});
+    EXPECT_EQ(node<engine::Node2D>("Camera").position, engine::Vec2(960, 540));
+    EXPECT_EQ(node<engine::Node2D>("Stage").scale, engine::Vec2(0.84, 0.9));
+}
+
 TEST_F(MenuTest, ModeFolderAnswersOnlyOnceOpenAndItsMenuButtonClosesItAgain) {
     open_menu();
     first_click();
