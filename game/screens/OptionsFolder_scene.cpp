@@ -3,7 +3,6 @@
 #include "engine/nodes/Button.hpp"
 #include "game/screens/Menu.hpp"
 #include "game/screens/OptionsFolder.hpp"
-#include "game/screens/VolumeSlider.hpp"
 
 namespace game::screens {
 

@@ -50,6 +50,7 @@ inline constexpr const char* SELECT = "Select";
 inline constexpr const char* ACCEPT = "Accept";
 inline constexpr const char* PICK_UP_FOLDER = "Pick_Up_Folder";
 inline constexpr const char* CHECK_WRITE = "Check_Write";
+inline constexpr const char* MAGIC_DUST = "Magic_Dust";
 inline constexpr const char* MENU_MUSIC = "music/menu";
 }  // namespace sound_names
 

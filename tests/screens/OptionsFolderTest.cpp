@@ -1,7 +1,7 @@
 // The options folder: the volume scale, the sliders, the window sizes, the language and Ok.
 #include "engine/nodes/AudioPlayer.hpp"
 #include "engine/nodes/Label.hpp"
-#include "game/screens/VolumeSlider.hpp"
+#include "game/screens/VolumeMapping.hpp"
 #include "game/state/Global.hpp"
 #include "tests/screens/MenuFixture.hpp"
 
@@ -16,8 +16,8 @@ TEST(VolumeSliderScale, SliderValuesAndLevelsMapBothWays) {
     };
     const Case cases[] = {{0, -80}, {1, -19.6}, {20, -12}, {33, -6.8}, {45, -2}, {50, 0}, {100, 20}};
     for (const Case& c : cases) {
-        EXPECT_NEAR(game::screens::lineal_value_slider(c.v), c.db, 1e-9) << "v = " << c.v;
-        EXPECT_NEAR(game::screens::lineal_inverse_slider_value(c.db), c.v, 1e-9) << "d = " << c.db;
+        EXPECT_NEAR(game::_lineal_value_slider(c.v), c.db, 1e-9) << "v = " << c.v;
+        EXPECT_NEAR(game::_lineal_inverse_slider_value(c.db), c.v, 1e-9) << "d = " << c.db;
     }
 }
 
