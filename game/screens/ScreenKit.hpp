@@ -44,7 +44,7 @@ inline constexpr Color OUTLINE_LANGUAGE{1, 0, 0, 1};
 inline constexpr int OUTLINE_SIZE = 6;
 }  // namespace look
 
-// Sound names of the screens' players.
+// The screens' players, by the sound kit's names (game/sound/SoundNames.hpp).
 namespace sound_names {
 inline constexpr const char* SELECT = "Select";
 inline constexpr const char* ACCEPT = "Accept";
