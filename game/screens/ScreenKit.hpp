@@ -44,14 +44,15 @@ inline constexpr Color OUTLINE_LANGUAGE{1, 0, 0, 1};
 inline constexpr int OUTLINE_SIZE = 6;
 }  // namespace look
 
-// The screens' players, by the sound kit's names (game/sound/SoundNames.hpp).
+// Sound names of the screens' players.
 namespace sound_names {
 inline constexpr const char* SELECT = "Select";
 inline constexpr const char* ACCEPT = "Accept";
 inline constexpr const char* PICK_UP_FOLDER = "Pick_Up_Folder";
 inline constexpr const char* CHECK_WRITE = "Check_Write";
-inline constexpr const char* MAGIC_DUST = "Magic_Dust";
 inline constexpr const char* MENU_MUSIC = "music/menu";
+inline constexpr const char* RESULTS_MUSIC = "music/results";
+inline constexpr const char* MAGIC_DUST = "Magic_Dust";
 }  // namespace sound_names
 
 // Which of the three texts of a line the player reads (0 English, 1 Spanish, 2 Simplified Chinese).
@@ -76,8 +77,8 @@ void set_outline(engine::Button& button, Color colour);
 // the view, so a closed folder is out of sight and an open one (850 to the left) covers the right
 // of the screen. Tabs stand along the top; a tab whose divider is hidden reads as open.
 namespace folder_look {
-inline constexpr Vec2 BODY_POS{980, -380};
-inline constexpr Vec2 BODY_SIZE{850, 900};
+inline constexpr Vec2 BODY_POS{980, -440};
+inline constexpr Vec2 BODY_SIZE{850, 980};
 inline constexpr Vec2 TAB_SIZE{150, 70};
 inline constexpr double TAB_STEP = 165;
 }  // namespace folder_look
