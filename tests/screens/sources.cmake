@@ -3,5 +3,6 @@ list(APPEND TEST_SOURCES
   screens/LanguageWarningTest.cpp
   screens/MenuTest.cpp
   screens/OptionsFolderTest.cpp
+  screens/ScreenSoundsTest.cpp
   screens/TrophieTest.cpp
 )
