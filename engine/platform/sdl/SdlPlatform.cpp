@@ -29,8 +29,8 @@ SDL_Point first_window_size(bool fixed) {
     if (fixed) return {static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT)};
     SDL_Rect usable{0, 0, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT)};
     SDL_GetDisplayUsableBounds(0, &usable);
-    const double k = std::min({1.0, usable.w * 0.9 / VIEW_WIDTH, usable.h * 0.9 / VIEW_HEIGHT});
     if (usable.w >= VIEW_WIDTH && usable.h >= VIEW_HEIGHT) return {static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT)};
+    const double k = std::min(usable.w * 0.9 / VIEW_WIDTH, usable.h * 0.9 / VIEW_HEIGHT);
     return {std::max(320, static_cast<int>(VIEW_WIDTH * k)), std::max(180, static_cast<int>(VIEW_HEIGHT * k))};
 }
 
@@ -68,7 +68,9 @@ SdlPlatform::SdlPlatform(const SdlOptions& options, const MixerAudio& mixer) : a
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl_renderer_, &info);
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // The software renderer reports vsync but never waits for the screen.
+    vsync_ = !software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    log_info(std::string("drawing with SDL's ") + (info.name ? info.name : "?") + " renderer" + (vsync_ ? " (vsync)" : ""));
     // Every window size shows the same 1920x1080 view, with bars where the shape differs.
     SDL_RenderSetLogicalSize(sdl_renderer_, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT));
     SDL_RenderSetIntegerScale(sdl_renderer_, SDL_FALSE);

@@ -34,11 +34,13 @@ private:
         SDL_Texture* texture = nullptr;  // null when the picture could not be uploaded
         uint64_t generation = 0;
         Vec2 size;
+        bool opaque = false;  // every pixel fully opaque: drawn without blending when untinted
     };
     const Uploaded& picture(const std::string& name, TextureLibrary& textures);
-    void quad(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv, Color color);
+    void quad(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv, Color color, bool opaque = false);
 
     SDL_Renderer* renderer_;
+    uint32_t texture_format_;  // the renderer's own pixel format, so drawing never converts
     SdlText text_;
     std::unordered_map<std::string, Uploaded> uploaded_;
     uint64_t frame_ = 0;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Image.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/platform/sdl/SdlTexture.hpp"
 
 namespace engine {
 namespace {
@@ -63,7 +64,8 @@ void blend_over(Image& dst, SDL_Surface* glyphs, int x0, int y0) {
 
 }  // namespace
 
-SdlText::SdlText(SDL_Renderer* renderer, GameFonts fonts) : renderer_(renderer), fonts_(std::move(fonts)) {
+SdlText::SdlText(SDL_Renderer* renderer, GameFonts fonts, uint32_t texture_format)
+    : renderer_(renderer), texture_format_(texture_format), fonts_(std::move(fonts)) {
     // Open the faces now, so a broken font file stops the game at start-up, not mid-shift.
     for (const FontFile* f : {&fonts_.ui, &fonts_.paper, &fonts_.hand, &fonts_.cjk}) font(*f, 32, 0);
 }
@@ -159,13 +161,11 @@ SdlText::Rendered SdlText::make_texture(const DrawItem& item, const TextLayout& 
         }
     }
     if (!drew) return r;
-    r.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, canvas.width, canvas.height);
+    r.texture = upload_rgba(renderer_, texture_format_, canvas);
     if (!r.texture) {
         log_error(std::string("cannot make a text texture: ") + SDL_GetError());
         return r;
     }
-    SDL_UpdateTexture(r.texture, nullptr, canvas.pixels.data(), canvas.width * 4);
-    SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
     r.offset = {min_x - outline, top - outline};
     r.size = {static_cast<double>(canvas.width), static_cast<double>(canvas.height)};
     return r;

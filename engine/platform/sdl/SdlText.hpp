@@ -3,6 +3,7 @@
 // are cached by text, style and visible count, and dropped after a while unused.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -30,7 +31,7 @@ public:
     // Frames a text may go undrawn before its texture is dropped (two seconds at 60 Hz).
     static constexpr uint64_t KEEP_UNUSED_FRAMES = 120;
 
-    SdlText(SDL_Renderer* renderer, GameFonts fonts);
+    SdlText(SDL_Renderer* renderer, GameFonts fonts, uint32_t texture_format);
     ~SdlText();
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
@@ -55,6 +56,7 @@ private:
     Rendered make_texture(const DrawItem& item, const TextLayout& layout, TTF_Font* fill, TTF_Font* outline);
 
     SDL_Renderer* renderer_;
+    uint32_t texture_format_;
     GameFonts fonts_;
     std::map<std::string, TTF_Font*> fonts_open_;
     std::unordered_map<std::string, CachedLayout> layouts_;
