@@ -6,7 +6,10 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Sound.hpp"
 #include "engine/platform/sdl/SdlAudio.hpp"
@@ -54,6 +57,41 @@ TEST(SdlAudio, AStoppedVoiceNoLongerControlsItsReusedChannel) {
     audio.set_volume(second, 5.0);  // above the boost cap: clamped, not wrapped
     audio.stop(second);
     EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// Plays a steady tone of 0.25 at the given volume into SDL's file-writing audio driver and reads
+// back the loudest sample the device received (16-bit).
+int loudest_heard(double volume) {
+    const auto file = std::filesystem::temp_directory_path() / "doorwatch-audio-test.raw";
+    std::filesystem::remove(file);
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    {
+        engine::SdlInit sdl;
+        engine::MixerAudio mixer;
+        EXPECT_TRUE(mixer.is_open());
+        engine::SdlAudio audio(mixer.is_open());
+        EXPECT_GT(audio.play(beep(0.2), volume, false), 0);
+        SDL_Delay(400);
+    }
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::ifstream in(file, std::ios::binary);
+    std::vector<int16_t> samples;
+    int16_t v = 0;
+    while (in.read(reinterpret_cast<char*>(&v), sizeof v)) samples.push_back(v);
+    std::filesystem::remove(file);
+    int loudest = 0;
+    for (int16_t s : samples) loudest = std::max(loudest, std::abs(static_cast<int>(s)));
+    return loudest;
+}
+
+TEST(SdlAudio, ASoundReachesTheDeviceAtItsVolumeWithASmallBoostAllowed) {
+    struct Case {
+        double volume;
+        int level;  // 0.25 full scale is 8192
+    };
+    const Case cases[] = {{0.0, 0}, {0.5, 4096}, {1.0, 8192}, {2.0, 16384}, {10.0, 16384}};
+    for (const Case& c : cases) EXPECT_NEAR(loudest_heard(c.volume), c.level, 80) << c.volume;
 }
 
 }  // namespace
