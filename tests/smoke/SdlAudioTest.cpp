@@ -23,28 +23,30 @@ std::shared_ptr<engine::SoundBuffer> beep(double seconds) {
     return s;
 }
 
-TEST(SdlAudio, WithoutADeviceNothingPlaysAndNothingFails) {
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+// SDL, the mixer and our audio on the named SDL audio driver; the dummy driver again afterwards.
+struct AudioOn {
+    explicit AudioOn(const char* driver) : driver_set(::setenv("SDL_AUDIODRIVER", driver, 1) == 0) {}
+    ~AudioOn() { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    bool driver_set;
     engine::SdlInit sdl;
-    {
-        engine::MixerAudio mixer;
-        EXPECT_FALSE(mixer.is_open());
-        engine::SdlAudio audio(mixer.is_open());
-        const int voice = audio.play(beep(0.1), 1.0, false);
-        EXPECT_EQ(voice, 0);
-        audio.set_volume(voice, 0.5);
-        audio.set_paused(voice, true);
-        audio.stop(voice);
-    }
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::MixerAudio mixer;
+    engine::SdlAudio audio{mixer.is_open()};
+};
+
+TEST(SdlAudio, WithoutADeviceNothingPlaysAndNothingFails) {
+    AudioOn a("no-such-driver");
+    EXPECT_FALSE(a.mixer.is_open());
+    const int voice = a.audio.play(beep(0.1), 1.0, false);
+    EXPECT_EQ(voice, 0);
+    a.audio.set_volume(voice, 0.5);
+    a.audio.set_paused(voice, true);
+    a.audio.stop(voice);
 }
 
 TEST(SdlAudio, AStoppedVoiceNoLongerControlsItsReusedChannel) {
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::SdlInit sdl;
-    engine::MixerAudio mixer;
-    ASSERT_TRUE(mixer.is_open());
-    engine::SdlAudio audio(mixer.is_open());
+    AudioOn a("dummy");
+    ASSERT_TRUE(a.mixer.is_open());
+    engine::SdlAudio& audio = a.audio;
     const auto sound = beep(5.0);
     const int first = audio.play(sound, 1.0, false);
     ASSERT_GT(first, 0);
@@ -64,17 +66,13 @@ TEST(SdlAudio, AStoppedVoiceNoLongerControlsItsReusedChannel) {
 int loudest_heard(double volume) {
     const auto file = std::filesystem::temp_directory_path() / "doorwatch-audio-test.raw";
     std::filesystem::remove(file);
-    ::setenv("SDL_AUDIODRIVER", "disk", 1);
     ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     {
-        engine::SdlInit sdl;
-        engine::MixerAudio mixer;
-        EXPECT_TRUE(mixer.is_open());
-        engine::SdlAudio audio(mixer.is_open());
-        EXPECT_GT(audio.play(beep(0.2), volume, false), 0);
+        AudioOn a("disk");
+        EXPECT_TRUE(a.mixer.is_open());
+        EXPECT_GT(a.audio.play(beep(0.2), volume, false), 0);
         SDL_Delay(400);
     }
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::ifstream in(file, std::ios::binary);
     std::vector<int16_t> samples;
     int16_t v = 0;
