@@ -5,10 +5,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Sound.hpp"
@@ -64,7 +67,7 @@ TEST(SdlAudio, AStoppedVoiceNoLongerControlsItsReusedChannel) {
 // Plays a steady tone of 0.25 at the given volume into SDL's file-writing audio driver and reads
 // back the loudest sample the device received (16-bit).
 int loudest_heard(double volume) {
-    const auto file = std::filesystem::temp_directory_path() / "doorwatch-audio-test.raw";
+    const auto file = std::filesystem::temp_directory_path() / ("doorwatch-audio-test-" + std::to_string(::getpid()) + ".raw");
     std::filesystem::remove(file);
     ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     {

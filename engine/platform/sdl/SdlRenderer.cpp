@@ -79,6 +79,9 @@ void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const double pixel_scale = std::min(sx, sy);
     for (const DrawItem& item : list) {
         switch (item.kind) {
             case DrawItem::Kind::Rect:
@@ -95,7 +98,7 @@ void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
                 break;
             }
             case DrawItem::Kind::Text:
-                if (const SdlText::Rendered* r = text_.render(item, frame_))
+                if (const SdlText::Rendered* r = text_.render(item, frame_, pixel_scale))
                     quad(r->texture, item.transform, r->offset, r->size, {0, 0, 1, 1}, item.color);
                 break;
         }

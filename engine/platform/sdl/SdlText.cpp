@@ -171,11 +171,14 @@ SdlText::Rendered SdlText::make_texture(const DrawItem& item, const TextLayout& 
     return r;
 }
 
-const SdlText::Rendered* SdlText::render(const DrawItem& item, uint64_t frame) {
+const SdlText::Rendered* SdlText::render(const DrawItem& item, uint64_t frame, double pixel_scale) {
     if (item.text.empty() || item.visible_characters == 0) return nullptr;
+    // Eighths, so a window being dragged to a new size does not re-render every text each frame.
+    const double k = std::max(0.125, std::round(pixel_scale * 8.0) / 8.0);
     const TextStyle& st = item.style;
     std::string key = item.text;
     key.push_back('\0');
+    append_raw(key, k);
     append_raw(key, st.role);
     append_raw(key, st.size);
     append_color(key, st.color);
@@ -190,11 +193,19 @@ const SdlText::Rendered* SdlText::render(const DrawItem& item, uint64_t frame) {
     append_raw(key, item.visible_characters);
     auto it = textures_.find(key);
     if (it == textures_.end()) {
-        const FontFile& file = font_file_for(item);
-        const int size = std::max(1, st.size);
-        TTF_Font* fill = font(file, size, 0);
-        TTF_Font* outline = outline_of(st) > 0 ? font(file, size, outline_of(st)) : nullptr;
-        it = textures_.emplace(key, make_texture(item, cached_layout(item, fill, frame), fill, outline)).first;
+        // Lay out and draw in output pixels, then give the texture's place back in view units.
+        DrawItem px = item;
+        px.style.size = std::max(1, static_cast<int>(std::lround(st.size * k)));
+        px.style.outline_size = outline_of(st) > 0 ? std::max(1, static_cast<int>(std::lround(st.outline_size * k))) : 0;
+        px.style.box_width = st.box_width * k;
+        px.style.box_height = st.box_height * k;
+        const FontFile& file = font_file_for(px);
+        TTF_Font* fill = font(file, px.style.size, 0);
+        TTF_Font* outline = outline_of(px.style) > 0 ? font(file, px.style.size, px.style.outline_size) : nullptr;
+        Rendered r = make_texture(px, cached_layout(px, fill, frame), fill, outline);
+        r.offset = r.offset / k;
+        r.size = r.size / k;
+        it = textures_.emplace(key, r).first;
     }
     it->second.last_used = frame;
     return it->second.texture ? &it->second : nullptr;

@@ -37,7 +37,9 @@ public:
     SdlText& operator=(const SdlText&) = delete;
 
     // The texture for a text item, made on first use; null when the item shows nothing.
-    const Rendered* render(const DrawItem& item, uint64_t frame);
+    // pixel_scale is output pixels per view unit: text is drawn at the size it appears on screen,
+    // so it stays sharp in a large window, while its place and size in view units stay the same.
+    const Rendered* render(const DrawItem& item, uint64_t frame, double pixel_scale = 1.0);
     // Drops textures and layouts unused for KEEP_UNUSED_FRAMES.
     void evict(uint64_t frame);
     size_t cached_textures() const { return textures_.size(); }
