@@ -127,9 +127,11 @@ TEST_F(SdlText, ChineseTextUsesTheChineseFontWhateverTheRole) {
     EXPECT_EQ(cn_ui.pixels, cn_paper.pixels);
 }
 
-TEST_F(SdlText, UnusedTextTexturesAreDropped) {
-    draw({text("Shift one")});
-    EXPECT_EQ(platform->renderer().text().cached_textures(), 1u);
+TEST_F(SdlText, UnusedTextTexturesAreDroppedAndRevealStepsAtOnce) {
+    const std::string line = "A long line of dialogue, revealed one letter at a time.";
+    platform->present({text("Shift one")}, textures);
+    for (int shown = 1; shown <= static_cast<int>(line.size()); ++shown) platform->present({text("Shift one"), text(line, {}, shown)}, textures);
+    EXPECT_LE(platform->renderer().text().cached_textures(), 1u + engine::SdlText::KEEP_UNUSED_REVEAL_FRAMES + 1);
     for (uint64_t i = 0; i <= engine::SdlText::KEEP_UNUSED_FRAMES + 1; ++i) platform->present({text("Shift two")}, textures);
     EXPECT_EQ(platform->renderer().text().cached_textures(), 1u);
 }

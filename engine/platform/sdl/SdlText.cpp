@@ -10,6 +10,7 @@
 
 #include "engine/core/Image.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Utf8.hpp"
 #include "engine/platform/sdl/SdlTexture.hpp"
 
 namespace engine {
@@ -205,6 +206,7 @@ const SdlText::Rendered* SdlText::render(const DrawItem& item, uint64_t frame, d
         Rendered r = make_texture(px, cached_layout(px, fill, frame), fill, outline);
         r.offset = r.offset / k;
         r.size = r.size / k;
+        r.partial = item.visible_characters >= 0 && static_cast<size_t>(item.visible_characters) < utf8_length(item.text);
         it = textures_.emplace(key, r).first;
     }
     it->second.last_used = frame;
@@ -212,14 +214,13 @@ const SdlText::Rendered* SdlText::render(const DrawItem& item, uint64_t frame, d
 }
 
 void SdlText::evict(uint64_t frame) {
-    if (frame < KEEP_UNUSED_FRAMES) return;
-    const uint64_t oldest = frame - KEEP_UNUSED_FRAMES;
     std::erase_if(textures_, [&](auto& kv) {
-        if (kv.second.last_used >= oldest) return false;
+        const uint64_t keep = kv.second.partial ? KEEP_UNUSED_REVEAL_FRAMES : KEEP_UNUSED_FRAMES;
+        if (kv.second.last_used + keep >= frame) return false;
         if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
         return true;
     });
-    std::erase_if(layouts_, [&](auto& kv) { return kv.second.last_used < oldest; });
+    std::erase_if(layouts_, [&](auto& kv) { return kv.second.last_used + KEEP_UNUSED_FRAMES < frame; });
 }
 
 }  // namespace engine

@@ -26,10 +26,14 @@ public:
         Vec2 offset;
         Vec2 size;
         uint64_t last_used = 0;
+        bool partial = false;  // a step of a reveal
     };
 
-    // Frames a text may go undrawn before its texture is dropped (two seconds at 60 Hz).
+    // Frames a text may go undrawn before its texture is dropped (two seconds at 60 Hz). A step of
+    // a reveal is dropped almost at once: the reveal moves on, and a long line revealed letter by
+    // letter would otherwise hold a texture for every letter.
     static constexpr uint64_t KEEP_UNUSED_FRAMES = 120;
+    static constexpr uint64_t KEEP_UNUSED_REVEAL_FRAMES = 2;
 
     SdlText(SDL_Renderer* renderer, GameFonts fonts, uint32_t texture_format);
     ~SdlText();
@@ -40,7 +44,7 @@ public:
     // pixel_scale is output pixels per view unit: text is drawn at the size it appears on screen,
     // so it stays sharp in a large window, while its place and size in view units stay the same.
     const Rendered* render(const DrawItem& item, uint64_t frame, double pixel_scale = 1.0);
-    // Drops textures and layouts unused for KEEP_UNUSED_FRAMES.
+    // Drops textures and layouts unused for longer than they are kept.
     void evict(uint64_t frame);
     size_t cached_textures() const { return textures_.size(); }
 
