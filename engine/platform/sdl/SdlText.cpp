@@ -116,11 +116,6 @@ const TextLayout& SdlText::cached_layout(const DrawItem& item, TTF_Font* fill, u
     return c.layout;
 }
 
-TextLayout SdlText::layout(const DrawItem& item) {
-    TTF_Font* fill = font(font_file_for(item), std::max(1, item.style.size), 0);
-    return cached_layout(item, fill, 0);
-}
-
 SdlText::Rendered SdlText::make_texture(const DrawItem& item, const TextLayout& layout, TTF_Font* fill, TTF_Font* outline_font) {
     const TextStyle& st = item.style;
     const int outline = outline_font ? outline_of(st) : 0;
@@ -128,7 +123,8 @@ SdlText::Rendered SdlText::make_texture(const DrawItem& item, const TextLayout& 
     const double text_h = (static_cast<double>(layout.lines.size()) - 1) * skip + TTF_FontHeight(fill);
     const double block_w = st.box_width > 0 ? st.box_width : layout.width;
     const double box_h = st.box_height > 0 ? st.box_height : text_h;
-    const double top = st.valign == VAlign::Top ? 0 : st.valign == VAlign::Center ? (box_h - text_h) / 2 : box_h - text_h;
+    // Whole pixels, so the glyphs are not blurred by a half-pixel placement.
+    const double top = std::floor(st.valign == VAlign::Top ? 0 : st.valign == VAlign::Center ? (box_h - text_h) / 2 : box_h - text_h);
     auto line_x = [&](const TextLine& l) {
         return st.align == HAlign::Left ? 0.0 : st.align == HAlign::Center ? std::floor((block_w - l.width) / 2) : block_w - l.width;
     };
@@ -141,6 +137,7 @@ SdlText::Rendered SdlText::make_texture(const DrawItem& item, const TextLayout& 
     }
     Rendered r;
     if (max_x < min_x) return r;
+    min_x = std::floor(min_x);
     Image canvas(static_cast<int>(std::ceil(max_x - min_x)) + 2 * outline + 2, static_cast<int>(std::ceil(text_h)) + 2 * outline + 2);
     bool drew = false;
     for (size_t i = 0; i < layout.lines.size(); ++i) {

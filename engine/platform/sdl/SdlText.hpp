@@ -48,9 +48,6 @@ public:
     void evict(uint64_t frame);
     size_t cached_textures() const { return textures_.size(); }
 
-    // The layout a text item gets (for tests and for measuring).
-    TextLayout layout(const DrawItem& item);
-
 private:
     struct CachedLayout {
         TextLayout layout;
