@@ -12,6 +12,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Color;
 
 namespace engine {
 
@@ -37,9 +38,12 @@ private:
         bool opaque = false;  // every pixel fully opaque: drawn without blending when untinted
     };
     const Uploaded& picture(const std::string& name, TextureLibrary& textures);
+    // Draws a turned picture as a turned copy; false when the transform is not a turn.
+    bool turned_copy(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv, SDL_Color c);
     void quad(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv, Color color, bool opaque = false);
 
     SDL_Renderer* renderer_;
+    bool software_;
     uint32_t texture_format_;  // the renderer's own pixel format, so drawing never converts
     SdlText text_;
     std::unordered_map<std::string, Uploaded> uploaded_;

@@ -65,8 +65,8 @@ void blend_over(Image& dst, SDL_Surface* glyphs, int x0, int y0) {
 
 }  // namespace
 
-SdlText::SdlText(SDL_Renderer* renderer, GameFonts fonts, uint32_t texture_format)
-    : renderer_(renderer), texture_format_(texture_format), fonts_(std::move(fonts)) {
+SdlText::SdlText(SDL_Renderer* renderer, GameFonts fonts, uint32_t texture_format, bool nearest)
+    : renderer_(renderer), texture_format_(texture_format), nearest_(nearest), fonts_(std::move(fonts)) {
     // Open the faces now, so a broken font file stops the game at start-up, not mid-shift.
     for (const FontFile* f : {&fonts_.ui, &fonts_.paper, &fonts_.hand, &fonts_.cjk}) font(*f, 32, 0);
 }
@@ -159,7 +159,7 @@ SdlText::Rendered SdlText::make_texture(const DrawItem& item, const TextLayout& 
         }
     }
     if (!drew) return r;
-    r.texture = upload_rgba(renderer_, texture_format_, canvas);
+    r.texture = upload_rgba(renderer_, texture_format_, canvas, nearest_);
     if (!r.texture) {
         log_error(std::string("cannot make a text texture: ") + SDL_GetError());
         return r;

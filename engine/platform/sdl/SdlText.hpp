@@ -35,7 +35,7 @@ public:
     static constexpr uint64_t KEEP_UNUSED_FRAMES = 120;
     static constexpr uint64_t KEEP_UNUSED_REVEAL_FRAMES = 2;
 
-    SdlText(SDL_Renderer* renderer, GameFonts fonts, uint32_t texture_format);
+    SdlText(SDL_Renderer* renderer, GameFonts fonts, uint32_t texture_format, bool nearest);
     ~SdlText();
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
@@ -60,6 +60,7 @@ private:
 
     SDL_Renderer* renderer_;
     uint32_t texture_format_;
+    bool nearest_;
     GameFonts fonts_;
     std::map<std::string, TTF_Font*> fonts_open_;
     std::unordered_map<std::string, CachedLayout> layouts_;

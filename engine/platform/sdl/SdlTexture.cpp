@@ -6,7 +6,7 @@
 
 namespace engine {
 
-SDL_Texture* upload_rgba(SDL_Renderer* renderer, uint32_t format, const Image& image) {
+SDL_Texture* upload_rgba(SDL_Renderer* renderer, uint32_t format, const Image& image, bool nearest) {
     SDL_Texture* t = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!t) return nullptr;
     const int pitch = image.width * 4;
@@ -19,6 +19,7 @@ SDL_Texture* upload_rgba(SDL_Renderer* renderer, uint32_t format, const Image& i
         SDL_UpdateTexture(t, nullptr, converted.data(), pitch);
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return t;
 }
 

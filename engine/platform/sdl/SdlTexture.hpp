@@ -11,7 +11,8 @@ struct SDL_Texture;
 namespace engine {
 
 // A static texture of the picture in the given pixel format, blending on; null on failure
-// (SDL_GetError says why).
-SDL_Texture* upload_rgba(SDL_Renderer* renderer, uint32_t format, const Image& image);
+// (SDL_GetError says why). Nearest sampling for the software renderer, whose smooth scaling and
+// turning cost several times more; smooth sampling elsewhere.
+SDL_Texture* upload_rgba(SDL_Renderer* renderer, uint32_t format, const Image& image, bool nearest);
 
 }  // namespace engine
