@@ -15,7 +15,10 @@ namespace game {
 
 using engine::Vec2;
 
-const char* const Office::MORVASCO_URL = "https://example.com/the-clown";
+#ifndef DOORWATCH_MORVASCO_URL
+#define DOORWATCH_MORVASCO_URL "https://example.com/ever-dream-this-clown"
+#endif
+const char* const Office::MORVASCO_URL = DOORWATCH_MORVASCO_URL;
 
 Office::Office() : engine::Node2D("Office") {}
 Office::~Office() = default;

@@ -1,7 +1,6 @@
 #include "game/office/OfficeStandIns.hpp"
 
-#include "engine/nodes/AnimatedSprite.hpp"
-#include "engine/nodes/Sprite.hpp"
+#include "game/art/FigureNodes.hpp"
 #include "game/art/FigureRegistry.hpp"
 #include "game/art/SampleFigures.hpp"
 
@@ -18,26 +17,6 @@ using Lines = std::vector<std::string>;
 
 Lines pick(int language, const Lines& en, const Lines& es, const Lines& zh) {
     return language == 1 ? es : language == 2 ? zh : en;
-}
-
-// The resident's figure from the art kit, part by part under the visitor.
-void art_figure(engine::Node2D& who, const art::FigureDescription& look) {
-    for (const art::FigurePart& p : art::figure_parts(look)) {
-        const auto slash = p.path.rfind('/');
-        engine::Node* parent = slash == std::string::npos ? &who : who.find(p.path.substr(0, slash));
-        if (!parent) continue;
-        const std::string name = slash == std::string::npos ? p.path : p.path.substr(slash + 1);
-        engine::Node2D* node = nullptr;
-        if (p.texture.empty()) {
-            node = &parent->add<engine::Node2D>(name);
-        } else {
-            auto& sprite = parent->add<engine::Sprite>(name, p.texture);
-            sprite.offset = p.offset;
-            node = &sprite;
-        }
-        node->position = p.position;
-        node->visible = p.visible;
-    }
 }
 
 // A plain figure: body, head, eyes.
@@ -82,7 +61,7 @@ void StandInResident::ready() {
               : lang == 2 ? "我是这栋楼的住户。\n我住在" + apartment_en_ + "。"
                           : "I'm a resident of the building.\nI live in " + apartment_en_ + ".";
     if (const art::FigureDescription* look = art::sample_figure(key_)) {
-        art_figure(*this, *look);
+        art::build_figure(*this, *look);
         photo_ = look->name;
         // Its photos are drawn from the same figure.
         if (!art::figure_registry().find(look->name)) art::figure_registry().add(*look);

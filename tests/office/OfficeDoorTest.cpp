@@ -68,6 +68,37 @@ TEST_F(OfficeDoorTest, TheDangerButtonLocksTheDoorAndMovesTheShutterOnlyAtRest) 
     EXPECT_TRUE(button("Background/Work_Area/Door_Access/Lock").disabled);
 }
 
+TEST_F(OfficeDoorTest, LineCaptionsComeAfterTheirSoundAndStayUntilThePhoneTakesThemAway) {
+    struct Case {
+        int language;
+        int sound;
+        const char* caption;
+    };
+    for (const Case c : {Case{0, 37, "*Waiting for an answer*"}, Case{1, 38, "*Sin respuesta*"},
+                         Case{2, 37, "等待回复"}, Case{2, 38, "无回应"}}) {
+        SCOPED_TRACE(c.caption);
+        global().reset_values();
+        global().language = c.language;
+        global().accessibility_option = true;
+        open_plain();
+        office()._play_sfx(c.sound);
+        step(0.5 - FRAME);
+        EXPECT_FALSE(shown("Camera/Accessibility_Panel"));
+        step(2 * FRAME);
+        EXPECT_EQ(node<engine::Label>("Camera/Accessibility_Panel/Label").text, c.caption);
+        step(5.0);
+        EXPECT_TRUE(shown("Camera/Accessibility_Panel"));
+        office().hide_caption(true);
+        EXPECT_FALSE(shown("Camera/Accessibility_Panel"));
+    }
+    // With captions off nothing is written.
+    global().accessibility_option = false;
+    open_plain();
+    office()._play_sfx(19);
+    step(0.6);
+    EXPECT_FALSE(shown("Camera/Accessibility_Panel"));
+}
+
 TEST_F(OfficeDoorTest, TheAlarmLightsBlinkUnlessFlashingLightsAreOff) {
     for (bool epilepsy : {false, true}) {
         SCOPED_TRACE(epilepsy);
@@ -206,6 +237,14 @@ TEST_F(OfficeDoorTest, TheClownLeavesOnlyAfterItsFlyerWasReadAndItIsSkippedLater
     EXPECT_TRUE(clown->calls.empty() || clown->calls.back() != "delete");
     step(2 * FRAME);
     EXPECT_EQ(clown->calls.back(), "delete");
+    // The flyer's link goes to the browser through the platform, and the shift waits paused.
+    office()._on_url_pressed();
+    EXPECT_EQ(platform.opened_urls, std::vector<std::string>{Office::MORVASCO_URL});
+    EXPECT_TRUE(tree->paused);
+    step(1.0);
+    node<game::Pause>("Camera/Pause")._on_continue_pressed();
+    step(1.0);
+    EXPECT_FALSE(tree->paused);
 
     // The flyer stays on the desk in the next shift, and the clown comes no more.
     global().reset_values();
