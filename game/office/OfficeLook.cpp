@@ -96,6 +96,12 @@ engine::PointerZone& body_zone(engine::Node& parent, const std::string& name, en
     return z;
 }
 
+void stretch_to(engine::Sprite& sprite, engine::Vec2 size) {
+    if (sprite.texture.empty() || !sprite.tree()) return;
+    const engine::Vec2 drawn = sprite.tree()->textures().size_of(sprite.texture);
+    if (drawn.x > 0 && drawn.y > 0) sprite.scale = {size.x / drawn.x, size.y / drawn.y};
+}
+
 void set_photo(engine::Sprite& photo, const std::string& texture) {
     const bool known = art_has(photo, texture);
     photo.texture = known ? texture : "";

@@ -148,6 +148,7 @@ void Office::_build_background() {
     auto& light = picture(bg, "Light", pic(pics::ROOM_LIGHT), lay::ROOM_LIGHT, {2500, 1380}, {0.8, 0.05, 0.03, 0.22});
     light.z_index = LAYER_LIGHT;
     light.visible = false;
+    stretch_to(light, {2500, 1380});  // the wash is painted at half size
     auto& blink = bg.add<engine::Timer>("Time_Between_Light", TIME_BETWEEN_LIGHT, true);
     blink.timeout.connect(*this, [this] { _on_time_between_light_timeout(); });
 
