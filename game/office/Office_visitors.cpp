@@ -162,7 +162,11 @@ void Office::on_neighbor_gone() {
     set_papers_off();
 }
 
-void Office::start_time_between_char() { n<engine::Timer>("Between_chars").start(); }
+void Office::start_time_between_char() {
+    // One wait per departure: a second call while it runs brings no second visitor.
+    auto& between = n<engine::Timer>("Between_chars");
+    if (between.is_stopped()) between.start();
+}
 
 void Office::_on_between_chars_timeout() {
     n<engine::Timer>("Between_chars").stop();

@@ -164,6 +164,23 @@ TEST_F(OfficeFlowTest, PausingHidesTheDeskButtonsAndContinueBringsThemBackWhileP
     EXPECT_TRUE(shown("Camera/Pause_Button"));
 }
 
+TEST_F(OfficeFlowTest, ALeavingVisitorTimesTheNextOneOnlyOnce) {
+    open_plain();
+    to_first_visitor();
+    office()._on_unlock_pressed();
+    step(3.0 + testing_support::FRAME);
+    auto& between = node<engine::Timer>("Between_chars");
+    ASSERT_FALSE(between.is_stopped());
+    step(1.0);
+    office().start_time_between_char();  // a stray second call
+    EXPECT_NEAR(between.time_left(), Office::BETWEEN_CHARS_TIME - 1.0, 0.05);
+    step(1.0 + 1.5 + 0.6);
+    int visitors = 0;
+    for (auto& v : made)
+        if (v && v->scene != "Scenes/DDD_Agent") ++visitors;
+    EXPECT_EQ(visitors, 1);
+}
+
 TEST_F(OfficeFlowTest, EnterInTheAnswerFieldSubmitsLikeTheButton) {
     open_plain();
     to_first_visitor();
