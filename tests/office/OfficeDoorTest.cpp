@@ -144,12 +144,15 @@ TEST_F(OfficeDoorTest, ACleaningRemovesTheVisitorAndBooksWhatItWas) {
         int guard = 0;
         while (!shown("Camera/Text") && ++guard < 2000) frame();
         EXPECT_TRUE(shown("Camera/Text/Skip"));
+        auto visitor_ref = visitor->weak_as<TestVisitor>();
         if (c.skip) {
             office()._on_skip_pressed();
+            EXPECT_TRUE(visitor->removed);
         } else {
-            while (!visitor->removed && ++guard < 4000) frame();
+            while (visitor_ref && !visitor_ref->removed && ++guard < 4000) frame();
         }
-        EXPECT_TRUE(visitor->removed);
+        frame();
+        EXPECT_FALSE(visitor_ref);  // gone from the window at the end of that frame
         EXPECT_EQ(global().doppel_captured_level, c.doppel ? 1 : 0);
         EXPECT_EQ(global().chars_killed_level, c.doppel ? 0 : 1);
         EXPECT_FALSE(office().is_alarm_on());
