@@ -81,6 +81,9 @@ public:
     std::string name_char;
     std::string last_name_char;
     bool is_doppelganger = false;
+    // A paper the visitor holds back; the office clears it when it puts that paper on the desk.
+    bool dont_show_id = false;
+    bool dont_show_entry_request = false;
     std::vector<std::string> current_text;
     // The genuine answers in each language; the office may replace "today_list_ok" for one visit.
     AnswerTable question_answers_english, question_answers_spanish, question_answers_chinese;

@@ -1,0 +1,145 @@
+#include "game/residents/StandIn.hpp"
+
+#include "game/residents/DayRecords.hpp"
+
+namespace game {
+namespace {
+
+struct MonsterLook {
+    std::string node;
+    std::vector<FaceOp> extra;  // besides showing the node
+    Text3 label;
+};
+
+MonsterLook monster_look(StandInMonster m) {
+    switch (m) {
+        case StandInMonster::SecondHead: return {"Doppel_Second_Head", {}, {"Second head", "Segunda cabeza", "第二个头"}};
+        case StandInMonster::LongNeck: return {"Doppel_Long_Neck", {}, {"Long neck", "Cuello largo", "长脖子"}};
+        case StandInMonster::Blood: return {"Head/Doppel_Blood", {}, {"Blood", "Sangre", "血"}};
+        case StandInMonster::Skull: return {"Head/Doppel_Skull", {hide("Head/Nose")}, {"Skull", "Calavera", "骷髅"}};
+        case StandInMonster::Brain: return {"Head/Brain", {hide("Head/Hair")}, {"Brain", "Cerebro", "大脑"}};
+        case StandInMonster::Fur: return {"Head/Doppel_Fur", {}, {"Fur", "Pelaje", "毛发"}};
+        case StandInMonster::ExtraMouth: return {"Head/Doppel_Mouth", {}, {"Extra mouth", "Boca extra", "多一张嘴"}};
+        case StandInMonster::Horns: return {"Head/Doppel_Horns", {}, {"Horns", "Cuernos", "角"}};
+        case StandInMonster::Stitches: return {"Head/Doppel_Stitches", {}, {"Stitches", "Puntadas", "缝线"}};
+        case StandInMonster::WeirdArms: return {"Doppel_Arms", {}, {"Weird arms", "Brazos extraños", "奇怪的手臂"}};
+    }
+    return {"Doppel_Second_Head", {}, {"Second head", "Segunda cabeza", "第二个头"}};
+}
+
+std::string field(const DayRecord* r, const char* key) {
+    if (!r) return {};
+    auto it = r->find(key);
+    return it == r->end() ? std::string() : it->second;
+}
+
+// One letter doubled at `at` (counted from the start, or from the end when negative).
+std::string doubled(const std::string& s, int at) {
+    if (s.empty()) return "X";
+    const size_t i = at >= 0 ? std::min<size_t>(static_cast<size_t>(at), s.size() - 1)
+                             : s.size() - std::min<size_t>(static_cast<size_t>(-at), s.size());
+    return s.substr(0, i + 1) + s.substr(i);
+}
+
+// The first vowel changed for another.
+std::string vowel_swapped(const std::string& s) {
+    const std::string vowels = "aeiou";
+    for (size_t i = 1; i < s.size(); ++i) {
+        auto v = vowels.find(s[i]);
+        if (v != std::string::npos) return s.substr(0, i) + vowels[(v + 1) % vowels.size()] + s.substr(i + 1);
+    }
+    return s + "e";
+}
+
+std::string with_digit(std::string s, size_t i) {
+    if (i < s.size() && s[i] >= '0' && s[i] <= '9') s[i] = static_cast<char>('0' + (s[i] - '0' + 1) % 10);
+    return s;
+}
+
+}  // namespace
+
+Fakes stand_in_fakes(const std::string& record) {
+    const DayRecord* r = day_record(record);
+    const std::string name = field(r, "NAME"), last = field(r, "LAST_NAME"), id = field(r, "ID_NUMBER");
+    const std::string date = field(r, "ID_EXPIRATION"), apt = field(r, "APARTMENT_NUMBER_ENGLISH");
+    Fakes f;
+    f.name = {doubled(name, 1), vowel_swapped(name), doubled(name, -1)};
+    f.last_name = {doubled(last, 1), vowel_swapped(last), doubled(last, -1)};
+    // A thirteenth digit, the last digit off by one, the first digit off by one.
+    f.id = {id + id.substr(id.empty() ? 0 : id.size() - 1), with_digit(id, id.empty() ? 0 : id.size() - 1),
+            with_digit(id, 0)};
+    // A month that does not exist, and the year moved back and forward.
+    const std::string month = date.substr(0, 2), year = date.size() >= 7 ? date.substr(3, 4) : "1970";
+    const int m = month.empty() ? 1 : std::stoi(month);
+    const int y = std::stoi(year);
+    f.date = {std::to_string(m + 12) + "/" + year, month + "/" + std::to_string(y - 30),
+              month + "/" + std::to_string(y - 100)};
+    // A floor the building does not have, a flat it does not have, and another floor.
+    const std::string floor = apt.size() >= 3 ? apt.substr(1, 2) : "01", flat = apt.size() >= 6 ? apt.substr(4, 2) : "01";
+    const std::string other_floor = floor == "03" ? "01" : (floor == "01" ? "02" : "03");
+    const std::array<std::string, 3> codes = {"10-" + flat, floor + "-05", other_floor + "-" + flat};
+    for (size_t k = 0; k < 3; ++k) {
+        f.apartment_english[k] = "F" + codes[k];
+        f.apartment_spanish[k] = "P" + codes[k];
+    }
+    return f;
+}
+
+ResidentUnit make_stand_in(const StandInSpec& spec) {
+    ResidentUnit u;
+    u.key = spec.key;
+    u.list_index = spec.list_index;
+    u.script = spec.script;
+    u.record = spec.record;
+    u.figure_name = spec.script;
+    const DayRecord* r = day_record(spec.record);
+    u.killed_entry = field(r, "NAME") + " " + field(r, "LAST_NAME");
+    u.entered_head = spec.entered_head.empty() ? field(r, "NAME") : spec.entered_head;
+    u.window_spot = spec.window_spot;
+    add_stand_in_lines(u);
+    u.fakes = stand_in_fakes(spec.record);
+
+    const std::string photo = "Char_" + u.figure_name;
+    u.photos = {photo + "_Small_Photo", photo + "_Long_Photo"};
+    u.unmask_face = {hide("Head/Eyes"), show("Head/Doppel_Eyes")};
+
+    const MonsterLook look = monster_look(spec.monster);
+    Variant monster;
+    monster.number = 0;
+    monster.label = look.label;
+    monster.texts = stand_in::visible_texts();
+    monster.face = look.extra;
+    monster.face.insert(monster.face.begin(), show(look.node));
+    monster.photos = PhotoPair{photo + "_Small_Photo_Doppel_01", photo + "_Long_Photo_Doppel_01"};
+
+    Variant fake;
+    fake.number = 1;
+    fake.label = {"Fake documents", "Documentos falsos", "假文件"};
+    fake.texts = stand_in::subtle_texts();
+    fake.papers = PaperChange::FakeDocuments;
+    Variant no_logo = fake;
+    no_logo.number = 2;
+    no_logo.label = {"No D.D.D. Logo", "Sin logo D.D.D.", "没有D.D.D.标志"};
+    no_logo.papers = PaperChange::NoLogo;
+    Variant no_date = fake;
+    no_date.number = 3;
+    no_date.label = {"No date on ID", "Sin fecha en id", "身份证上没有日期"};
+    no_date.papers = PaperChange::NoDate;
+    u.variants = {monster, fake, no_logo, no_date};
+
+    u.visible_first = u.visible_last = 0;
+    u.subtle_first = 1;
+    u.subtle_last = 3;
+    u.id_handover = u.entry_handover = {1, 2, 3};
+    u.unmasking = {0};
+    u.unmasking_code = 4;
+
+    const std::string figure = u.figure_name, monster_node = look.node;
+    const bool hat = spec.hat;
+    u.build_figure = [figure, monster_node, hat](engine::Node2D& root) {
+        build_stand_in_figure(root, figure, monster_node, hat);
+    };
+    return u;
+}
+
+}  // namespace game
