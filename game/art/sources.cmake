@@ -1,3 +1,17 @@
 # Sources of game/art, relative to game/.
 list(APPEND GAME_SOURCES
+  art/Canvas.cpp
+  art/Draw.cpp
+  art/FigureLayout.cpp
+  art/FigureFace.cpp
+  art/FigureBody.cpp
+  art/FigureMonster.cpp
+  art/FigureRegistry.cpp
+  art/SampleFigures.cpp
+  art/GameArt.cpp
+  art/OfficeArt.cpp
+  art/OfficeRoom.cpp
+  art/OfficeDesk.cpp
+  art/Papers.cpp
+  art/Screens.cpp
 )

@@ -1,10 +1,16 @@
+#include <memory>
+
 #include "game/register_scenes.hpp"
+#include "game/state/AdController.hpp"
+#include "game/state/ConnectionTest.hpp"
+#include "game/state/loading_screen.hpp"
 
 namespace game {
 
-// Scenes of game/state, by name (for example "Scenes/Office").
 void register_state_scenes(engine::SceneRegistry& registry) {
-    (void)registry;
+    registry.add("Scenes/Loading_screen", [] { return std::make_unique<LoadingScreen>(); });
+    registry.add("Scenes/ConnectionTest", [] { return std::make_unique<ConnectionTest>(); });
+    registry.add("Scenes/AdC", [] { return std::make_unique<AdController>(); });
 }
 
 }  // namespace game

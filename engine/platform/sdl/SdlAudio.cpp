@@ -1,0 +1,121 @@
+#include "engine/platform/sdl/SdlAudio.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Sound.hpp"
+
+namespace engine {
+namespace {
+
+// Runs on the mixing thread: scales one channel's 16-bit samples by its boost, with clipping.
+void boost_effect(int channel, void* stream, int len, void* user) {
+    auto* audio = static_cast<SdlAudio*>(user);
+    if (channel < 0 || channel >= static_cast<int>(audio->boost.size())) return;
+    const float gain = audio->boost[static_cast<size_t>(channel)].load(std::memory_order_relaxed);
+    if (gain <= 1.0f) return;
+    auto* s = static_cast<int16_t*>(stream);
+    for (int i = 0; i < len / 2; ++i)
+        s[i] = static_cast<int16_t>(std::clamp(static_cast<float>(s[i]) * gain, -32768.0f, 32767.0f));
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(bool mixer_open) : open_(mixer_open) {
+    for (auto& b : boost) b.store(1.0f);
+    if (open_) voice_on_channel_.assign(static_cast<size_t>(Mix_AllocateChannels(-1)), 0);
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [ptr, c] : converted_) Mix_FreeChunk(c.chunk);
+}
+
+Mix_Chunk* SdlAudio::chunk_for(const std::shared_ptr<const SoundBuffer>& sound) {
+    auto it = converted_.find(sound.get());
+    if (it != converted_.end() && !it->second.source.expired()) return it->second.chunk;
+    if (it != converted_.end()) {
+        Mix_FreeChunk(it->second.chunk);
+        converted_.erase(it);
+    }
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, SAMPLE_RATE, format, static_cast<Uint8>(channels), freq) < 0) {
+        log_error(std::string("cannot convert a sound for the mixer: ") + SDL_GetError());
+        return nullptr;
+    }
+    Converted c;
+    c.source = sound;
+    const size_t in_bytes = sound->samples.size() * sizeof(float);
+    c.bytes.resize(std::max<size_t>(4, in_bytes * static_cast<size_t>(std::max(1, cvt.len_mult))));
+    std::memcpy(c.bytes.data(), sound->samples.data(), in_bytes);
+    cvt.buf = c.bytes.data();
+    cvt.len = static_cast<int>(in_bytes);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        log_error(std::string("cannot convert a sound for the mixer: ") + SDL_GetError());
+        return nullptr;
+    }
+    const Uint32 out_len = cvt.needed ? static_cast<Uint32>(cvt.len_cvt) : static_cast<Uint32>(in_bytes);
+    if (out_len == 0) return nullptr;  // an empty sound plays as nothing
+    c.bytes.resize(out_len);
+    // The chunk borrows our bytes (Mix_FreeChunk leaves them alone).
+    c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), out_len);
+    if (!c.chunk) return nullptr;
+    return converted_.emplace(sound.get(), std::move(c)).first->second.chunk;
+}
+
+int SdlAudio::channel_of(int voice) const {
+    if (voice <= 0) return -1;
+    for (size_t ch = 0; ch < voice_on_channel_.size(); ++ch)
+        if (voice_on_channel_[ch] == voice) return static_cast<int>(ch);
+    return -1;
+}
+
+void SdlAudio::apply_volume(int channel, double volume) {
+    const double gain = std::clamp(std::isfinite(volume) ? volume : 0.0, 0.0, MAX_GAIN);
+    Mix_Volume(channel, static_cast<int>(std::lround(std::min(gain, 1.0) * MIX_MAX_VOLUME)));
+    if (static_cast<size_t>(channel) < boost.size()) boost[static_cast<size_t>(channel)].store(static_cast<float>(std::max(gain, 1.0)));
+}
+
+int SdlAudio::play(const std::shared_ptr<const SoundBuffer>& sound, double volume, bool loop) {
+    if (!open_ || !sound || sound->samples.empty()) return 0;
+    Mix_Chunk* chunk = chunk_for(sound);
+    if (!chunk) return 0;
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0) return 0;  // every channel is busy
+    // Effects end with the sound that was on the channel, so the boost is registered each time.
+    Mix_RegisterEffect(channel, boost_effect, nullptr, this);
+    apply_volume(channel, volume);
+    const int voice = next_voice_++;
+    if (static_cast<size_t>(channel) >= voice_on_channel_.size()) voice_on_channel_.resize(static_cast<size_t>(channel) + 1, 0);
+    voice_on_channel_[static_cast<size_t>(channel)] = voice;
+    return voice;
+}
+
+void SdlAudio::stop(int voice) {
+    const int ch = channel_of(voice);
+    if (ch < 0) return;
+    Mix_HaltChannel(ch);
+    voice_on_channel_[static_cast<size_t>(ch)] = 0;
+}
+
+void SdlAudio::set_volume(int voice, double volume) {
+    if (const int ch = channel_of(voice); ch >= 0) apply_volume(ch, volume);
+}
+
+void SdlAudio::set_paused(int voice, bool paused) {
+    const int ch = channel_of(voice);
+    if (ch < 0) return;
+    if (paused) Mix_Pause(ch);
+    else Mix_Resume(ch);
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// Sounds played through SDL_mixer channels. Each sample buffer is converted to the mixer's format
+// once and kept. Without an open mixer (no audio device) nothing plays and every call is a no-op.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/sdl/SdlGuards.hpp"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class SdlAudio final : public AudioOut {
+public:
+    // Gains above 1 are allowed up to this (+6 dB), applied on the mixing thread with clipping.
+    static constexpr double MAX_GAIN = 2.0;
+
+    explicit SdlAudio(bool mixer_open);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    int play(const std::shared_ptr<const SoundBuffer>& sound, double volume, bool loop) override;
+    void stop(int voice) override;
+    void set_volume(int voice, double volume) override;
+    void set_paused(int voice, bool paused) override;
+    bool enabled() const { return open_; }
+
+private:
+    struct Converted {
+        std::weak_ptr<const SoundBuffer> source;  // a freed buffer's address may be reused
+        std::vector<uint8_t> bytes;
+        Mix_Chunk* chunk = nullptr;
+    };
+    Mix_Chunk* chunk_for(const std::shared_ptr<const SoundBuffer>& sound);
+    int channel_of(int voice) const;
+    void apply_volume(int channel, double volume);
+
+    bool open_;
+    std::unordered_map<const SoundBuffer*, Converted> converted_;
+    std::vector<int> voice_on_channel_;  // which voice each channel last played
+    int next_voice_ = 1;
+
+public:
+    // The boost above unity for each channel, read by the mixing thread.
+    std::array<std::atomic<float>, MixerAudio::CHANNELS> boost{};
+};
+
+}  // namespace engine

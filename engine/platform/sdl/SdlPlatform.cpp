@@ -1,0 +1,168 @@
+#include "engine/platform/sdl/SdlPlatform.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/SceneTree.hpp"
+#include "engine/platform/curl/CurlHttpClient.hpp"
+#include "engine/storage/TypedFile.hpp"
+
+namespace engine {
+namespace {
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+bool software_forced() {
+    const char* v = std::getenv("DOORWATCH_SOFTWARE_RENDERER");
+    return v && std::strcmp(v, "1") == 0;
+}
+
+// The window opens at the view's size when the screen has room, otherwise at the largest 16:9
+// size that leaves a margin; the game's own settings resize it afterwards.
+SDL_Point first_window_size(bool fixed) {
+    if (fixed) return {static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT)};
+    SDL_Rect usable{0, 0, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT)};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const double k = std::min({1.0, usable.w * 0.9 / VIEW_WIDTH, usable.h * 0.9 / VIEW_HEIGHT});
+    if (usable.w >= VIEW_WIDTH && usable.h >= VIEW_HEIGHT) return {static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT)};
+    return {std::max(320, static_cast<int>(VIEW_WIDTH * k)), std::max(180, static_cast<int>(VIEW_HEIGHT * k))};
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(const SdlOptions& options, const MixerAudio& mixer) : audio_(mixer.is_open()) {
+    if (char* pref = SDL_GetPrefPath("Doorwatch", "Doorwatch")) {
+        set_platform_data_dir(pref);
+        SDL_free(pref);
+    } else {
+        log_error(std::string("no per-user data folder: ") + SDL_GetError());
+    }
+    const GameFonts fonts = find_game_fonts();
+
+    const SDL_Point size = first_window_size(options.fixed_window);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow("Doorwatch", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    if (!window_) fail("cannot open the window");
+
+    software_ = options.software_renderer || software_forced();
+    if (!software_) {
+        sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (!sdl_renderer_) log_info(std::string("no hardware renderer, drawing in software: ") + SDL_GetError());
+    }
+    if (!sdl_renderer_) {
+        software_ = true;
+        sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdl_renderer_) {
+        SDL_DestroyWindow(window_);
+        fail("cannot make a renderer");
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl_renderer_, &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // Every window size shows the same 1920x1080 view, with bars where the shape differs.
+    SDL_RenderSetLogicalSize(sdl_renderer_, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT));
+    SDL_RenderSetIntegerScale(sdl_renderer_, SDL_FALSE);
+
+    display_ = std::make_unique<SdlDisplay>(window_, options.fixed_window);
+    try {
+        renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_, fonts);
+    } catch (...) {
+        SDL_DestroyRenderer(sdl_renderer_);
+        SDL_DestroyWindow(window_);
+        throw;
+    }
+    // SDL starts text input with the video; the game turns it on only while a text field has focus.
+    SDL_StopTextInput();
+}
+
+SdlPlatform::~SdlPlatform() {
+    renderer_.reset();
+    if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+std::string SdlPlatform::renderer_name() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl_renderer_, &info);
+    return info.name ? info.name : "";
+}
+
+bool SdlPlatform::poll_events(std::vector<InputEvent>& out) {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (!events_.convert(e, out)) open = false;
+    return open;
+}
+
+void SdlPlatform::read_frame() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_renderer_, &w, &h);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(sdl_renderer_, &viewport);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(sdl_renderer_, &sx, &sy);
+    // SDL reads the letterboxed view in output pixels; the buffer has room for the whole output,
+    // so a rounding difference in the view's size can never overrun it.
+    const int vw = std::clamp(static_cast<int>(viewport.w * sx), 1, std::max(1, w));
+    const int vh = std::clamp(static_cast<int>(viewport.h * sy), 1, std::max(1, h));
+    std::vector<uint8_t> buffer(static_cast<size_t>(std::max(1, w)) * static_cast<size_t>(std::max(1, h)) * 4);
+    const int pitch = std::max(1, w) * 4;
+    if (SDL_RenderReadPixels(sdl_renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, buffer.data(), pitch) != 0) {
+        log_error(std::string("cannot read the frame: ") + SDL_GetError());
+        return;
+    }
+    Image image(vw, vh);
+    for (int y = 0; y < vh; ++y) {
+        std::memcpy(image.at(0, y), buffer.data() + static_cast<size_t>(y) * static_cast<size_t>(pitch), static_cast<size_t>(vw) * 4);
+        for (int x = 0; x < vw; ++x) image.at(x, y)[3] = 255;  // the screen is opaque
+    }
+    captured_ = std::move(image);
+}
+
+void SdlPlatform::present(const DrawList& list, TextureLibrary& textures) {
+    renderer_->draw(list, textures);
+    if (capture_) {
+        capture_ = false;
+        read_frame();
+    }
+    SDL_RenderPresent(sdl_renderer_);
+}
+
+void SdlPlatform::set_pointer_visible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+void SdlPlatform::warp_pointer(Vec2 view_position) {
+    int x = 0, y = 0;
+    SDL_RenderLogicalToWindow(sdl_renderer_, static_cast<float>(view_position.x), static_cast<float>(view_position.y), &x, &y);
+    SDL_WarpMouseInWindow(window_, x, y);
+}
+
+void SdlPlatform::set_text_input(bool on) {
+    if (on) SDL_StartTextInput();
+    else SDL_StopTextInput();
+}
+
+bool SdlPlatform::open_url(const std::string& url) {
+    if (!is_safe_web_url(url)) {
+        log_error("refused to open a web address that is not plain http or https");
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        log_error(std::string("cannot open the web address: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::string SdlPlatform::os_name() const { return SDL_GetPlatform(); }
+
+std::unique_ptr<HttpClient> SdlPlatform::make_http_client() { return make_curl_http_client(); }
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+// The real platform: one resizable window titled "Doorwatch" showing the 1920x1080 view at any
+// size (letterboxed), drawing through SDL's renderer (hardware when there is one, otherwise
+// software), text through SDL_ttf, sound through SDL_mixer, and the OS services. Make the guards
+// of SdlGuards.hpp first; they must outlive the platform.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Image.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/sdl/SdlAudio.hpp"
+#include "engine/platform/sdl/SdlDisplay.hpp"
+#include "engine/platform/sdl/SdlEvents.hpp"
+#include "engine/platform/sdl/SdlRenderer.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+struct SdlOptions {
+    // Software rendering (also forced by DOORWATCH_SOFTWARE_RENDERER=1).
+    bool software_renderer = false;
+    // A 1920x1080 window that ignores the game's window requests (smoke test, benchmarks).
+    bool fixed_window = false;
+    bool hidden = false;
+    bool vsync = true;
+};
+
+class SdlPlatform final : public Platform {
+public:
+    // Throws with SDL's message when no window or renderer can be made, or a font is missing.
+    SdlPlatform(const SdlOptions& options, const MixerAudio& mixer);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    Display& display() override { return *display_; }
+    AudioOut& audio() override { return audio_; }
+    bool poll_events(std::vector<InputEvent>& out) override;
+    void present(const DrawList& list, TextureLibrary& textures) override;
+    void set_pointer_visible(bool visible) override;
+    void warp_pointer(Vec2 view_position) override;
+    void set_text_input(bool on) override;
+    bool open_url(const std::string& url) override;
+    std::string os_name() const override;
+    std::unique_ptr<HttpClient> make_http_client() override;
+
+    // The next presented frame is also kept as a picture (the view as drawn, without bars).
+    void capture_next_frame() { capture_ = true; }
+    std::optional<Image> take_capture() { return std::exchange(captured_, std::nullopt); }
+    // True when presenting waits for the screen's refresh (otherwise the loop must pace itself).
+    bool has_vsync() const { return vsync_; }
+    bool software() const { return software_; }
+    std::string renderer_name() const;
+    SdlRenderer& renderer() { return *renderer_; }
+    SDL_Window* window() const { return window_; }
+
+private:
+    void read_frame();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_renderer_ = nullptr;
+    std::unique_ptr<SdlDisplay> display_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    SdlAudio audio_;
+    SdlEventConverter events_;
+    bool vsync_ = false;
+    bool software_ = false;
+    bool capture_ = false;
+    std::optional<Image> captured_;
+};
+
+}  // namespace engine

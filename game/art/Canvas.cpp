@@ -1,0 +1,76 @@
+#include "game/art/Canvas.hpp"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace game::art {
+
+Canvas::Canvas(int width, int height)
+    : width_(width < 1 ? 1 : width),
+      height_(height < 1 ? 1 : height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)),
+      cr_(cairo_create(surface_)) {
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(cairo_status_to_string(cairo_surface_status(surface_)));
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+}
+
+Canvas::~Canvas() {
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+}
+
+std::shared_ptr<const engine::Image> Canvas::image() const {
+    return std::make_shared<engine::Image>(image_from_surface(surface_));
+}
+
+engine::Image image_from_surface(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    engine::Image img(w, h);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        uint8_t* out = img.at(0, y);
+        for (int x = 0; x < w; ++x, out += 4) {
+            const uint32_t px = row[x];
+            const uint32_t a = px >> 24;
+            if (a == 0) {
+                out[0] = out[1] = out[2] = out[3] = 0;
+                continue;
+            }
+            const uint32_t r = (px >> 16) & 0xff, g = (px >> 8) & 0xff, b = px & 0xff;
+            out[0] = static_cast<uint8_t>((r * 255 + a / 2) / a);
+            out[1] = static_cast<uint8_t>((g * 255 + a / 2) / a);
+            out[2] = static_cast<uint8_t>((b * 255 + a / 2) / a);
+            out[3] = static_cast<uint8_t>(a);
+        }
+    }
+    return img;
+}
+
+SurfacePtr surface_from_image(const engine::Image& image) {
+    const int w = image.width < 1 ? 1 : image.width;
+    const int h = image.height < 1 ? 1 : image.height;
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    if (image.empty()) return surface;
+    cairo_surface_flush(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    unsigned char* data = cairo_image_surface_get_data(surface.get());
+    for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        const uint8_t* in = image.at(0, y);
+        for (int x = 0; x < image.width; ++x, in += 4) {
+            const uint32_t a = in[3];
+            const uint32_t r = (in[0] * a + 127) / 255, g = (in[1] * a + 127) / 255, b = (in[2] * a + 127) / 255;
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
+}
+
+}  // namespace game::art

@@ -1,0 +1,258 @@
+#include "game/art/FigureRegistry.hpp"
+
+#include <cmath>
+
+#include "game/art/Canvas.hpp"
+#include "game/art/Draw.hpp"
+#include "game/art/FigureLayout.hpp"
+#include "game/art/SampleFigures.hpp"
+
+namespace game::art {
+
+using engine::Vec2;
+using detail::PartSpec;
+
+struct FigureRegistry::Entry {
+    FigureDescription description;
+    detail::FigureLayout layout;
+    std::map<std::string, std::shared_ptr<const engine::Image>> parts;  // by path@frame
+};
+
+std::string photo_name(const std::string& figure, PhotoKind kind) {
+    switch (kind) {
+        case PhotoKind::Small: return "Char_" + figure + "_Small_Photo";
+        case PhotoKind::Long: return "Char_" + figure + "_Long_Photo";
+        case PhotoKind::Smallest: break;
+    }
+    return "Char_" + figure + "_Smallest_Photo";
+}
+
+FigureRegistry::FigureRegistry() = default;
+FigureRegistry::~FigureRegistry() = default;
+
+void FigureRegistry::add(FigureDescription figure) {
+    const std::string name = figure.name;
+    auto e = std::make_unique<Entry>();
+    e->description = std::move(figure);
+    e->layout = detail::layout_figure(e->description);
+    figures_[name] = std::move(e);
+    for (PhotoKind k : {PhotoKind::Small, PhotoKind::Long, PhotoKind::Smallest})
+        photos_[photo_name(name, k)] = {name, k, FigureState{}};
+}
+
+void FigureRegistry::add_photo(const std::string& figure, PhotoKind kind, FigureState state, std::string picture) {
+    photos_[std::move(picture)] = {figure, kind, std::move(state)};
+}
+
+void FigureRegistry::add_photo_pair(const std::string& figure, const FigureState& state, std::string small_photo,
+                                    std::string long_photo) {
+    add_photo(figure, PhotoKind::Small, state, std::move(small_photo));
+    add_photo(figure, PhotoKind::Long, state, std::move(long_photo));
+}
+
+FigureRegistry::Entry* FigureRegistry::entry(const std::string& figure) const {
+    auto it = figures_.find(figure);
+    return it == figures_.end() ? nullptr : it->second.get();
+}
+
+const FigureDescription* FigureRegistry::find(const std::string& figure) const {
+    Entry* e = entry(figure);
+    return e ? &e->description : nullptr;
+}
+
+std::shared_ptr<const engine::Image> FigureRegistry::part_picture(Entry& e, const std::string& path,
+                                                                  const std::string& frame) {
+    const std::string key = path + "@" + frame;
+    if (auto it = e.parts.find(key); it != e.parts.end()) return it->second;
+    const PartSpec* spec = e.layout.find(path);
+    if (!spec || spec->frames.empty()) return nullptr;
+    bool known = false;
+    for (const std::string& f : spec->frames) known = known || f == frame;
+    if (!known) return nullptr;
+    Canvas canvas(static_cast<int>(std::ceil(spec->box.width())), static_cast<int>(std::ceil(spec->box.height())));
+    cairo_translate(canvas.cr(), -spec->box.x0, -spec->box.y0);
+    detail::draw_part(canvas.cr(), e.layout, *spec, frame);
+    auto img = canvas.image();
+    e.parts[key] = img;
+    return img;
+}
+
+std::shared_ptr<const engine::Image> FigureRegistry::picture(const std::string& name) {
+    if (name.rfind("Figure/", 0) == 0) {
+        const auto slash = name.find('/', 7);
+        if (slash == std::string::npos) return nullptr;
+        Entry* e = entry(name.substr(7, slash - 7));
+        if (!e) return nullptr;
+        std::string path = name.substr(slash + 1), frame;
+        if (const auto at = path.find('@'); at != std::string::npos) {
+            frame = path.substr(at + 1);
+            path.resize(at);
+        }
+        return part_picture(*e, path, frame);
+    }
+    auto it = photos_.find(name);
+    if (it == photos_.end()) return nullptr;
+    Entry* e = entry(it->second.figure);
+    if (!e) return nullptr;
+    return render_photo(*e, it->second.state, it->second.kind);
+}
+
+std::shared_ptr<const engine::Image> FigureRegistry::photo(const std::string& figure, const FigureState& state,
+                                                           PhotoKind kind) {
+    Entry* e = entry(figure);
+    return e ? render_photo(*e, state, kind) : nullptr;
+}
+
+namespace {
+
+// How far above the face a photo starts, so a hat shows without the face getting small.
+double hat_height(const FigureDescription& f) {
+    switch (f.hat.style) {
+        case HatStyle::None: break;
+        case HatStyle::TopHat: return 200;
+        case HatStyle::FlatCap: return 50;
+        case HatStyle::Beanie: return 70;
+        default: return 105;
+    }
+    if (f.hair == HairStyle::Curly) return 45;
+    if (f.hair == HairStyle::Bun) return 80;
+    return 30;
+}
+
+}  // namespace
+
+void FigureRegistry::compose(Entry& e, const FigureState& state, cairo_t* cr, const cairo_matrix_t& root) {
+    const detail::FigureLayout& L = e.layout;
+    // Each node's place: its own offset and scale on top of its parent's.
+    std::map<std::string, cairo_matrix_t> node_matrix;
+    std::map<std::string, bool> node_visible;
+    std::map<std::string, Vec2> node_abs;
+    for (const PartSpec& p : L.parts) {
+        const Vec2 abs = p.kind == PartKind::Group ? L.head_origin : L.absolute(p);
+        node_abs[p.path] = abs;
+        const auto slash = p.path.rfind('/');
+        const std::string parent = slash == std::string::npos ? "" : p.path.substr(0, slash);
+        const Vec2 parent_abs = parent.empty() ? Vec2{0, 0} : node_abs[parent];
+        const cairo_matrix_t parent_m = parent.empty() ? root : node_matrix[parent];
+        const bool parent_visible = parent.empty() ? true : node_visible[parent];
+        const PartChange* ch = state.change(p.path);
+        const Vec2 pos = abs - parent_abs + (ch ? ch->offset : Vec2{0, 0});
+        cairo_matrix_t local;
+        cairo_matrix_init_translate(&local, pos.x, pos.y);
+        if (ch) cairo_matrix_scale(&local, ch->scale.x, ch->scale.y);
+        cairo_matrix_t m;
+        cairo_matrix_multiply(&m, &local, &parent_m);
+        node_matrix[p.path] = m;
+        const bool visible = parent_visible && (ch && ch->visible ? *ch->visible : p.visible);
+        node_visible[p.path] = visible;
+        if (!visible || p.frames.empty()) continue;
+
+        std::shared_ptr<const engine::Image> img =
+            ch && ch->texture ? picture(*ch->texture) : part_picture(e, p.path, "");
+        if (!img || img->empty()) continue;
+        const Vec2 offset = Vec2{(p.box.x0 + p.box.x1) / 2, (p.box.y0 + p.box.y1) / 2} - p.anchor;
+        SurfacePtr surf = surface_from_image(*img);
+        cairo_save(cr);
+        cairo_set_matrix(cr, &m);
+        cairo_translate(cr, offset.x - img->width / 2.0, offset.y - img->height / 2.0);
+        cairo_set_source_surface(cr, surf.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+
+}
+
+std::shared_ptr<const engine::Image> FigureRegistry::portrait(const std::string& figure, const FigureState& state,
+                                                              double scale) {
+    Entry* e = entry(figure);
+    if (!e) return nullptr;
+    // The whole figure from the hat (or a raised head) to the bottom of the clothes.
+    const double top = -460, bottom = detail::BODY_TOP + 520, half = 430;
+    Canvas canvas(static_cast<int>(2 * half * scale), static_cast<int>((bottom - top) * scale));
+    cairo_matrix_t root;
+    cairo_matrix_init_identity(&root);
+    cairo_matrix_scale(&root, scale, scale);
+    cairo_matrix_translate(&root, half, -top);
+    compose(*e, state, canvas.cr(), root);
+    return canvas.image();
+}
+
+std::shared_ptr<const engine::Image> FigureRegistry::render_photo(Entry& e, const FigureState& state, PhotoKind kind) {
+    namespace pal = palette;
+    const FigureDescription& f = e.description;
+    const detail::FigureLayout& L = e.layout;
+    const detail::HeadGeometry g = detail::head_geometry(f);
+    int w = SMALLEST_PHOTO_W, h = SMALLEST_PHOTO_H;
+    double top = L.head_origin.y - g.h - std::min(hat_height(f), 60.0) * g.s;
+    double bottom = detail::BODY_TOP + 45;
+    if (kind == PhotoKind::Small) {
+        w = SMALL_PHOTO_W;
+        h = SMALL_PHOTO_H;
+        top = L.head_origin.y - g.h - std::min(hat_height(f), 80.0) * g.s;
+        bottom = detail::BODY_TOP + 70;
+    } else if (kind == PhotoKind::Long) {
+        w = LONG_PHOTO_W;
+        h = LONG_PHOTO_H;
+        top = L.head_origin.y - g.h - std::min(hat_height(f), 130.0) * g.s - 10;
+        bottom = detail::BODY_TOP + 300;
+    }
+    const double scale = h / (bottom - top);
+
+    Canvas canvas(w, h);
+    cairo_t* cr = canvas.cr();
+    // A plain wall and the flash's bright spot behind the head.
+    set_color(cr, pal::PHOTO_WALL);
+    cairo_paint(cr);
+    {
+        cairo_pattern_t* flash = cairo_pattern_create_radial(w * 0.42, h * 0.3, 0, w * 0.42, h * 0.3, w * 0.75);
+        const Color c = pal::OFF_WHITE;
+        cairo_pattern_add_color_stop_rgba(flash, 0, c.r, c.g, c.b, 0.55);
+        cairo_pattern_add_color_stop_rgba(flash, 1, c.r, c.g, c.b, 0);
+        cairo_set_source(cr, flash);
+        cairo_paint(cr);
+        cairo_pattern_destroy(flash);
+    }
+
+    cairo_matrix_t root;
+    cairo_matrix_init_identity(&root);
+    cairo_matrix_translate(&root, w / 2.0, 0);
+    cairo_matrix_scale(&root, scale, scale);
+    cairo_matrix_translate(&root, 0, -top);
+    compose(e, state, cr, root);
+
+    vignette(cr, w, h, 0.35);
+    grain(cr, 0.35, 3);
+    set_color(cr, pal::OUTLINE);
+    cairo_set_line_width(cr, 2);
+    cairo_rectangle(cr, 1, 1, w - 2, h - 2);
+    cairo_stroke(cr);
+    return canvas.image();
+}
+
+std::vector<std::string> FigureRegistry::photo_names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, p] : photos_)
+        if (figures_.count(p.figure)) out.push_back(name);
+    return out;
+}
+
+std::vector<std::string> FigureRegistry::picture_names() const {
+    std::vector<std::string> out = photo_names();
+    for (const auto& [name, e] : figures_)
+        for (const PartSpec& p : e->layout.parts)
+            for (const std::string& frame : p.frames) out.push_back(figure_texture(name, p.path, frame));
+    return out;
+}
+
+FigureRegistry& figure_registry() {
+    static FigureRegistry registry;
+    static const bool filled = [] {
+        for (const FigureDescription& f : sample_figures()) registry.add(f);
+        return true;
+    }();
+    (void)filled;
+    return registry;
+}
+
+}  // namespace game::art

@@ -1,0 +1,80 @@
+// The residents' figures by photo name, and the pictures made from them: every part picture and
+// every photo (genuine and doppelganger pairs). The texture source of the game answers these names.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Image.hpp"
+#include "game/art/Figure.hpp"
+
+// cairo's own types, named only so the registry can keep a private drawing helper.
+struct _cairo;
+struct _cairo_matrix;
+
+namespace game::art {
+
+// Which paper a photo is for.
+enum class PhotoKind {
+    Small,     // the ID card: Char_<Name>_Small_Photo
+    Long,      // the entry request: Char_<Name>_Long_Photo
+    Smallest,  // the folder pages and today's list: Char_<Name>_Smallest_Photo
+};
+
+inline constexpr int SMALL_PHOTO_W = 180, SMALL_PHOTO_H = 220;
+inline constexpr int LONG_PHOTO_W = 200, LONG_PHOTO_H = 300;
+inline constexpr int SMALLEST_PHOTO_W = 92, SMALLEST_PHOTO_H = 110;
+
+std::string photo_name(const std::string& figure, PhotoKind kind);
+
+class FigureRegistry final {
+public:
+    FigureRegistry();
+    ~FigureRegistry();
+    FigureRegistry(const FigureRegistry&) = delete;
+    FigureRegistry& operator=(const FigureRegistry&) = delete;
+
+    // Adds a figure under its name, or replaces the one of that name (and forgets the pictures
+    // made from the old one). Its three genuine photos get their usual names at once.
+    void add(FigureDescription figure);
+    // Names one photo of a registered figure in a given state.
+    void add_photo(const std::string& figure, PhotoKind kind, FigureState state, std::string picture);
+    // A doppelganger's pair: the ID card photo and the entry request photo of one state.
+    void add_photo_pair(const std::string& figure, const FigureState& state, std::string small_photo,
+                        std::string long_photo);
+
+    const FigureDescription* find(const std::string& figure) const;
+    // The picture of that name, made on first use; null for a name this registry does not know.
+    std::shared_ptr<const engine::Image> picture(const std::string& name);
+    // A photo of a registered figure in any state, not kept. Null for an unknown figure.
+    std::shared_ptr<const engine::Image> photo(const std::string& figure, const FigureState& state, PhotoKind kind);
+    // The whole figure in a state, on a transparent ground, at a scale of the window size (tools).
+    std::shared_ptr<const engine::Image> portrait(const std::string& figure, const FigureState& state, double scale);
+    // Every name this registry answers: part pictures with their frames, and photos.
+    std::vector<std::string> picture_names() const;
+    std::vector<std::string> photo_names() const;
+
+private:
+    struct Entry;
+    struct PhotoEntry {
+        std::string figure;
+        PhotoKind kind;
+        FigureState state;
+    };
+    Entry* entry(const std::string& figure) const;
+    std::shared_ptr<const engine::Image> part_picture(Entry& e, const std::string& path, const std::string& frame);
+    std::shared_ptr<const engine::Image> render_photo(Entry& e, const FigureState& state, PhotoKind kind);
+    // Draws every shown part of the figure through the given root transform.
+    void compose(Entry& e, const FigureState& state, _cairo* cr, const _cairo_matrix& root);
+
+    std::map<std::string, std::unique_ptr<Entry>> figures_;
+    std::map<std::string, PhotoEntry> photos_;
+};
+
+// The game's registry. It holds the twenty day residents' sample figures from the start; a
+// resident unit may add its own description under the same name and its doppelganger pairs.
+FigureRegistry& figure_registry();
+
+}  // namespace game::art

@@ -1,0 +1,32 @@
+#include "game/art/GameArt.hpp"
+
+#include "game/art/Canvas.hpp"
+#include "game/art/FigureRegistry.hpp"
+#include "game/art/OfficeArt.hpp"
+
+namespace game::art {
+
+void install_game_art(engine::TextureLibrary& library) { install_game_art(library, figure_registry()); }
+
+void install_game_art(engine::TextureLibrary& library, FigureRegistry& registry) {
+    library.add_source([&registry](const std::string& name) -> std::shared_ptr<const engine::Image> {
+        if (auto img = office_picture(name)) return img;
+        return registry.picture(name);
+    });
+}
+
+std::shared_ptr<const engine::Image> office_picture(const std::string& name) {
+    const detail::PictureMaker* maker = detail::find_office_picture(name);
+    if (!maker) return nullptr;
+    return (*maker)();
+}
+
+const std::vector<std::string>& office_picture_names() { return detail::office_picture_list(); }
+
+bool write_png(const engine::Image& image, const std::string& path) {
+    if (image.empty()) return false;
+    SurfacePtr surface = surface_from_image(image);
+    return cairo_surface_write_to_png(surface.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace game::art

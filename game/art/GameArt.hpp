@@ -1,0 +1,29 @@
+// The game's pictures: one texture source that answers every picture name of the game art,
+// drawing each on first use (the library keeps it). No cairo in this header.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Image.hpp"
+
+namespace game::art {
+
+class FigureRegistry;
+
+// Adds the source of every office, paper and screen picture and of the residents' figures and
+// photos (from the game's figure registry).
+void install_game_art(engine::TextureLibrary& library);
+// The same with another registry (tests, tools). The registry must outlive the library.
+void install_game_art(engine::TextureLibrary& library, FigureRegistry& registry);
+
+// The office, paper and screen pictures alone; null for a name that is not one of them.
+std::shared_ptr<const engine::Image> office_picture(const std::string& name);
+// Every name office_picture answers.
+const std::vector<std::string>& office_picture_names();
+
+// Writes a picture as a PNG file (tools). False when the file cannot be written.
+bool write_png(const engine::Image& image, const std::string& path);
+
+}  // namespace game::art

@@ -1,0 +1,24 @@
+// The table of office, paper and screen pictures: each name with the function that draws it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Image.hpp"
+
+namespace game::art::detail {
+
+using PictureMaker = std::function<std::shared_ptr<const engine::Image>()>;
+
+const PictureMaker* find_office_picture(const std::string& name);
+const std::vector<std::string>& office_picture_list();
+
+// Each drawing file adds its pictures to the table.
+void add_office_pictures(std::vector<std::pair<std::string, PictureMaker>>& table);
+void add_desk_pictures(std::vector<std::pair<std::string, PictureMaker>>& table);
+void add_paper_pictures(std::vector<std::pair<std::string, PictureMaker>>& table);
+void add_screen_pictures(std::vector<std::pair<std::string, PictureMaker>>& table);
+
+}  // namespace game::art::detail

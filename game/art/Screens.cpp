@@ -1,0 +1,7 @@
+#include "game/art/OfficeArt.hpp"
+
+namespace game::art::detail {
+
+void add_screen_pictures(std::vector<std::pair<std::string, PictureMaker>>& table) { (void)table; }
+
+}  // namespace game::art::detail

@@ -1,0 +1,37 @@
+// ConnectionTest (scene "Scenes/ConnectionTest"): the overlay that the menu and the offices place
+// in themselves. Its warning layer shows while the connectivity poll fails and hides when a poll
+// succeeds; it changes nothing else.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/Node2D.hpp"
+
+namespace engine {
+class Label;
+}  // namespace engine
+
+namespace game {
+
+class ConnectionTest final : public engine::Node {
+public:
+    static constexpr int WARNING_LAYER = 90;  // above the scene and its panels, below an ad
+    static constexpr std::array<const char*, 3> WARNING_TEXT = {
+        "No network connection", "Sin conexión a la red", "没有网络连接"};
+
+    ConnectionTest();
+    void ready() override;
+
+    void _on_success();
+    void _on_failure(int code, const std::string& message);
+    void _on_fail_ssl_handshake();
+
+    // The warning layer; hidden until the first failed poll.
+    engine::CanvasLayer* warning = nullptr;
+
+private:
+    engine::Label* text_ = nullptr;
+};
+
+}  // namespace game
