@@ -1,7 +1,7 @@
 #include "game/residents/DayVisitor.hpp"
 
 #include "engine/core/SceneTree.hpp"
-#include "game/residents/DayShift.hpp"
+#include "game/state/Global.hpp"
 
 namespace game {
 namespace {
@@ -70,19 +70,20 @@ void DayVisitor::build_scene() {
     sfx_footsteps = &add<engine::AudioPlayer>("Footsteps", "Footsteps");
 }
 
-DayShift DayVisitor::shift() const { return DayShift(*this); }
-int DayVisitor::language() const { return shift().language(); }
+Global& DayVisitor::global() const { return Global::of(*this); }
+int DayVisitor::language() const { return global().language; }
 
 // --- arrival ---
 
 void DayVisitor::ready() {
-    DayShift s = shift();
-    name_char = s.record_field(unit_.record, "NAME");
-    last_name_char = s.record_field(unit_.record, "LAST_NAME");
-    number_id = s.record_field(unit_.record, "ID_NUMBER");
-    id_exp_date = s.record_field(unit_.record, "ID_EXPIRATION");
-    apart_number_english = s.record_field(unit_.record, "APARTMENT_NUMBER_ENGLISH");
-    apart_number_spanish = s.record_field(unit_.record, "APARTMENT_NUMBER_SPANISH");
+    if (const ResidentRecord* record = Global::day_record(unit_.key)) {
+        name_char = record->NAME;
+        last_name_char = record->LAST_NAME;
+        number_id = record->ID_NUMBER;
+        id_exp_date = record->ID_EXPIRATION;
+        apart_number_english = record->APARTMENT_NUMBER_ENGLISH;
+        apart_number_spanish = record->APARTMENT_NUMBER_SPANISH;
+    }
 
     random_ = tree()->make_random();
     random_->randomize();
@@ -104,7 +105,7 @@ void DayVisitor::ready() {
     body_->play("WALK");
     _play_sfx(4);
     pending_delays_.push_back(tree()->after(*this, TIME_ON_TWEEN, [this] {
-        if (shift().is_door_locked()) body_->play("IDLE");
+        if (global().is_door_locked) body_->play("IDLE");
     }));
 }
 
@@ -122,7 +123,7 @@ void DayVisitor::process(double) {
 // At the window the door is tested first: a visitor that finds it unlocked says nothing and
 // goes straight through.
 void DayVisitor::arrival_test() {
-    if (!shift().is_door_locked()) {
+    if (!global().is_door_locked) {
         delete_visitor();
         return;
     }
@@ -207,7 +208,7 @@ void DayVisitor::_play_sfx(int n) {
 }
 
 void DayVisitor::set_sfx_volume() {
-    const double level = shift().sound_level();
+    const double level = global().sound_level;
     for (auto* slot : sfx_voice) slot->set_volume_db(level);
     sfx_footsteps->set_volume_db(level - SFX_ADJUTS_LEVEL);
 }
@@ -244,7 +245,7 @@ void DayVisitor::delete_free() {
 
 // The exit that really happened decides the record: through the door, or removed at the window.
 void DayVisitor::_record_update(bool walked_in) {
-    DayShift s = shift();
+    Global& g = global();
     bool logo = false, date = false;
     for (const auto& v : unit_.variants) {
         logo = logo || v.papers == PaperChange::NoLogo;
@@ -256,18 +257,22 @@ void DayVisitor::_record_update(bool walked_in) {
     }
     if (!walked_in) {
         if (is_doppelganger) {
-            s.add_doppel_captured();
+            g.doppel_captured_level += 1;
         } else {
-            s.add_char_killed();
-            s.append_neighbors_killed_info("*" + unit_.killed_entry);
+            g.chars_killed_level += 1;
+            g.neighbors_killed_info += "*" + unit_.killed_entry;
         }
-    } else {
-        s.come_home(unit_.key);
-        if (is_doppelganger) {
-            s.add_doppel_entered();
-            const Variant* v = variant();
-            s.append_doppels_info("*" + unit_.entered_head + ": " + (v ? v->label.in(language()) : std::string()));
-        }
+        return;
+    }
+    // From now on the resident counts as at home, also when a doppelganger got in in its place.
+    if (!list_has(*g.char_at_home_list, unit_.key)) {
+        g.char_at_home_list->push_back(unit_.key);
+        list_erase(*g.char_out_home_list, unit_.key);
+    }
+    if (is_doppelganger) {
+        g.doppel_entered_level += 1;
+        const Variant* v = variant();
+        g.doppels_info += "*" + unit_.entered_head + ": " + (v ? v->label.in(g.language) : std::string());
     }
 }
 

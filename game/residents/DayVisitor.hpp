@@ -19,7 +19,7 @@
 
 namespace game {
 
-class DayShift;
+class Global;
 
 class DayVisitor final : public Visitor {
 public:
@@ -108,7 +108,7 @@ private:
     MouthSpec speaking_mouth() const;
     void play_mouth(const std::string& node, const std::string& animation);
     void set_stage(Stage s) { stage_ = s; }
-    DayShift shift() const;
+    Global& global() const;
     int language() const;
 
     const ResidentUnit& unit_;

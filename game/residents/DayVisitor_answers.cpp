@@ -1,9 +1,25 @@
 // The day visitor's answers to the checklist, genuine and disguised.
 #include "engine/core/SceneTree.hpp"
-#include "game/residents/DayShift.hpp"
 #include "game/residents/DayVisitor.hpp"
+#include "game/state/Global.hpp"
 
 namespace game {
+namespace {
+
+enum class Question { Id, Appearance, EntryRequest, TodayList };
+
+// The office's question flags: set once the visitor at the window has answered that question.
+bool& answered(Global& g, Question q) {
+    switch (q) {
+        case Question::Id: return g.is_id_wrong_answer;
+        case Question::Appearance: return g.is_appearance_wrong_answer;
+        case Question::EntryRequest: return g.is_entry_request_wrong_answer;
+        case Question::TodayList: break;
+    }
+    return g.is_today_list_wrong_answer;
+}
+
+}  // namespace
 
 std::vector<std::string> DayVisitor::lines(const Lines3& l) const { return l.in(language()); }
 
@@ -45,11 +61,11 @@ void DayVisitor::change_current_text(int code) {
 }
 
 void DayVisitor::answer_genuine(int code) {
-    DayShift s = shift();
+    Global& g = global();
     switch (code) {
         case 0: current_text = hello_text(); return;
         case 1:
-            if (s.question_answered(Question::Id)) {
+            if (answered(g, Question::Id)) {
                 _repeat_answer();
             } else if (dont_show_id) {
                 append(lines(unit_.id_apology));
@@ -57,15 +73,15 @@ void DayVisitor::answer_genuine(int code) {
             } else {
                 append(answer("id_ok"));
             }
-            s.set_question_answered(Question::Id, true);
+            answered(g, Question::Id) = true;
             return;
         case 2:
-            if (s.question_answered(Question::Appearance)) _repeat_answer();
+            if (answered(g, Question::Appearance)) _repeat_answer();
             else append(answer("appearance_ok"));
-            s.set_question_answered(Question::Appearance, true);
+            answered(g, Question::Appearance) = true;
             return;
         case 3:
-            if (s.question_answered(Question::EntryRequest)) {
+            if (answered(g, Question::EntryRequest)) {
                 _repeat_answer();
             } else if (dont_show_entry_request) {
                 append(lines(unit_.entry_apology));
@@ -73,13 +89,13 @@ void DayVisitor::answer_genuine(int code) {
             } else {
                 append(answer("entry_request_ok"));
             }
-            s.set_question_answered(Question::EntryRequest, true);
+            answered(g, Question::EntryRequest) = true;
             return;
         case 4:
             // A genuine resident never looks at the list: a not-today visit says the office's excuse.
-            if (s.question_answered(Question::TodayList)) _repeat_answer();
+            if (answered(g, Question::TodayList)) _repeat_answer();
             else append(answer("today_list_ok"));
-            s.set_question_answered(Question::TodayList, true);
+            answered(g, Question::TodayList) = true;
             return;
         case 5: current_text = lines(unit_.all_in_order); return;
         case -1: _repeat_answer(); return;
@@ -88,13 +104,13 @@ void DayVisitor::answer_genuine(int code) {
 }
 
 void DayVisitor::answer_doppelganger(int code) {
-    DayShift s = shift();
+    Global& g = global();
     const int n = doppel_number.value_or(-1);
     const bool unmasks_here = unit_.unmasking.count(n) != 0;
     switch (code) {
         case 0: current_text = hello_text(); return;
         case 1:
-            if (s.question_answered(Question::Id)) {
+            if (answered(g, Question::Id)) {
                 _repeat_answer();
             } else if (dont_show_id) {
                 append(doppel_dont_show_id_text);
@@ -102,19 +118,19 @@ void DayVisitor::answer_doppelganger(int code) {
             } else {
                 append(doppel_id_text);
             }
-            s.set_question_answered(Question::Id, true);
+            answered(g, Question::Id) = true;
             return;
         case 2:
-            if (s.question_answered(Question::Appearance)) {
+            if (answered(g, Question::Appearance)) {
                 _repeat_answer();
             } else {
                 append(doppel_appearance_text);
                 if (unmasks_here && unit_.unmasking_code == 2) unmask_with(doppel_appearance_text);
             }
-            s.set_question_answered(Question::Appearance, true);
+            answered(g, Question::Appearance) = true;
             return;
         case 3:
-            if (s.question_answered(Question::EntryRequest)) {
+            if (answered(g, Question::EntryRequest)) {
                 _repeat_answer();
             } else if (dont_show_entry_request) {
                 append(doppel_dont_show_entry_text);
@@ -122,18 +138,18 @@ void DayVisitor::answer_doppelganger(int code) {
             } else {
                 append(doppel_entry_text);
             }
-            s.set_question_answered(Question::EntryRequest, true);
+            answered(g, Question::EntryRequest) = true;
             return;
         case 4:
-            if (s.question_answered(Question::TodayList)) {
+            if (answered(g, Question::TodayList)) {
                 _repeat_answer();
-            } else if (!s.on_today_list(s.char_list(unit_.list_index))) {
+            } else if (!list_has(*g.today_list, Global::CHAR_LIST.at(static_cast<size_t>(unit_.list_index)))) {
                 append(doppel_not_today_list_text);
                 if (unmasks_here && unit_.unmasking_code == 4) unmask_with(doppel_not_today_list_text);
             } else {
                 append(doppel_today_list_text);
             }
-            s.set_question_answered(Question::TodayList, true);
+            answered(g, Question::TodayList) = true;
             return;
         case 5: current_text = doppel_its_all_ok_text; return;
         case -1: _repeat_answer(); return;

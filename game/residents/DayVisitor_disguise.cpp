@@ -2,9 +2,9 @@
 // threats that follow it.
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneTree.hpp"
-#include "game/residents/DayShift.hpp"
 #include "game/residents/DayVisitor.hpp"
 #include "game/residents/ThreatLines.hpp"
+#include "game/state/Global.hpp"
 
 namespace game {
 
@@ -45,8 +45,7 @@ void DayVisitor::apply(const FaceOp& op) {
 void DayVisitor::make_doppelganger() {
     if (is_doppelganger) return;
     is_doppelganger = true;
-    DayShift s = shift();
-    const bool tripo = s.tripo();
+    const bool tripo = global().tripo;
     int n = 0;
     if (random_->randi_range(0, 1) == 0) {  // easy_doppel 0: the visible half
         if (tripo && !unit_.tripo_draw_from.empty()) {
@@ -134,10 +133,10 @@ void DayVisitor::change_voice() {
         for (int i = 0; i < 4; ++i)
             sfx_voice[static_cast<size_t>(i)] = &get<engine::AudioPlayer>("Voice_0" + std::to_string(i + 5));
         for (const auto& op : unit_.unmask_face) apply(op);
-        DayShift s = shift();
         // Earned once for all time: a later unmasking shows no toast.
-        if (s.achievement("CATCH_DOPPEL") == 0) {
-            s.set_achievement("CATCH_DOPPEL", 1);
+        int& caught = global().achievements["CATCH_DOPPEL"];
+        if (caught == 0) {
+            caught = 1;
             if (auto* o = office()) o->_show_unlock_achievement();
         }
     }

@@ -105,8 +105,7 @@ struct ResidentUnit {
     // --- who ---
     std::string key;         // as in CHAR_LIST ("Roman_Dadurudu")
     int list_index = 0;      // its place in CHAR_LIST
-    std::string script;      // the scene is "Scenes/<script>"
-    std::string record;      // the record's constant name ("ROMAN_STINLSKY_DATA")
+    std::string script;      // the scene is "Scenes/<script>"; the record is Global's record of `key`
     std::string figure_name; // photos are Char_<figure_name>_Small_Photo and so on
     std::string killed_entry;  // "Roman Dadurudu": after the star when removed
     std::string entered_head;  // "Roman": before the colon when a doppelganger got in

@@ -1,6 +1,9 @@
 #include "game/residents/StandIn.hpp"
 
-#include "game/residents/DayRecords.hpp"
+#include "game/art/FigureRegistry.hpp"
+#include "game/art/SampleFigures.hpp"
+#include "game/residents/FigureNodes.hpp"
+#include "game/state/Global.hpp"
 
 namespace game {
 namespace {
@@ -11,26 +14,35 @@ struct MonsterLook {
     Text3 label;
 };
 
-MonsterLook monster_look(StandInMonster m) {
+MonsterLook monster_look(art::PartKind m) {
+    using K = art::PartKind;
     switch (m) {
-        case StandInMonster::SecondHead: return {"Doppel_Second_Head", {}, {"Second head", "Segunda cabeza", "第二个头"}};
-        case StandInMonster::LongNeck: return {"Doppel_Long_Neck", {}, {"Long neck", "Cuello largo", "长脖子"}};
-        case StandInMonster::Blood: return {"Head/Doppel_Blood", {}, {"Blood", "Sangre", "血"}};
-        case StandInMonster::Skull: return {"Head/Doppel_Skull", {hide("Head/Nose")}, {"Skull", "Calavera", "骷髅"}};
-        case StandInMonster::Brain: return {"Head/Brain", {hide("Head/Hair")}, {"Brain", "Cerebro", "大脑"}};
-        case StandInMonster::Fur: return {"Head/Doppel_Fur", {}, {"Fur", "Pelaje", "毛发"}};
-        case StandInMonster::ExtraMouth: return {"Head/Doppel_Mouth", {}, {"Extra mouth", "Boca extra", "多一张嘴"}};
-        case StandInMonster::Horns: return {"Head/Doppel_Horns", {}, {"Horns", "Cuernos", "角"}};
-        case StandInMonster::Stitches: return {"Head/Doppel_Stitches", {}, {"Stitches", "Puntadas", "缝线"}};
-        case StandInMonster::WeirdArms: return {"Doppel_Arms", {}, {"Weird arms", "Brazos extraños", "奇怪的手臂"}};
+        case K::LongNeckHead: return {"Doppel_Long_Neck", {}, {"Long neck", "Cuello largo", "长脖子"}};
+        case K::Blood: return {"Head/Doppel_Blood", {}, {"Blood", "Sangre", "血"}};
+        case K::Skull: return {"Head/Doppel_Skull", {}, {"Skull", "Calavera", "骷髅"}};
+        case K::Brain: return {"Head/Brain", {hide("Head/Hair")}, {"Brain", "Cerebro", "大脑"}};
+        case K::Fur: return {"Head/Doppel_Fur", {}, {"Fur", "Pelaje", "毛发"}};
+        case K::ExtraMouth: return {"Head/Doppel_Mouth", {}, {"Extra mouth", "Boca extra", "多一张嘴"}};
+        case K::Horns: return {"Head/Doppel_Horns", {}, {"Horns", "Cuernos", "角"}};
+        case K::Stitches: return {"Head/Doppel_Stitches", {}, {"Stitches", "Puntadas", "缝线"}};
+        case K::WeirdArms: return {"Doppel_Arms", {hide("Body/Arms")}, {"Weird arms", "Brazos extraños", "奇怪的手臂"}};
+        default: break;
     }
     return {"Doppel_Second_Head", {}, {"Second head", "Segunda cabeza", "第二个头"}};
 }
 
-std::string field(const DayRecord* r, const char* key) {
-    if (!r) return {};
-    auto it = r->find(key);
-    return it == r->end() ? std::string() : it->second;
+art::FigureState figure_state(const std::vector<FaceOp>& ops) {
+    art::FigureState state;
+    for (const FaceOp& op : ops) {
+        switch (op.kind) {
+            case FaceOp::Kind::Show:
+            case FaceOp::Kind::Play: state.show(op.node); break;
+            case FaceOp::Kind::Hide: state.hide(op.node); break;
+            case FaceOp::Kind::Move: state.move(op.node, op.value); break;
+            case FaceOp::Kind::Scale: state.resize(op.node, op.value); break;
+        }
+    }
+    return state;
 }
 
 // One letter doubled at `at` (counted from the start, or from the end when negative).
@@ -58,10 +70,12 @@ std::string with_digit(std::string s, size_t i) {
 
 }  // namespace
 
-Fakes stand_in_fakes(const std::string& record) {
-    const DayRecord* r = day_record(record);
-    const std::string name = field(r, "NAME"), last = field(r, "LAST_NAME"), id = field(r, "ID_NUMBER");
-    const std::string date = field(r, "ID_EXPIRATION"), apt = field(r, "APARTMENT_NUMBER_ENGLISH");
+Fakes stand_in_fakes(const std::string& key) {
+    static const ResidentRecord none;
+    const ResidentRecord* found = Global::day_record(key);
+    const ResidentRecord& r = found ? *found : none;
+    const std::string name = r.NAME, last = r.LAST_NAME, id = r.ID_NUMBER;
+    const std::string date = r.ID_EXPIRATION, apt = r.APARTMENT_NUMBER_ENGLISH;
     Fakes f;
     f.name = {doubled(name, 1), vowel_swapped(name), doubled(name, -1)};
     f.last_name = {doubled(last, 1), vowel_swapped(last), doubled(last, -1)};
@@ -90,27 +104,31 @@ ResidentUnit make_stand_in(const StandInSpec& spec) {
     u.key = spec.key;
     u.list_index = spec.list_index;
     u.script = spec.script;
-    u.record = spec.record;
-    u.figure_name = spec.script;
-    const DayRecord* r = day_record(spec.record);
-    u.killed_entry = field(r, "NAME") + " " + field(r, "LAST_NAME");
-    u.entered_head = spec.entered_head.empty() ? field(r, "NAME") : spec.entered_head;
+    const ResidentRecord* record = Global::day_record(spec.key);
+    u.killed_entry = record ? record->NAME + " " + record->LAST_NAME : spec.key;
+    u.entered_head = !spec.entered_head.empty() ? spec.entered_head : record ? record->NAME : spec.key;
     u.window_spot = spec.window_spot;
     add_stand_in_lines(u);
-    u.fakes = stand_in_fakes(spec.record);
+    u.fakes = stand_in_fakes(spec.key);
 
-    const std::string photo = "Char_" + u.figure_name;
-    u.photos = {photo + "_Small_Photo", photo + "_Long_Photo"};
+    // The resident's figure from the kit, with the monster part and the unmasked eyes added.
+    const art::FigureDescription* sample = art::sample_figure(spec.key);
+    art::FigureDescription figure = sample ? *sample : art::FigureDescription{};
+    if (!sample) figure.name = spec.script;
+    const MonsterLook look = monster_look(spec.monster);
+    figure.extras.push_back(art::monster(look.node, spec.monster));
+    figure.extras.push_back(art::monster("Head/Doppel_Eyes", art::PartKind::MonsterEyes));
+    u.figure_name = figure.name;
+    u.photos = {art::photo_name(figure.name, art::PhotoKind::Small), art::photo_name(figure.name, art::PhotoKind::Long)};
     u.unmask_face = {hide("Head/Eyes"), show("Head/Doppel_Eyes")};
 
-    const MonsterLook look = monster_look(spec.monster);
     Variant monster;
     monster.number = 0;
     monster.label = look.label;
     monster.texts = stand_in::visible_texts();
     monster.face = look.extra;
     monster.face.insert(monster.face.begin(), show(look.node));
-    monster.photos = PhotoPair{photo + "_Small_Photo_Doppel_01", photo + "_Long_Photo_Doppel_01"};
+    monster.photos = PhotoPair{u.photos.id_photo + "_Doppel_01", u.photos.entry_photo + "_Doppel_01"};
 
     Variant fake;
     fake.number = 1;
@@ -134,11 +152,11 @@ ResidentUnit make_stand_in(const StandInSpec& spec) {
     u.unmasking = {0};
     u.unmasking_code = 4;
 
-    const std::string figure = u.figure_name, monster_node = look.node;
-    const bool hat = spec.hat;
-    u.build_figure = [figure, monster_node, hat](engine::Node2D& root) {
-        build_stand_in_figure(root, figure, monster_node, hat);
-    };
+    art::FigureRegistry& registry = art::figure_registry();
+    registry.add(figure);
+    registry.add_photo_pair(figure.name, figure_state(monster.face), monster.photos->id_photo,
+                            monster.photos->entry_photo);
+    u.build_figure = [figure](engine::Node2D& root) { build_figure_nodes(root, figure); };
     return u;
 }
 

@@ -1,15 +1,13 @@
 # Sources of game/residents, relative to game/.
 list(APPEND GAME_SOURCES
   residents/register_residents.cpp
-  residents/DayShift.cpp
-  residents/DayRecords.cpp
+  residents/FigureNodes.cpp
   residents/DayVisitor.cpp
   residents/DayVisitor_answers.cpp
   residents/DayVisitor_disguise.cpp
   residents/ThreatLines.cpp
   residents/StandIn.cpp
   residents/StandInLines.cpp
-  residents/StandInFigure.cpp
   residents/DayResidents.cpp
   residents/units/Roman_Stinlsky.cpp
   residents/units/Voze_Dadurudu.cpp

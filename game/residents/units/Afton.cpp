@@ -5,8 +5,7 @@
 namespace game {
 
 const ResidentUnit& Afton_unit() {
-    static const ResidentUnit unit = make_stand_in({"Dr_W_Afton", 13, "Afton", "DR_W_AFTON_DATA", "", {1003, 295},
-                                                    StandInMonster::Skull, false});
+    static const ResidentUnit unit = make_stand_in({"Dr_W_Afton", 13, "Afton", "", {1003, 295}, art::PartKind::Skull});
     return unit;
 }
 

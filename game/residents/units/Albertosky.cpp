@@ -5,8 +5,7 @@
 namespace game {
 
 const ResidentUnit& Albertosky_unit() {
-    static const ResidentUnit unit = make_stand_in({"Albertosky_Peachman", 11, "Albertosky", "ALBERTOSKY_PEACHMAN_DATA", "", {969, 249},
-                                                    StandInMonster::Brain, false});
+    static const ResidentUnit unit = make_stand_in({"Albertosky_Peachman", 11, "Albertosky", "", {969, 249}, art::PartKind::Brain});
     return unit;
 }
 

@@ -5,8 +5,7 @@
 namespace game {
 
 const ResidentUnit& Alf_unit() {
-    static const ResidentUnit unit = make_stand_in({"Alf_Cappuccin", 3, "Alf", "ALF_CAPPUCCIN_DATA", "", {1001, 248},
-                                                    StandInMonster::ExtraMouth, true});
+    static const ResidentUnit unit = make_stand_in({"Alf_Cappuccin", 3, "Alf", "", {1001, 248}, art::PartKind::ExtraMouth});
     return unit;
 }
 

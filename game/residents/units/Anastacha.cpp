@@ -5,8 +5,7 @@
 namespace game {
 
 const ResidentUnit& Anastacha_unit() {
-    static const ResidentUnit unit = make_stand_in({"Anastacha_Mikaelys", 16, "Anastacha", "ANASTACHA_MIKAELYS_DATA", "", {998, 242},
-                                                    StandInMonster::Horns, false});
+    static const ResidentUnit unit = make_stand_in({"Anastacha_Mikaelys", 16, "Anastacha", "", {998, 242}, art::PartKind::Horns});
     return unit;
 }
 

@@ -5,8 +5,7 @@
 namespace game {
 
 const ResidentUnit& Arnold_unit() {
-    static const ResidentUnit unit = make_stand_in({"Arnold_Schmicht", 8, "Arnold", "ARNOLD_SCHMICHT_DATA", "", {974, 241},
-                                                    StandInMonster::Brain, true});
+    static const ResidentUnit unit = make_stand_in({"Arnold_Schmicht", 8, "Arnold", "", {974, 241}, art::PartKind::Brain});
     return unit;
 }
 

@@ -5,8 +5,7 @@
 namespace game {
 
 const ResidentUnit& Ciprianni_unit() {
-    static const ResidentUnit unit = make_stand_in({"Angus_Ciprianni", 14, "Ciprianni", "ANGUS_CIPRIANNI_DATA", "Ciprianni", {964, 257},
-                                                    StandInMonster::SecondHead, true});
+    static const ResidentUnit unit = make_stand_in({"Angus_Ciprianni", 14, "Ciprianni", "Ciprianni", {964, 257}, art::PartKind::SecondHead});
     return unit;
 }
 

@@ -5,8 +5,7 @@
 namespace game {
 
 const ResidentUnit& Elenois_unit() {
-    static const ResidentUnit unit = make_stand_in({"Elenois_Sverchzt", 4, "Elenois", "ELENOIS_SVERCHZT_DATA", "", {962, 271},
-                                                    StandInMonster::LongNeck, false});
+    static const ResidentUnit unit = make_stand_in({"Elenois_Sverchzt", 4, "Elenois", "", {962, 271}, art::PartKind::LongNeckHead});
     return unit;
 }
 

@@ -5,8 +5,7 @@
 namespace game {
 
 const ResidentUnit& Francis_unit() {
-    static const ResidentUnit unit = make_stand_in({"Francis_Mosses", 15, "Francis", "FRANCIS_MOSSES_DATA", "", {981, 280},
-                                                    StandInMonster::Blood, true});
+    static const ResidentUnit unit = make_stand_in({"Francis_Mosses", 15, "Francis", "", {981, 280}, art::PartKind::Blood});
     return unit;
 }
 

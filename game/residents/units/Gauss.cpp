@@ -5,8 +5,7 @@
 namespace game {
 
 const ResidentUnit& Gauss_unit() {
-    static const ResidentUnit unit = make_stand_in({"Izaack_Gauss", 6, "Gauss", "IZAACK_GAUSS_DATA", "", {996, 256},
-                                                    StandInMonster::SecondHead, false});
+    static const ResidentUnit unit = make_stand_in({"Izaack_Gauss", 6, "Gauss", "", {996, 256}, art::PartKind::SecondHead});
     return unit;
 }
 

@@ -5,8 +5,7 @@
 namespace game {
 
 const ResidentUnit& Gloria_unit() {
-    static const ResidentUnit unit = make_stand_in({"Gloria_Schmicht", 9, "Gloria", "GLORIA_SCHMICHT_DATA", "", {991, 264},
-                                                    StandInMonster::WeirdArms, false});
+    static const ResidentUnit unit = make_stand_in({"Gloria_Schmicht", 9, "Gloria", "", {991, 264}, art::PartKind::WeirdArms});
     return unit;
 }
 

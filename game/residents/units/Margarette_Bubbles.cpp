@@ -5,8 +5,7 @@
 namespace game {
 
 const ResidentUnit& Margarette_Bubbles_unit() {
-    static const ResidentUnit unit = make_stand_in({"Margarette_Bubbles", 2, "Margarette_Bubbles", "MARGARETTE_BUBBLES_DATA", "", {984, 286},
-                                                    StandInMonster::Horns, false});
+    static const ResidentUnit unit = make_stand_in({"Margarette_Bubbles", 2, "Margarette_Bubbles", "", {984, 286}, art::PartKind::Horns});
     return unit;
 }
 

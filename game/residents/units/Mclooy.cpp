@@ -5,8 +5,7 @@
 namespace game {
 
 const ResidentUnit& Mclooy_unit() {
-    static const ResidentUnit unit = make_stand_in({"Mclooy_Rudboys", 19, "Mclooy", "MCLOOY_RUDBOYS_DATA", "", {993, 250},
-                                                    StandInMonster::WeirdArms, true});
+    static const ResidentUnit unit = make_stand_in({"Mclooy_Rudboys", 19, "Mclooy", "", {993, 250}, art::PartKind::WeirdArms});
     return unit;
 }
 

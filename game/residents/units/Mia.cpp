@@ -5,8 +5,7 @@
 namespace game {
 
 const ResidentUnit& Mia_unit() {
-    static const ResidentUnit unit = make_stand_in({"Mia_Stone", 12, "Mia", "MIA_STONE_DATA", "", {986, 272},
-                                                    StandInMonster::Stitches, false});
+    static const ResidentUnit unit = make_stand_in({"Mia_Stone", 12, "Mia", "", {986, 272}, art::PartKind::Stitches});
     return unit;
 }
 

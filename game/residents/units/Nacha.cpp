@@ -5,8 +5,7 @@
 namespace game {
 
 const ResidentUnit& Nacha_unit() {
-    static const ResidentUnit unit = make_stand_in({"Nacha_Mikaelys", 17, "Nacha", "NACHA_MIKAELYS_DATA", "", {959, 265},
-                                                    StandInMonster::Fur, false});
+    static const ResidentUnit unit = make_stand_in({"Nacha_Mikaelys", 17, "Nacha", "", {959, 265}, art::PartKind::Fur});
     return unit;
 }
 

@@ -5,8 +5,7 @@
 namespace game {
 
 const ResidentUnit& Rafttellyn_unit() {
-    static const ResidentUnit unit = make_stand_in({"Rafttelyn_Cappuccin", 7, "Rafttellyn", "RAFTTELLYN_CAPPUCCIN_DATA", "", {957, 279},
-                                                    StandInMonster::Fur, false});
+    static const ResidentUnit unit = make_stand_in({"Rafttelyn_Cappuccin", 7, "Rafttellyn", "", {957, 279}, art::PartKind::Fur});
     return unit;
 }
 

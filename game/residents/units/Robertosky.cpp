@@ -5,8 +5,7 @@
 namespace game {
 
 const ResidentUnit& Robertosky_unit() {
-    static const ResidentUnit unit = make_stand_in({"Robertosky_Peachman", 10, "Robertosky", "ROBERTOSKY_PEACHMAN_DATA", "", {952, 287},
-                                                    StandInMonster::LongNeck, false});
+    static const ResidentUnit unit = make_stand_in({"Robertosky_Peachman", 10, "Robertosky", "", {952, 287}, art::PartKind::LongNeckHead});
     return unit;
 }
 

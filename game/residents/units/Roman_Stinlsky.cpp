@@ -5,8 +5,7 @@
 namespace game {
 
 const ResidentUnit& Roman_Stinlsky_unit() {
-    static const ResidentUnit unit = make_stand_in({"Roman_Dadurudu", 0, "Roman_Stinlsky", "ROMAN_STINLSKY_DATA", "", {950, 240},
-                                                    StandInMonster::Skull, true});
+    static const ResidentUnit unit = make_stand_in({"Roman_Dadurudu", 0, "Roman_Stinlsky", "", {950, 240}, art::PartKind::Skull});
     return unit;
 }
 

@@ -5,8 +5,7 @@
 namespace game {
 
 const ResidentUnit& Selenne_unit() {
-    static const ResidentUnit unit = make_stand_in({"Selenne_Sverchzt", 5, "Selenne", "SELENNE_SVERCHZT_DATA", "", {979, 294},
-                                                    StandInMonster::Stitches, false});
+    static const ResidentUnit unit = make_stand_in({"Selenne_Sverchzt", 5, "Selenne", "", {979, 294}, art::PartKind::Stitches});
     return unit;
 }
 

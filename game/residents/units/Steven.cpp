@@ -5,8 +5,7 @@
 namespace game {
 
 const ResidentUnit& Steven_unit() {
-    static const ResidentUnit unit = make_stand_in({"Steven_Rudboys", 18, "Steven", "STEVEN_RUDBOYS_DATA", "", {976, 288},
-                                                    StandInMonster::ExtraMouth, false});
+    static const ResidentUnit unit = make_stand_in({"Steven_Rudboys", 18, "Steven", "", {976, 288}, art::PartKind::ExtraMouth});
     return unit;
 }
 

@@ -5,8 +5,7 @@
 namespace game {
 
 const ResidentUnit& Voze_Dadurudu_unit() {
-    static const ResidentUnit unit = make_stand_in({"Voze_Dadurudu", 1, "Voze_Dadurudu", "VOZE_STINLSKY_DATA", "", {967, 263},
-                                                    StandInMonster::Blood, false});
+    static const ResidentUnit unit = make_stand_in({"Voze_Dadurudu", 1, "Voze_Dadurudu", "", {967, 263}, art::PartKind::Blood});
     return unit;
 }
 
