@@ -1,3 +1,4 @@
 # Tests of residents, relative to tests/.
 list(APPEND TEST_SOURCES
+  residents/DayVisitorArrivalTest.cpp
 )
