@@ -154,7 +154,7 @@ TEST_F(DayVisitorArrival, VoiceClipsFollowTheLineUntilItIsWholeThenTheMouthClose
     auto& v = arrive(albertosky(), PLAIN_ARRIVAL);
     auto& mouth = v.get<engine::AnimatedSprite>("Head/Mouth");
     auto& talk = v.get<engine::AnimationPlayer>("Talk");
-    script_draws({2, 0});
+    draw({2, 0});
     office->ratio = 0.0;  // the office starts a line
     v.play_random_sfx();
     EXPECT_TRUE(v.get<engine::AudioPlayer>("Voice_03").playing());

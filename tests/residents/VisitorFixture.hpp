@@ -65,7 +65,7 @@ public:
 
 inline constexpr engine::Vec2 START_POINT{100, 280};
 // The four arrival draws that hand both papers over and write reason 1.
-inline constexpr std::initializer_list<int> PLAIN_ARRIVAL = {1, 1, 0, 1};
+inline const std::vector<int> PLAIN_ARRIVAL = {1, 1, 0, 1};
 
 class VisitorFixture : public testing_support::GameFixture {
 protected:
@@ -81,8 +81,8 @@ protected:
 
     // The office's spawn: the scene under Characters (its start-up runs), the disguise if asked,
     // then the start point.
-    game::DayVisitor& spawn(const game::ResidentUnit& unit, std::initializer_list<int> draws, bool doppel = false) {
-        script_draws(draws);
+    game::DayVisitor& spawn(const game::ResidentUnit& unit, const std::vector<int>& draws, bool doppel = false) {
+        draw(draws);
         for (int i = 1; i <= 4; ++i) sounds.put("Voice_" + unit.figure_name + "_0" + std::to_string(i), clip_);
         auto& chars = office->get("Characters");
         auto& v = dynamic_cast<game::DayVisitor&>(chars.add_child(std::make_unique<game::DayVisitor>(unit)));
@@ -99,11 +99,16 @@ protected:
         ASSERT_NE(v.stage(), game::DayVisitor::Stage::WalkingIn);
     }
     // Walks in with the door locked and waits for the greeting (0.5 s).
-    game::DayVisitor& arrive(const game::ResidentUnit& unit, std::initializer_list<int> draws, bool doppel = false) {
+    game::DayVisitor& arrive(const game::ResidentUnit& unit, const std::vector<int>& draws, bool doppel = false) {
         auto& v = spawn(unit, draws, doppel);
         walk_to_window(v);
         step(game::DayVisitor::GREETING_DELAY);
         return v;
+    }
+    // Like script_draws, from a list kept in a table of cases.
+    void draw(const std::vector<int>& draws) {
+        script->insert(script->end(), draws.begin(), draws.end());
+        tree->set_random_factory([s = script] { return std::make_unique<engine::ScriptedRandom>(s); });
     }
     // The office's questioning of a submitted checklist with these rows crossed.
     std::vector<std::string> ask(game::DayVisitor& v, std::initializer_list<int> codes) {

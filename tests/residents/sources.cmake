@@ -1,4 +1,5 @@
 # Tests of residents, relative to tests/.
 list(APPEND TEST_SOURCES
   residents/DayVisitorArrivalTest.cpp
+  residents/DayVisitorQuestioningTest.cpp
 )
