@@ -2,4 +2,6 @@
 list(APPEND TEST_SOURCES
   residents/DayVisitorArrivalTest.cpp
   residents/DayVisitorQuestioningTest.cpp
+  residents/DayVisitorDisguiseTest.cpp
+  residents/DayVisitorRecordTest.cpp
 )
