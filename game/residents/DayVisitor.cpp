@@ -28,7 +28,6 @@ engine::Animation body_animation(const engine::Node& root, double length, double
 }  // namespace
 
 DayVisitor::DayVisitor(const ResidentUnit& unit) : Visitor(unit.script), unit_(unit) {
-    name_char.clear();
     hello_text_english = unit_.hello.en;
     hello_text_spanish = unit_.hello.es;
     hello_text_chinese = unit_.hello.zh;
@@ -63,8 +62,9 @@ void DayVisitor::build_scene() {
         const std::string sound = i <= 4 ? "Voice_" + unit_.figure_name + "_0" + std::to_string(i)
                                          : "Voice_Monster_0" + std::to_string(i - 4);
         auto& player = add<engine::AudioPlayer>(voice_name(i), sound);
-        // Every clip a slot can play, the monster voices included, carries the chain on.
-        player.finished.connect(*this, [this] { _on_voice_finished(); });
+        // Every clip a slot can play, the monster voices included, carries the chain on; all eight
+        // players report to the one handler.
+        player.finished.connect(*this, [this] { _on_voice_01_finished(); });
         if (i <= 4) sfx_voice[static_cast<size_t>(i - 1)] = &player;
     }
     sfx_footsteps = &add<engine::AudioPlayer>("Footsteps", "Footsteps");
@@ -200,7 +200,7 @@ void DayVisitor::play_mouth(const std::string& node, const std::string& animatio
     if (mouth && mouth->has_animation(animation)) mouth->play(animation);
 }
 
-void DayVisitor::_on_voice_finished() { play_random_sfx(); }
+void DayVisitor::_on_voice_01_finished() { play_random_sfx(); }
 
 void DayVisitor::_play_sfx(int n) {
     if (n >= 0 && n <= 3) sfx_voice[static_cast<size_t>(n)]->play();

@@ -93,7 +93,7 @@ private:
     void _set_entry_reason();
     void _first_words();
     void arrival_test();
-    void _on_voice_finished();
+    void _on_voice_01_finished();
     void _record_update(bool walked_in);
     void answer_genuine(int code);
     void answer_doppelganger(int code);

@@ -4,4 +4,5 @@ list(APPEND TEST_SOURCES
   residents/DayVisitorQuestioningTest.cpp
   residents/DayVisitorDisguiseTest.cpp
   residents/DayVisitorRecordTest.cpp
+  residents/ResidentUnitsTest.cpp
 )
