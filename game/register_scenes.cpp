@@ -8,6 +8,7 @@ void register_game_scenes(engine::SceneRegistry& registry) {
     register_residents_scenes(registry);
     register_visitors_scenes(registry);
     register_screens_scenes(registry);
+    register_arcade_scenes(registry);
 }
 
 }  // namespace game

@@ -1,4 +1,15 @@
 # Sources of game/screens, relative to game/.
 list(APPEND GAME_SOURCES
+  screens/Language.cpp
+  screens/Menu.cpp
+  screens/Menu_scene.cpp
+  screens/Menu_texts.cpp
+  screens/OptionsFolder.cpp
+  screens/OptionsFolder_scene.cpp
+  screens/OptionsFolder_texts.cpp
+  screens/ScreenKit.cpp
+  screens/Trophie.cpp
+  screens/VolumeSlider.cpp
+  screens/Warning.cpp
   screens/register_screens.cpp
 )

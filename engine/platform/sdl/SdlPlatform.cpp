@@ -37,11 +37,14 @@ SDL_Point first_window_size(bool fixed) {
 }  // namespace
 
 SdlPlatform::SdlPlatform(const SdlOptions& options, const MixerAudio& mixer) : audio_(mixer.is_open()) {
-    if (char* pref = SDL_GetPrefPath("Doorwatch", "Doorwatch")) {
-        set_platform_data_dir(pref);
-        SDL_free(pref);
-    } else {
-        log_error(std::string("no per-user data folder: ") + SDL_GetError());
+    // SDL makes the folder when asked for it, so it is not asked when tests and tools name their own.
+    if (!std::getenv("DOORWATCH_DATA_DIR")) {
+        if (char* pref = SDL_GetPrefPath("Doorwatch", "Doorwatch")) {
+            set_platform_data_dir(pref);
+            SDL_free(pref);
+        } else {
+            log_error(std::string("no per-user data folder: ") + SDL_GetError());
+        }
     }
     const GameFonts fonts = find_game_fonts();
 

@@ -1,0 +1,314 @@
+#include "game/screens/Game_Over.hpp"
+
+#include <array>
+
+#include "engine/core/SceneTree.hpp"
+#include "engine/nodes/AudioPlayer.hpp"
+#include "engine/nodes/Button.hpp"
+#include "engine/nodes/Label.hpp"
+#include "game/screens/ShiftRank.hpp"
+#include "game/screens/ScreenKit.hpp"
+#include "game/screens/Trophie.hpp"
+#include "game/state/Global.hpp"
+
+namespace game {
+namespace {
+
+struct ResultTexts {
+    const char* title;
+    const char* captured;
+    const char* let_in;
+    const char* killed;
+    const char* rank;
+    const char* details_button;
+    const char* details_title;
+    const char* play_again;
+    const char* record;
+    const char* menu;
+    const char* quit;
+};
+
+constexpr std::array<ResultTexts, 3> TEXTS{{
+    {"Level Summary", "Doppels captured: ", "Doppels you allow in: ", "Neighbors killed: ", "Rank: ",
+     "Click here to see details", "Details:", "Play again", "Record", "Menu", "Quit"},
+    {"Resumen del Nivel", "Doppels capturados: ", "Doppels que ingresaron: ", "Vecinos eliminados: ", "Rango: ",
+     "Click para ver detalles", "Detalles:", "Otra vez", "Registro", "Menú", "Salir"},
+    {"级别摘要", "捕获的假人:", "你允许的假人:", "邻居被杀:", "级别", "点击这里查看详情", "细节:", "再玩一次", "记录",
+     "主菜单", "退出游戏"},
+}};
+
+}  // namespace
+
+Game_Over::Game_Over() : engine::Node2D("Game_Over") { build(); }
+
+Global& Game_Over::global() const { return Global::of(*this); }
+
+void Game_Over::build() {
+    using namespace engine;
+    using namespace screens;
+    add<ColorRect>("Wall", Vec2{1920, 1080}, look::WALL_TEAL_DEEP);
+    add_paper(*this, "Paper", {260, 90}, {1400, 760}, look::PAPER, 5);
+
+    auto label = [&](const char* name, Vec2 pos, int size) -> Label& {
+        auto& l = add_label(*this, name, pos, {1100, 90}, size, look::INK);
+        l.style.role = FontRole::Paper;
+        return l;
+    };
+    title_ = &label("Level record", {410, 130}, 72);
+    title_->style.align = HAlign::Center;
+    doppel_label_ = &label("Doppel_Label", {400, 300}, 46);
+    doppel_label3_ = &label("Doppel_Label3", {400, 410}, 46);
+    doppel_label2_ = &label("Doppel_Label2", {400, 520}, 46);
+    rank_label_ = &label("Rank_Label", {400, 680}, 56);
+    rank_ = &label("Rank", {660, 610}, 150);
+    rank_->style.color = look::DANGER_RED;
+
+    // A dark smear across the sheet: a doppelganger got in.
+    auto& blood = add<Node2D>("Blood");
+    blood_ = &blood;
+    blood.position = {1250, 560};
+    blood.rotation_degrees = -18;
+    blood.add<ColorRect>("Smear", Vec2{420, 70}, Color{0.45, 0.03, 0.03, 0.85});
+    auto& drip = blood.add<ColorRect>("Drip", Vec2{40, 190}, Color{0.45, 0.03, 0.03, 0.85});
+    drip.position = {260, 40};
+
+    auto link = [&](const char* name, Vec2 pos) -> Button& {
+        auto& b = add_text_button(*this, name, pos, {560, 70}, 30, look::WALL_TEAL);
+        b.text_style.role = FontRole::Paper;
+        b.text_style.outline_size = 0;
+        return b;
+    };
+    neighbor_info_ = &link("Neighbor_info", {1060, 420});
+    doppel_info_ = &link("Doppel_info", {1060, 530});
+
+    // The details folder slides in from beyond the left edge.
+    details_ = &add<Node2D>("Details");
+    details_->z_index = 10;
+    add_paper(*details_, "Folder", {-760, 110}, {700, 860}, look::FOLDER_MANILA, 5);
+    add_paper(*details_, "Sheet", {-730, 140}, {640, 800}, look::PAPER, 3);
+    details_title_ = &add_label(*details_, "Title", {-700, 160}, {580, 80}, 48, look::INK);
+    details_title_->style.role = FontRole::Paper;
+    details_info_ = &add_label(*details_, "Info", {-700, 250}, {580, 600}, 30, look::INK);
+    details_info_->style.role = FontRole::Paper;
+    details_ok_ = &add_text_button(*details_, "Ok", {-490, 860}, {180, 70}, 44);
+    details_ok_->text = "Ok";
+
+    auto leave_button = [&](const char* name, Vec2 pos) -> Button& {
+        return add_text_button(*this, name, pos, {330, 90}, 48);
+    };
+    play_again_ = &leave_button("Play_Again", {260, 900});
+    record_ = &leave_button("Record", {620, 900});
+    menu_ = &leave_button("Menu2", {980, 900});
+    quit_ = &leave_button("Quit", {1340, 900});
+
+    screens::Trophie::add_to(*this, {1480, 700});
+
+    sfx_.add(*this, "Select", sound_names::SELECT);
+    sfx_.add(*this, "Accept", sound_names::ACCEPT);
+    sfx_.add(*this, "Pick_Up_Folder", sound_names::PICK_UP_FOLDER);
+    sfx_.add(*this, "Check_Write", sound_names::CHECK_WRITE);
+    sfx_.add(*this, "Magic_Dust", sound_names::MAGIC_DUST);
+    music_ = &add<AudioPlayer>("Music", sound_names::MENU_MUSIC);
+    music_->loop = true;
+
+    play_again_->pressed.connect(*this, [this] { _on_play_again_pressed(); });
+    record_->pressed.connect(*this, [this] { _on_record_pressed(); });
+    menu_->pressed.connect(*this, [this] { _on_menu_pressed(); });
+    quit_->pressed.connect(*this, [this] { _on_quit_pressed(); });
+    doppel_info_->pressed.connect(*this, [this] { _on_doppel_info_pressed(); });
+    neighbor_info_->pressed.connect(*this, [this] { _on_neighbor_info_pressed(); });
+    details_ok_->pressed.connect(*this, [this] { _on_ok_pressed(); });
+    // Play again, Record and Menu test the button's state on entering; so do Quit and the details
+    // links; Ok does not.
+    for (Button* b : {play_again_, record_, menu_, quit_, doppel_info_, neighbor_info_}) {
+        b->mouse_entered.connect(*this, [this, b] { _hover(*b, true, true); });
+        b->mouse_exited.connect(*this, [this, b] { _hover(*b, false, true); });
+    }
+    details_ok_->mouse_entered.connect(*this, [this] { _hover(*details_ok_, true, false); });
+    details_ok_->mouse_exited.connect(*this, [this] { _hover(*details_ok_, false, false); });
+}
+
+void Game_Over::ready() {
+    Global& g = global();
+    // Hidden until the reveal shows them.
+    for (engine::Node2D* n : std::initializer_list<engine::Node2D*>{doppel_label_, doppel_label2_, doppel_label3_,
+                                                                    doppel_info_, neighbor_info_, rank_label_, rank_})
+        n->visible = false;
+    blood_->visible = false;
+    details_ok_->disabled = true;
+    details_->position = INITIAL_POS_DETAILS;
+
+    achieve_unlock = false;
+    sfx_.set_volume_db(g.sound_level);
+    music_->set_volume_db(g.music_level);
+    _set_language();
+    _set_doppel_info();
+    _set_summary();
+    music_->play();
+    _play_sfx(2);
+    g.Show_Intertitial();
+    tree()->after(*this, 1.0, [this] { _show_summary(); });
+}
+
+void Game_Over::_set_language() {
+    const int lang = global().language;
+    if (lang < 0 || lang > 2) return;
+    const ResultTexts& t = TEXTS[static_cast<size_t>(lang)];
+    title_->text = t.title;
+    doppel_label_->text = t.captured;
+    doppel_label2_->text = t.let_in;
+    doppel_label3_->text = t.killed;
+    rank_label_->text = t.rank;
+    doppel_info_->text = t.details_button;
+    neighbor_info_->text = t.details_button;
+    details_title_->text = t.details_title;
+    play_again_->text = t.play_again;
+    record_->text = t.record;
+    menu_->text = t.menu;
+    quit_->text = t.quit;
+    if (lang == 2) {
+        menu_->position += {-30, -25};
+        quit_->position += {-90, -20};
+        play_again_->position += {0, -20};
+        record_->position += {0, -25};
+    }
+}
+
+void Game_Over::_set_doppel_info() {
+    info_text = details_text(global().doppels_info);
+    info_text_2 = details_text(global().neighbors_killed_info);
+}
+
+void Game_Over::_unlock(const std::string& key) {
+    auto& flag = global().achievements[key];
+    if (flag == 0) {
+        flag = 1;
+        achieve_unlock = true;
+    }
+}
+
+void Game_Over::_set_summary() {
+    Global& g = global();
+    doppel_label_->text += std::to_string(g.doppel_captured_level);
+    doppel_label2_->text += std::to_string(g.doppel_entered_level);
+    doppel_label3_->text += std::to_string(g.chars_killed_level);
+
+    if (g.doppel_entered_level > 0) {
+        g.days_killed_record += 1;
+        blood_->visible = true;
+        _unlock("BE_KILLED");
+    } else {
+        g.days_successfully_complete_record += 1;
+        _unlock("ALIVE");
+        if (g.days_successfully_complete_record >= 40) _unlock("40_DAYS");
+    }
+    if (g.chars_killed_level > 0) _unlock("KILL_NEIGHBOR");
+
+    const std::string rank =
+        rank_for_points(shift_points(g.doppel_entered_level, g.doppels_on_level, g.chars_killed_level, g.chars_on_level));
+    if (rank == "S") {
+        g.S_rank_record += 1;
+        _unlock("S_RANK");
+    } else if (rank == "A") {
+        g.A_rank_record += 1;
+    } else if (rank == "B") {
+        g.B_rank_record += 1;
+    } else if (rank == "C") {
+        g.C_rank_record += 1;
+    } else if (rank == "D") {
+        g.D_rank_record += 1;
+    } else if (rank == "E") {
+        g.E_rank_record += 1;
+    } else {
+        g.F_rank_record += 1;
+        _unlock("F_RANK");
+    }
+    rank_->text = rank;
+
+    g.doppel_captured_record += g.doppel_captured_level;
+    g.doppel_entered_record += g.doppel_entered_level;
+    g.chars_killed_record += g.chars_killed_level;
+    if (g.doppel_captured_record >= 100) _unlock("100_DOPPELS");
+    if (g.days_successfully_complete_record + g.days_killed_record >= 100) _unlock("100_DAYS");
+    if (!g.did_folder_opened && !blood_->visible) _unlock("NO_FOLDER");
+
+    g.save_record();
+    g.save_achievements();
+    g.reset_values();
+}
+
+void Game_Over::_show_summary() {
+    auto step = [this](double delay, std::function<void()> show, std::function<void()> next) {
+        tree()->after(*this, delay, [this, show, next] {
+            show();
+            _play_sfx(3);
+            if (next) next();
+        });
+    };
+    step(3.0, [this] { doppel_label_->visible = true; }, [this, step] {
+        step(2.0, [this] { doppel_label3_->visible = neighbor_info_->visible = true; }, [this, step] {
+            step(2.0, [this] { doppel_label2_->visible = doppel_info_->visible = true; }, [this, step] {
+                step(2.5, [this] { rank_label_->visible = true; }, [this, step] {
+                    step(1.5, [this] {
+                        rank_->visible = true;
+                        if (achieve_unlock) screens::Trophie::show(*this, "", [this] { _play_sfx(4); });
+                    }, nullptr);
+                });
+            });
+        });
+    });
+}
+
+void Game_Over::_play_sfx(int n) { sfx_.play(n); }
+
+void Game_Over::_hover(engine::Button& b, bool entering, bool needs_enabled) {
+    if (entering) {
+        if (needs_enabled && b.disabled) return;
+        _play_sfx(0);
+        screens::set_outline(b, screens::look::OUTLINE_HOVER);
+    } else {
+        screens::set_outline(b, screens::look::OUTLINE_REST);
+    }
+}
+
+void Game_Over::_leave(int scene) {
+    // One way out per visit, however many buttons are clicked in the half second.
+    if (exit_.taken()) return;
+    _play_sfx(1);
+    exit_.leave_after(*this, 0.5, [this, scene] {
+        if (scene < 0) tree()->quit();
+        else screens::open_scene(*this, scene);
+    });
+}
+
+void Game_Over::_on_play_again_pressed() { _leave(OFFICE_SCENE); }
+void Game_Over::_on_record_pressed() { _leave(RECORD_SCENE); }
+void Game_Over::_on_menu_pressed() {
+    tree()->paused = false;
+    _leave(MENU_SCENE);
+}
+void Game_Over::_on_quit_pressed() { _leave(-1); }
+
+void Game_Over::_open_details(const std::string& text) {
+    details_info_->text = text;
+    _play_sfx(1);
+    _play_sfx(2);
+    doppel_info_->disabled = neighbor_info_->disabled = true;
+    auto tw = tree()->create_tween(*this);
+    tw->tween_property(*details_, "position", FINAL_POS_DETAILS, TWEEN_TIME);
+    tw->tween_callback([this] { details_ok_->disabled = false; });
+}
+
+void Game_Over::_on_doppel_info_pressed() { _open_details(info_text); }
+void Game_Over::_on_neighbor_info_pressed() { _open_details(info_text_2); }
+
+void Game_Over::_on_ok_pressed() {
+    _play_sfx(1);
+    _play_sfx(2);
+    details_ok_->disabled = true;
+    auto tw = tree()->create_tween(*this);
+    tw->tween_property(*details_, "position", INITIAL_POS_DETAILS, TWEEN_TIME);
+    tw->tween_callback([this] { doppel_info_->disabled = neighbor_info_->disabled = false; });
+}
+
+}  // namespace game

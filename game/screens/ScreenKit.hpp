@@ -1,0 +1,124 @@
+// What every screen of the game shares: its colours and text sizes, text buttons with the outline
+// feedback, the numbered sound table, and the one way out of a scene.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Node2D.hpp"
+#include "engine/nodes/AudioPlayer.hpp"
+#include "engine/nodes/Button.hpp"
+#include "engine/nodes/Label.hpp"
+#include "engine/nodes/Sprite.hpp"
+
+namespace game::screens {
+
+using engine::Color;
+using engine::Vec2;
+
+// The screens' palette: walls under one tired tube, yellowed paper, and one red for danger.
+namespace look {
+inline constexpr Color OUTLINE = Color::hex(0x1b1b1b);
+inline constexpr Color INK = Color::hex(0x2a2833);
+inline constexpr Color WALL_TEAL = Color::hex(0x2f5552);
+inline constexpr Color WALL_TEAL_DARK = Color::hex(0x1f3b3a);
+inline constexpr Color WALL_TEAL_DEEP = Color::hex(0x142625);
+inline constexpr Color WALL_OLIVE = Color::hex(0x5d6138);
+inline constexpr Color WALL_OLIVE_DARK = Color::hex(0x3f4226);
+inline constexpr Color TUBE_LIGHT = Color::hex(0xe6efc4);
+inline constexpr Color PAPER = Color::hex(0xe4d9b3);
+inline constexpr Color PAPER_SHADE = Color::hex(0xc8b98c);
+inline constexpr Color PAPER_LINE = Color::hex(0x9b8e68);
+inline constexpr Color FOLDER_MANILA = Color::hex(0xc9a962);
+inline constexpr Color FOLDER_SHADE = Color::hex(0x8a6f3c);
+inline constexpr Color STICKY_NOTE = Color::hex(0xd8c85a);
+inline constexpr Color DANGER_RED = Color::hex(0xb3261e);
+inline constexpr Color GOLD = Color::hex(0xd9a93a);
+inline constexpr Color GOLD_LIGHT = Color::hex(0xf2d27a);
+
+// Button text outlines: black at rest, grey under the pointer, red on the current language.
+inline constexpr Color OUTLINE_REST{0, 0, 0, 1};
+inline constexpr Color OUTLINE_HOVER{0.5, 0.5, 0.5, 1};
+inline constexpr Color OUTLINE_LANGUAGE{1, 0, 0, 1};
+inline constexpr int OUTLINE_SIZE = 6;
+}  // namespace look
+
+// Sound names of the screens' players.
+namespace sound_names {
+inline constexpr const char* SELECT = "ui_select";
+inline constexpr const char* ACCEPT = "ui_accept";
+inline constexpr const char* PICK_UP_FOLDER = "folder_pick_up";
+inline constexpr const char* CHECK_WRITE = "check_write";
+inline constexpr const char* MENU_MUSIC = "music_menu";
+inline constexpr const char* MAGIC_DUST = "magic_dust";
+}  // namespace sound_names
+
+// Which of the three texts of a line the player reads (0 English, 1 Spanish, 2 Simplified Chinese).
+struct Texts {
+    const char* english;
+    const char* spanish;
+    const char* chinese;
+    const char* in(int language) const;
+};
+
+// A flat cut-paper shape: a filled rectangle on a dark outline a few pixels wider.
+engine::ColorRect& add_paper(engine::Node& parent, const std::string& name, Vec2 pos, Vec2 size, Color fill,
+                             double outline = 4.0);
+// A text button: light text on a dark outline, no panel behind it.
+engine::Button& add_text_button(engine::Node& parent, const std::string& name, Vec2 pos, Vec2 size,
+                                int font_size, Color text = look::PAPER);
+engine::Label& add_label(engine::Node& parent, const std::string& name, Vec2 pos, Vec2 size, int font_size,
+                         Color colour = look::INK, engine::HAlign align = engine::HAlign::Left);
+void set_outline(engine::Button& button, Color colour);
+
+// The menu's folders, drawn in the folder's own space: the body starts just past the right edge of
+// the view, so a closed folder is out of sight and an open one (850 to the left) covers the right
+// of the screen. Tabs stand along the top; a tab whose divider is hidden reads as open.
+namespace folder_look {
+inline constexpr Vec2 BODY_POS{980, -440};
+inline constexpr Vec2 BODY_SIZE{850, 980};
+inline constexpr Vec2 TAB_SIZE{150, 70};
+inline constexpr double TAB_STEP = 165;
+}  // namespace folder_look
+// The folder's body with its sheet of paper.
+void add_folder_body(engine::Node& folder);
+// Tab `index` along the top of the body, with its divider line; the tab starts disabled.
+engine::Button& add_folder_tab(engine::Node& folder, const std::string& name, const std::string& divider,
+                               const std::string& mark, int index);
+
+// The scene's sounds by number: play(n) plays the n-th player, any other n plays nothing.
+class SfxTable final {
+public:
+    engine::AudioPlayer& add(engine::Node& parent, const std::string& name, const std::string& sound);
+    void play(int n) const;
+    void set_volume_db(double db) const;
+    engine::AudioPlayer* at(int n) const;
+
+private:
+    std::vector<engine::AudioPlayer*> players_;
+};
+
+// The one way out of a scene. The first way out that is taken wins: later ones are refused, so a
+// scene starts at most one change of scene (or quit) even when several buttons are pressed.
+class SceneExit final {
+public:
+    // After `seconds`, runs `go` unless the scene has already left. Refused (false) once a way out
+    // has been taken.
+    bool leave_after(engine::Node& scene, double seconds, std::function<void()> go);
+    // Leaves now unless the scene has already left; a way out still waiting is dropped.
+    bool leave_now(std::function<void()> go);
+    bool taken() const { return taken_; }
+    bool left() const { return left_; }
+
+private:
+    bool taken_ = false;
+    bool left_ = false;
+    int pending_ = 0;
+    engine::SceneTree* tree_ = nullptr;
+};
+
+// Writes the next scene's number into Global.scene and opens the loading screen.
+void open_scene(engine::Node& from, int scene_number);
+
+}  // namespace game::screens

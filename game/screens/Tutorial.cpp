@@ -1,0 +1,431 @@
+#include "game/screens/Tutorial.hpp"
+
+#include <cmath>
+
+#include "engine/core/SceneTree.hpp"
+#include "engine/core/Utf8.hpp"
+#include "engine/nodes/AnimatedSprite.hpp"
+#include "engine/nodes/Button.hpp"
+#include "engine/nodes/Label.hpp"
+#include "engine/nodes/Sprite.hpp"
+#include "engine/nodes/Timer.hpp"
+#include "game/screens/FilmLook.hpp"
+#include "game/screens/Tutorial_lines.hpp"
+#include "game/state/Global.hpp"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::Node2D;
+using engine::Vec2;
+
+// Sound numbers of the film.
+constexpr int SFX_SELECT = 0, SFX_ACCEPT = 1, SFX_INTERFERENCE = 2, SFX_FILM_NOISE = 3, SFX_PIP = 4, SFX_TRYPO = 5,
+              SFX_VOICE_FIRST = 6, SFX_VOICE_LAST = 9, SFX_DDD_VOICE = 10;
+
+const screens::Texts BE_LIKE_HENRY{"Be like Henry...", "Sé como Henry...", "要像亨利一样……"};
+const screens::Texts BUT_BETTER{"...but better.", "...pero mejor.", "……但要更好。"};
+
+}  // namespace
+
+Tutorial::Tutorial() : engine::Node2D("Tutorial") { build(); }
+
+Global& Tutorial::global() const { return Global::of(*this); }
+
+void Tutorial::build() {
+    using namespace engine;
+    using namespace film;
+    add<ColorRect>("White_Background", Vec2{1920, 1080}, FILM_WHITE);
+
+    auto& countdown = add<Node2D>("Countdown");
+    auto& count = countdown.add<AnimatedSprite>("Count");
+    count.add_animation("default", {std::vector<std::string>(10, ""), 10.0 / COUNT_LOOP_TIME, true});
+    count.animation_looped.connect(*this, [this] { _on_count_animation_looped(); });
+    add_countdown_face(countdown);
+    for (int n = 5; n >= 2; --n) {
+        auto& digit = add_big_glyph(countdown, "Number_" + std::to_string(n), std::to_string(n), {960, 540}, 420);
+        digit.visible = n == 5;
+    }
+    auto& letters = add_big_glyph(countdown, "Letters", "D.D.D.", {960, 860}, 90);
+    letters.visible = false;
+    auto& letters_timer = add<Timer>("Timer", LETTERS_TIME, true);
+    letters_timer.timeout.connect(*this, [this] { _on_timer_timeout(); });
+
+    auto& noise = add<AnimatedSprite>("Noise");
+    noise.centered = false;
+    noise.scale = {4, 4};
+    noise.add_animation("default", {film_grain_frames(), 12.0, true});
+    noise.z_index = 50;
+
+    auto& white_noise = add<ColorRect>("White_Noise", Vec2{1920, 1080}, Color{1, 1, 0.96, 0.55});
+    white_noise.visible = false;
+    white_noise.z_index = 52;
+    add<Timer>("Timer_white_noise", WHITE_NOISE_TIME, true).timeout.connect(*this, [this] {
+        _on_timer_white_noise_timeout();
+    });
+
+    auto& ddd = add<Node2D>("DDD");
+    ddd.visible = false;
+    add_ddd_logo(ddd, "DDD_logo_English", "Department of Doppelganger Defence").visible = false;
+    add_ddd_logo(ddd, "DDD_logo_Spanish", "Departamento de Defensa contra Doppelgangers").visible = false;
+
+    auto& logos = add<Node2D>("Logos");
+    add_film_pictures(logos);
+
+    auto& trypo = add<Node2D>("Trypo");
+    trypo.visible = false;
+    add_eyes(trypo, 15);
+    auto& noise3 = trypo.add<ColorRect>("Noise3", Vec2{1920, 1080}, Color{0.1, 0.1, 0.08, 0.45});
+    noise3.visible = false;
+    add<Timer>("Timer_Tripo", TRIPO_TIME, true).timeout.connect(*this, [this] { _on_timer_tripo_timeout(); });
+    add<Timer>("Timer_Tripo_Noise_ON", TRIPO_NOISE_OFF_TIME, true).timeout.connect(*this, [this] {
+        _on_timer_tripo_noise_on_timeout();
+    });
+    add<Timer>("Timer_Tripo_Noise", TRIPO_NOISE_ON_TIME, true).timeout.connect(*this, [this] {
+        _on_timer_tripo_noise_timeout();
+    });
+
+    add_caption(*this, "Be_like_Henry", {960, 820});
+    add_caption(*this, "But_Better", {960, 940});
+
+    text_panel_ = &add<Node2D>("Text");
+    text_panel_->visible = false;
+    text_panel_->position = {960, 960};
+    text_panel_->z_index = 40;
+    auto& panel_bg = text_panel_->add<ColorRect>("Panel", Vec2{1640, 200}, Color{0.08, 0.08, 0.07, 0.88});
+    panel_bg.position = {-820, -100};
+    label_ = &text_panel_->add<Label>("Label");
+    label_->position = {-780, -90};
+    label_->size = {1560, 180};
+    label_->style.size = 46;
+    label_->style.color = FILM_WHITE;
+    label_->style.valign = VAlign::Center;
+    label_->visible = false;
+    add<Timer>("Timer_between_text", 1.0, true).timeout.connect(*this, [this] { _on_timer_between_text_timeout(); });
+
+    mark_ = &add<Node2D>("Mark");
+    mark_->z_index = 60;
+    add_film_strip(*mark_);
+
+    auto& skip = screens::add_text_button(*this, "Skip", {1600, 40}, {280, 90}, 48);
+    skip.z_index = 70;
+    skip.mouse_entered.connect(*this, [this, &skip] {
+        _play_sfx(SFX_SELECT);
+        screens::set_outline(skip, screens::look::OUTLINE_HOVER);
+    });
+    skip.mouse_exited.connect(*this, [&skip] { screens::set_outline(skip, screens::look::OUTLINE_REST); });
+    skip.pressed.connect(*this, [this] { _on_skip_pressed(); });
+
+    sfx_.add(*this, "Select", screens::sound_names::SELECT);
+    sfx_.add(*this, "Accept", screens::sound_names::ACCEPT);
+    sfx_.add(*this, "Interference", film::SOUND_INTERFERENCE);
+    sfx_.add(*this, "Film_noise", film::SOUND_FILM_NOISE);
+    sfx_.add(*this, "Countdown_Pip", film::SOUND_PIP);
+    sfx_.add(*this, "Trypophobia", film::SOUND_TRYPOPHOBIA);
+    for (int i = 1; i <= 4; ++i) {
+        auto& v = sfx_.add(*this, "Voice_0" + std::to_string(i), film::voice_sound(i));
+        v.finished.connect(*this, [this] { _on_voice_finished(); });
+    }
+    sfx_.add(*this, "Voice_05", film::SOUND_DDD_VOICE);
+    auto& music = add<AudioPlayer>("Music", film::SOUND_MUSIC);
+    music.loop = true;
+}
+
+void Tutorial::ready() {
+    Global& g = global();
+    film::install_film_grain(tree()->textures());
+    _play_sfx(SFX_FILM_NOISE);
+    get<engine::AnimatedSprite>("Countdown/Count").play("default");
+    if (!g.epilepsy) get<engine::AnimatedSprite>("Noise").play("default");
+    // Skip caption, and the Chinese layout.
+    auto& skip = get<engine::Button>("Skip");
+    const int lang = g.language;
+    skip.text = lang == 1 ? SKIP_SPANISH : lang == 2 ? SKIP_CHINESE : SKIP_ENGLISH;
+    if (lang == 2) {
+        label_->style.size = 60;
+        skip.position.x -= 170;
+    }
+    rng_ = tree()->make_random();
+    rng_->randomize();
+    sfx_.set_volume_db(g.sound_level);
+    get<engine::AudioPlayer>("Music").set_volume_db(g.music_level);
+    if (g.small_textbox) text_panel_->scale = {0.8, 0.8};
+}
+
+void Tutorial::process(double) {
+    if (!global().epilepsy) _mark_animation();
+}
+
+void Tutorial::_mark_animation() {
+    if (rng_->randi_range(1, 100) == 2) {
+        get<engine::Node2D>("White_Noise").visible = true;
+        get<engine::Timer>("Timer_white_noise").start();
+    }
+    if (mark_moving_) return;
+    if (mark_->position == Vec2{0, 0}) {
+        mark_moving_ = true;
+        auto tw = tree()->create_tween(*this);
+        tw->tween_property(*mark_, "position", Vec2{0, -3240}, TWEEN_TIME);
+        tw->tween_callback([this] { mark_moving_ = false; });
+    } else if (mark_->position == Vec2{0, -3240}) {
+        mark_->position = {0, 0};
+    }
+}
+
+void Tutorial::_on_timer_white_noise_timeout() { get<engine::Node2D>("White_Noise").visible = false; }
+
+void Tutorial::_on_count_animation_looped() {
+    auto show = [this](const char* path, bool on) { get<engine::Node2D>(path).visible = on; };
+    switch (number_show) {
+        case 5:
+            _play_sfx(SFX_PIP);
+            show("Countdown/Number_5", false);
+            show("Countdown/Number_4", true);
+            show("Countdown/Letters", true);
+            get<engine::Timer>("Timer").start();
+            break;
+        case 4:
+            _play_sfx(SFX_PIP);
+            show("Countdown/Number_4", false);
+            show("Countdown/Number_3", true);
+            break;
+        case 3:
+            _play_sfx(SFX_PIP);
+            show("Countdown/Number_3", false);
+            show("Countdown/Number_2", true);
+            show("Countdown/Letters", true);
+            get<engine::Timer>("Timer").start();
+            break;
+        case 2:
+            _play_sfx(SFX_INTERFERENCE);
+            show("Countdown/Number_2", false);
+            show("Countdown", false);
+            show("White_Background", false);
+            break;
+        case 1:
+            get<engine::AnimatedSprite>("Countdown/Count").stop();
+            show("White_Background", true);
+            _ddd_logo();
+            break;
+        default: break;
+    }
+    number_show -= 1;
+}
+
+void Tutorial::_on_timer_timeout() { get<engine::Node2D>("Countdown/Letters").visible = false; }
+
+void Tutorial::_ddd_logo() {
+    const bool spanish = global().language == 1;
+    get<engine::Node2D>("DDD").visible = true;
+    get<engine::Node2D>(spanish ? "DDD/DDD_logo_Spanish" : "DDD/DDD_logo_English").visible = true;
+    text_panel_->visible = true;
+    _text_selection(0);
+    add_text();
+}
+
+double Tutorial::pause_after(int language, double t, bool office_shown) {
+    switch (language) {
+        case 1: return office_shown ? t + TIME_BETWEEN_TEXT_ON_OFFICE_VISIBLE : 1.1 * t + TIME_BETWEEN_TEXT;
+        case 2: return office_shown ? 1.8 * t + TIME_BETWEEN_TEXT_ON_OFFICE_VISIBLE : 2.0 * t + TIME_BETWEEN_TEXT;
+        default: return office_shown ? t + TIME_BETWEEN_TEXT_ON_OFFICE_VISIBLE : 1.15 * t + TIME_BETWEEN_TEXT;
+    }
+}
+
+void Tutorial::add_text() {
+    label_->set_visible_ratio(0);
+    label_->text = text;
+    label_->visible = true;
+    const int lang = global().language;
+    double t = static_cast<double>(engine::utf8_length(text)) * CHAR_READ_RATE;
+    if (lang == 2) t *= 2;
+    auto tw = tree()->create_tween(*this);
+    tw->tween_property_from(*label_, "visible_ratio", 0.0, VISIBLE_RATIO, t);
+    const bool office_shown = get<engine::Node2D>("Logos/Office").is_visible_in_tree();
+    get<engine::Timer>("Timer_between_text").start(pause_after(lang, t, office_shown));
+}
+
+void Tutorial::_on_timer_between_text_timeout() {
+    n_text += 1;
+    _text_selection(n_text);
+    if (n_text == 1 || n_text == 22 || exit_.taken()) return;
+    if (n_text < 20) text_panel_->visible = true;
+    add_text();
+}
+
+void Tutorial::_later(double seconds, std::function<void()> fn) { tree()->after(*this, seconds, std::move(fn)); }
+
+void Tutorial::_voice() { _play_sfx(rng_->randi_range(SFX_VOICE_FIRST, SFX_VOICE_LAST)); }
+
+void Tutorial::_caption(engine::Node2D& caption) {
+    const int lang = global().language;
+    caption.get<engine::Label>("Label").text =
+        (caption.name() == "Be_like_Henry" ? BE_LIKE_HENRY : BUT_BETTER).in(lang < 0 || lang > 2 ? 0 : lang);
+    caption.visible = true;
+}
+
+void Tutorial::_text_selection(int n) {
+    using tutorial_lines::TEXT_LINES;
+    auto node = [this](const std::string& name) -> engine::Node2D& { return get<engine::Node2D>("Logos/" + name); };
+    auto line = [this](int k) {
+        const auto& l = TEXT_LINES[static_cast<size_t>(k - 1)];
+        const int lang = global().language;
+        text = lang == 1 ? l.spanish : lang == 2 ? l.chinese : l.english;
+    };
+    auto station = [&](const char* hide, const char* show) {
+        if (hide) node(hide).visible = false;
+        if (show) film::play_highlight(node(show));
+    };
+    auto tween = [this]() { return tree()->create_tween(*this); };
+    if (n >= 2 && n <= 19) line(n);
+    if (n >= 2 && n <= 21) _voice();
+    switch (n) {
+        case 0:
+            line(1);
+            _play_sfx(SFX_DDD_VOICE);
+            break;
+        case 1:
+            text = " ";
+            label_->text = " ";
+            get<engine::Node2D>("DDD").visible = false;
+            _tripo_show();
+            break;
+        case 2: get<engine::AudioPlayer>("Music").play(); break;
+        case 3: {
+            auto& human = node("Human");
+            auto tw = tween();
+            tw->tween_property(human, "position", film::HUMAN_PLACE, LOGO_TWEEN_TIME);
+            tw->tween_property(human, "position", film::HUMAN_PLACE - Vec2{0, 100}, LOGO_TWEEN_TIME / 2);
+            break;
+        }
+        case 4: {
+            auto& human = node("Human");
+            tween()->tween_property(human, "position:x", human.position.x - 400, TWEEN_TIME);
+            _later(TWEEN_TIME, [this, node] {
+                node("Human2").visible = true;
+                _later(1.0, [this, node] {
+                    auto& h2 = node("Human2");
+                    tree()->create_tween(*this)->tween_property(h2, "position:x", h2.position.x + 400, TWEEN_TIME * 2);
+                });
+            });
+            break;
+        }
+        case 5: {
+            auto& h2 = node("Human2");
+            tween()->tween_property(h2, "scale", h2.scale * 1.2, LOGO_TWEEN_TIME / 2);
+            _later(LOGO_TWEEN_TIME / 2, [node] {
+                auto& h = node("Human2");
+                auto& d = node("Doppelganger");
+                h.visible = false;
+                d.position = h.position;
+                d.scale = h.scale;
+                d.visible = true;
+            });
+            break;
+        }
+        case 8: {
+            node("Human").visible = false;
+            tween()->tween_property(node("Doppelganger"), "position", node("Human").position, TWEEN_TIME);
+            _later(1.0, [this, node] {
+                node("Arrow").visible = true;
+                _later(1.0, [this, node] {
+                    node("Building").visible = true;
+                    _later(3.0, [node] { node("Blood").visible = true; });
+                });
+            });
+            break;
+        }
+        case 9:
+            for (const char* h : {"Arrow", "Building", "Doppelganger", "Blood"}) node(h).visible = false;
+            node("Office").visible = true;
+            break;
+        case 10: {
+            station(nullptr, "Window");
+            auto& figure = node("Human_window");
+            figure.visible = true;
+            tween()->tween_property(figure, "position", film::WINDOW_PLACE, TWEEN_TIME * 2);
+            break;
+        }
+        case 11: station("Window", "Folders"); break;
+        case 12: station("Folders", "Micro"); break;
+        case 13: station("Micro", "Hatch"); break;
+        case 14: station("Hatch", "Buttons"); break;
+        case 15: station("Buttons", "Emergency"); break;
+        case 16: station("Emergency", "Phone"); break;
+        case 17: node("Phone").visible = false; break;
+        case 18:
+            node("Office").visible = false;
+            node("Human_window").visible = false;
+            node("Henry").visible = true;
+            break;
+        case 20:
+            text = " ";
+            label_->text = " ";
+            text_panel_->visible = false;
+            _caption(get<engine::Node2D>("Be_like_Henry"));
+            break;
+        case 21: _caption(get<engine::Node2D>("But_Better")); break;
+        case 22:
+            _play_sfx(SFX_INTERFERENCE);
+            for (const char* h : {"Logos/Henry", "Be_like_Henry", "But_Better", "White_Background"})
+                get<engine::Node2D>(h).visible = false;
+            _leave();
+            break;
+        default:
+            if (n > 22 || n < 0) _leave();
+            break;
+    }
+}
+
+void Tutorial::_tripo_show() {
+    const Global& g = global();
+    get<engine::Timer>("Timer_Tripo_Noise_ON").start();
+    auto tw = tree()->create_tween(*this);
+    tw->set_parallel();
+    auto& trypo = get<engine::Node2D>("Trypo");
+    for (int i = 1; i <= 15; ++i) {
+        auto& eye = trypo.get<engine::Node2D>(i == 1 ? "Eye" : "Eye" + std::to_string(i));
+        const double radians = rng_->randi_range(-360, -1);
+        tw->tween_property(eye, "rotation_degrees", radians * 180.0 / M_PI, TWEEN_TIME);
+    }
+    text_panel_->visible = false;
+    _play_sfx(SFX_TRYPO);
+    trypo.visible = !g.tripo && !g.epilepsy;
+    get<engine::Timer>("Timer_Tripo").start();
+}
+
+void Tutorial::_on_timer_tripo_noise_on_timeout() {
+    get<engine::Node2D>("Trypo/Noise3").visible = true;
+    get<engine::Timer>("Timer_Tripo_Noise").start();
+}
+
+void Tutorial::_on_timer_tripo_noise_timeout() {
+    get<engine::Node2D>("Trypo/Noise3").visible = false;
+    get<engine::Timer>("Timer_Tripo_Noise_ON").start();
+}
+
+void Tutorial::_on_timer_tripo_timeout() {
+    get<engine::Node2D>("Trypo").visible = false;
+    _on_timer_between_text_timeout();
+    get<engine::Timer>("Timer_Tripo").stop();
+}
+
+void Tutorial::_on_voice_finished() { _play_random_sfx(); }
+
+void Tutorial::_play_random_sfx() {
+    if (label_->visible_ratio() != VISIBLE_RATIO) _voice();
+}
+
+void Tutorial::_on_skip_pressed() {
+    if (exit_.taken()) return;
+    _play_sfx(SFX_ACCEPT);
+    exit_.leave_after(*this, 0.5, [this] { screens::open_scene(*this, OFFICE_SCENE); });
+}
+
+void Tutorial::_leave() {
+    exit_.leave_now([this] { screens::open_scene(*this, OFFICE_SCENE); });
+}
+
+void Tutorial::_play_sfx(int n) { sfx_.play(n); }
+
+}  // namespace game

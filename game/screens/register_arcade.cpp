@@ -1,0 +1,12 @@
+#include "game/register_scenes.hpp"
+#include "game/screens/Game_Over.hpp"
+#include "game/screens/Tutorial.hpp"
+
+namespace game {
+
+void register_arcade_scenes(engine::SceneRegistry& registry) {
+    registry.add("Scenes/Tutorial", [] { return std::make_unique<Tutorial>(); });
+    registry.add("Scenes/Game_Over", [] { return std::make_unique<Game_Over>(); });
+}
+
+}  // namespace game

@@ -1,0 +1,119 @@
+// Pictures and rectangles land where their transform says, in their colours, blended with
+// straight alpha, and a replaced picture is uploaded again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/smoke/SdlFixture.hpp"
+
+namespace {
+
+using engine::Color;
+using engine::DrawItem;
+using engine::Transform2D;
+using engine::Vec2;
+using sdl_testing::Rgb;
+
+// A 64x64 picture in four flat quarters: red, green / blue, white.
+std::shared_ptr<engine::Image> quarters() {
+    auto img = std::make_shared<engine::Image>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            uint8_t* p = img->at(x, y);
+            const bool right = x >= 32, bottom = y >= 32;
+            const Rgb c = !bottom ? (right ? Rgb{0, 255, 0} : Rgb{255, 0, 0}) : (right ? Rgb{255, 255, 255} : Rgb{0, 0, 255});
+            p[0] = static_cast<uint8_t>(c.r);
+            p[1] = static_cast<uint8_t>(c.g);
+            p[2] = static_cast<uint8_t>(c.b);
+            p[3] = 255;
+        }
+    return img;
+}
+
+DrawItem rect(Transform2D t, Vec2 size, Color c) {
+    DrawItem i;
+    i.kind = DrawItem::Kind::Rect;
+    i.transform = t;
+    i.size = size;
+    i.color = c;
+    return i;
+}
+
+DrawItem picture(Transform2D t, Color c = {}, engine::Rect region = {}) {
+    DrawItem i;
+    i.kind = DrawItem::Kind::Texture;
+    i.texture = "quarters";
+    i.transform = t;
+    i.size = region.w > 0 ? Vec2{region.w, region.h} : Vec2{64, 64};
+    i.region = region;
+    i.color = c;
+    return i;
+}
+
+Transform2D at(double x, double y, double degrees = 0, Vec2 scale = {1, 1}) { return Transform2D::make({x, y}, degrees, scale); }
+
+struct Probe {
+    int x, y;
+    Rgb expect;
+};
+
+struct DrawCase {
+    const char* name;
+    std::vector<DrawItem> items;
+    std::vector<Probe> probes;
+};
+
+class SdlDraw : public sdl_testing::SdlFixture {};
+
+TEST_F(SdlDraw, ItemsLandWhereTheirTransformSaysInTheirColours) {
+    textures.put("quarters", quarters());
+    const Rgb black{0, 0, 0}, red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255};
+    const std::vector<DrawCase> cases = {
+        {"rect at its place", {rect(at(200, 100), {100, 50}, {1, 0, 0})}, {{250, 125, red}, {195, 125, black}, {305, 125, black}, {250, 155, black}}},
+        {"rect turned a quarter", {rect(at(500, 500, 90), {100, 20}, {0, 1, 0})}, {{490, 550, green}, {550, 510, black}}},
+        {"picture upright", {picture(at(100, 100))}, {{110, 110, red}, {150, 110, green}, {110, 150, blue}, {150, 150, white}}},
+        {"picture mirrored", {picture(Transform2D{-1, 0, 0, 1, 164, 100})}, {{110, 110, green}, {150, 110, red}, {110, 150, white}}},
+        {"picture upside down", {picture(Transform2D{1, 0, 0, -1, 100, 164})}, {{110, 110, blue}, {110, 150, red}}},
+        {"picture turned and doubled", {picture(at(400, 100, 90, {2, 2}))}, {{380, 120, red}, {380, 190, green}, {330, 120, blue}}},
+        {"region of the picture", {picture(at(100, 300), {}, {32, 0, 32, 32})}, {{105, 305, green}, {125, 325, green}, {140, 320, black}}},
+        {"modulate tints", {picture(at(100, 500), {1, 0, 0, 1})}, {{150, 550, red}, {150, 510, black}}},
+        {"half alpha blends", {rect(at(0, 0), {100, 100}, {0, 0, 1}), rect(at(0, 0), {100, 100}, {1, 0, 0, 0.5})}, {{50, 50, {128, 0, 127}}}},
+        {"zero alpha draws nothing", {rect(at(0, 0), {100, 100}, {1, 1, 1, 0})}, {{50, 50, black}}},
+    };
+    for (const DrawCase& c : cases) {
+        const engine::Image img = draw(c.items);
+        ASSERT_EQ(img.width, 1920) << c.name;
+        ASSERT_EQ(img.height, 1080) << c.name;
+        for (const Probe& p : c.probes) {
+            const Rgb got = sdl_testing::pixel(img, p.x, p.y);
+            EXPECT_TRUE(sdl_testing::near(got, p.expect, 8))
+                << c.name << " at " << p.x << "," << p.y << ": got " << got.r << "," << got.g << "," << got.b;
+        }
+    }
+}
+
+TEST_F(SdlDraw, AReplacedPictureIsUploadedAgainAndAnUnchangedOneIsNot) {
+    textures.put("quarters", quarters());
+    const engine::DrawList list = {picture(at(100, 100))};
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(draw(list), 110, 110), {255, 0, 0}));
+    auto yellow = std::make_shared<engine::Image>(64, 64);
+    for (size_t i = 0; i < yellow->pixels.size(); i += 4) {
+        yellow->pixels[i] = 255;
+        yellow->pixels[i + 1] = 255;
+        yellow->pixels[i + 3] = 255;
+    }
+    textures.put("quarters", yellow);
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(draw(list), 110, 110), {255, 255, 0}));
+    EXPECT_EQ(platform->renderer().uploaded_count(), 1u);
+}
+
+TEST_F(SdlDraw, AnUnknownPictureShowsThePlaceholderInsteadOfFailing) {
+    DrawItem i = picture(at(100, 100));
+    i.texture = "no such picture";
+    i.size = {32, 32};
+    const engine::Image img = draw({i});
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 104, 104), {255, 0, 255}, 12));
+}
+
+}  // namespace
