@@ -55,7 +55,8 @@ void DayVisitor::build_scene() {
     engine::Animation nod;
     nod.length = 0.3;
     nod.loop = true;
-    if (find("Head")) nod.tracks.push_back({"Head", "rotation_degrees", {{0.0, 0.0}, {0.15, 1.5}, {0.3, 0.0}}, false});
+    if (find("Head"))
+        nod.tracks.push_back({"Head", "rotation_degrees", {{0.0, 0.0}, {0.15, 1.5}, {0.3, 0.0}}, false});
     talk_->add_animation("TALK", std::move(nod));
 
     for (int i = 1; i <= 8; ++i) {
@@ -203,8 +204,10 @@ void DayVisitor::play_mouth(const std::string& node, const std::string& animatio
 void DayVisitor::_on_voice_01_finished() { play_random_sfx(); }
 
 void DayVisitor::_play_sfx(int n) {
-    if (n >= 0 && n <= 3) sfx_voice[static_cast<size_t>(n)]->play();
-    else if (n == 4) sfx_footsteps->play();
+    if (n >= 0 && n <= 3)
+        sfx_voice[static_cast<size_t>(n)]->play();
+    else if (n == 4)
+        sfx_footsteps->play();
 }
 
 void DayVisitor::set_sfx_volume() {

@@ -95,8 +95,10 @@ private:
     void arrival_test();
     void _on_voice_01_finished();
     void _record_update(bool walked_in);
-    void answer_genuine(int code);
-    void answer_doppelganger(int code);
+    void answer_question(bool& answered, const std::vector<std::string>& said, bool unmasks);
+    void answer_paper(bool& answered, bool withheld, const std::vector<std::string>& withheld_line,
+                      const std::vector<std::string>& shown_line, bool hands_over,
+                      void (DayVisitor::*hand)());
     void unmask_with(const std::vector<std::string>& confession);
     void forge_papers();
     void make_wordless();

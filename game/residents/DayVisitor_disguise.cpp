@@ -10,14 +10,22 @@ namespace game {
 
 std::vector<std::string> DayVisitor::say(const Say& s) const {
     switch (s.own) {
-        case Own::None: return lines(s.lines);
-        case Own::IdOk: return answer("id_ok");
-        case Own::AppearanceOk: return answer("appearance_ok");
-        case Own::EntryRequestOk: return answer("entry_request_ok");
-        case Own::TodayListOk: return answer("today_list_ok");
-        case Own::IdApology: return lines(unit_.id_apology);
-        case Own::EntryApology: return lines(unit_.entry_apology);
-        case Own::AllInOrder: return lines(unit_.all_in_order);
+        case Own::None:
+            return lines(s.lines);
+        case Own::IdOk:
+            return answer("id_ok");
+        case Own::AppearanceOk:
+            return answer("appearance_ok");
+        case Own::EntryRequestOk:
+            return answer("entry_request_ok");
+        case Own::TodayListOk:
+            return answer("today_list_ok");
+        case Own::IdApology:
+            return lines(unit_.id_apology);
+        case Own::EntryApology:
+            return lines(unit_.entry_apology);
+        case Own::AllInOrder:
+            return lines(unit_.all_in_order);
     }
     return {};
 }
@@ -30,14 +38,24 @@ void DayVisitor::apply(const FaceOp& op) {
     }
     auto* part = dynamic_cast<engine::Node2D*>(node);
     switch (op.kind) {
-        case FaceOp::Kind::Show: node->visible = true; break;
-        case FaceOp::Kind::Hide: node->visible = false; break;
-        case FaceOp::Kind::Move: if (part) part->position = op.value; break;
-        case FaceOp::Kind::Scale: if (part) part->scale = op.value; break;
+        case FaceOp::Kind::Show:
+            node->visible = true;
+            break;
+        case FaceOp::Kind::Hide:
+            node->visible = false;
+            break;
+        case FaceOp::Kind::Move:
+            if (part) part->position = op.value;
+            break;
+        case FaceOp::Kind::Scale:
+            if (part) part->scale = op.value;
+            break;
         case FaceOp::Kind::Play:
             node->visible = true;
-            if (auto* sprite = dynamic_cast<engine::AnimatedSprite*>(node)) sprite->play(op.animation);
-            else if (auto* player = dynamic_cast<engine::AnimationPlayer*>(node)) player->play(op.animation);
+            if (auto* sprite = dynamic_cast<engine::AnimatedSprite*>(node))
+                sprite->play(op.animation);
+            else if (auto* player = dynamic_cast<engine::AnimationPlayer*>(node))
+                player->play(op.animation);
             break;
     }
 }
@@ -83,10 +101,17 @@ void DayVisitor::make_doppelganger() {
     }
     auto* o = office();
     switch (v->papers) {
-        case PaperChange::None: break;
-        case PaperChange::FakeDocuments: forge_papers(); break;
-        case PaperChange::NoLogo: if (o) o->hide_ddd_logo_entry(false); break;
-        case PaperChange::NoDate: if (o) o->hide_date_id(false); break;
+        case PaperChange::None:
+            break;
+        case PaperChange::FakeDocuments:
+            forge_papers();
+            break;
+        case PaperChange::NoLogo:
+            if (o) o->hide_ddd_logo_entry(false);
+            break;
+        case PaperChange::NoDate:
+            if (o) o->hide_date_id(false);
+            break;
     }
     if (v->wordless) make_wordless();
 }
@@ -103,10 +128,18 @@ void DayVisitor::forge_papers() {
     const auto k = static_cast<size_t>(random_->randi_range(0, 2));
     const Fakes& f = unit_.fakes;
     switch (field) {
-        case 0: number_id = f.id[k]; break;
-        case 1: name_char = f.name[k]; break;
-        case 2: last_name_char = f.last_name[k]; break;
-        case 3: id_exp_date = f.date[k]; break;
+        case 0:
+            number_id = f.id[k];
+            break;
+        case 1:
+            name_char = f.name[k];
+            break;
+        case 2:
+            last_name_char = f.last_name[k];
+            break;
+        case 3:
+            id_exp_date = f.date[k];
+            break;
         default:
             apart_number_english = f.apartment_english[k];
             apart_number_spanish = f.apartment_spanish[k];
@@ -116,13 +149,14 @@ void DayVisitor::forge_papers() {
 
 // Not one word in any language, the monster voices from the first line, and no papers.
 void DayVisitor::make_wordless() {
-    for (int i = 0; i < 4; ++i) sfx_voice[static_cast<size_t>(i)] = &get<engine::AudioPlayer>("Voice_0" + std::to_string(i + 5));
+    for (int i = 0; i < 4; ++i)
+        sfx_voice[static_cast<size_t>(i)] = &get<engine::AudioPlayer>("Voice_0" + std::to_string(i + 5));
     hello_text_english = hello_text_spanish = hello_text_chinese = {BABBLE_SHORT};
     const std::vector<std::string> babble{BABBLE_LONG};
-    for (auto* list : {&doppel_dont_show_id_text, &doppel_id_text, &doppel_appearance_text,
-                       &doppel_dont_show_entry_text, &doppel_entry_text, &doppel_not_today_list_text,
-                       &doppel_today_list_text, &doppel_its_all_ok_text, &repeat_answer_english,
-                       &repeat_answer_spanish, &repeat_answer_chinese})
+    for (auto* list :
+         {&doppel_dont_show_id_text, &doppel_id_text, &doppel_appearance_text, &doppel_dont_show_entry_text,
+          &doppel_entry_text, &doppel_not_today_list_text, &doppel_today_list_text, &doppel_its_all_ok_text,
+          &repeat_answer_english, &repeat_answer_spanish, &repeat_answer_chinese})
         *list = babble;
     dont_show_id = true;
     dont_show_entry_request = true;

@@ -29,7 +29,9 @@ inline constexpr int CHINESE_VALUE = 2;
 // A text in the three languages (0 English, 1 Spanish, 2 Simplified Chinese).
 struct Text3 {
     std::string en, es, zh;
-    const std::string& in(int language) const { return language == SPANISH_VALUE ? es : language == CHINESE_VALUE ? zh : en; }
+    const std::string& in(int language) const {
+        return language == SPANISH_VALUE ? es : language == CHINESE_VALUE ? zh : en;
+    }
 };
 
 // Lines in the three languages.
@@ -63,8 +65,12 @@ struct FaceOp {
 };
 inline FaceOp show(std::string node) { return {FaceOp::Kind::Show, std::move(node), {}, {}}; }
 inline FaceOp hide(std::string node) { return {FaceOp::Kind::Hide, std::move(node), {}, {}}; }
-inline FaceOp move_to(std::string node, engine::Vec2 at) { return {FaceOp::Kind::Move, std::move(node), at, {}}; }
-inline FaceOp scale_to(std::string node, engine::Vec2 s) { return {FaceOp::Kind::Scale, std::move(node), s, {}}; }
+inline FaceOp move_to(std::string node, engine::Vec2 at) {
+    return {FaceOp::Kind::Move, std::move(node), at, {}};
+}
+inline FaceOp scale_to(std::string node, engine::Vec2 s) {
+    return {FaceOp::Kind::Scale, std::move(node), s, {}};
+}
 inline FaceOp play(std::string node, std::string animation) {
     return {FaceOp::Kind::Play, std::move(node), {}, std::move(animation)};
 }
@@ -91,9 +97,9 @@ struct Variant {
     std::vector<FaceOp> face;
     std::optional<PhotoPair> photos;  // none: the resident's own photos
     PaperChange papers = PaperChange::None;
-    bool wordless = false;            // monster voices from the start, babble, both papers withheld
-    std::optional<MouthSpec> mouth;   // a mouth of its own in place of the resident's
-    bool trypophobic = false;         // shows holes, worms or loose eyes
+    bool wordless = false;           // monster voices from the start, babble, both papers withheld
+    std::optional<MouthSpec> mouth;  // a mouth of its own in place of the resident's
+    bool trypophobic = false;        // shows holes, worms or loose eyes
 };
 
 // Three fakes for each forgeable field, in the order 01, 02, 03.
@@ -103,10 +109,10 @@ struct Fakes {
 
 struct ResidentUnit {
     // --- who ---
-    std::string key;         // as in CHAR_LIST ("Roman_Dadurudu")
-    int list_index = 0;      // its place in CHAR_LIST
-    std::string script;      // the scene is "Scenes/<script>"; the record is Global's record of `key`
-    std::string figure_name; // photos are Char_<figure_name>_Small_Photo and so on
+    std::string key;           // as in CHAR_LIST ("Roman_Dadurudu")
+    int list_index = 0;        // its place in CHAR_LIST
+    std::string script;        // the scene is "Scenes/<script>"; the record is Global's record of `key`
+    std::string figure_name;   // photos are Char_<figure_name>_Small_Photo and so on
     std::string killed_entry;  // "Roman Dadurudu": after the star when removed
     std::string entered_head;  // "Roman": before the colon when a doppelganger got in
     engine::Vec2 window_spot{988, 280};
@@ -135,7 +141,7 @@ struct ResidentUnit {
     std::function<void(engine::Node2D& root)> build_figure;
 
     // --- where a resident departs from the template (null: the template's own) ---
-    std::function<void(DayVisitor&)> on_start_up;       // extra draws when it enters the scene
+    std::function<void(DayVisitor&)> on_start_up;  // extra draws when it enters the scene
     std::function<void(DayVisitor&)> before_first_words;
     // Answers code n itself when it returns true.
     std::function<bool(DayVisitor&, int code)> answer;

@@ -17,16 +17,26 @@ struct MonsterLook {
 MonsterLook monster_look(art::PartKind m) {
     using K = art::PartKind;
     switch (m) {
-        case K::LongNeckHead: return {"Doppel_Long_Neck", {}, {"Long neck", "Cuello largo", "长脖子"}};
-        case K::Blood: return {"Head/Doppel_Blood", {}, {"Blood", "Sangre", "血"}};
-        case K::Skull: return {"Head/Doppel_Skull", {}, {"Skull", "Calavera", "骷髅"}};
-        case K::Brain: return {"Head/Brain", {hide("Head/Hair")}, {"Brain", "Cerebro", "大脑"}};
-        case K::Fur: return {"Head/Doppel_Fur", {}, {"Fur", "Pelaje", "毛发"}};
-        case K::ExtraMouth: return {"Head/Doppel_Mouth", {}, {"Extra mouth", "Boca extra", "多一张嘴"}};
-        case K::Horns: return {"Head/Doppel_Horns", {}, {"Horns", "Cuernos", "角"}};
-        case K::Stitches: return {"Head/Doppel_Stitches", {}, {"Stitches", "Puntadas", "缝线"}};
-        case K::WeirdArms: return {"Doppel_Arms", {hide("Body/Arms")}, {"Weird arms", "Brazos extraños", "奇怪的手臂"}};
-        default: break;
+        case K::LongNeckHead:
+            return {"Doppel_Long_Neck", {}, {"Long neck", "Cuello largo", "长脖子"}};
+        case K::Blood:
+            return {"Head/Doppel_Blood", {}, {"Blood", "Sangre", "血"}};
+        case K::Skull:
+            return {"Head/Doppel_Skull", {}, {"Skull", "Calavera", "骷髅"}};
+        case K::Brain:
+            return {"Head/Brain", {hide("Head/Hair")}, {"Brain", "Cerebro", "大脑"}};
+        case K::Fur:
+            return {"Head/Doppel_Fur", {}, {"Fur", "Pelaje", "毛发"}};
+        case K::ExtraMouth:
+            return {"Head/Doppel_Mouth", {}, {"Extra mouth", "Boca extra", "多一张嘴"}};
+        case K::Horns:
+            return {"Head/Doppel_Horns", {}, {"Horns", "Cuernos", "角"}};
+        case K::Stitches:
+            return {"Head/Doppel_Stitches", {}, {"Stitches", "Puntadas", "缝线"}};
+        case K::WeirdArms:
+            return {"Doppel_Arms", {hide("Body/Arms")}, {"Weird arms", "Brazos extraños", "奇怪的手臂"}};
+        default:
+            break;
     }
     return {"Doppel_Second_Head", {}, {"Second head", "Segunda cabeza", "第二个头"}};
 }
@@ -36,10 +46,18 @@ art::FigureState figure_state(const std::vector<FaceOp>& ops) {
     for (const FaceOp& op : ops) {
         switch (op.kind) {
             case FaceOp::Kind::Show:
-            case FaceOp::Kind::Play: state.show(op.node); break;
-            case FaceOp::Kind::Hide: state.hide(op.node); break;
-            case FaceOp::Kind::Move: state.move(op.node, op.value); break;
-            case FaceOp::Kind::Scale: state.resize(op.node, op.value); break;
+            case FaceOp::Kind::Play:
+                state.show(op.node);
+                break;
+            case FaceOp::Kind::Hide:
+                state.hide(op.node);
+                break;
+            case FaceOp::Kind::Move:
+                state.move(op.node, op.value);
+                break;
+            case FaceOp::Kind::Scale:
+                state.resize(op.node, op.value);
+                break;
         }
     }
     return state;
@@ -89,7 +107,8 @@ Fakes stand_in_fakes(const std::string& key) {
     f.date = {std::to_string(m + 12) + "/" + year, month + "/" + std::to_string(y - 30),
               month + "/" + std::to_string(y - 100)};
     // A floor the building does not have, a flat it does not have, and another floor.
-    const std::string floor = apt.size() >= 3 ? apt.substr(1, 2) : "01", flat = apt.size() >= 6 ? apt.substr(4, 2) : "01";
+    const std::string floor = apt.size() >= 3 ? apt.substr(1, 2) : "01",
+                      flat = apt.size() >= 6 ? apt.substr(4, 2) : "01";
     const std::string other_floor = floor == "03" ? "01" : (floor == "01" ? "02" : "03");
     const std::array<std::string, 3> codes = {"10-" + flat, floor + "-05", other_floor + "-" + flat};
     for (size_t k = 0; k < 3; ++k) {
@@ -119,7 +138,8 @@ ResidentUnit make_stand_in(const StandInSpec& spec) {
     figure.extras.push_back(art::monster(look.node, spec.monster));
     figure.extras.push_back(art::monster("Head/Doppel_Eyes", art::PartKind::MonsterEyes));
     u.figure_name = figure.name;
-    u.photos = {art::photo_name(figure.name, art::PhotoKind::Small), art::photo_name(figure.name, art::PhotoKind::Long)};
+    u.photos = {art::photo_name(figure.name, art::PhotoKind::Small),
+                art::photo_name(figure.name, art::PhotoKind::Long)};
     u.unmask_face = {hide("Head/Eyes"), show("Head/Doppel_Eyes")};
 
     Variant monster;

@@ -13,7 +13,7 @@
 namespace game {
 
 struct StandInSpec {
-    std::string key;           // CHAR_LIST key
+    std::string key;  // CHAR_LIST key
     int list_index = 0;
     std::string script;        // scene "Scenes/<script>"
     std::string entered_head;  // before the colon of a doppelganger's results entry; empty: the first name

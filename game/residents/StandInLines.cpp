@@ -5,7 +5,8 @@ namespace game {
 
 void add_stand_in_lines(ResidentUnit& u) {
     u.hello = {{"Good evening."}, {"Buenas noches."}, {"晚上好。"}};
-    u.repeat_answer = {{"I already answered that question."}, {"Ya respondí esa pregunta."}, {"这个问题我已经回答过了。"}};
+    u.repeat_answer = {
+        {"I already answered that question."}, {"Ya respondí esa pregunta."}, {"这个问题我已经回答过了。"}};
     u.all_in_order = {{"Is everything in order?", "Can you open the door for me?"},
                       {"¿Está todo en orden?", "¿Puedes abrirme la puerta?"},
                       {"一切都没问题吧？", "能给我开门吗？"}};
@@ -20,7 +21,8 @@ void add_stand_in_lines(ResidentUnit& u) {
         {"appearance_ok", {"What's wrong with how I look?", "I look the same as always."}},
         {"entry_request_ok", {"My entry request?", "I think everything is fine with it."}},
         {"today_list_ok",
-         {"Am I not on today's list?", "There must be an error, I should be on it.", "Please look at the list again."}},
+         {"Am I not on today's list?", "There must be an error, I should be on it.",
+          "Please look at the list again."}},
     };
     u.answers_spanish = {
         {"id_ok", {"¿Mi identificación?", "No veo nada malo en ella."}},
@@ -39,14 +41,17 @@ void add_stand_in_lines(ResidentUnit& u) {
     u.reason_1 = {"I am a resident of this building.\nI am coming back home.",
                   "Soy residente de este edificio.\nVuelvo a mi casa.", "我是这栋楼的住户。\n我要回家。"};
     u.reason_2 = {"I am a resident of this building.\nI am coming back from work.",
-                  "Soy residente de este edificio.\nVengo de mi trabajo.", "我是这栋楼的住户。\n我刚下班回来。"};
+                  "Soy residente de este edificio.\nVengo de mi trabajo.",
+                  "我是这栋楼的住户。\n我刚下班回来。"};
     u.doppel_reasons = {
         {"I am a resident of this building.\nI am coming back from the cemetery.",
          "Soy residente de este edificio.\nVengo del cementerio.", "我是这栋楼的住户。\n我刚从墓地回来。"},
         {"I am not a doppelganger.\nI am a normal human with a normal life.",
-         "No soy un doble.\nSoy un humano normal con una vida normal.", "我不是二重身。\n我是一个过着正常生活的正常人类。"},
+         "No soy un doble.\nSoy un humano normal con una vida normal.",
+         "我不是二重身。\n我是一个过着正常生活的正常人类。"},
         {"I am a resideent of the bilding.\nMy apartmint is on flor tree.",
-         "Soy resydente del edifisio.\nMi apartamiento esta en el pizo tress.", "我是这栋人类大楼的住户。\n我住在零层。"},
+         "Soy resydente del edifisio.\nMi apartamiento esta en el pizo tress.",
+         "我是这栋人类大楼的住户。\n我住在零层。"},
         {"I am a resident of this building.\nI went out to eat humans.",
          "Soy residente de este edificio.\nSalí a comer humanos.", "我是这栋楼的住户。\n我出去吃人了。"},
     };
@@ -87,9 +92,10 @@ DoppelTexts subtle_texts() {
     t.appearance = own(Own::AppearanceOk);
     t.dont_show_entry = own(Own::EntryApology);
     t.entry = own(Own::EntryRequestOk);
-    t.not_today_list = says({{"I'm not on today's list because I had to leave due to an emergency at work."},
-                             {"No estoy en la lista de hoy porque tuve que salir por una emergencia en el trabajo."},
-                             {"我不在今天的名单上，是因为工作上有急事，我不得不离开。"}});
+    t.not_today_list =
+        says({{"I'm not on today's list because I had to leave due to an emergency at work."},
+              {"No estoy en la lista de hoy porque tuve que salir por una emergencia en el trabajo."},
+              {"我不在今天的名单上，是因为工作上有急事，我不得不离开。"}});
     t.today_list = own(Own::TodayListOk);
     t.its_all_ok = own(Own::AllInOrder);
     return t;

@@ -1,9 +1,8 @@
 // A day visitor's arrival, first words, voice and departure, timed frame by frame.
-#include "tests/residents/VisitorFixture.hpp"
-
 #include "engine/nodes/AnimatedSprite.hpp"
 #include "engine/nodes/AnimationPlayer.hpp"
 #include "game/state/Global.hpp"
+#include "tests/residents/VisitorFixture.hpp"
 
 namespace residents_test {
 namespace {
@@ -28,10 +27,11 @@ TEST_F(DayVisitorArrival, WalksFromWhereTheOfficePutItAndGreetsWithThePapersOnTh
     EXPECT_EQ(v.position.y, spot.y);
     EXPECT_EQ(v.stage(), DayVisitor::Stage::Speaking);
     EXPECT_EQ(office->calls, (std::vector<std::string>{"set_id", "set_entry_request"}));
-    EXPECT_EQ(office->id_card.fields,
-              (std::vector<std::string>{"Albertsky", "Peachman", "146512986354", "10/1974", unit.photos.id_photo}));
-    EXPECT_EQ(office->entry_request.fields, (std::vector<std::string>{"Albertsky", "Peachman", "F01-02",
-                                                                      unit.reason_1.en, unit.photos.entry_photo}));
+    EXPECT_EQ(office->id_card.fields, (std::vector<std::string>{"Albertsky", "Peachman", "146512986354",
+                                                                "10/1974", unit.photos.id_photo}));
+    EXPECT_EQ(office->entry_request.fields,
+              (std::vector<std::string>{"Albertsky", "Peachman", "F01-02", unit.reason_1.en,
+                                        unit.photos.entry_photo}));
     EXPECT_EQ(v.get<engine::AnimationPlayer>("Animation").current_animation(), "IDLE");
 
     step(DayVisitor::GREETING_DELAY - FRAME);
@@ -57,7 +57,8 @@ TEST_F(DayVisitorArrival, EntryReasonAndApartmentFollowTheDrawsAndTheLanguage) {
     };
     const auto& unit = albertosky();
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.first) + "," + std::to_string(c.second) + " lang " + std::to_string(c.language));
+        SCOPED_TRACE(std::to_string(c.first) + "," + std::to_string(c.second) + " lang " +
+                     std::to_string(c.language));
         global().language = c.language;
         auto& v = spawn(unit, {1, 1, c.first, c.second});
         walk_to_window(v);
@@ -167,7 +168,8 @@ TEST_F(DayVisitorArrival, VoiceClipsFollowTheLineUntilItIsWholeThenTheMouthClose
     step(CLIP);  // the first clip to end once the line is whole closes the mouth
     EXPECT_EQ(mouth.animation(), "Close");
     EXPECT_FALSE(talk.is_playing());
-    for (int i = 1; i <= 8; ++i) EXPECT_FALSE(v.get<engine::AudioPlayer>("Voice_0" + std::to_string(i)).playing());
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_FALSE(v.get<engine::AudioPlayer>("Voice_0" + std::to_string(i)).playing());
 }
 
 TEST_F(DayVisitorArrival, SoundLevelSetsVoicesAndFootstepsTenDecibelsBelow) {

@@ -1,8 +1,7 @@
 // The draw of a doppelganger's variant and what each kind of variant does to papers, voice and words.
-#include "tests/residents/VisitorFixture.hpp"
-
 #include "game/residents/ThreatLines.hpp"
 #include "game/state/Global.hpp"
+#include "tests/residents/VisitorFixture.hpp"
 
 namespace residents_test {
 namespace {

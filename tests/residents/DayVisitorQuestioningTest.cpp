@@ -1,9 +1,8 @@
 // The answers of a genuine day resident and of its doppelgangers to the checklist's questions.
-#include "tests/residents/VisitorFixture.hpp"
-
 #include "engine/nodes/AnimatedSprite.hpp"
 #include "game/residents/ThreatLines.hpp"
 #include "game/state/Global.hpp"
+#include "tests/residents/VisitorFixture.hpp"
 
 namespace residents_test {
 namespace {
@@ -22,7 +21,8 @@ class DayVisitorQuestioning : public VisitorFixture {};
 TEST_F(DayVisitorQuestioning, GenuineAnswersAppendInOrderAndSetTheFlags) {
     const auto& unit = albertosky();
     auto& v = arrive(unit, PLAIN_ARRIVAL);
-    EXPECT_EQ(ask(v, {1, 4}), join({unit.answers_english.at("id_ok"), unit.answers_english.at("today_list_ok")}));
+    EXPECT_EQ(ask(v, {1, 4}),
+              join({unit.answers_english.at("id_ok"), unit.answers_english.at("today_list_ok")}));
     EXPECT_TRUE(global().is_id_wrong_answer);
     EXPECT_TRUE(global().is_today_list_wrong_answer);
     EXPECT_FALSE(global().is_appearance_wrong_answer);
@@ -70,8 +70,8 @@ TEST_F(DayVisitorQuestioning, OnlyHandOverVariantsGiveAWithheldPaper) {
         bool hands_over;
     };
     const Case cases[] = {
-        {{1, 0, 0, 1, 0, 0}, false},     // visible variant 0
-        {{1, 0, 0, 1, 1, 2}, true},      // variant 2, no logo
+        {{1, 0, 0, 1, 0, 0}, false},       // visible variant 0
+        {{1, 0, 0, 1, 1, 2}, true},        // variant 2, no logo
         {{1, 0, 0, 1, 1, 1, 1, 1}, true},  // variant 1, first name forged with fake 02
     };
     for (const Case& c : cases) {
@@ -150,7 +150,8 @@ TEST_F(DayVisitorQuestioning, ThreatsReplaceTheAnswersAfterTheFirstClipAtFullRev
         const game::Lines3* entry;
         const game::Lines3* not_today;
     };
-    const Case cases[] = {{0, &t.scared, &t.real_form}, {1, &t.papers, &t.scared}, {2, &t.scared, &t.real_form}};
+    const Case cases[] = {
+        {0, &t.scared, &t.real_form}, {1, &t.papers, &t.scared}, {2, &t.scared, &t.real_form}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         global().language = c.language;

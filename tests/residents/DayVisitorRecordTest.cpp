@@ -1,7 +1,6 @@
 // What a leaving day visitor writes into the shift: counts, results entries and the home lists.
-#include "tests/residents/VisitorFixture.hpp"
-
 #include "game/state/Global.hpp"
+#include "tests/residents/VisitorFixture.hpp"
 
 namespace residents_test {
 namespace {
@@ -24,10 +23,30 @@ TEST_F(DayVisitorRecord, LeaveRecordBooksTheExitThatReallyHappened) {
         {"removed genuine", {1, 1, 0, 1}, false, true, true, 0, 1, 0, 0, "*Albertsky Peachman", "", false},
         {"removed doppelganger", {1, 1, 0, 1, 0, 0}, true, true, true, 0, 0, 1, 0, "", "", false},
         {"let-in genuine", {1, 1, 0, 1}, false, false, false, 0, 0, 0, 0, "", "", true},
-        {"let-in doppelganger", {1, 1, 0, 1, 1, 2}, true, false, false, 1, 0, 0, 1, "", "*Albertsky: Sin logo D.D.D.",
+        {"let-in doppelganger",
+         {1, 1, 0, 1, 1, 2},
+         true,
+         false,
+         false,
+         1,
+         0,
+         0,
+         1,
+         "",
+         "*Albertsky: Sin logo D.D.D.",
          true},
-        {"let-in forged first name", {1, 1, 0, 1, 1, 1, 1, 0}, true, false, false, 2, 0, 0, 1, "",
-         "*Albertsky: 假文件", true},
+        {"let-in forged first name",
+         {1, 1, 0, 1, 1, 1, 1, 0},
+         true,
+         false,
+         false,
+         2,
+         0,
+         0,
+         1,
+         "",
+         "*Albertsky: 假文件",
+         true},
         // The office's cleaning flag is up while a visitor walks through the door: still let in.
         {"let in during a cleaning", {1, 1, 0, 1}, false, false, true, 0, 0, 0, 0, "", "", true},
     };

@@ -52,7 +52,8 @@ TEST_P(ResidentUnits, NamesOnlyItsOwnVariantsInItsSetsAndRanges) {
     ASSERT_EQ(u.subtle_first, u.visible_last + 1);
     ASSERT_LE(u.subtle_first, u.subtle_last);
     std::set<int> numbers;
-    for (const auto& v : u.variants) EXPECT_TRUE(numbers.insert(v.number).second) << "variant " << v.number << " twice";
+    for (const auto& v : u.variants)
+        EXPECT_TRUE(numbers.insert(v.number).second) << "variant " << v.number << " twice";
     for (int n = 0; n <= u.subtle_last; ++n) EXPECT_TRUE(numbers.count(n)) << "no variant " << n;
     EXPECT_EQ(numbers.size(), static_cast<size_t>(u.subtle_last + 1));
 
@@ -69,7 +70,8 @@ TEST_P(ResidentUnits, NamesOnlyItsOwnVariantsInItsSetsAndRanges) {
     for (const auto& v : u.variants) {
         if (v.trypophobic) {
             EXPECT_LE(v.number, u.visible_last) << "a subtle variant cannot be left out";
-            EXPECT_TRUE(u.tripo_replace.count(v.number) || !u.tripo_draw_from.empty()) << "no trypophobia rule";
+            EXPECT_TRUE(u.tripo_replace.count(v.number) || !u.tripo_draw_from.empty())
+                << "no trypophobia rule";
         }
         if (v.wordless) {
             EXPECT_FALSE(u.id_handover.count(v.number) || u.entry_handover.count(v.number));
@@ -119,8 +121,9 @@ TEST_P(ResidentUnits, SpeaksThreeLanguages) {
         expect_three(v.label, what + " label");
         for (const auto* label : {&v.label.en, &v.label.es, &v.label.zh})
             EXPECT_EQ(label->find('*'), std::string::npos) << what;
-        for (const auto* s : {&v.texts.dont_show_id, &v.texts.id, &v.texts.appearance, &v.texts.dont_show_entry,
-                              &v.texts.entry, &v.texts.not_today_list, &v.texts.today_list, &v.texts.its_all_ok})
+        for (const auto* s :
+             {&v.texts.dont_show_id, &v.texts.id, &v.texts.appearance, &v.texts.dont_show_entry,
+              &v.texts.entry, &v.texts.not_today_list, &v.texts.today_list, &v.texts.its_all_ok})
             expect_says(*s, what);
     }
     EXPECT_EQ(u.entered_head.find('*'), std::string::npos);
@@ -151,7 +154,8 @@ TEST_P(ResidentUnits, EveryFacePartAndPhotoItNamesExists) {
     expect_mouth(u.mouth.node, u.mouth.talk, u.mouth.close);
     expect_mouth("Head/Mouth", u.unmasked_talk, u.unmasked_close);
     for (const auto& op : u.unmask_face) expect_op(op, "unmasking");
-    for (const char* node : {"Animation", "Talk", "Footsteps", "Voice_01", "Voice_08"}) expect_node(node, "scene");
+    for (const char* node : {"Animation", "Talk", "Footsteps", "Voice_01", "Voice_08"})
+        expect_node(node, "scene");
 
     engine::TextureLibrary textures;
     game::art::install_game_art(textures);
@@ -173,15 +177,26 @@ INSTANTIATE_TEST_SUITE_P(DayResidents, ResidentUnits, ::testing::ValuesIn(game::
 
 TEST(ResidentScenes, EveryVisitorCodeLeadsToItsResidentsScene) {
     const std::map<std::string, std::string> scene_of = {
-        {"Roman_Dadurudu", "Scenes/Roman_Stinlsky"}, {"Voze_Dadurudu", "Scenes/Voze_Dadurudu"},
-        {"Margarette_Bubbles", "Scenes/Margarette_Bubbles"}, {"Alf_Cappuccin", "Scenes/Alf"},
-        {"Elenois_Sverchzt", "Scenes/Elenois"}, {"Selenne_Sverchzt", "Scenes/Selenne"},
-        {"Izaack_Gauss", "Scenes/Gauss"}, {"Rafttelyn_Cappuccin", "Scenes/Rafttellyn"},
-        {"Arnold_Schmicht", "Scenes/Arnold"}, {"Gloria_Schmicht", "Scenes/Gloria"},
-        {"Robertosky_Peachman", "Scenes/Robertosky"}, {"Albertosky_Peachman", "Scenes/Albertosky"},
-        {"Mia_Stone", "Scenes/Mia"}, {"Dr_W_Afton", "Scenes/Afton"}, {"Angus_Ciprianni", "Scenes/Ciprianni"},
-        {"Francis_Mosses", "Scenes/Francis"}, {"Anastacha_Mikaelys", "Scenes/Anastacha"},
-        {"Nacha_Mikaelys", "Scenes/Nacha"}, {"Steven_Rudboys", "Scenes/Steven"}, {"Mclooy_Rudboys", "Scenes/Mclooy"},
+        {"Roman_Dadurudu", "Scenes/Roman_Stinlsky"},
+        {"Voze_Dadurudu", "Scenes/Voze_Dadurudu"},
+        {"Margarette_Bubbles", "Scenes/Margarette_Bubbles"},
+        {"Alf_Cappuccin", "Scenes/Alf"},
+        {"Elenois_Sverchzt", "Scenes/Elenois"},
+        {"Selenne_Sverchzt", "Scenes/Selenne"},
+        {"Izaack_Gauss", "Scenes/Gauss"},
+        {"Rafttelyn_Cappuccin", "Scenes/Rafttellyn"},
+        {"Arnold_Schmicht", "Scenes/Arnold"},
+        {"Gloria_Schmicht", "Scenes/Gloria"},
+        {"Robertosky_Peachman", "Scenes/Robertosky"},
+        {"Albertosky_Peachman", "Scenes/Albertosky"},
+        {"Mia_Stone", "Scenes/Mia"},
+        {"Dr_W_Afton", "Scenes/Afton"},
+        {"Angus_Ciprianni", "Scenes/Ciprianni"},
+        {"Francis_Mosses", "Scenes/Francis"},
+        {"Anastacha_Mikaelys", "Scenes/Anastacha"},
+        {"Nacha_Mikaelys", "Scenes/Nacha"},
+        {"Steven_Rudboys", "Scenes/Steven"},
+        {"Mclooy_Rudboys", "Scenes/Mclooy"},
     };
     engine::SceneRegistry registry;
     game::register_residents_scenes(registry);

@@ -30,8 +30,9 @@ public:
         id_card = {{name, last_name, number_id, id_exp_date, id_photo}};
         if (auto* v = visitor()) v->dont_show_id = false;
     }
-    void set_entry_request(const std::string& name, const std::string& last_name, const std::string& apartment,
-                           const std::string& reason, const std::string& photo) override {
+    void set_entry_request(const std::string& name, const std::string& last_name,
+                           const std::string& apartment, const std::string& reason,
+                           const std::string& photo) override {
         calls.push_back("set_entry_request");
         entry_request = {{name, last_name, apartment, reason, photo}};
         if (auto* v = visitor()) v->dont_show_entry_request = false;
@@ -42,7 +43,9 @@ public:
     }
     void on_neighbor_gone() override { calls.push_back("on_neighbor_gone"); }
     void start_time_between_char() override { calls.push_back("start_time_between_char"); }
-    void hide_ddd_logo_entry(bool visible) override { calls.push_back(visible ? "logo_shown" : "logo_hidden"); }
+    void hide_ddd_logo_entry(bool visible) override {
+        calls.push_back(visible ? "logo_shown" : "logo_hidden");
+    }
     void hide_date_id(bool visible) override { calls.push_back(visible ? "date_shown" : "date_hidden"); }
     void _show_unlock_achievement() override { calls.push_back("_show_unlock_achievement"); }
     double text_visible_ratio() const override { return ratio; }
@@ -55,7 +58,9 @@ public:
         auto& chars = get("Characters");
         return chars.child_count() ? dynamic_cast<game::Visitor*>(chars.child(0)) : nullptr;
     }
-    int count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+    int count(const std::string& call) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
 
     std::vector<std::string> calls;
     std::vector<std::string> shown;  // the lines of the last text_selection
@@ -81,9 +86,11 @@ protected:
 
     // The office's spawn: the scene under Characters (its start-up runs), the disguise if asked,
     // then the start point.
-    game::DayVisitor& spawn(const game::ResidentUnit& unit, const std::vector<int>& draws, bool doppel = false) {
+    game::DayVisitor& spawn(const game::ResidentUnit& unit, const std::vector<int>& draws,
+                            bool doppel = false) {
         draw(draws);
-        for (int i = 1; i <= 4; ++i) sounds.put("Voice_" + unit.figure_name + "_0" + std::to_string(i), clip_);
+        for (int i = 1; i <= 4; ++i)
+            sounds.put("Voice_" + unit.figure_name + "_0" + std::to_string(i), clip_);
         auto& chars = office->get("Characters");
         auto& v = dynamic_cast<game::DayVisitor&>(chars.add_child(std::make_unique<game::DayVisitor>(unit)));
         if (doppel) v.make_doppelganger();
@@ -99,7 +106,8 @@ protected:
         ASSERT_NE(v.stage(), game::DayVisitor::Stage::WalkingIn);
     }
     // Walks in with the door locked and waits for the greeting (0.5 s).
-    game::DayVisitor& arrive(const game::ResidentUnit& unit, const std::vector<int>& draws, bool doppel = false) {
+    game::DayVisitor& arrive(const game::ResidentUnit& unit, const std::vector<int>& draws,
+                             bool doppel = false) {
         auto& v = spawn(unit, draws, doppel);
         walk_to_window(v);
         step(game::DayVisitor::GREETING_DELAY);

@@ -5,7 +5,8 @@
 namespace game {
 
 const ResidentUnit& Afton_unit() {
-    static const ResidentUnit unit = make_stand_in({"Dr_W_Afton", 13, "Afton", "", {1003, 295}, art::PartKind::Skull});
+    static const ResidentUnit unit =
+        make_stand_in({"Dr_W_Afton", 13, "Afton", "", {1003, 295}, art::PartKind::Skull});
     return unit;
 }
 

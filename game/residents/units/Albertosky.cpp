@@ -5,7 +5,8 @@
 namespace game {
 
 const ResidentUnit& Albertosky_unit() {
-    static const ResidentUnit unit = make_stand_in({"Albertosky_Peachman", 11, "Albertosky", "", {969, 249}, art::PartKind::Brain});
+    static const ResidentUnit unit =
+        make_stand_in({"Albertosky_Peachman", 11, "Albertosky", "", {969, 249}, art::PartKind::Brain});
     return unit;
 }
 

@@ -5,7 +5,8 @@
 namespace game {
 
 const ResidentUnit& Alf_unit() {
-    static const ResidentUnit unit = make_stand_in({"Alf_Cappuccin", 3, "Alf", "", {1001, 248}, art::PartKind::ExtraMouth});
+    static const ResidentUnit unit =
+        make_stand_in({"Alf_Cappuccin", 3, "Alf", "", {1001, 248}, art::PartKind::ExtraMouth});
     return unit;
 }
 

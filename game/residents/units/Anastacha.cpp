@@ -5,7 +5,8 @@
 namespace game {
 
 const ResidentUnit& Anastacha_unit() {
-    static const ResidentUnit unit = make_stand_in({"Anastacha_Mikaelys", 16, "Anastacha", "", {998, 242}, art::PartKind::Horns});
+    static const ResidentUnit unit =
+        make_stand_in({"Anastacha_Mikaelys", 16, "Anastacha", "", {998, 242}, art::PartKind::Horns});
     return unit;
 }
 

@@ -5,7 +5,8 @@
 namespace game {
 
 const ResidentUnit& Arnold_unit() {
-    static const ResidentUnit unit = make_stand_in({"Arnold_Schmicht", 8, "Arnold", "", {974, 241}, art::PartKind::Brain});
+    static const ResidentUnit unit =
+        make_stand_in({"Arnold_Schmicht", 8, "Arnold", "", {974, 241}, art::PartKind::Brain});
     return unit;
 }
 

@@ -5,7 +5,8 @@
 namespace game {
 
 const ResidentUnit& Ciprianni_unit() {
-    static const ResidentUnit unit = make_stand_in({"Angus_Ciprianni", 14, "Ciprianni", "Ciprianni", {964, 257}, art::PartKind::SecondHead});
+    static const ResidentUnit unit = make_stand_in(
+        {"Angus_Ciprianni", 14, "Ciprianni", "Ciprianni", {964, 257}, art::PartKind::SecondHead});
     return unit;
 }
 

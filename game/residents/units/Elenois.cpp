@@ -5,7 +5,8 @@
 namespace game {
 
 const ResidentUnit& Elenois_unit() {
-    static const ResidentUnit unit = make_stand_in({"Elenois_Sverchzt", 4, "Elenois", "", {962, 271}, art::PartKind::LongNeckHead});
+    static const ResidentUnit unit =
+        make_stand_in({"Elenois_Sverchzt", 4, "Elenois", "", {962, 271}, art::PartKind::LongNeckHead});
     return unit;
 }
 

@@ -5,7 +5,8 @@
 namespace game {
 
 const ResidentUnit& Francis_unit() {
-    static const ResidentUnit unit = make_stand_in({"Francis_Mosses", 15, "Francis", "", {981, 280}, art::PartKind::Blood});
+    static const ResidentUnit unit =
+        make_stand_in({"Francis_Mosses", 15, "Francis", "", {981, 280}, art::PartKind::Blood});
     return unit;
 }
 

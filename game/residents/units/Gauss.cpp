@@ -5,7 +5,8 @@
 namespace game {
 
 const ResidentUnit& Gauss_unit() {
-    static const ResidentUnit unit = make_stand_in({"Izaack_Gauss", 6, "Gauss", "", {996, 256}, art::PartKind::SecondHead});
+    static const ResidentUnit unit =
+        make_stand_in({"Izaack_Gauss", 6, "Gauss", "", {996, 256}, art::PartKind::SecondHead});
     return unit;
 }
 

@@ -5,7 +5,8 @@
 namespace game {
 
 const ResidentUnit& Gloria_unit() {
-    static const ResidentUnit unit = make_stand_in({"Gloria_Schmicht", 9, "Gloria", "", {991, 264}, art::PartKind::WeirdArms});
+    static const ResidentUnit unit =
+        make_stand_in({"Gloria_Schmicht", 9, "Gloria", "", {991, 264}, art::PartKind::WeirdArms});
     return unit;
 }
 

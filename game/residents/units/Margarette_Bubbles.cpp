@@ -5,7 +5,8 @@
 namespace game {
 
 const ResidentUnit& Margarette_Bubbles_unit() {
-    static const ResidentUnit unit = make_stand_in({"Margarette_Bubbles", 2, "Margarette_Bubbles", "", {984, 286}, art::PartKind::Horns});
+    static const ResidentUnit unit =
+        make_stand_in({"Margarette_Bubbles", 2, "Margarette_Bubbles", "", {984, 286}, art::PartKind::Horns});
     return unit;
 }
 

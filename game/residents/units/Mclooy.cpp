@@ -5,7 +5,8 @@
 namespace game {
 
 const ResidentUnit& Mclooy_unit() {
-    static const ResidentUnit unit = make_stand_in({"Mclooy_Rudboys", 19, "Mclooy", "", {993, 250}, art::PartKind::WeirdArms});
+    static const ResidentUnit unit =
+        make_stand_in({"Mclooy_Rudboys", 19, "Mclooy", "", {993, 250}, art::PartKind::WeirdArms});
     return unit;
 }
 

@@ -5,7 +5,8 @@
 namespace game {
 
 const ResidentUnit& Mia_unit() {
-    static const ResidentUnit unit = make_stand_in({"Mia_Stone", 12, "Mia", "", {986, 272}, art::PartKind::Stitches});
+    static const ResidentUnit unit =
+        make_stand_in({"Mia_Stone", 12, "Mia", "", {986, 272}, art::PartKind::Stitches});
     return unit;
 }
 

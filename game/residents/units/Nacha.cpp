@@ -5,7 +5,8 @@
 namespace game {
 
 const ResidentUnit& Nacha_unit() {
-    static const ResidentUnit unit = make_stand_in({"Nacha_Mikaelys", 17, "Nacha", "", {959, 265}, art::PartKind::Fur});
+    static const ResidentUnit unit =
+        make_stand_in({"Nacha_Mikaelys", 17, "Nacha", "", {959, 265}, art::PartKind::Fur});
     return unit;
 }
 

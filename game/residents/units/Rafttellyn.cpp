@@ -5,7 +5,8 @@
 namespace game {
 
 const ResidentUnit& Rafttellyn_unit() {
-    static const ResidentUnit unit = make_stand_in({"Rafttelyn_Cappuccin", 7, "Rafttellyn", "", {957, 279}, art::PartKind::Fur});
+    static const ResidentUnit unit =
+        make_stand_in({"Rafttelyn_Cappuccin", 7, "Rafttellyn", "", {957, 279}, art::PartKind::Fur});
     return unit;
 }
 

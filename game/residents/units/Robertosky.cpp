@@ -5,7 +5,8 @@
 namespace game {
 
 const ResidentUnit& Robertosky_unit() {
-    static const ResidentUnit unit = make_stand_in({"Robertosky_Peachman", 10, "Robertosky", "", {952, 287}, art::PartKind::LongNeckHead});
+    static const ResidentUnit unit =
+        make_stand_in({"Robertosky_Peachman", 10, "Robertosky", "", {952, 287}, art::PartKind::LongNeckHead});
     return unit;
 }
 

@@ -5,7 +5,8 @@
 namespace game {
 
 const ResidentUnit& Roman_Stinlsky_unit() {
-    static const ResidentUnit unit = make_stand_in({"Roman_Dadurudu", 0, "Roman_Stinlsky", "", {950, 240}, art::PartKind::Skull});
+    static const ResidentUnit unit =
+        make_stand_in({"Roman_Dadurudu", 0, "Roman_Stinlsky", "", {950, 240}, art::PartKind::Skull});
     return unit;
 }
 

@@ -5,7 +5,8 @@
 namespace game {
 
 const ResidentUnit& Selenne_unit() {
-    static const ResidentUnit unit = make_stand_in({"Selenne_Sverchzt", 5, "Selenne", "", {979, 294}, art::PartKind::Stitches});
+    static const ResidentUnit unit =
+        make_stand_in({"Selenne_Sverchzt", 5, "Selenne", "", {979, 294}, art::PartKind::Stitches});
     return unit;
 }
 

@@ -5,7 +5,8 @@
 namespace game {
 
 const ResidentUnit& Steven_unit() {
-    static const ResidentUnit unit = make_stand_in({"Steven_Rudboys", 18, "Steven", "", {976, 288}, art::PartKind::ExtraMouth});
+    static const ResidentUnit unit =
+        make_stand_in({"Steven_Rudboys", 18, "Steven", "", {976, 288}, art::PartKind::ExtraMouth});
     return unit;
 }
 

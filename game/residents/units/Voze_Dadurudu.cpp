@@ -5,7 +5,8 @@
 namespace game {
 
 const ResidentUnit& Voze_Dadurudu_unit() {
-    static const ResidentUnit unit = make_stand_in({"Voze_Dadurudu", 1, "Voze_Dadurudu", "", {967, 263}, art::PartKind::Blood});
+    static const ResidentUnit unit =
+        make_stand_in({"Voze_Dadurudu", 1, "Voze_Dadurudu", "", {967, 263}, art::PartKind::Blood});
     return unit;
 }
 
