@@ -81,7 +81,7 @@ public:
     std::string name_char;
     std::string last_name_char;
     bool is_doppelganger = false;
-    // A paper the visitor holds back; the office clears it when it puts that paper on the desk.
+    // True while the visitor withholds that paper; the office clears them when it is handed over.
     bool dont_show_id = false;
     bool dont_show_entry_request = false;
     std::vector<std::string> current_text;
