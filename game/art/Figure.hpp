@@ -231,6 +231,7 @@ struct FigurePart {
     std::string texture;    // empty for a node with no picture of its own
     engine::Vec2 position;  // relative to the parent node
     engine::Vec2 offset;    // sprite offset for a centred sprite
+    engine::Vec2 size;      // the picture's size in pixels
     int z = 0;              // rank among its siblings, back to front
     bool visible = true;
     PartKind kind = PartKind::Group;

@@ -1,6 +1,7 @@
 #include "game/art/FigureLayout.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace game::art {
@@ -465,6 +466,7 @@ std::vector<FigurePart> figure_parts(const FigureDescription& f) {
             part.texture = figure_texture(f.name, p.path);
             const Vec2 centre{(p.box.x0 + p.box.x1) / 2, (p.box.y0 + p.box.y1) / 2};
             part.offset = centre - p.anchor;
+            part.size = {std::ceil(p.box.width()), std::ceil(p.box.height())};
             for (const FrameAnimation& a : p.animations) {
                 FrameAnimation named = a;
                 for (std::string& fr : named.frames) fr = figure_texture(f.name, p.path, fr);

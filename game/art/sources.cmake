@@ -6,6 +6,7 @@ list(APPEND GAME_SOURCES
   art/FigureFace.cpp
   art/FigureBody.cpp
   art/FigureMonster.cpp
+  art/FigureNodes.cpp
   art/FigureRegistry.cpp
   art/SampleFigures.cpp
   art/GameArt.cpp

@@ -10,6 +10,8 @@
 #include "game/art/Draw.hpp"
 #include "game/art/FigureRegistry.hpp"
 #include "game/art/GameArt.hpp"
+#include "game/art/OfficeLayout.hpp"
+#include "game/art/PictureNames.hpp"
 #include "game/art/SampleFigures.hpp"
 
 namespace art = game::art;
@@ -67,6 +69,91 @@ bool figure_sheets(const std::string& dir) {
     return ok;
 }
 
+bool office_sheets(const std::string& dir) {
+    const auto& names = art::office_picture_names();
+    constexpr int COLS = 6, CELL = 300, PER_SHEET = 36;
+    bool ok = true;
+    for (size_t first = 0; first < names.size(); first += PER_SHEET) {
+        const size_t n = std::min(names.size() - first, static_cast<size_t>(PER_SHEET));
+        const int rows = static_cast<int>((n + COLS - 1) / COLS);
+        Sheet sheet(COLS * CELL, rows * CELL);
+        for (size_t i = 0; i < n; ++i) {
+            const auto img = art::office_picture(names[first + i]);
+            const double x = (i % COLS) * CELL, y = (i / COLS) * CELL;
+            const double scale = std::min(1.0, std::min((CELL - 20.0) / img->width, (CELL - 46.0) / img->height));
+            sheet.place(*img, x + 10, y + 34, scale);
+            sheet.label(names[first + i], x + 10, y + 22, 15);
+        }
+        ok = sheet.save(dir + "/office_" + std::to_string(first / PER_SHEET + 1) + ".png") && ok;
+    }
+    return ok;
+}
+
+// The office put together as a scene would, with one resident at the window, to judge whether
+// the pieces belong together.
+bool office_mock(const std::string& dir, bool alarm) {
+    namespace L = art::layout;
+    namespace P = art::pictures;
+    Sheet sheet(1920, 1080);
+    auto put = [&](std::string_view name, engine::Vec2 centre) {
+        const auto img = art::office_picture(std::string(name));
+        art::SurfacePtr s = art::surface_from_image(*img);
+        cairo_set_source_surface(sheet.canvas.cr(), s.get(), centre.x - img->width / 2.0, centre.y - img->height / 2.0);
+        cairo_paint(sheet.canvas.cr());
+    };
+    put(P::OFFICE_BACK, {950, 560});
+    const auto figure = art::figure_registry().portrait("Albertosky", {}, 1.0);
+    {
+        art::SurfacePtr s = art::surface_from_image(*figure);
+        cairo_set_source_surface(sheet.canvas.cr(), s.get(), 988 - 430, 280 - 460);
+        cairo_paint(sheet.canvas.cr());
+    }
+    put(P::WINDOW_SHUTTER, alarm ? L::SHUTTER_LOWERED : engine::Vec2{982, -400});
+    put(P::OFFICE_GLASS, L::GLASS);
+    put(P::OFFICE_WALL, L::WALL);
+    put(P::OFFICE_DESK, L::DESK);
+    put(P::look(P::LOCK, alarm ? P::DISABLED : P::PRESSED), L::LOCK);
+    put(alarm ? P::DOOR_DISABLED : P::UNLOCK, L::UNLOCK);
+    put(alarm ? P::look(P::BUTTON_DANGER, P::PRESSED) : P::BUTTON_DANGER, L::DANGER_CASE);
+    put(alarm ? P::CASE_OPEN : P::CASE_CLOSE, alarm ? engine::Vec2{122, 800} : L::DANGER_CASE);
+    put(P::PHONE, L::PHONE);
+    put(P::CALL_BUTTON, L::CALL_BUTTON);
+    put(P::FOLDER_1, L::FOLDER_A);
+    put(P::FOLDER_2, L::FOLDER_B);
+    put(P::FOLDER_3, L::FOLDER_C);
+    put(P::ID_DESK, L::ID_DESK);
+    put(P::ENTRY_REQUEST_DESK, L::ENTRY_REQUEST_DESK);
+    put(P::TODAY_LIST_DESK, L::TODAY_LIST_DESK);
+    put(P::CHECKLIST_DESK, L::CHECKLIST_DESK);
+    put(P::MORVASCO_DESK, L::MORVASCO_FINAL);
+    put(P::BADGE_WALL, L::BADGE_WALL);
+    if (alarm) {
+        put(P::frame(P::ALARM_EMITTING_LIGHT, 2), L::ALARM_LIGHT_LEFT);
+        put(P::frame(P::ALARM_EMITTING_LIGHT, 3), L::ALARM_LIGHT_RIGHT);
+        put(P::frame(P::ALARM_LIGHT, 2), L::ALARM_LIGHT_LEFT);
+        put(P::frame(P::ALARM_LIGHT, 3), L::ALARM_LIGHT_RIGHT);
+        put(P::ROOM_LIGHT, L::ROOM_LIGHT);
+    }
+    put(P::DIALOGUE_BOX, {945, 873});
+    put(P::PAUSE_BUTTON, {273, 0 + 60});
+    return sheet.save(dir + (alarm ? "/office_mock_alarm.png" : "/office_mock.png"));
+}
+
+// Every smallest photo at its true size, and twice as large: the tells must read at 1:1.
+bool photo_sheet(const std::string& dir) {
+    art::FigureRegistry& reg = art::figure_registry();
+    const auto& figures = art::sample_figures();
+    Sheet sheet(10 * 100, 2 * 140 + 2 * 250);
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const auto img = reg.picture(art::photo_name(figures[i].name, art::PhotoKind::Smallest));
+        const double x = (i % 10) * 100 + 4, y = (i / 10) * 140 + 24;
+        sheet.label(figures[i].name, x, y - 6, 12);
+        sheet.place(*img, x, y);
+        sheet.place(*img, (i % 10) * 100 + 2, 290 + (i / 10) * 250, 1.0);
+    }
+    return sheet.save(dir + "/photos_smallest.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,6 +164,10 @@ int main(int argc, char** argv) {
     const std::string dir = argv[1];
     std::filesystem::create_directories(dir);
     bool ok = figure_sheets(dir);
+    ok = office_sheets(dir) && ok;
+    ok = office_mock(dir, false) && ok;
+    ok = office_mock(dir, true) && ok;
+    ok = photo_sheet(dir) && ok;
     if (!ok) {
         std::fprintf(stderr, "could not write the sheets to %s\n", dir.c_str());
         return 1;

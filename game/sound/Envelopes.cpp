@@ -1,0 +1,41 @@
+#include "game/sound/Envelopes.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game::synth {
+
+double adsr_level(const Adsr& env, double gate, double t) {
+    auto held = [&env](double u) {
+        if (u < 0.0) return 0.0;
+        if (u < env.attack) return u / env.attack;
+        u -= env.attack;
+        if (u < env.decay) return 1.0 + (env.sustain - 1.0) * (u / env.decay);
+        return env.sustain;
+    };
+    if (t <= gate) return held(t);
+    const double r = t - gate;
+    if (r >= env.release) return 0.0;
+    return held(gate) * (1.0 - r / env.release);
+}
+
+void apply_adsr(Samples& s, const Adsr& env) {
+    const double gate = std::max(0.0, seconds_of(s) - env.release);
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] *= static_cast<float>(adsr_level(env, gate, static_cast<double>(i) / RATE));
+}
+
+void apply_decay(Samples& s, double tau, double attack) {
+    const std::size_t a = frames(attack);
+    const double k = std::exp(-1.0 / (tau * RATE));
+    double level = 1.0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double ramp = i < a ? static_cast<double>(i) / static_cast<double>(a) : 1.0;
+        s[i] *= static_cast<float>(level * ramp);
+        level *= k;
+    }
+    // Whatever is left at the end fades rather than stops dead.
+    fade_out(s, std::min(0.004, seconds_of(s)));
+}
+
+}  // namespace game::synth

@@ -1,0 +1,23 @@
+// Amplitude envelopes: ADSR for held notes and exponential decay for struck things (clicks, bells).
+#pragma once
+
+#include "game/sound/Samples.hpp"
+
+namespace game::synth {
+
+struct Adsr {
+    double attack = 0.01;   // s
+    double decay = 0.1;     // s
+    double sustain = 0.7;   // level 0..1
+    double release = 0.2;   // s
+};
+
+// Level of the envelope at time t for a note held `gate` seconds (release follows the gate).
+double adsr_level(const Adsr& env, double gate, double t);
+// Multiplies the buffer by the envelope; the release ends at the buffer's end.
+void apply_adsr(Samples& s, const Adsr& env);
+
+// Multiplies by a linear attack of `attack` seconds, then exp(-t / tau).
+void apply_decay(Samples& s, double tau, double attack = 0.001);
+
+}  // namespace game::synth

@@ -1,0 +1,117 @@
+#include "game/sound/Filters.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace game::synth {
+
+namespace {
+
+double clamp_freq(double hz) { return std::clamp(hz, 10.0, RATE * 0.45); }
+
+}  // namespace
+
+void OnePole::set_cutoff(double hz) { a_ = 1.0 - std::exp(-2.0 * std::numbers::pi * clamp_freq(hz) / RATE); }
+
+float OnePole::process(float x) {
+    low_ += a_ * (x - low_);
+    return static_cast<float>(kind_ == Kind::Low ? low_ : x - low_);
+}
+
+void Biquad::set(double freq, double q) {
+    // The audio-EQ cookbook forms; the band pass has 0 dB at its centre.
+    const double w = 2.0 * std::numbers::pi * std::clamp(freq, 10.0, rate_ * 0.45) / rate_;
+    const double cw = std::cos(w);
+    const double alpha = std::sin(w) / (2.0 * std::max(q, 0.05));
+    const double a0 = 1.0 + alpha;
+    switch (kind_) {
+        case Kind::Low:
+            b0_ = (1.0 - cw) / 2.0;
+            b1_ = 1.0 - cw;
+            b2_ = b0_;
+            break;
+        case Kind::High:
+            b0_ = (1.0 + cw) / 2.0;
+            b1_ = -(1.0 + cw);
+            b2_ = b0_;
+            break;
+        case Kind::Band:
+            b0_ = alpha;
+            b1_ = 0.0;
+            b2_ = -alpha;
+            break;
+    }
+    b0_ /= a0;
+    b1_ /= a0;
+    b2_ /= a0;
+    a1_ = -2.0 * cw / a0;
+    a2_ = (1.0 - alpha) / a0;
+}
+
+float Biquad::process(float x) {
+    const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+    x2_ = x1_;
+    x1_ = x;
+    y2_ = y1_;
+    y1_ = y;
+    return static_cast<float>(y);
+}
+
+void one_pole(Samples& s, OnePole::Kind kind, double cutoff) {
+    OnePole f(kind, cutoff);
+    for (float& x : s) x = f.process(x);
+}
+
+void filter(Samples& s, Biquad::Kind kind, double freq, double q) {
+    Biquad f(kind, freq, q);
+    for (float& x : s) x = f.process(x);
+}
+
+void filter_sweep(Samples& s, Biquad::Kind kind, const std::function<double(double)>& freq_at, double q) {
+    Biquad f(kind, freq_at(0.0), q);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (i % 32 == 0) f.set(freq_at(static_cast<double>(i) / RATE), q);
+        s[i] = f.process(s[i]);
+    }
+}
+
+Vowel vowel(VowelName name) {
+    switch (name) {
+        case VowelName::A: return {{800, 1200, 2500}, {1.0, 0.5, 0.25}};
+        case VowelName::E: return {{450, 1900, 2600}, {1.0, 0.45, 0.3}};
+        case VowelName::I: return {{300, 2300, 3000}, {1.0, 0.35, 0.3}};
+        case VowelName::O: return {{500, 850, 2500}, {1.0, 0.6, 0.15}};
+        case VowelName::U: return {{330, 750, 2400}, {1.0, 0.4, 0.1}};
+        case VowelName::Schwa: return {{550, 1500, 2500}, {1.0, 0.5, 0.25}};
+    }
+    return {{550, 1500, 2500}, {1.0, 0.5, 0.25}};
+}
+
+Vowel blend(const Vowel& a, const Vowel& b, double k) {
+    Vowel v = a;
+    for (std::size_t i = 0; i < 3; ++i) {
+        v.freq[i] = a.freq[i] + (b.freq[i] - a.freq[i]) * k;
+        v.gain[i] = a.gain[i] + (b.gain[i] - a.gain[i]) * k;
+    }
+    return v;
+}
+
+FormantFilter::FormantFilter()
+    : bands_{Biquad(Biquad::Kind::Band, 800, 8), Biquad(Biquad::Kind::Band, 1200, 8),
+             Biquad(Biquad::Kind::Band, 2500, 8)} {}
+
+void FormantFilter::set(const Vowel& v, double shift, double q) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        bands_[i].set(v.freq[i] * shift, q);
+        gains_[i] = v.gain[i];
+    }
+}
+
+float FormantFilter::process(float x) {
+    double y = 0.0;
+    for (std::size_t i = 0; i < 3; ++i) y += gains_[i] * bands_[i].process(x);
+    return static_cast<float>(y);
+}
+
+}  // namespace game::synth

@@ -1,0 +1,99 @@
+#include "game/sound/Samples.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace game::synth {
+
+std::size_t frames(double seconds) {
+    return seconds <= 0.0 ? 0 : static_cast<std::size_t>(std::llround(seconds * RATE));
+}
+
+double seconds_of(const Samples& s) { return static_cast<double>(s.size()) / RATE; }
+
+Samples silence(double seconds) { return Samples(frames(seconds), 0.0f); }
+
+void mix_into(Samples& dst, const Samples& src, double at_seconds, double gain) {
+    const std::size_t start = frames(at_seconds);
+    if (dst.size() < start + src.size()) dst.resize(start + src.size(), 0.0f);
+    const auto g = static_cast<float>(gain);
+    for (std::size_t i = 0; i < src.size(); ++i) dst[start + i] += src[i] * g;
+}
+
+void append(Samples& dst, const Samples& src) { dst.insert(dst.end(), src.begin(), src.end()); }
+
+void apply_gain(Samples& s, double gain) {
+    const auto g = static_cast<float>(gain);
+    for (float& x : s) x *= g;
+}
+
+float peak(const Samples& s) {
+    float p = 0.0f;
+    for (float x : s) p = std::max(p, std::fabs(x));
+    return p;
+}
+
+double rms(const Samples& s) {
+    if (s.empty()) return 0.0;
+    double sum = 0.0;
+    for (float x : s) sum += static_cast<double>(x) * x;
+    return std::sqrt(sum / static_cast<double>(s.size()));
+}
+
+void normalise(Samples& s, double target) {
+    const float p = peak(s);
+    if (p > 1e-9f) apply_gain(s, target / p);
+}
+
+void fade_in(Samples& s, double seconds) {
+    const std::size_t n = std::min(frames(seconds), s.size());
+    for (std::size_t i = 0; i < n; ++i) s[i] *= static_cast<float>(i) / static_cast<float>(n);
+}
+
+void fade_out(Samples& s, double seconds) {
+    const std::size_t n = std::min(frames(seconds), s.size());
+    if (n < 2) return;
+    const std::size_t first = s.size() - n;
+    // Down to exactly zero on the last sample.
+    for (std::size_t i = 0; i < n; ++i) s[first + i] *= static_cast<float>(n - 1 - i) / static_cast<float>(n - 1);
+}
+
+void set_length(Samples& s, double seconds) {
+    const std::size_t n = frames(seconds);
+    if (s.size() > n) {
+        s.resize(n);
+        fade_out(s, std::min(0.005, seconds));
+    } else {
+        s.resize(n, 0.0f);
+    }
+}
+
+Samples finish(Samples s, double seconds, double level) {
+    set_length(s, seconds);
+    fade_out(s, std::min(0.02, seconds / 4.0));
+    normalise(s, level);
+    return s;
+}
+
+void make_loop(Samples& s, double loop_seconds, double crossfade) {
+    const std::size_t n = frames(loop_seconds);
+    const std::size_t x = std::min(frames(crossfade), n);
+    s.resize(n + x, 0.0f);
+    for (std::size_t i = 0; i < x; ++i) {
+        const double k = (static_cast<double>(i) + 0.5) / static_cast<double>(x);
+        const double in = std::sin(k * std::numbers::pi / 2.0);
+        const double out = std::cos(k * std::numbers::pi / 2.0);
+        s[i] = static_cast<float>(s[i] * in + s[n + i] * out);
+    }
+    s.resize(n);
+}
+
+std::shared_ptr<const engine::SoundBuffer> to_buffer(Samples s) {
+    auto buffer = std::make_shared<engine::SoundBuffer>();
+    for (float& x : s) x = std::clamp(x, -1.0f, 1.0f);
+    buffer->samples = std::move(s);
+    return buffer;
+}
+
+}  // namespace game::synth

@@ -1,0 +1,212 @@
+#include "game/sound/Voices.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "game/sound/Effects.hpp"
+#include "game/sound/Filters.hpp"
+#include "game/sound/Noise.hpp"
+#include "game/sound/Oscillators.hpp"
+#include "game/sound/SoundNames.hpp"
+#include "game/sound/SynthRandom.hpp"
+
+namespace game {
+
+VoiceDescription monster_of(const VoiceDescription& voice) {
+    VoiceDescription m = voice;
+    m.pitch = voice.pitch * 0.55;
+    m.formant_shift = voice.formant_shift * 0.8;
+    m.roughness = std::min(1.0, voice.roughness + 0.6);
+    m.breathiness = std::min(1.0, voice.breathiness + 0.3);
+    m.intonation = voice.intonation * 1.5;
+    return m;
+}
+
+namespace synth {
+
+namespace {
+
+enum class Consonant { None, S, Sh, H, Plosive, Nasal };
+
+struct Syllable {
+    double start = 0.0;       // s
+    double consonant = 0.0;   // s of consonant at the start
+    double length = 0.0;      // s, consonant included
+    Consonant kind = Consonant::None;
+    VowelName vowel = VowelName::A;
+    double pitch = 1.0;       // pitch factor at this syllable
+};
+
+constexpr VowelName VOWELS[] = {VowelName::A, VowelName::E, VowelName::I, VowelName::O, VowelName::U, VowelName::Schwa};
+
+std::vector<Syllable> plan(const VoiceDescription& voice, const Speech& speech, SynthRandom& random) {
+    std::vector<Syllable> out;
+    double t = 0.0;
+    int n = 0;
+    while (t < speech.seconds) {
+        Syllable s;
+        s.start = t;
+        if (speech.laugh) {
+            s.length = 0.16 / voice.speed;
+            s.kind = Consonant::H;
+            s.consonant = 0.04 / voice.speed;
+            s.vowel = n % 3 == 2 ? VowelName::E : VowelName::A;
+            s.pitch = 1.25 - 0.06 * n;
+        } else {
+            s.length = random.range(0.085, 0.15) / voice.speed;
+            const int c = random.pick(0, 7);
+            s.kind = c <= 1 ? Consonant::None
+                   : c == 2 ? Consonant::S
+                   : c == 3 ? Consonant::Sh
+                   : c == 4 ? Consonant::H
+                   : c <= 6 ? Consonant::Plosive
+                            : Consonant::Nasal;
+            s.consonant = s.kind == Consonant::None ? 0.0 : random.range(0.018, 0.04) / voice.speed;
+            s.vowel = VOWELS[random.pick(0, 5)];
+            s.pitch = 1.0 + voice.intonation * random.bipolar();
+        }
+        out.push_back(s);
+        t += s.length + random.range(0.0, 0.025) / voice.speed;
+        ++n;
+    }
+    // A statement falls at its end.
+    if (!out.empty() && !speech.laugh) out.back().pitch *= 1.0 - voice.intonation * 0.6;
+    return out;
+}
+
+double smooth_towards(double current, double target, double rate) { return current + (target - current) * rate; }
+
+}  // namespace
+
+Samples speak(const VoiceDescription& described, const Speech& speech) {
+    const VoiceDescription voice = speech.monster ? monster_of(described) : described;
+    SynthRandom random(speech.seed);
+    const std::vector<Syllable> syllables = plan(voice, speech, random);
+    const std::size_t n = frames(speech.seconds);
+    Samples out(n, 0.0f);
+
+    Oscillator glottis(Wave::Saw);
+    OnePole tilt(OnePole::Kind::Low, 2800.0);
+    NoiseSource air(Colour::White, speech.seed ^ 0xA1Aull);
+    NoiseSource hiss(Colour::White, speech.seed ^ 0xB2Bull);
+    NoiseSource growl(Colour::Brown, speech.seed ^ 0xC3Cull);
+    Biquad fricative(Biquad::Kind::Band, 5500.0, 2.0);
+    FormantFilter mouth;
+    Vowel previous = vowel(VowelName::Schwa);
+    mouth.set(previous, voice.formant_shift);
+
+    double voicing = 0.0, noise_level = 0.0, pitch_factor = syllables.empty() ? 1.0 : syllables[0].pitch;
+    double jitter = 0.0, shimmer = 1.0, last_phase = 0.0;
+    bool odd_period = false;
+    std::size_t current = 0;
+    const double smooth = 1.0 - std::exp(-1.0 / (0.006 * RATE));
+    const double glide = 1.0 - std::exp(-1.0 / (0.04 * RATE));
+    const double vibrato_rate = 5.0 + 1.5 * random.uniform();
+
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / RATE;
+        while (current + 1 < syllables.size() && t >= syllables[current + 1].start) {
+            previous = vowel(syllables[current].vowel);
+            ++current;
+        }
+        const Syllable& syl = syllables[current];
+        const double into = t - syl.start;
+        const bool in_syllable = into < syl.length;
+        const bool in_consonant = in_syllable && into < syl.consonant;
+
+        double voiced_target = 0.0, noise_target = 0.0;
+        if (in_syllable) {
+            if (!in_consonant) {
+                voiced_target = 1.0;
+            } else {
+                switch (syl.kind) {
+                    case Consonant::Nasal: voiced_target = 0.35; break;
+                    case Consonant::Plosive: noise_target = into < 0.012 ? 0.0 : 0.3; break;
+                    case Consonant::H: noise_target = 0.12; break;
+                    case Consonant::S:
+                    case Consonant::Sh: noise_target = 0.14; break;
+                    case Consonant::None: break;
+                }
+            }
+            // Each syllable swells and fades, so the babble does not sound like one long vowel.
+            const double shape = std::sin(std::numbers::pi * std::clamp(into / syl.length, 0.0, 1.0));
+            voiced_target *= 0.35 + 0.65 * shape;
+        }
+        voicing = smooth_towards(voicing, voiced_target, smooth);
+        noise_level = smooth_towards(noise_level, noise_target, smooth * 2.0);
+        pitch_factor = smooth_towards(pitch_factor, syl.pitch * (speech.melody ? speech.melody(t) : 1.0), glide);
+
+        if (i % 32 == 0) {
+            const double k = std::clamp((into - syl.consonant) / std::max(0.03, syl.length * 0.4), 0.0, 1.0);
+            mouth.set(blend(previous, vowel(syl.vowel), k), voice.formant_shift);
+            const double centre = syl.kind == Consonant::S ? 6200.0 : syl.kind == Consonant::Sh ? 2900.0 : 1800.0;
+            fricative.set(centre * std::sqrt(voice.formant_shift), syl.kind == Consonant::H ? 0.7 : 2.0);
+        }
+
+        const double vibrato = 1.0 + 0.012 * std::sin(2.0 * std::numbers::pi * vibrato_rate * t);
+        const double f0 = voice.pitch * pitch_factor * vibrato * (1.0 + jitter);
+        double source = glottis.next(f0);
+        if (glottis.phase() < last_phase) {
+            // A new glottal period: draw its unsteadiness.
+            jitter = voice.roughness * 0.04 * random.bipolar();
+            shimmer = 1.0 - voice.roughness * 0.35 * random.uniform();
+            odd_period = !odd_period;
+        }
+        last_phase = glottis.phase();
+        // Creak: every other period weaker, which the ear hears as a rough half-pitch.
+        const double creak = odd_period ? 1.0 - voice.roughness * 0.5 : 1.0;
+        source = tilt.process(static_cast<float>(source)) * shimmer * creak;
+        source += voice.breathiness * 0.6 * air.next();
+        double y = mouth.process(static_cast<float>(source * voicing)) * 1.6;
+        y += fricative.process(hiss.next()) * noise_level;
+        if (speech.monster) y += growl.next() * 0.25 * voicing * voice.roughness;
+        out[i] = static_cast<float>(y);
+    }
+
+    if (speech.monster) {
+        ring_modulate(out, random.range(45.0, 80.0), 0.55);
+        filter(out, Biquad::Kind::Low, 4500.0);
+        distort(out, 2.5);
+    }
+    if (voice.telephone) {
+        filter(out, Biquad::Kind::High, 320.0);
+        filter(out, Biquad::Kind::Low, 3300.0);
+        distort(out, 1.5);
+    } else {
+        filter(out, Biquad::Kind::High, 70.0);
+    }
+    fade_in(out, 0.004);
+    fade_out(out, 0.02);
+    normalise(out, 0.8);
+    return out;
+}
+
+Samples voice_clip(const VoiceDescription& voice, std::string_view speaker, int clip, bool monster) {
+    const std::string name = monster ? sound_names::monster_voice(speaker, clip) : sound_names::voice(speaker, clip);
+    Speech speech;
+    speech.seed = seed_of(name);
+    speech.monster = monster;
+    SynthRandom random(speech.seed ^ 0x1E57ull);
+    // Slow talkers and monsters get the longer clips; each clip stays within the mouth's limits.
+    const double base = random.range(0.17, 0.34) / std::sqrt(voice.speed) * (monster ? 1.1 : 1.0);
+    speech.seconds = std::clamp(base, VOICE_CLIP_MIN_SECONDS, VOICE_CLIP_MAX_SECONDS);
+    return speak(voice, speech);
+}
+
+}  // namespace synth
+
+void add_voice_set(engine::SoundLibrary& library, const std::string& speaker, const VoiceDescription& voice) {
+    library.add_source([speaker, voice](const std::string& name) -> std::shared_ptr<const engine::SoundBuffer> {
+        for (int clip = 1; clip <= 4; ++clip) {
+            if (name == sound_names::voice(speaker, clip))
+                return synth::to_buffer(synth::voice_clip(voice, speaker, clip, false));
+            if (name == sound_names::monster_voice(speaker, clip))
+                return synth::to_buffer(synth::voice_clip(voice, speaker, clip, true));
+        }
+        return nullptr;
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,82 @@
+// Every picture name the scenes use resolves to a real picture through the game's texture source.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/art/FigureRegistry.hpp"
+#include "game/art/GameArt.hpp"
+#include "game/art/PictureNames.hpp"
+#include "game/art/SampleFigures.hpp"
+
+namespace art = game::art;
+namespace P = game::art::pictures;
+
+namespace {
+
+std::vector<std::string> named_pictures() {
+    std::vector<std::string> out;
+    for (std::string_view n :
+         {P::OFFICE_BACK, P::OFFICE_WALL, P::OFFICE_GLASS, P::OFFICE_DESK, P::WINDOW_SHUTTER, P::ROOM_LIGHT, P::BADGE_WALL,
+          P::DOOR_DISABLED, P::DOOR_DISABLED2, P::CASE_OPEN, P::PHONE, P::PHONE_TOP, P::ROULETTE, P::ROULETTE_PLATE,
+          P::ROULETTE_CURSOR, P::PHONE_NUMBERS, P::PHONE_NUMBERS_SPANISH, P::GLOVES, P::ID_CARD, P::ENTRY_REQUEST,
+          P::DDD_LOGO, P::TODAY_LIST, P::TODAY_LIST_SLOT, P::CHECKLIST, P::CHECK_MARK, P::CROSS_MARK, P::PEN_MARK,
+          P::FOLDER_PAGE_A, P::FOLDER_PAGE_B, P::FOLDER_PAGE_C, P::FOLDER_DIVIDER, P::EMPTY_PHOTO, P::MORVASCO,
+          P::ANSWER_BOX, P::BADGE, P::GOLD_PARTICLE, P::TROPHIE, P::LEFT_HAND, P::RIGHT_HAND, P::BLACK, P::CAPTION_PANEL,
+          P::DIALOGUE_BOX})
+        out.emplace_back(n);
+    for (std::string_view n : {P::LOCK, P::UNLOCK, P::CASE_CLOSE, P::BUTTON_DANGER, P::CALL_BUTTON, P::GO_BACK_BUTTON,
+                               P::CHECK_BOX, P::COMPLETE_BUTTON, P::FOLDER_TAB, P::EXIT_BUTTON, P::MORVASCO_LINK,
+                               P::SUBMIT_BUTTON, P::GOLD_BUTTON, P::SKIP_BUTTON, P::PAUSE_BUTTON})
+        for (std::string_view look : {std::string_view(""), P::HOVER, P::PRESSED, P::DISABLED}) out.push_back(P::look(n, look));
+    for (std::string_view n : {P::FOLDER_1, P::FOLDER_2, P::FOLDER_3, P::FOLDER_1_SPANISH, P::FOLDER_2_SPANISH,
+                               P::FOLDER_3_SPANISH, P::ID_DESK, P::ENTRY_REQUEST_DESK, P::TODAY_LIST_DESK,
+                               P::CHECKLIST_DESK, P::MORVASCO_DESK, P::FOLDER_BUTTON_MINIMIZE, P::FOLDER_BUTTON_OPEN}) {
+        out.emplace_back(n);
+        out.push_back(P::look(n, P::HOVER));
+    }
+    for (int i = 1; i <= P::ALARM_FRAMES; ++i) {
+        out.push_back(P::frame(P::ALARM_LIGHT, i));
+        out.push_back(P::frame(P::ALARM_EMITTING_LIGHT, i));
+    }
+    for (int i = 1; i <= P::BADGE_SHINE_FRAMES; ++i) out.push_back(P::frame(P::BADGE_SHINE, i));
+    for (const auto& f : art::sample_figures())
+        for (art::PhotoKind k : {art::PhotoKind::Small, art::PhotoKind::Long, art::PhotoKind::Smallest})
+            out.push_back(art::photo_name(f.name, k));
+    return out;
+}
+
+}  // namespace
+
+TEST(PictureNamesTest, EveryNamedPictureIsDrawn) {
+    engine::TextureLibrary library;
+    art::install_game_art(library);
+    for (const std::string& name : named_pictures()) {
+        ASSERT_TRUE(library.has(name)) << name;
+        EXPECT_FALSE(library.get(name)->empty()) << name;
+    }
+    // The office table holds nothing the names above leave out.
+    EXPECT_EQ(art::office_picture_names().size() + 3 * art::sample_figures().size(), named_pictures().size());
+    EXPECT_FALSE(library.has("No_Such_Picture"));
+    EXPECT_EQ(art::office_picture("Char_Roman_Small_Photo"), nullptr);
+}
+
+TEST(PictureNamesTest, EveryFigurePictureIsDrawn) {
+    for (const std::string& name : art::figure_registry().picture_names()) {
+        const auto img = art::figure_registry().picture(name);
+        ASSERT_NE(img, nullptr) << name;
+        EXPECT_FALSE(img->empty()) << name;
+    }
+}
+
+TEST(PictureNamesTest, TranslucentPicturesKeepTheirColour) {
+    // The window pane is a faint tint: its colour must survive the change from cairo's
+    // premultiplied pixels, not come out darkened by its own transparency.
+    const auto glass = art::office_picture(std::string(P::OFFICE_GLASS));
+    const uint8_t* p = glass->at(10, 10);
+    EXPECT_GT(p[3], 10);
+    EXPECT_LT(p[3], 60);
+    EXPECT_NEAR(p[0], 0xa8, 8);
+    EXPECT_NEAR(p[1], 0xc9, 8);
+    EXPECT_NEAR(p[2], 0xc2, 8);
+}

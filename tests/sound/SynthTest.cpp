@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/sound/Effects.hpp"
+#include "game/sound/Envelopes.hpp"
+#include "game/sound/Filters.hpp"
+#include "game/sound/Noise.hpp"
+#include "game/sound/Oscillators.hpp"
+#include "game/sound/Samples.hpp"
+#include "tests/sound/SignalProbe.hpp"
+
+namespace {
+
+using namespace game::synth;
+using sound_test::power_at;
+
+TEST(Synth, EveryWaveformRunsAtItsFrequency) {
+    for (Wave wave : {Wave::Sine, Wave::Saw, Wave::Square, Wave::Triangle}) {
+        const Samples s = tone(wave, 440.0, 1.0);
+        ASSERT_EQ(s.size(), 44100u);
+        EXPECT_GT(power_at(s, 440.0), 100.0 * power_at(s, 500.0)) << static_cast<int>(wave);
+        EXPECT_LE(peak(s), 1.1f);
+    }
+    // A sweep keeps its phase: no jump where the frequency changes.
+    const Samples glide = sweep(Wave::Sine, [](double t) { return t < 0.5 ? 300.0 : 600.0; }, 1.0);
+    for (std::size_t i = 1; i < glide.size(); ++i) ASSERT_LT(std::fabs(glide[i] - glide[i - 1]), 0.1f) << i;
+}
+
+TEST(Synth, FiltersPassTheirBandAndCutTheRest) {
+    struct Case {
+        Biquad::Kind kind;
+        double corner, passed, cut;
+    };
+    const Case cases[] = {
+        {Biquad::Kind::Low, 1000.0, 200.0, 6000.0},
+        {Biquad::Kind::High, 1000.0, 6000.0, 150.0},
+        {Biquad::Kind::Band, 1000.0, 1000.0, 6000.0},
+        {Biquad::Kind::Band, 1000.0, 1000.0, 120.0},
+    };
+    for (const Case& c : cases) {
+        Samples pass = tone(Wave::Sine, c.passed, 0.5), stop = tone(Wave::Sine, c.cut, 0.5);
+        filter(pass, c.kind, c.corner, c.kind == Biquad::Kind::Band ? 2.0 : 0.707);
+        filter(stop, c.kind, c.corner, c.kind == Biquad::Kind::Band ? 2.0 : 0.707);
+        EXPECT_GT(rms(pass), 0.6) << c.passed;
+        EXPECT_LT(rms(stop), 0.1) << c.cut;
+    }
+    Samples low = tone(Wave::Sine, 100.0, 0.5), high = tone(Wave::Sine, 8000.0, 0.5);
+    one_pole(low, OnePole::Kind::Low, 500.0);
+    one_pole(high, OnePole::Kind::Low, 500.0);
+    EXPECT_GT(rms(low), 5.0 * rms(high));
+}
+
+TEST(Synth, FormantsGiveEachVowelItsColour) {
+    const Samples buzz = tone(Wave::Saw, 100.0, 0.5);
+    auto through = [&buzz](VowelName v) {
+        Samples s = buzz;
+        FormantFilter f;
+        f.set(vowel(v), 1.0);
+        for (float& x : s) x = f.process(x);
+        return s;
+    };
+    const Samples a = through(VowelName::A), i = through(VowelName::I);
+    // "a" is open (high first formant), "i" closed with a high second formant.
+    EXPECT_GT(power_at(a, 800.0), 5.0 * power_at(i, 800.0));
+    EXPECT_GT(power_at(i, 2300.0), 3.0 * power_at(a, 2300.0));
+    // A bigger head moves every formant down.
+    Samples deep = buzz;
+    FormantFilter f;
+    f.set(vowel(VowelName::A), 0.5);
+    for (float& x : deep) x = f.process(x);
+    EXPECT_GT(power_at(deep, 400.0), 5.0 * power_at(a, 400.0));
+}
+
+TEST(Synth, NoiseIsSeededAndColoured) {
+    EXPECT_EQ(noise(Colour::Pink, 0.2, 7), noise(Colour::Pink, 0.2, 7));
+    EXPECT_NE(noise(Colour::Pink, 0.2, 7), noise(Colour::Pink, 0.2, 8));
+    // Share of the energy below 200 Hz: white least, brown most.
+    auto low_share = [](Colour c) {
+        Samples s = noise(c, 2.0, 42);
+        const double all = rms(s);
+        filter(s, Biquad::Kind::Low, 200.0);
+        return rms(s) / all;
+    };
+    EXPECT_LT(low_share(Colour::White), low_share(Colour::Pink));
+    EXPECT_LT(low_share(Colour::Pink), low_share(Colour::Brown));
+    for (Colour c : {Colour::White, Colour::Pink, Colour::Brown}) EXPECT_LE(peak(noise(c, 2.0, 3)), 1.5f);
+}
+
+TEST(Synth, EnvelopesShapeTheLevel) {
+    const Adsr env{0.1, 0.1, 0.5, 0.2};
+    EXPECT_DOUBLE_EQ(adsr_level(env, 1.0, 0.0), 0.0);
+    EXPECT_DOUBLE_EQ(adsr_level(env, 1.0, 0.1), 1.0);
+    EXPECT_DOUBLE_EQ(adsr_level(env, 1.0, 0.5), 0.5);
+    EXPECT_NEAR(adsr_level(env, 1.0, 1.1), 0.25, 1e-9);
+    EXPECT_DOUBLE_EQ(adsr_level(env, 1.0, 1.3), 0.0);
+    // Released during the attack: the release starts from where the attack got to.
+    EXPECT_NEAR(adsr_level(env, 0.05, 0.15), 0.25, 1e-9);
+
+    Samples s(frames(1.0), 1.0f);
+    apply_decay(s, 0.1);
+    EXPECT_NEAR(s[frames(0.1)], std::exp(-1.0), 0.01);
+    EXPECT_NEAR(s[frames(0.5)], std::exp(-5.0), 0.001);
+    EXPECT_EQ(s.back(), 0.0f);
+}
+
+TEST(Synth, RingModulationMovesATonesEnergyToSumAndDifference) {
+    Samples s = tone(Wave::Sine, 1000.0, 0.5);
+    ring_modulate(s, 200.0, 1.0);
+    EXPECT_LT(power_at(s, 1000.0), 0.01 * power_at(s, 800.0));
+    EXPECT_NEAR(power_at(s, 800.0), power_at(s, 1200.0), 0.05 * power_at(s, 800.0));
+}
+
+TEST(Synth, DistortionAddsOddHarmonicsWithinFullScale) {
+    Samples s = tone(Wave::Sine, 200.0, 0.5);
+    const double third_before = power_at(s, 600.0);
+    distort(s, 4.0);
+    EXPECT_GT(power_at(s, 600.0), 1000.0 * third_before + 1e-4);
+    EXPECT_LE(peak(s), 1.0001f);
+}
+
+TEST(Synth, EchoAndReverbRepeatAnImpulse) {
+    Samples s(frames(1.0), 0.0f);
+    s[0] = 1.0f;
+    Samples e = s;
+    echo(e, 0.25, 0.5, 1.0);
+    EXPECT_FLOAT_EQ(e[frames(0.25)], 1.0f);
+    EXPECT_FLOAT_EQ(e[frames(0.5)], 0.5f);
+    EXPECT_FLOAT_EQ(e[frames(0.1)], 0.0f);
+    reverb(s, 0.5, 0.5);
+    double tail = 0.0;
+    for (std::size_t i = frames(0.1); i < frames(0.5); ++i) tail += std::fabs(s[i]);
+    EXPECT_GT(tail, 1.0);
+}
+
+TEST(Synth, LengthsMixingAndLoops) {
+    Samples s = tone(Wave::Sine, 440.0, 0.3);
+    set_length(s, 0.1);
+    EXPECT_EQ(s.size(), frames(0.1));
+    EXPECT_EQ(s.back(), 0.0f);
+    set_length(s, 0.2);
+    EXPECT_EQ(s.size(), frames(0.2));
+
+    Samples dst(10, 1.0f);
+    mix_into(dst, Samples(5, 1.0f), 8.0 / RATE, 0.5);
+    ASSERT_EQ(dst.size(), 13u);
+    EXPECT_FLOAT_EQ(dst[7], 1.0f);
+    EXPECT_FLOAT_EQ(dst[8], 1.5f);
+    EXPECT_FLOAT_EQ(dst[12], 0.5f);
+
+    normalise(dst, 0.5);
+    EXPECT_FLOAT_EQ(peak(dst), 0.5f);
+    Samples quiet(10, 0.0f);
+    normalise(quiet);
+    EXPECT_EQ(peak(quiet), 0.0f);
+
+    // 440 Hz does not fit a 0.5013 s loop a whole number of times; folded, it still runs on.
+    Samples loop = tone(Wave::Sine, 440.0, 0.6013);
+    EXPECT_GT(std::fabs(loop[frames(0.5013) - 1] - loop[0]), 0.2f);
+    make_loop(loop, 0.5013, 0.1);
+    ASSERT_EQ(loop.size(), frames(0.5013));
+    EXPECT_LT(std::fabs(loop.back() - loop.front()), 0.07f);
+}
+
+}  // namespace
