@@ -1,6 +1,7 @@
 #include "game/residents/DayVisitor.hpp"
 
 #include "engine/core/SceneTree.hpp"
+#include "game/sound/SoundNames.hpp"
 #include "game/state/Global.hpp"
 
 namespace game {
@@ -59,16 +60,17 @@ void DayVisitor::build_scene() {
         nod.tracks.push_back({"Head", "rotation_degrees", {{0.0, 0.0}, {0.15, 1.5}, {0.3, 0.0}}, false});
     talk_->add_animation("TALK", std::move(nod));
 
+    const std::string speaker = unit_.speaker.empty() ? unit_.key : unit_.speaker;
     for (int i = 1; i <= 8; ++i) {
-        const std::string sound = i <= 4 ? "Voice_" + unit_.figure_name + "_0" + std::to_string(i)
-                                         : "Voice_Monster_0" + std::to_string(i - 4);
+        const std::string sound =
+            i <= 4 ? sound_names::voice(speaker, i) : sound_names::monster_voice(speaker, i - 4);
         auto& player = add<engine::AudioPlayer>(voice_name(i), sound);
         // Every clip a slot can play, the monster voices included, carries the chain on; all eight
         // players report to the one handler.
         player.finished.connect(*this, [this] { _on_voice_01_finished(); });
         if (i <= 4) sfx_voice[static_cast<size_t>(i - 1)] = &player;
     }
-    sfx_footsteps = &add<engine::AudioPlayer>("Footsteps", "Footsteps");
+    sfx_footsteps = &add<engine::AudioPlayer>("Footsteps", std::string(sound_names::FOOTSTEPS));
 }
 
 Global& DayVisitor::global() const { return Global::of(*this); }

@@ -113,6 +113,7 @@ struct ResidentUnit {
     int list_index = 0;        // its place in CHAR_LIST
     std::string script;        // the scene is "Scenes/<script>"; the record is Global's record of `key`
     std::string figure_name;   // photos are Char_<figure_name>_Small_Photo and so on
+    std::string speaker;       // its voice set in the sound kit; empty: the key
     std::string killed_entry;  // "Roman Dadurudu": after the star when removed
     std::string entered_head;  // "Roman": before the colon when a doppelganger got in
     engine::Vec2 window_spot{988, 280};

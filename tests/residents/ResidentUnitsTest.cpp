@@ -13,6 +13,7 @@
 #include "game/register_scenes.hpp"
 #include "game/residents/DayResidents.hpp"
 #include "game/residents/DayVisitor.hpp"
+#include "game/sound/VoiceCast.hpp"
 #include "game/state/Global.hpp"
 
 namespace residents_test {

@@ -11,6 +11,7 @@
 #include "game/office/VisitorOps.hpp"
 #include "game/residents/DayResidents.hpp"
 #include "game/residents/DayVisitor.hpp"
+#include "game/sound/SoundNames.hpp"
 #include "tests/support/GameFixture.hpp"
 
 namespace residents_test {
@@ -80,7 +81,6 @@ protected:
         // Voice clips of a known length, so the chain of clips can be timed.
         auto clip = std::make_shared<engine::SoundBuffer>();
         clip->samples.assign(static_cast<size_t>(engine::SAMPLE_RATE * CLIP), 0.0f);
-        for (int i = 1; i <= 4; ++i) sounds.put("Voice_Monster_0" + std::to_string(i), clip);
         clip_ = clip;
     }
 
