@@ -76,6 +76,8 @@ public:
     std::vector<std::string> doppel_dont_show_id_text{""}, doppel_id_text{""}, doppel_appearance_text{""},
         doppel_dont_show_entry_text{""}, doppel_entry_text{""}, doppel_not_today_list_text{""},
         doppel_today_list_text{""}, doppel_its_all_ok_text{""};
+    // The appearance answer while the hat is off (residents whose hat can be missing).
+    std::vector<std::string> doppel_appearance_no_hat_text{""};
 
     // Template steps a resident's hook may reuse.
     void _repeat_answer();

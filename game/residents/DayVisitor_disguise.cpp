@@ -8,26 +8,37 @@
 
 namespace game {
 
+// A variant's line in the current language; a list it leaves unsaid keeps its one empty line.
 std::vector<std::string> DayVisitor::say(const Say& s) const {
+    std::vector<std::string> out;
     switch (s.own) {
         case Own::None:
-            return lines(s.lines);
+            out = lines(s.lines);
+            break;
         case Own::IdOk:
-            return answer("id_ok");
+            out = answer("id_ok");
+            break;
         case Own::AppearanceOk:
-            return answer("appearance_ok");
+            out = answer("appearance_ok");
+            break;
         case Own::EntryRequestOk:
-            return answer("entry_request_ok");
+            out = answer("entry_request_ok");
+            break;
         case Own::TodayListOk:
-            return answer("today_list_ok");
+            out = answer("today_list_ok");
+            break;
         case Own::IdApology:
-            return lines(unit_.id_apology);
+            out = lines(unit_.id_apology);
+            break;
         case Own::EntryApology:
-            return lines(unit_.entry_apology);
+            out = lines(unit_.entry_apology);
+            break;
         case Own::AllInOrder:
-            return lines(unit_.all_in_order);
+            out = lines(unit_.all_in_order);
+            break;
     }
-    return {};
+    if (out.empty()) out = {""};
+    return out;
 }
 
 void DayVisitor::apply(const FaceOp& op) {
@@ -64,8 +75,9 @@ void DayVisitor::make_doppelganger() {
     if (is_doppelganger) return;
     is_doppelganger = true;
     const bool tripo = global().tripo;
+    const int easy_doppel = random_->randi_range(0, 1);  // 0 the visible half, 1 the subtle half
     int n = 0;
-    if (random_->randi_range(0, 1) == 0) {  // easy_doppel 0: the visible half
+    if (easy_doppel == 0) {
         if (tripo && !unit_.tripo_draw_from.empty()) {
             n = unit_.tripo_draw_from[static_cast<size_t>(
                 random_->randi_range(0, static_cast<int>(unit_.tripo_draw_from.size()) - 1))];
@@ -94,6 +106,7 @@ void DayVisitor::make_doppelganger() {
     doppel_not_today_list_text = say(v->texts.not_today_list);
     doppel_today_list_text = say(v->texts.today_list);
     doppel_its_all_ok_text = say(v->texts.its_all_ok);
+    doppel_appearance_no_hat_text = say(v->texts.appearance_no_hat);
     for (const auto& op : v->face) apply(op);
     if (v->photos) {
         id_photo = v->photos->id_photo;

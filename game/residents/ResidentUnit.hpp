@@ -54,6 +54,7 @@ inline Say says(Lines3 lines) { return Say{Own::None, std::move(lines)}; }
 // The eight doppelganger text lists of one variant.
 struct DoppelTexts {
     Say dont_show_id, id, appearance, dont_show_entry, entry, not_today_list, today_list, its_all_ok;
+    Say appearance_no_hat;  // only residents whose hat can be missing say it
 };
 
 // One change of the face, on a node named by its path from the visitor ("Head/Mole").

@@ -115,6 +115,9 @@ TEST_F(DayVisitorQuestioning, ConfessionAloneOnlyForTheUnmaskingSetAndOnlyOffTod
             EXPECT_EQ(speech, v.doppel_not_today_list_text);
             EXPECT_EQ(&v.voice_slot(1), &v.get<engine::AudioPlayer>("Voice_05"));
             EXPECT_EQ(&v.voice_slot(4), &v.get<engine::AudioPlayer>("Voice_08"));
+            global().sound_level = -9;  // the office levels the slots before the confession is shown
+            v.set_sfx_volume();
+            EXPECT_EQ(v.get<engine::AudioPlayer>("Voice_05").volume_db(), -9);
             EXPECT_FALSE(v.get<engine::Node2D>("Head/Eyes").visible);
             EXPECT_TRUE(v.get<engine::Node2D>("Head/Doppel_Eyes").visible);
         } else {
