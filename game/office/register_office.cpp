@@ -1,10 +1,11 @@
+#include "game/office/Office.hpp"
 #include "game/register_scenes.hpp"
 
 namespace game {
 
-// Scenes of game/office, by name (for example "Scenes/Office").
+// Scenes of game/office, by name.
 void register_office_scenes(engine::SceneRegistry& registry) {
-    (void)registry;
+    registry.add("Scenes/Office", [] { return std::make_unique<Office>(); });
 }
 
 }  // namespace game

@@ -1,4 +1,20 @@
 # Sources of game/office, relative to game/.
 list(APPEND GAME_SOURCES
   office/register_office.cpp
+  office/OfficeLook.cpp
+  office/OfficeStandIns.cpp
+  office/Office.cpp
+  office/Office_scene.cpp
+  office/Office_shift.cpp
+  office/Office_visitors.cpp
+  office/Office_dialogue.cpp
+  office/Office_desk.cpp
+  office/Office_papers.cpp
+  office/Office_checklist.cpp
+  office/Office_door.cpp
+  office/Office_agent.cpp
+  office/Office_end.cpp
+  office/Office_rewards.cpp
+  office/Office_sounds.cpp
+  office/Office_phone_stub.cpp
 )

@@ -1,10 +1,14 @@
 #include "game/register_scenes.hpp"
 
+#include <memory>
+
+#include "game/visitors/DDD_Agent.hpp"
+
 namespace game {
 
 // Scenes of game/visitors, by name (for example "Scenes/Office").
 void register_visitors_scenes(engine::SceneRegistry& registry) {
-    (void)registry;
+    registry.add("Scenes/DDD_Agent", [] { return std::make_unique<DDD_Agent>(); });
 }
 
 }  // namespace game

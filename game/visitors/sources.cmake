@@ -1,4 +1,7 @@
 # Sources of game/visitors, relative to game/.
 list(APPEND GAME_SOURCES
+  visitors/DDD_Agent.cpp
+  visitors/DDD_Agent_look.cpp
+  visitors/DDD_Agent_lines.cpp
   visitors/register_visitors.cpp
 )

@@ -1,0 +1,171 @@
+// The visitor at the window: the next one from the queue, its scene, its arrival and its departure.
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/SceneTree.hpp"
+#include "game/office/Office.hpp"
+#include "game/office/OfficeStandIns.hpp"
+
+namespace game {
+
+namespace {
+
+const std::map<std::string, std::string>& scenes_by_key() {
+    static const std::map<std::string, std::string> table = {
+        {"Roman_Dadurudu", "Scenes/Roman_Stinlsky"},  {"Voze_Dadurudu", "Scenes/Voze_Dadurudu"},
+        {"Margarette_Bubbles", "Scenes/Margarette_Bubbles"}, {"Alf_Cappuccin", "Scenes/Alf"},
+        {"Elenois_Sverchzt", "Scenes/Elenois"},      {"Selenne_Sverchzt", "Scenes/Selenne"},
+        {"Izaack_Gauss", "Scenes/Gauss"},            {"Rafttelyn_Cappuccin", "Scenes/Rafttellyn"},
+        {"Arnold_Schmicht", "Scenes/Arnold"},        {"Gloria_Schmicht", "Scenes/Gloria"},
+        {"Robertosky_Peachman", "Scenes/Robertosky"}, {"Albertosky_Peachman", "Scenes/Albertosky"},
+        {"Mia_Stone", "Scenes/Mia"},                 {"Dr_W_Afton", "Scenes/Afton"},
+        {"Angus_Ciprianni", "Scenes/Ciprianni"},     {"Francis_Mosses", "Scenes/Francis"},
+        {"Anastacha_Mikaelys", "Scenes/Anastacha"},  {"Nacha_Mikaelys", "Scenes/Nacha"},
+        {"Steven_Rudboys", "Scenes/Steven"},         {"Mclooy_Rudboys", "Scenes/Mclooy"},
+        {"Clown", "Scenes/Clown"},                   {"Chester", "Scenes/Chester"}};
+    return table;
+}
+
+bool ends_with(const std::string& s, const std::string& suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The residents with no "_Today" visit: they never come although absent from the list.
+bool has_today_form(const std::string& key) {
+    return key != "Voze_Dadurudu" && key != "Rafttelyn_Cappuccin" && key != "Anastacha_Mikaelys";
+}
+
+}  // namespace
+
+std::string Office::scene_for_code(const std::string& code) {
+    std::string key = code;
+    if (ends_with(code, "_Doppel")) key = code.substr(0, code.size() - 7);
+    else if (ends_with(code, "_Today")) {
+        key = code.substr(0, code.size() - 6);
+        if (!has_today_form(key)) return "";
+    }
+    auto it = scenes_by_key().find(key);
+    return it == scenes_by_key().end() ? "" : it->second;
+}
+
+Visitor* Office::current_visitor() const {
+    auto& chars = n("Characters");
+    return chars.child_count() ? dynamic_cast<Visitor*>(chars.child(0)) : nullptr;
+}
+
+void Office::_neighbor_in() {
+    auto& g = G();
+    while (true) {
+        if (chars_level_list.empty()) {
+            _game_over();
+            return;
+        }
+        const std::string& head = chars_level_list.front();
+        if (!list_has(Global::SPECIAL_LIST, head)) break;
+        if ((head == "Clown" && g.morvasco) || (head == "Chester" && g.badge)) {
+            chars_level_list.erase(chars_level_list.begin());
+            continue;
+        }
+        _spawn_character(_select_character());
+        g.checklist_complete = false;
+        n<engine::Button>("Background/Work_Area/Checklists/Paper").disabled = false;
+        return;
+    }
+    _spawn_character(_select_character());
+    g.checklist_complete = false;
+    n<engine::Button>("Background/Work_Area/Checklists/Paper").disabled = false;
+    is_neighbor_on = true;
+}
+
+std::string Office::_select_character() {
+    current_char = chars_level_list.front();
+    chars_level_list.erase(chars_level_list.begin());
+    is_doppel = ends_with(current_char, "_Doppel");
+    is_not_on_today_list = ends_with(current_char, "_Today");
+    return scene_for_code(current_char);
+}
+
+void Office::_spawn_character(const std::string& scene) {
+    auto& g = G();
+    std::unique_ptr<engine::Node> made = scene.empty() ? nullptr : tree()->scenes().create(scene);
+    if (scene == CHAR_DDD_AGENT && !made) made = std::make_unique<StandInAgent>();
+    if (!made && scene != CHAR_DDD_AGENT) {
+        // No scene of that resident yet: a plain resident of the same record comes instead.
+        std::string key = current_char;
+        for (const char* suffix : {"_Doppel", "_Today"})
+            if (ends_with(key, suffix)) key = key.substr(0, key.size() - std::string(suffix).size());
+        const auto& list = Global::CHAR_LIST;
+        auto it = std::find(list.begin(), list.end(), key);
+        if (it == list.end()) {
+            engine::log_error("no visitor scene for '" + current_char + "'; it is skipped");
+            is_neighbor_on = false;
+            tree()->after(*this, 0.0, [this] { start_time_between_char(); });
+            return;
+        }
+        made = std::make_unique<StandInResident>(static_cast<int>(it - list.begin()));
+    }
+    auto* visitor = dynamic_cast<Visitor*>(made.get());
+    auto* placed = dynamic_cast<engine::Node2D*>(made.get());
+    // Placed before it enters the tree, so its walk starts from here.
+    if (placed) placed->position = is_3312_active ? CHAR_AT_CENTER_WINDOW_POS : CHAR_AT_SPAWN_POS;
+    n("Characters").add_child(std::move(made));
+    if (!visitor) return;
+    if (is_doppel) {
+        is_doppel = false;
+        visitor->make_doppelganger();
+    }
+    if (is_not_on_today_list) {
+        is_not_on_today_list = false;
+        std::vector<std::string> excuse;
+        const bool mclooy = visitor->name_char == "Mclooy";
+        if (random->randi_range(0, 1) == 0) {
+            switch (g.language) {
+                case SPANISH_VALUE:
+                    excuse = {mclooy ? "No estoy en la lista de hoy porque tuve que salir por una emergencia."
+                                     : "No estoy en la lista de hoy porque tuve que salir por una emergencia en el "
+                                       "trabajo."};
+                    break;
+                case CHINESE_VALUE:
+                    excuse = {mclooy ? "我不在今天的名单上，因为我有急事不得不出去。"
+                                     : "我不在今天的名单上，因为工作上有急事，我不得不出去。"};
+                    break;
+                default:
+                    excuse = {mclooy ? "I'm not on today's list because I had to leave due to an emergency."
+                                     : "I'm not on today's list because I had to leave due to an emergency at work."};
+            }
+        } else {
+            switch (g.language) {
+                case SPANISH_VALUE:
+                    excuse = {"¿No estoy en la lista de hoy?", "Creo que hay un error, debería estar en la lista.",
+                              "Revise la lista otra vez."};
+                    break;
+                case CHINESE_VALUE: excuse = {"难道一切不都正常吗？", "请给我开门吧。"}; break;
+                default:
+                    excuse = {"Am I not on today's list?", "I think there is an error, I should be on the list.",
+                              "Look at the list again."};
+            }
+        }
+        AnswerTable& table = g.language == SPANISH_VALUE   ? visitor->question_answers_spanish
+                             : g.language == CHINESE_VALUE ? visitor->question_answers_chinese
+                                                           : visitor->question_answers_english;
+        table["today_list_ok"] = excuse;
+    }
+    if (placed) placed->position = is_3312_active ? CHAR_AT_CENTER_WINDOW_POS : CHAR_AT_SPAWN_POS;
+}
+
+void Office::on_neighbor_gone() {
+    is_neighbor_on = false;
+    _set_ui_phone_disabled(true);
+    G().checklist_complete = false;
+    set_papers_off();
+}
+
+void Office::start_time_between_char() { n<engine::Timer>("Between_chars").start(); }
+
+void Office::_on_between_chars_timeout() {
+    n<engine::Timer>("Between_chars").stop();
+    _neighbor_in();
+}
+
+}  // namespace game

@@ -1,0 +1,217 @@
+#include "game/office/dial.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/SceneTree.hpp"
+#include "engine/core/Tween.hpp"
+#include "game/state/Global.hpp"
+
+namespace game {
+
+namespace {
+
+// Layout of the dial view, in the view's own space (the office places the view).
+constexpr engine::Vec2 ROULETTE_POS{1240, 520};
+constexpr double HOLE_RADIUS_ON_DIAL = 190;  // hole centres from the dial's pivot
+constexpr double HOLE_SIZE = 34;             // radius of a finger hole
+// Screen angle (clockwise from the right) of the finger stop; each hole sits its stop angle
+// before it, so pulling a hole clockwise onto the stop turns the dial by exactly that angle.
+constexpr double FINGER_STOP_ANGLE = 60;
+constexpr engine::Vec2 NUMBERS_POS{1600, 300};
+constexpr engine::Vec2 GO_BACK_POS{1540, 800};
+constexpr engine::Vec2 GO_BACK_SIZE{220, 90};
+constexpr engine::Vec2 GLOVES_START_POS{1650, 300};
+
+std::vector<engine::Vec2> circle(double r) {
+    std::vector<engine::Vec2> pts;
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * M_PI / 8;
+        pts.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    return pts;
+}
+
+std::string two_digits(int d) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", d);
+    return buf;
+}
+
+}  // namespace
+
+engine::Vec2 Dial::hole_offset(int digit) {
+    const double a = (FINGER_STOP_ANGLE - stop_angle(digit)) * M_PI / 180.0;
+    return {HOLE_RADIUS_ON_DIAL * std::cos(a), HOLE_RADIUS_ON_DIAL * std::sin(a)};
+}
+
+bool Dial::reaches_stop(double angle, int digit) {
+    return static_cast<int>(std::lround(angle)) == stop_angle(digit);
+}
+
+Dial::Dial(DialHost& host) : engine::Node2D("Phone"), host_(host) {
+    visible = false;  // on the hook until the phone is picked up
+
+    roulette_ = &add<engine::Sprite>("Roulette", "Roulette");
+    roulette_->position = ROULETTE_POS;
+    for (int d = 1; d <= 9; ++d) {
+        auto& button = roulette_->add<engine::Node2D>("Button_" + two_digits(d));
+        button.position = hole_offset(d);
+        auto& zone = button.add<engine::PointerZone>("Collision");
+        zone.set_polygon(circle(HOLE_SIZE));
+        zone.input_event.connect(*this, [this, d](const engine::InputEvent& e) { _on_button_input_event(d, e); });
+        holes_[static_cast<size_t>(d - 1)] = &zone;
+    }
+    cursor_ = &roulette_->add<engine::Sprite>("Cursor", "Dial_Cursor");
+    cursor_->visible = false;
+    cursor_->z_index = 1;
+
+    numbers_ = &add<engine::Sprite>("Numbers", "Phone_numbers");
+    numbers_->position = NUMBERS_POS;
+
+    go_back_ = &add<engine::Button>("Go_Back_Button");
+    go_back_->texture_normal = "Phone_Go_Back";
+    go_back_->texture_hover = "Phone_Go_Back_hover";
+    go_back_->texture_disabled = "Phone_Go_Back_disabled";
+    go_back_->position = GO_BACK_POS;
+    go_back_->size = GO_BACK_SIZE;
+    go_back_->disabled = true;
+
+    gloves_ = &add<engine::Sprite>("Gloves", "Gloves");
+    gloves_->position = GLOVES_START_POS;
+    gloves_->visible = false;
+    gloves_->z_index = 2;
+}
+
+void Dial::set_language(int language) {
+    numbers_->texture = language == 1 ? "Phone_numbers_spanish" : "Phone_numbers";
+}
+
+void Dial::_buttons_roulette_disabled(bool value) {
+    for (auto* zone : holes_) {
+        zone->disabled = value;
+        if (auto* button = dynamic_cast<engine::Node2D*>(zone->parent())) button->visible = !value;
+    }
+}
+
+bool Dial::holes_disabled() const {
+    return std::all_of(holes_.begin(), holes_.end(), [](const engine::PointerZone* z) { return z->disabled; });
+}
+
+void Dial::_on_button_input_event(int digit, const engine::InputEvent& event) {
+    if (!event.is_action_pressed("mouse_click") || !tree() || !tree()->input().is_action_just_pressed("mouse_click"))
+        return;
+    did_click = true;
+    click_pos = event.position;
+    number_on_phone_pressed = digit;
+    cursor_->position = hole_offset(digit);
+    cursor_->visible = true;
+    tree()->set_pointer_visible(false);
+}
+
+void Dial::input(const engine::InputEvent& event) {
+    if (event.type == engine::InputEvent::Type::PointerButton) is_dragging = event.pressed;
+    if (is_dragging && did_click) {
+        const bool has_position = event.type == engine::InputEvent::Type::PointerButton ||
+                                  event.type == engine::InputEvent::Type::PointerMotion;
+        const engine::Vec2 at = has_position ? event.position : tree()->pointer_view_position();
+        move_delta = click_pos - at;
+    }
+    if (event.is_action_released("mouse_click") && number_on_phone_pressed != -1 && !is_rotating) _release();
+}
+
+void Dial::process(double) {
+    if (!is_visible_in_tree()) return;
+    _phone_roulette_rotation();
+    if (move_delta != engine::Vec2{} && can_sound_flag) _phone_buttons_sfx();
+}
+
+void Dial::_phone_roulette_rotation() {
+    if (save_input_number_flag) {
+        call_number.push_back(number_on_phone_pressed);
+        save_input_number_flag = false;
+    }
+    if (is_dragging && did_click && number_on_phone_pressed != -1) {
+        _buttons_roulette_disabled(true);
+        const double angle = move_delta.length() + last_rotation_degrees;
+        roulette_->rotation_degrees = std::clamp(angle, 0.0, static_cast<double>(stop_angle(number_on_phone_pressed)));
+    }
+}
+
+void Dial::_phone_buttons_sfx() {
+    if (number_on_phone_pressed == -1) return;
+    host_.play_sfx(SFX_DIAL_TURN + number_on_phone_pressed - 1);
+    can_sound_flag = false;
+}
+
+void Dial::_release() {
+    const int digit = number_on_phone_pressed;
+    cursor_->visible = false;
+    if (tree()) tree()->set_pointer_visible(true);
+    did_click = false;
+    const double angle = roulette_->rotation_degrees;
+    last_rotation_degrees = angle;
+    double t = DIAL_DIGITS.at(static_cast<size_t>(digit - 1)).base_time;
+
+    if (angle == 0.0) {
+        // Pressed and let go without turning: the hole is free again at once.
+        _buttons_roulette_disabled(false);
+        number_on_phone_pressed = -1;
+        move_delta = {};
+        can_sound_flag = true;
+        return;
+    }
+    if (reaches_stop(angle, digit)) {
+        save_input_number_flag = true;
+        host_.play_sfx(SFX_DIAL_RELEASE + digit - 1);
+    } else {
+        host_.play_sfx(SFX_DIAL_RELEASE_SHORT + digit - 1);
+        t /= 2;
+    }
+    is_rotating = true;
+    auto tween = tree()->create_tween(*this);
+    tween->tween_property(*roulette_, "rotation_degrees", 0.0, t - ADJUST_SFX_TWEEN_TIME);
+    if (t - UNDISABLE_SFX_TWEEN_TIME > 0) tween->tween_interval(t - UNDISABLE_SFX_TWEEN_TIME);
+    tween->tween_callback([this] { _set_last_rotation_degrees(); });
+}
+
+void Dial::_set_last_rotation_degrees() {
+    last_rotation_degrees = 0;
+    move_delta = {};
+    save_input_number_flag = false;
+    is_rotating = false;
+    number_on_phone_pressed = -1;
+    can_sound_flag = true;
+    if (call_number.size() > 3) _verify_calling_number();
+    else _buttons_roulette_disabled(false);
+}
+
+void Dial::_verify_calling_number() {
+    go_back_->disabled = true;
+    const int number = call_number[0] * 1000 + call_number[1] * 100 + call_number[2] * 10 + call_number[3];
+    const auto& known = Global::of(*this).phone_numbers;
+    if (std::find(known.begin(), known.end(), number) != known.end()) {
+        host_.play_sfx(SFX_CALLING_TONE);
+        host_._call_event(number);
+    } else {
+        host_.play_sfx(SFX_DIAL_TONE);
+        go_back_->disabled = false;
+    }
+}
+
+void Dial::hang_up_reset() {
+    if (tree()) tree()->kill_tweens_of(*this);
+    call_number.clear();
+    roulette_->rotation_degrees = 0;
+    cursor_->visible = false;
+    number_on_phone_pressed = -1;
+    did_click = false;
+    move_delta = {};
+    last_rotation_degrees = 0;
+    save_input_number_flag = false;
+    is_rotating = false;
+    can_sound_flag = true;
+}
+
+}  // namespace game

@@ -1,0 +1,355 @@
+#include "game/office/folders.hpp"
+
+#include <cstdio>
+
+namespace game {
+
+namespace {
+
+// The flats of each floor, tab 1 to 4, by the slots of their residents in Global.CHAR_LIST; -1 an
+// empty second column. The mother stands first on F02-04.
+struct Page {
+    int first;
+    int second;
+};
+constexpr Page PAGES[3][4] = {
+    {{0, 1}, {10, 11}, {14, -1}, {4, 5}},
+    {{8, 9}, {6, -1}, {2, -1}, {17, 16}},
+    {{12, 13}, {15, -1}, {18, 19}, {3, 7}},
+};
+// The name in each day resident's photos, by slot.
+constexpr const char* PHOTO_NAMES[20] = {
+    "Roman", "Voze", "Margarette", "Alf", "Elenois", "Selenne", "Gauss", "Rafttellyn", "Arnold", "Gloria",
+    "Robertosky", "Albertosky", "Mia", "Afton", "Ciprianni", "Francis", "Anastacha", "Nacha", "Steven", "Mclooy"};
+constexpr const char* EMPTY_PHOTO = "Button_pressed";
+constexpr const char* LETTERS[3] = {"A", "B", "C"};
+
+// Layout: the desk folders in the background, and the open folder in its own space (its origin
+// near the top of the page, so that minimised it leaves its top edge and buttons in view).
+constexpr engine::Vec2 DESK_FOLDER_POS[3] = {{560, 930}, {820, 930}, {1080, 930}};
+constexpr engine::Vec2 DESK_FOLDER_SIZE{230, 150};
+constexpr double PAGE_LEFT = -600, PAGE_TOP = -440, PAGE_WIDTH = 1200, PAGE_HEIGHT = 900;
+constexpr engine::Vec2 TAB_STRIP_POS{-170, -500};
+constexpr engine::Vec2 TAB_STRIP_SIZE{340, 60};
+constexpr double ROOM_TAB_WIDTH = 200, ROOM_TAB_HEIGHT = 56;
+constexpr double COLUMN_X[2] = {-570, 30};
+constexpr double COLUMN_WIDTH = 540;
+constexpr engine::Vec2 PHONE_LABEL_POS{-570, -300};
+constexpr engine::Vec2 PHONE_NUMBER_POS{-60, -300};
+constexpr double CHINESE_PHONE_NUMBER_SHIFT = -300;
+constexpr int CHINESE_PHONE_LABEL_SIZE = 60;
+
+std::string two_digits(int d) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", d);
+    return buf;
+}
+
+engine::Label& add_label(engine::Node2D& parent, const std::string& name, engine::Vec2 pos, int size, double width,
+                         engine::FontRole role = engine::FontRole::Paper) {
+    auto& label = parent.add<engine::Label>(name);
+    label.position = pos;
+    label.style.role = role;
+    label.style.size = size;
+    label.style.color = {0.12, 0.11, 0.1, 1};
+    label.style.box_width = width;
+    label.style.wrap = true;
+    return label;
+}
+
+std::string apartment_code(int language, int floor, int room) {
+    return std::string(language == 1 ? "P" : "F") + two_digits(floor) + "-" + two_digits(room);
+}
+
+}  // namespace
+
+std::string FoldersHost::resident_photo(int slot) const {
+    return std::string("Char_") + PHOTO_NAMES[slot] + "_Smallest_Photo";
+}
+
+Folders::~Folders() = default;
+
+Folders::Folders(FoldersHost& host, engine::Node2D& background, engine::Node2D& camera) : host_(host) {
+    for (int f = 0; f < 3; ++f) {
+        auto& desk = background.add<engine::Button>(std::string("Folder_") + LETTERS[f]);
+        desk.position = DESK_FOLDER_POS[f];
+        desk.size = DESK_FOLDER_SIZE;
+        desk.pressed.connect(desk, [this, f] { _on_folder_pressed(f); });
+        desk_[static_cast<size_t>(f)] = &desk;
+    }
+    for (int f = 0; f < 2; ++f) {
+        for (int spanish = 0; spanish < 2; ++spanish) {
+            const std::string name = std::string("Folder_") + LETTERS[f] + "_Sprite" + (spanish ? "_Spanish" : "");
+            auto& still = background.add<engine::Sprite>(
+                name, std::string("Folder_") + std::to_string(f + 1) + (spanish ? "_spanish" : ""));
+            still.centered = false;
+            still.position = DESK_FOLDER_POS[f];
+            still.visible = false;
+            still_[static_cast<size_t>(f * 2 + spanish)] = &still;
+        }
+    }
+
+    for (int f = 0; f < 3; ++f) {
+        OpenFolder& of = open_[static_cast<size_t>(f)];
+        const std::string letter = LETTERS[f];
+        of.root = &camera.add<engine::Node2D>("Folder_" + letter);
+        of.root->visible = false;
+        of.root->position = FOLDER_MAX_POS;
+        of.root->z_index = Z_ORDERING_OPEN;
+        engine::Node2D& root = *of.root;
+
+        auto& exit_zone = root.add<engine::PointerZone>("Area2D_Exit_Folder_" + letter);
+        exit_zone.set_rect({-1500, -1100, 3000, 2200});
+        of.exit_zone = &exit_zone;
+        auto& page = root.add<engine::Sprite>("Page", "Folder_Open_" + letter);
+        page.centered = false;
+        page.position = {PAGE_LEFT, PAGE_TOP};
+        auto& body_zone = root.add<engine::PointerZone>("Area2D_On_Folder_" + letter);
+        body_zone.set_rect({PAGE_LEFT, TAB_STRIP_POS.y, PAGE_WIDTH, PAGE_HEIGHT - TAB_STRIP_POS.y + PAGE_TOP});
+        of.body_zone = &body_zone;
+
+        for (int r = 1; r <= 4; ++r) {
+            auto& room = root.add<engine::Button>("Room" + two_digits(r));
+            room.position = {PAGE_LEFT + 20 + (r - 1) * (ROOM_TAB_WIDTH + 10), PAGE_TOP + 20};
+            room.size = {ROOM_TAB_WIDTH, ROOM_TAB_HEIGHT};
+            room.fill = {0.85, 0.8, 0.62, 1};
+            room.text_style.role = engine::FontRole::Paper;
+            room.text_style.size = 30;
+            room.pressed.connect(root, [this, f, r] { _on_folder_room_pressed(f, r); });
+            of.rooms[static_cast<size_t>(r - 1)] = &room;
+            auto& divider = root.add<engine::Sprite>("Divider_" + two_digits(r), "Folder_Divider");
+            divider.centered = false;
+            divider.position = room.position + engine::Vec2{0, ROOM_TAB_HEIGHT};
+            divider.visible = r != 1;
+            of.dividers[static_cast<size_t>(r - 1)] = &divider;
+        }
+
+        of.minimize_max = &root.add<engine::Button>("Minimize_Max");
+        of.minimize_max->position = TAB_STRIP_POS;
+        of.minimize_max->size = {TAB_STRIP_SIZE.x / 2, TAB_STRIP_SIZE.y};
+        of.minimize_max->pressed.connect(root, [this, f] { _on_minimize_max_pressed(f); });
+        of.exit = &root.add<engine::Button>("Exit");
+        of.exit->texture_normal = "Folder_button_exit";
+        of.exit->texture_hover = "Folder_button_exit_hover";
+        of.exit->position = TAB_STRIP_POS + engine::Vec2{TAB_STRIP_SIZE.x / 2, 0};
+        of.exit->size = {TAB_STRIP_SIZE.x / 2, TAB_STRIP_SIZE.y};
+        of.exit->pressed.connect(root, [this, f] { _on_exit_pressed(f); });
+        set_minimize_images(f, false);
+
+        of.phone_number_label = &add_label(root, "Phone_Number_Label", PHONE_LABEL_POS, 40, 0);
+        of.phone_number = &add_label(root, "Phone_Number", PHONE_NUMBER_POS, 40, 0);
+        for (int c = 0; c < 2; ++c) {
+            const std::string n = "_0" + std::to_string(c + 1);
+            const double x = COLUMN_X[c];
+            auto& photo = root.add<engine::Sprite>("Photo" + n, EMPTY_PHOTO);
+            photo.position = {x + 80, -150};
+            of.photo[static_cast<size_t>(c)] = &photo;
+            of.name[static_cast<size_t>(c)] = &add_label(root, "Name" + n, {x + 170, -200}, 34, COLUMN_WIDTH - 170);
+            of.id[static_cast<size_t>(c)] = &add_label(root, "ID" + n, {x, -80}, 28, COLUMN_WIDTH);
+            of.occupation[static_cast<size_t>(c)] = &add_label(root, "Occupation" + n, {x, 10}, 28, COLUMN_WIDTH);
+            of.appearence[static_cast<size_t>(c)] = &add_label(root, "Appearence" + n, {x, 70}, 26, COLUMN_WIDTH);
+        }
+    }
+}
+
+engine::Sprite& Folders::still_picture(int f, bool spanish) const {
+    return *still_.at(static_cast<size_t>(f * 2 + (spanish ? 1 : 0)));
+}
+
+bool Folders::minimized(int f) const {
+    return f == 0 ? folder_A_minimize_flag : f == 1 ? folder_B_minimize_flag : folder_C_minimize_flag;
+}
+
+void Folders::set_minimized(int f, bool on) {
+    (f == 0 ? folder_A_minimize_flag : f == 1 ? folder_B_minimize_flag : folder_C_minimize_flag) = on;
+}
+
+void Folders::set_minimize_images(int f, bool minimised) {
+    engine::Button& b = *open_.at(static_cast<size_t>(f)).minimize_max;
+    b.texture_normal = minimised ? "Folder_button_open" : "Folder_button_minimize";
+    b.texture_hover = minimised ? "Folder_button_open_hover" : "Folder_button_minimize_hover";
+}
+
+engine::Vec2 Folders::max_pos() const { return global().fixed_camera ? FOLDER_MAX_POS_FIXED : FOLDER_MAX_POS; }
+
+engine::Vec2 Folders::minimize_pos(int f) const {
+    const bool fixed = global().fixed_camera;
+    if (f == 0) return fixed ? FOLDER_A_MINIMIZE_POS_FIXED : FOLDER_A_MINIMIZE_POS;
+    if (f == 1) return fixed ? FOLDER_B_MINIMIZE_POS_FIXED : FOLDER_B_MINIMIZE_POS;
+    return fixed ? FOLDER_C_MINIMIZE_POS_FIXED : FOLDER_C_MINIMIZE_POS;
+}
+
+void Folders::set_language_settings() {
+    const int language = global().language;
+    if (language < 0 || language > 2) return;
+    const bool spanish = language == 1;
+    for (int f = 0; f < 3; ++f) {
+        engine::Button& desk = *desk_[static_cast<size_t>(f)];
+        const std::string base = "Folder_" + std::to_string(f + 1);
+        desk.texture_normal = spanish ? base + "_spanish" : base;
+        desk.texture_hover = spanish ? base + "_spanish_hover" : base + "_hover";
+        desk.texture_disabled = desk.texture_normal;
+
+        OpenFolder& of = open_[static_cast<size_t>(f)];
+        for (int r = 1; r <= 4; ++r) of.rooms[static_cast<size_t>(r - 1)]->text = apartment_code(language, f + 1, r);
+        of.phone_number_label->text = language == 0   ? "Apartment phone number: "
+                                      : language == 1 ? "Número de teléfono: "
+                                                      : "电话号码: ";
+        if (language == 2) {
+            of.phone_number_label->style.size = CHINESE_PHONE_LABEL_SIZE;
+            of.phone_number->position.x = PHONE_NUMBER_POS.x + CHINESE_PHONE_NUMBER_SHIFT;
+        }
+    }
+}
+
+void Folders::fixed_camera() {
+    for (int f = 0; f < 3; ++f) open_[static_cast<size_t>(f)].root->position = minimized(f) ? minimize_pos(f) : max_pos();
+}
+
+void Folders::_set_info_folders() {
+    for (int f = 0; f < 3; ++f) _set_info_folder(f, 1);
+}
+
+std::string Folders::_appearence_text_format(std::string appearence_text) {
+    for (char& c : appearence_text)
+        if (c == '-') c = '\n';
+    return appearence_text;
+}
+
+void Folders::_set_info_folder(int f, int room) {
+    const Page& page = PAGES[f][room - 1];
+    OpenFolder& of = open_.at(static_cast<size_t>(f));
+    const int language = global().language;
+    const char* id_caption = language == 1   ? FOLDER_ID_LABEL_SPANISH
+                             : language == 2 ? FOLDER_ID_LABEL_CHINESE
+                                             : FOLDER_ID_LABEL_ENGLISH;
+
+    for (int r = 0; r < 4; ++r) of.dividers[static_cast<size_t>(r)]->visible = r != room - 1;
+    of.phone_number->text = host_.resident_record(page.first).PHONE_NUMBER;
+    for (int c = 0; c < 2; ++c) {
+        const int slot = c == 0 ? page.first : page.second;
+        const auto i = static_cast<size_t>(c);
+        if (slot < 0) {
+            of.photo[i]->texture = EMPTY_PHOTO;
+            of.name[i]->text.clear();
+            of.id[i]->text.clear();
+            of.occupation[i]->text.clear();
+            of.appearence[i]->text.clear();
+            continue;
+        }
+        const ResidentRecord& record = host_.resident_record(slot);
+        const int text_language = language == 1 || language == 2 ? language : 0;
+        of.photo[i]->texture = host_.resident_photo(slot);
+        of.name[i]->text = record.NAME + " " + record.LAST_NAME;
+        of.id[i]->text = id_caption + record.ID_NUMBER;
+        of.occupation[i]->text = record.occupation(text_language);
+        of.appearence[i]->text = _appearence_text_format(record.appearance(text_language));
+    }
+    if (room == 1 && language == 2) {
+        for (int c = 0; c < 2; ++c) {
+            const auto i = static_cast<size_t>(c);
+            of.id[i]->style.size = FONT_CHINESE_FOLDER_SIZE;
+            of.occupation[i]->style.size = FONT_CHINESE_FOLDER_SIZE;
+            of.appearence[i]->style.size = FONT_CHINESE_FOLDER_SIZE;
+        }
+    }
+}
+
+void Folders::_on_folder_room_pressed(int f, int room) {
+    host_.play_sfx(SFX_FOLDER_TAB);
+    _set_info_folder(f, room);
+}
+
+bool Folders::_is_folder_open() const {
+    for (int f = 0; f < 3; ++f)
+        if (open_[static_cast<size_t>(f)].root->visible && !minimized(f)) return true;
+    return false;
+}
+
+void Folders::check_overlap(int f, double threshold) {
+    engine::Button& desk = *desk_.at(static_cast<size_t>(f));
+    const bool spanish = global().language == 1;
+    if (_is_folder_open() && desk.visible && host_.camera_x() > threshold) {
+        desk.visible = false;
+        still_picture(f, spanish).visible = true;
+    } else if (!desk.visible && !open_.at(static_cast<size_t>(f)).root->visible) {
+        desk.visible = true;
+        still_picture(f, false).visible = false;
+        still_picture(f, true).visible = false;
+    }
+}
+
+void Folders::_check_folder_a_overlap() { check_overlap(0, global().fixed_camera ? 0 : FOLDERS_CAMERA_POS_X); }
+
+void Folders::_check_folder_b_overlap() {
+    check_overlap(0, FOLDERS_CAMERA_POS_X + 180);
+    check_overlap(1, FOLDERS_CAMERA_POS_X + 180);
+}
+
+void Folders::_on_folder_pressed(int f) {
+    host_._set_last_mouse_position();
+    host_.papers_list_update(PAPER_FOLDER_A + f, 0);
+    host_._update_z_ordering(f);
+    host_.play_sfx(SFX_FOLDER);
+    desk_.at(static_cast<size_t>(f))->visible = false;
+    open_.at(static_cast<size_t>(f)).root->visible = true;
+    global().did_folder_opened = true;
+    if (f == 1) _check_folder_a_overlap();
+    if (f == 2) {
+        _check_folder_b_overlap();
+        if (global().fixed_camera) _check_folder_a_overlap();
+    }
+    host_._ui_disabled(true);
+    host_.close_case_if_open();
+}
+
+void Folders::_on_exit_pressed(int f) {
+    host_._set_mouse_new_position();
+    host_.play_sfx(SFX_FOLDER);
+    open_.at(static_cast<size_t>(f)).root->visible = false;
+    desk_.at(static_cast<size_t>(f))->visible = true;
+    if (f == 1) _check_folder_a_overlap();
+    if (f == 2) _check_folder_b_overlap();
+    if (minimized(f)) _folder_minimize_options(f);
+    if (host_._nothing_on_camera()) host_._ui_disabled(false);
+    host_.papers_list_update(PAPER_FOLDER_A + f, 1);
+    host_._update_z_ordering(4);
+}
+
+void Folders::_on_minimize_max_pressed(int f) {
+    host_.play_sfx(SFX_FOLDER);
+    if (f == 1) _check_folder_a_overlap();
+    if (f == 2) _check_folder_b_overlap();
+    OpenFolder& of = open_.at(static_cast<size_t>(f));
+    if (minimized(f)) {
+        host_._set_last_mouse_position();
+        _folder_minimize_options(f);
+        host_.papers_list_update(PAPER_FOLDER_A + f, 0);
+        if (f > 0 && global().fixed_camera) _check_folder_a_overlap();
+        return;
+    }
+    host_._set_mouse_new_position();
+    set_minimized(f, true);
+    host_.papers_list_update(PAPER_FOLDER_A + f, 1);
+    host_._update_z_ordering(4);
+    of.root->z_index = Z_ORDERING_MINIMIZE;
+    of.root->position = minimize_pos(f);
+    set_minimize_images(f, true);
+    if (host_._nothing_on_camera()) host_._ui_disabled(false);
+    else if (host_._nothing_on_camera_but_phone_ui()) host_.enable_phone_controls();
+}
+
+void Folders::_folder_minimize_options(int f) {
+    set_minimized(f, false);
+    host_._ui_disabled(true);
+    open_.at(static_cast<size_t>(f)).root->position = max_pos();
+    set_minimize_images(f, false);
+    host_._update_z_ordering(f);
+}
+
+void Folders::close_minimised() {
+    for (int f = 0; f < 3; ++f)
+        if (minimized(f) && open_[static_cast<size_t>(f)].root->visible) _on_exit_pressed(f);
+}
+
+}  // namespace game
