@@ -5,4 +5,5 @@ list(APPEND TEST_SOURCES
   residents/DayVisitorDisguiseTest.cpp
   residents/DayVisitorRecordTest.cpp
   residents/ResidentUnitsTest.cpp
+  residents/DayResidentsInTheOfficeTest.cpp
 )
