@@ -1,6 +1,8 @@
 #include "game/art/Canvas.hpp"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <stdexcept>
 
 namespace game::art {
@@ -25,6 +27,21 @@ std::shared_ptr<const engine::Image> Canvas::image() const {
     return std::make_shared<engine::Image>(image_from_surface(surface_));
 }
 
+namespace {
+
+// straight = premultiplied * 255 / alpha, rounded, for every alpha and value.
+const uint8_t* unpremultiply_table() {
+    static const std::vector<uint8_t> table = [] {
+        std::vector<uint8_t> t(256 * 256);
+        for (uint32_t a = 1; a < 256; ++a)
+            for (uint32_t v = 0; v < 256; ++v) t[a * 256 + v] = static_cast<uint8_t>(std::min<uint32_t>(255, (v * 255 + a / 2) / a));
+        return t;
+    }();
+    return table.data();
+}
+
+}  // namespace
+
 engine::Image image_from_surface(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
     const int w = cairo_image_surface_get_width(surface);
@@ -32,6 +49,7 @@ engine::Image image_from_surface(cairo_surface_t* surface) {
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     engine::Image img(w, h);
+    const uint8_t* unmul = unpremultiply_table();
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
         uint8_t* out = img.at(0, y);
@@ -42,10 +60,10 @@ engine::Image image_from_surface(cairo_surface_t* surface) {
                 out[0] = out[1] = out[2] = out[3] = 0;
                 continue;
             }
-            const uint32_t r = (px >> 16) & 0xff, g = (px >> 8) & 0xff, b = px & 0xff;
-            out[0] = static_cast<uint8_t>((r * 255 + a / 2) / a);
-            out[1] = static_cast<uint8_t>((g * 255 + a / 2) / a);
-            out[2] = static_cast<uint8_t>((b * 255 + a / 2) / a);
+            const uint8_t* row_of_a = unmul + a * 256;
+            out[0] = row_of_a[(px >> 16) & 0xff];
+            out[1] = row_of_a[(px >> 8) & 0xff];
+            out[2] = row_of_a[px & 0xff];
             out[3] = static_cast<uint8_t>(a);
         }
     }

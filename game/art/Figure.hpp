@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -59,6 +60,18 @@ enum class PartKind {
     ExtraMouth,    // a second mouth at ExtraPart::at ("MOVE")
     Horns,
     Stitches,      // a seam of stitches across the face
+    Peach,         // a peach where the face was, with the resident's eyes in it
+    MonsterMouth,  // a mouth of strange teeth that talks with the mouth's animations
+    Ghost,         // a pale ghost's face with hollow eyes and mouth, over the face
+    FrogEyes,      // two bulging eyes on top of the head
+    Zipper,        // a zipper where the nose was, a little open
+    JellyFace,     // the face as a trembling jelly
+    Snail,         // two stalks rising from the head; their eyes are ExtraEye parts at snail_eye_tips()
+    PaperMask,     // a sheet of paper over the face, two holes torn for the eyes
+    ExtraArms,     // a second pair of arms from under the first (under Body)
+    HeadArms,      // small arms growing out of the top of the head
+    DrawnEyes,     // eyes drawn on the face with a marker
+    Veins,         // dark veins over the face ("Veins": they pulse)
 };
 
 struct EyeLook {
@@ -75,7 +88,9 @@ struct ExtraPart {
     PartKind kind = PartKind::Group;
     // For a feature kind (Nose, Eyes, Mole, Face...): the look it is drawn from. Null: the figure's own.
     std::shared_ptr<const FigureDescription> look;
-    engine::Vec2 at{0, 0};  // where a placed part sits (ExtraEye, ExtraMouth, Blood, Holes), head coordinates
+    // Where a placed part sits (ExtraEye, ExtraMouth, Blood, Holes), in its parent's space; for a
+    // feature kind, how far it is moved from the feature's own place (a second nose beside the first).
+    engine::Vec2 at{0, 0};
     double size = 1.0;
     int count = 0;                   // worms, holes, eyes; 0 takes the kind's own number
     std::vector<std::string> names;  // names of the worm holes when they are not Worm_Hole, Worm_Hole2...
@@ -239,6 +254,9 @@ struct FigurePart {
 };
 
 std::vector<FigurePart> figure_parts(const FigureDescription& description);
+
+// Where the eyes on a Snail part's stalks go (head coordinates): the viewer's left, then right.
+std::pair<engine::Vec2, engine::Vec2> snail_eye_tips(const FigureDescription& description);
 
 // The picture name of one part, or of one frame of its animation.
 std::string figure_texture(const std::string& figure, const std::string& path, const std::string& frame = "");

@@ -19,7 +19,8 @@ double shoulder_half_width(const FigureDescription& f) {
 
 namespace {
 
-constexpr double BOTTOM = 500;
+// The desk hides the rest; the long photo stops above this too.
+constexpr double BOTTOM = 360;
 
 void torso_path(cairo_t* k, double sw) {
     cairo_move_to(k, -46, -10);
@@ -191,9 +192,17 @@ void draw_body(cairo_t* cr, const FigureDescription& f) {
             buttons(cr, -44, 140, 4, pal::GOLD_DARK);
             break;
     }
+    grain(cr, 0.35, 42);
 }
 
+void draw_sleeves(cairo_t* cr, const FigureDescription& f);
+
 void draw_arms(cairo_t* cr, const FigureDescription& f) {
+    draw_sleeves(cr, f);
+    grain(cr, 0.35, 43);
+}
+
+void draw_sleeves(cairo_t* cr, const FigureDescription& f) {
     const double sw = shoulder_half_width(f);
     const Color sleeve = f.clothes.style == ClothesStyle::Apron ? f.clothes.main : f.clothes.main;
     for (double sx : {-1.0, 1.0})

@@ -47,21 +47,36 @@ void face_path(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
 void draw_face(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
     auto path = [&](cairo_t* c) { face_path(c, f, g); };
     shape(cr, path, f.skin, 16 * g.s);
-    // Cheeks catch a little colour; the prominent chin gets its crease so it reads from afar.
     cairo_save(cr);
     path(cr);
     cairo_clip(cr);
-    set_color(cr, pal::SKIN_ROSY, 0.35);
-    ellipse_path(cr, -g.cheek_dx, g.cheek_y + 6 * g.s, 24 * g.s, 14 * g.s);
-    ellipse_path(cr, g.cheek_dx, g.cheek_y + 6 * g.s, 24 * g.s, 14 * g.s);
-    cairo_fill(cr);
+    // Sunken sockets and hollow cheeks: the tube above leaves every face tired.
+    const Color hollow = mix(shadow_of(f.skin), Color(0.35, 0.3, 0.4), 0.25);
+    set_color(cr, hollow, 0.55);
+    for (double sx : {-1.0, 1.0}) {
+        ellipse_path(cr, sx * g.eye_dx, g.eye_y + 4 * g.s, 40 * g.s * f.eyes.size, 30 * g.s * f.eyes.size);
+        cairo_fill(cr);
+    }
+    set_color(cr, hollow, 0.2);
+    for (double sx : {-1.0, 1.0}) {
+        ellipse_path(cr, sx * g.cheek_dx * 1.15, g.cheek_y + 10 * g.s, 16 * g.s, 30 * g.s);
+        cairo_fill(cr);
+    }
     cairo_restore(cr);
+    // Lines from the nose to the mouth corners.
+    for (double sx : {-1.0, 1.0})
+        stroke(cr, [&](cairo_t* c) {
+            cairo_move_to(c, sx * 34 * g.s, g.nose_y + 8 * g.s);
+            cairo_curve_to(c, sx * 50 * g.s, g.nose_y + 30 * g.s, sx * 52 * g.s, g.mouth_y - 10 * g.s, sx * 50 * g.s,
+                           g.mouth_y + 6 * g.s);
+        }, with_alpha(shadow_of(f.skin), 0.8), 3 * g.s);
     if (f.chin == ChinShape::Prominent) {
         stroke(cr, [&](cairo_t* c) {
             cairo_move_to(c, -22 * g.s, g.h * 0.86);
             cairo_curve_to(c, -10 * g.s, g.h * 0.82, 10 * g.s, g.h * 0.82, 22 * g.s, g.h * 0.86);
         }, shadow_of(f.skin), 5 * g.s);
     }
+    grain(cr, 0.35, 41);
 }
 
 void draw_ears(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
@@ -235,7 +250,7 @@ void draw_eye(cairo_t* cr, double x, double y, double rx, double ry, EyeShape sh
     ellipse_path(cr, ix, iy, ir, ir);
     cairo_fill(cr);
     set_color(cr, pal::NEAR_BLACK);
-    ellipse_path(cr, ix, iy, ir * 0.42, ir * 0.42);
+    ellipse_path(cr, ix, iy, ir * 0.34, ir * 0.34);
     cairo_fill(cr);
     set_color(cr, pal::OFF_WHITE);
     ellipse_path(cr, ix - ir * 0.35, iy - ir * 0.35, ir * 0.2, ir * 0.2);

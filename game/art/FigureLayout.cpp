@@ -87,6 +87,9 @@ HeadGeometry head_geometry(const FigureDescription& f) {
     return g;
 }
 
+// The ordinary features, which an alternate draws from another look.
+bool is_feature(PartKind k) { return k >= PartKind::Body && k <= PartKind::Cigarette; }
+
 Vec2 FigureLayout::space_origin(Space s) const {
     switch (s) {
         case Space::Head: return head_origin;
@@ -117,7 +120,14 @@ int layer_of(PartKind k) {
         case PartKind::HairBack: return 0;
         case PartKind::Horns: return 1;
         case PartKind::Ears: return 2;
-        case PartKind::Face: case PartKind::Skull: return 3;
+        case PartKind::Face: case PartKind::Skull: case PartKind::Peach: case PartKind::JellyFace: return 3;
+        case PartKind::Snail: case PartKind::FrogEyes: case PartKind::HeadArms: return 1;
+        case PartKind::Veins: return 5;
+        case PartKind::Zipper: return 10;
+        case PartKind::MonsterMouth: return 11;
+        case PartKind::Ghost: case PartKind::PaperMask: return 12;
+        case PartKind::DrawnEyes: return 7;
+        case PartKind::ExtraArms: return 0;
         case PartKind::Fur: return 4;
         case PartKind::Freckles: case PartKind::Mole: case PartKind::Scar: case PartKind::Stitches: return 5;
         case PartKind::Holes: return 6;
@@ -144,6 +154,7 @@ int layer_of(PartKind k) {
 Space space_of(PartKind k) {
     switch (k) {
         case PartKind::Body: case PartKind::Arms: case PartKind::WeirdArms: case PartKind::Scarf:
+        case PartKind::ExtraArms:
             return Space::Body;
         case PartKind::Neck: case PartKind::LongNeckHead: case PartKind::SecondHead: return Space::Root;
         default: return Space::Head;
@@ -182,6 +193,17 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
         }
         case PartKind::Ears: return {-w - 50 * s, -0.45 * h, w + 50 * s, 0.5 * h};
         case PartKind::Face: case PartKind::Skull: return {-w - 14, -h - 14, w + 14, h + 50 * s};
+        case PartKind::Peach: return {-w - 40 * s, -h - 90 * s, w + 40 * s, h + 40 * s};
+        case PartKind::JellyFace: case PartKind::Ghost: case PartKind::PaperMask: case PartKind::Veins:
+            return {-w - 40 * s, -h - 40 * s, w + 40 * s, h + 70 * s};
+        case PartKind::DrawnEyes:
+            return {-g.eye_dx - 70 * s, g.eye_y - 55 * s, g.eye_dx + 70 * s, g.eye_y + 55 * s};
+        case PartKind::MonsterMouth: return {-110 * s, g.mouth_y - 70 * s, 110 * s, g.mouth_y + 80 * s};
+        case PartKind::FrogEyes: return {-w, -h - 110 * s, w, -0.45 * h};
+        case PartKind::Zipper: return {-50 * s, g.eye_y - 10 * s, 50 * s, g.mouth_y + 10 * s};
+        case PartKind::Snail: return {-w - 20 * s, -h - 200 * s, w + 20 * s, -0.5 * h};
+        case PartKind::HeadArms: return {-w - 120 * s, -h - 230 * s, w + 120 * s, -0.4 * h};
+        case PartKind::ExtraArms: return {-400, 60, 400, 372};
         case PartKind::Fur: return {-w - 50 * s, -h - 50 * s, w + 50 * s, h + 60 * s};
         case PartKind::Freckles: case PartKind::Stitches: case PartKind::ManyEyes:
             return {-w, -h * 0.8, w, h * 0.95};
@@ -219,9 +241,9 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
         case PartKind::Blood:
             return {anchor.x - 50 * size, anchor.y - 20 * size, anchor.x + 50 * size, anchor.y + 240 * size};
         // Root and body space parts
-        case PartKind::Body: return {-260, -50, 260, 520};
-        case PartKind::Arms: return {-300, -30, 300, 520};
-        case PartKind::WeirdArms: return {-380, -40, 380, 560};
+        case PartKind::Body: return {-220, -50, 220, 372};
+        case PartKind::Arms: return {-250, -10, 250, 372};
+        case PartKind::WeirdArms: return {-380, -420, 380, 372};
         case PartKind::Scarf: return {-140, -70, 140, 190};
         case PartKind::Neck: return {-70, anchor.y - 60, 70, BODY_TOP + 30};
         case PartKind::SecondHead: return {anchor.x - 175, anchor.y - 200, anchor.x + 175, anchor.y + 260};
@@ -239,7 +261,9 @@ Vec2 anchor_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, co
             return {0, g.eye_y};
         case PartKind::Eyebrows: return {0, g.brow_y};
         case PartKind::Nose: return {0, g.nose_y};
-        case PartKind::Mouth: return {0, g.mouth_y};
+        case PartKind::Mouth: case PartKind::MonsterMouth: return {0, g.mouth_y};
+        case PartKind::DrawnEyes: return {0, g.eye_y};
+        case PartKind::Zipper: return {0, g.nose_y};
         case PartKind::Mustache: return {0, g.mouth_y - 24 * g.s};
         case PartKind::Goatee: return {0, g.mouth_y + 45 * g.s};
         case PartKind::Hair: case PartKind::Brain: return {0, -0.6 * g.h};
@@ -290,9 +314,13 @@ FigureLayout layout_figure(const FigureDescription& f) {
         if (p.path.rfind("Head/", 0) == 0) p.space = Space::Head;
         const HeadGeometry lg = head_geometry(*p.look);
         p.anchor = anchor_of(kind, *p.look, lg, extra, L.head_origin);
-        if (kind == PartKind::Mole && extra && (extra->at.x != 0 || extra->at.y != 0)) p.anchor = extra->at;
         p.box = box_of(kind, *p.look, lg, extra, p.anchor);
-        if (kind == PartKind::Mouth) p.animations = mouth_animations(f.mouth_animations);
+        if (extra && is_feature(kind)) {
+            p.anchor += extra->at;
+            p.box = {p.box.x0 + extra->at.x, p.box.y0 + extra->at.y, p.box.x1 + extra->at.x, p.box.y1 + extra->at.y};
+        }
+        if (kind == PartKind::Mouth || kind == PartKind::MonsterMouth) p.animations = mouth_animations(f.mouth_animations);
+        if (kind == PartKind::Veins) p.animations = {{"Veins", {"", "Pulse1", "Pulse2", "Pulse1"}, 6.0, true}};
         if (kind == PartKind::ExtraEye || kind == PartKind::CyclopsEye) p.animations = moving_eye_animation();
         if (kind == PartKind::ExtraMouth) p.animations = {{"MOVE", {"", "Talk1", "Talk2", "Talk3", "Talk2", "Talk1"}, 8.0, true}};
         p.frames = frame_list(p.animations);
@@ -402,6 +430,14 @@ FigureLayout layout_figure(const FigureDescription& f) {
 void draw_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, const std::string& frame) {
     const FigureDescription& f = *p.look;
     const HeadGeometry g = head_geometry(f);
+    cairo_save(cr);
+    if (p.extra && is_feature(p.kind)) cairo_translate(cr, p.extra->at.x, p.extra->at.y);
+    draw_feature(cr, L, p, f, g, frame);
+    cairo_restore(cr);
+}
+
+void draw_feature(cairo_t* cr, const FigureLayout& L, const PartSpec& p, const FigureDescription& f,
+                  const HeadGeometry& g, const std::string& frame) {
     switch (p.kind) {
         case PartKind::Body: draw_body(cr, f); break;
         case PartKind::Arms: draw_arms(cr, f); break;
@@ -411,14 +447,7 @@ void draw_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, const std:
         case PartKind::Ears: draw_ears(cr, f, g); break;
         case PartKind::Face: draw_face(cr, f, g); break;
         case PartKind::Freckles: draw_freckles(cr, f, g); break;
-        case PartKind::Mole: {
-            cairo_save(cr);
-            const Vec2 own = mole_position(f, g);
-            cairo_translate(cr, p.anchor.x - own.x, p.anchor.y - own.y);
-            draw_mole(cr, f, g);
-            cairo_restore(cr);
-            break;
-        }
+        case PartKind::Mole: draw_mole(cr, f, g); break;
         case PartKind::Scar: draw_scars(cr, f, g); break;
         case PartKind::Eyes: draw_eyes(cr, f, g, {0, 0}); break;
         case PartKind::Eyebrows: draw_eyebrows(cr, f, g); break;
@@ -445,6 +474,11 @@ void draw_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, const std:
 }
 
 }  // namespace detail
+
+std::pair<Vec2, Vec2> snail_eye_tips(const FigureDescription& f) {
+    const detail::HeadGeometry g = detail::head_geometry(f);
+    return {{-0.55 * g.w, -g.h - 150 * g.s}, {0.55 * g.w, -g.h - 150 * g.s}};
+}
 
 std::vector<FigurePart> figure_parts(const FigureDescription& f) {
     const detail::FigureLayout L = detail::layout_figure(f);

@@ -60,6 +60,9 @@ struct FigureLayout {
 };
 FigureLayout layout_figure(const FigureDescription& figure);
 
+bool is_feature(PartKind k);
+void draw_feature(cairo_t* cr, const FigureLayout& layout, const PartSpec& part, const FigureDescription& look,
+                  const HeadGeometry& g, const std::string& frame);
 // Draws one frame of a part; the context is already set so that drawing happens in the part's
 // space coordinates.
 void draw_part(cairo_t* cr, const FigureLayout& layout, const PartSpec& part, const std::string& frame);

@@ -288,8 +288,8 @@ void draw_monster_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, co
                 shape(cr, [&](cairo_t* k) {
                     cairo_move_to(k, sx * (sw - 70), 20);
                     cairo_curve_to(k, sx * (sw - 10), 10, sx * (sw + 12), 60, sx * (sw + 10), 140);
-                    cairo_line_to(k, sx * (sw + 22), 500);
-                    cairo_line_to(k, sx * (sw - 50), 500);
+                    cairo_line_to(k, sx * (sw + 22), 360);
+                    cairo_line_to(k, sx * (sw - 50), 360);
                     cairo_line_to(k, sx * (sw - 60), 100);
                     cairo_close_path(k);
                 }, f.clothes.main, 12);
@@ -337,6 +337,185 @@ void draw_monster_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, co
                     cairo_line_to(k, x + 12 * s, y + 4 * s);
                 }, pal::OUTLINE, 3.5 * s);
             }
+            break;
+        }
+        case PartKind::Peach: {
+            const double r = std::max(g.w, g.h * 0.85) + 12 * s;
+            const Color peach = Color::hex(0xe39a6a);
+            shape(cr, [&](cairo_t* k) {
+                cairo_move_to(k, 0, -r * 0.82);
+                cairo_curve_to(k, r * 0.7, -r * 1.05, r * 1.1, -r * 0.2, r * 0.9, r * 0.35);
+                cairo_curve_to(k, r * 0.7, r * 0.95, -r * 0.7, r * 0.95, -r * 0.9, r * 0.35);
+                cairo_curve_to(k, -r * 1.1, -r * 0.2, -r * 0.7, -r * 1.05, 0, -r * 0.82);
+                cairo_close_path(k);
+            }, peach, 18 * s);
+            stroke(cr, [&](cairo_t* k) {
+                cairo_move_to(k, 0, -r * 0.8);
+                cairo_curve_to(k, -r * 0.25, -r * 0.3, -r * 0.2, r * 0.3, 0, r * 0.8);
+            }, shadow_of(peach), 6 * s);
+            set_color(cr, Color::hex(0xb5473a), 0.35);
+            ellipse_path(cr, r * 0.35, -r * 0.25, r * 0.35, r * 0.3);
+            cairo_fill(cr);
+            shape(cr, [&](cairo_t* k) {
+                cairo_move_to(k, 0, -r * 0.82);
+                cairo_curve_to(k, r * 0.2, -r * 1.2, r * 0.6, -r * 1.2, r * 0.75, -r * 1.0);
+                cairo_curve_to(k, r * 0.5, -r * 0.85, r * 0.2, -r * 0.85, 0, -r * 0.82);
+                cairo_close_path(k);
+            }, pal::OK_GREEN, 4 * s);
+            break;
+        }
+        case PartKind::MonsterMouth:
+            draw_mouth(cr, f, g, open_of(frame), true);
+            break;
+        case PartKind::Ghost: {
+            // A pale face floating over the real one, its features hollow.
+            shape(cr, [&](cairo_t* k) {
+                cairo_move_to(k, -g.w * 0.9, g.h * 0.2);
+                cairo_curve_to(k, -g.w * 1.0, -g.h * 1.1, g.w * 1.0, -g.h * 1.1, g.w * 0.9, g.h * 0.2);
+                for (int i = 0; i < 5; ++i) {
+                    const double x0 = g.w * (0.9 - 0.36 * i), x1 = g.w * (0.9 - 0.36 * (i + 1));
+                    cairo_curve_to(k, x0, g.h * 0.9, (x0 + x1) / 2, g.h * (i % 2 ? 1.15 : 0.8), x1, g.h * 0.95);
+                }
+                cairo_close_path(k);
+            }, with_alpha(Color::hex(0xd8ddd3), 0.92), 12 * s);
+            for (double sx : {-1.0, 1.0})
+                shape(cr, [&](cairo_t* k) { ellipse_path(k, sx * g.eye_dx, g.eye_y, 26 * s, 36 * s); }, pal::NEAR_BLACK, 0, 3);
+            shape(cr, [&](cairo_t* k) { ellipse_path(k, 0, g.mouth_y, 26 * s, 40 * s); }, pal::NEAR_BLACK, 0, 3);
+            break;
+        }
+        case PartKind::FrogEyes: {
+            for (double sx : {-1.0, 1.0}) {
+                const double x = sx * 0.45 * g.w, y = -g.h - 20 * s;
+                shape(cr, [&](cairo_t* k) { ellipse_path(k, x, y + 10 * s, 54 * s, 48 * s); }, mix(f.skin, pal::SKIN_MONSTER, 0.6), 8 * s);
+                draw_eye(cr, x, y, 40 * s, 34 * s, EyeShape::Round, {pal::GOLD, {sx * 0.2, 0.3}}, f.skin, {0, 0});
+                shape_no_outline(cr, [&](cairo_t* k) { ellipse_path(k, x, y + 4 * s, 24 * s, 6 * s); }, pal::NEAR_BLACK);
+            }
+            break;
+        }
+        case PartKind::Zipper: {
+            const double y0 = g.eye_y + 20 * s, y1 = g.mouth_y - 20 * s;
+            shape(cr, [&](cairo_t* k) {
+                cairo_move_to(k, 0, y0);
+                cairo_curve_to(k, 22 * s, (y0 + y1) / 2, 22 * s, (y0 + y1) / 2, 0, y1);
+                cairo_curve_to(k, -22 * s, (y0 + y1) / 2, -22 * s, (y0 + y1) / 2, 0, y0);
+                cairo_close_path(k);
+            }, pal::BLOOD_DARK, 0, 3);
+            for (double y = y0 + 6 * s; y < y1; y += 9 * s)
+                for (double sx : {-1.0, 1.0})
+                    shape_no_outline(cr, [&](cairo_t* k) { cairo_rectangle(k, sx > 0 ? 2 * s : -12 * s, y, 10 * s, 5 * s); }, pal::METAL_LIGHT);
+            shape(cr, [&](cairo_t* k) { rounded_rect_path(k, -10 * s, y1 - 4 * s, 20 * s, 34 * s, 5 * s); }, pal::METAL, 0, 3);
+            break;
+        }
+        case PartKind::JellyFace: {
+            const Color jelly = with_alpha(Color::hex(0x8fc28a), 0.85);
+            blob(cr, [&](cairo_t* k) {
+                face_path(k, f, g);
+                for (int i = 0; i < 6; ++i) ellipse_path(k, (-0.6 + 0.24 * i) * g.w, g.h * (0.95 + (i % 2) * 0.08), 18 * s, 26 * s);
+            }, jelly, 14 * s);
+            for (const Vec2 b : {Vec2{-0.4 * g.w, -0.3 * g.h}, Vec2{0.3 * g.w, 0.1 * g.h}, Vec2{-0.1 * g.w, 0.5 * g.h}})
+                stroke(cr, [&](cairo_t* k) { ellipse_path(k, b.x, b.y, 14 * s, 14 * s); }, with_alpha(pal::OFF_WHITE, 0.5), 4 * s);
+            for (double sx : {-1.0, 1.0})
+                shape_no_outline(cr, [&](cairo_t* k) { ellipse_path(k, sx * g.eye_dx, g.eye_y, 10 * s, 10 * s); }, pal::NEAR_BLACK);
+            break;
+        }
+        case PartKind::Snail: {
+            const auto [a, b] = snail_eye_tips(f);
+            for (const Vec2 tip : {a, b})
+                outlined_stroke(cr, [&](cairo_t* k) {
+                    cairo_move_to(k, tip.x * 0.4, -0.8 * g.h);
+                    cairo_curve_to(k, tip.x * 0.5, tip.y * 0.6, tip.x * 1.2, tip.y * 0.8, tip.x, tip.y + 20 * s);
+                }, mix(f.skin, pal::SKIN_MONSTER, 0.5), 22 * s);
+            break;
+        }
+        case PartKind::PaperMask: {
+            auto sheet = [&](cairo_t* k) {
+                cairo_move_to(k, -g.w * 0.95, -g.h * 0.75);
+                cairo_line_to(k, g.w * 0.9, -g.h * 0.82);
+                cairo_line_to(k, g.w * 0.98, g.h * 0.8);
+                cairo_line_to(k, -g.w * 0.88, g.h * 0.88);
+                cairo_close_path(k);
+            };
+            shape(cr, sheet, pal::PAPER, 10 * s);
+            stroke(cr, [&](cairo_t* k) {
+                cairo_move_to(k, -g.w * 0.5, -g.h * 0.78);
+                cairo_line_to(k, -g.w * 0.3, g.h * 0.84);
+                cairo_move_to(k, g.w * 0.92, g.h * 0.1);
+                cairo_line_to(k, -g.w * 0.9, -g.h * 0.05);
+            }, pal::PAPER_SHADE, 3 * s);
+            for (double sx : {-1.0, 1.0})
+                shape(cr, [&](cairo_t* k) { ellipse_path(k, sx * g.eye_dx, g.eye_y, 22 * s, 15 * s); }, pal::NEAR_BLACK, 0, 3);
+            // Tape at the corners.
+            for (const Vec2 c : {Vec2{-g.w * 0.9, -g.h * 0.72}, Vec2{g.w * 0.88, -g.h * 0.78}})
+                shape(cr, [&](cairo_t* k) { rounded_rect_path(k, c.x - 26 * s, c.y - 10 * s, 52 * s, 20 * s, 3 * s); },
+                      with_alpha(pal::TUBE_LIGHT, 0.7), 0, 2);
+            break;
+        }
+        case PartKind::ExtraArms: {
+            const double sw = shoulder_half_width(f);
+            for (double sx : {-1.0, 1.0}) {
+                auto arm = [&](cairo_t* k) {
+                    cairo_move_to(k, sx * (sw - 40), 260);
+                    cairo_curve_to(k, sx * (sw + 80), 250, sx * (sw + 140), 200, sx * (sw + 170), 110);
+                };
+                outlined_stroke(cr, arm, f.clothes.main, 46, OUTLINE_WIDTH);
+                shape(cr, [&](cairo_t* k) { ellipse_path(k, sx * (sw + 172), 96, 30, 34); }, f.skin, 6, 3.5);
+                for (int i = 0; i < 4; ++i)
+                    outlined_stroke(cr, [&](cairo_t* k) {
+                        const double x = sx * (sw + 150 + i * 12), y = 78;
+                        cairo_move_to(k, x, y);
+                        cairo_line_to(k, x + sx * 6, y - 40 - (i % 2) * 10);
+                    }, f.skin, 10, 3);
+            }
+            break;
+        }
+        case PartKind::HeadArms: {
+            const Color skin = f.skin;
+            for (double sx : {-1.0, 1.0})
+                for (int i = 0; i < 2; ++i) {
+                    const double bx = sx * (0.25 + 0.35 * i) * g.w, by = -g.h * (0.92 - 0.1 * i);
+                    const double tx = sx * (0.5 + 0.5 * i) * g.w + sx * 40 * s, ty = -g.h - (170 - 60 * i) * s;
+                    outlined_stroke(cr, [&](cairo_t* k) {
+                        cairo_move_to(k, bx, by);
+                        cairo_curve_to(k, bx + sx * 10 * s, (by + ty) / 2, tx - sx * 30 * s, (by + ty) / 2, tx, ty);
+                    }, skin, 16 * s, 3);
+                    for (int j = -1; j <= 1; ++j)
+                        outlined_stroke(cr, [&](cairo_t* k) {
+                            cairo_move_to(k, tx, ty);
+                            cairo_line_to(k, tx + (j * 14 + sx * 6) * s, ty - 24 * s);
+                        }, skin, 7 * s, 2.5);
+                }
+            break;
+        }
+        case PartKind::DrawnEyes: {
+            // Marker circles on the skin: someone drew the eyes it did not have.
+            for (double sx : {-1.0, 1.0}) {
+                stroke(cr, [&](cairo_t* k) { ellipse_path(k, sx * g.eye_dx, g.eye_y, 26 * s, 20 * s); }, pal::INK, 5 * s);
+                shape_no_outline(cr, [&](cairo_t* k) { ellipse_path(k, sx * g.eye_dx, g.eye_y, 7 * s, 7 * s); }, pal::INK);
+                for (int i = -2; i <= 2; ++i)
+                    stroke(cr, [&](cairo_t* k) {
+                        cairo_move_to(k, sx * g.eye_dx + i * 9 * s, g.eye_y - 20 * s);
+                        cairo_line_to(k, sx * g.eye_dx + i * 11 * s, g.eye_y - 32 * s);
+                    }, pal::INK, 3 * s);
+            }
+            break;
+        }
+        case PartKind::Veins: {
+            const double width = frame == "Pulse2" ? 7 : (frame == "Pulse1" ? 5.5 : 4);
+            Rng rng(61);
+            cairo_save(cr);
+            face_path(cr, f, g);
+            cairo_clip(cr);
+            for (int i = 0; i < 9; ++i) {
+                double x = rng.uniform(-0.9, 0.9) * g.w, y = rng.uniform(-0.9, 0.9) * g.h;
+                for (int j = 0; j < 5; ++j) {
+                    const double nx = x + rng.uniform(-40, 40) * s, ny = y + rng.uniform(-40, 40) * s;
+                    stroke(cr, [&](cairo_t* k) { cairo_move_to(k, x, y); cairo_line_to(k, nx, ny); },
+                           with_alpha(Color::hex(0x3b2a5a), 0.85), width * s * (1.0 - j * 0.15));
+                    x = nx;
+                    y = ny;
+                }
+            }
+            cairo_restore(cr);
             break;
         }
         default: break;

@@ -1,5 +1,6 @@
 #include "game/art/FigureRegistry.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/art/Canvas.hpp"
@@ -77,18 +78,26 @@ std::shared_ptr<const engine::Image> FigureRegistry::part_picture(Entry& e, cons
     return img;
 }
 
+std::optional<FigureRegistry::Resolved> FigureRegistry::resolve(const std::string& name) const {
+    if (name.rfind("Figure/", 0) != 0) return std::nullopt;
+    const auto slash = name.find('/', 7);
+    if (slash == std::string::npos) return std::nullopt;
+    Entry* e = entry(name.substr(7, slash - 7));
+    if (!e) return std::nullopt;
+    std::string path = name.substr(slash + 1), frame;
+    if (const auto at = path.find('@'); at != std::string::npos) {
+        frame = path.substr(at + 1);
+        path.resize(at);
+    }
+    const PartSpec* spec = e->layout.find(path);
+    if (!spec || std::find(spec->frames.begin(), spec->frames.end(), frame) == spec->frames.end()) return std::nullopt;
+    return Resolved{e, spec, frame};
+}
+
 std::shared_ptr<const engine::Image> FigureRegistry::picture(const std::string& name) {
     if (name.rfind("Figure/", 0) == 0) {
-        const auto slash = name.find('/', 7);
-        if (slash == std::string::npos) return nullptr;
-        Entry* e = entry(name.substr(7, slash - 7));
-        if (!e) return nullptr;
-        std::string path = name.substr(slash + 1), frame;
-        if (const auto at = path.find('@'); at != std::string::npos) {
-            frame = path.substr(at + 1);
-            path.resize(at);
-        }
-        return part_picture(*e, path, frame);
+        auto r = resolve(name);
+        return r ? part_picture(*r->entry, r->spec->path, r->frame) : nullptr;
     }
     auto it = photos_.find(name);
     if (it == photos_.end()) return nullptr;
@@ -147,17 +156,25 @@ void FigureRegistry::compose(Entry& e, const FigureState& state, cairo_t* cr, co
         node_visible[p.path] = visible;
         if (!visible || p.frames.empty()) continue;
 
-        std::shared_ptr<const engine::Image> img =
-            ch && ch->texture ? picture(*ch->texture) : part_picture(e, p.path, "");
-        if (!img || img->empty()) continue;
+        // The part is drawn from its own shapes at the photo's scale: the same drawing as its
+        // picture, clipped to the picture's bounds, so the photo and the sprite cannot differ.
         const Vec2 offset = Vec2{(p.box.x0 + p.box.x1) / 2, (p.box.y0 + p.box.y1) / 2} - p.anchor;
-        SurfacePtr surf = surface_from_image(*img);
         cairo_save(cr);
         cairo_set_matrix(cr, &m);
-        cairo_translate(cr, offset.x - img->width / 2.0, offset.y - img->height / 2.0);
-        cairo_set_source_surface(cr, surf.get(), 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-        cairo_paint(cr);
+        cairo_translate(cr, offset.x, offset.y);
+        const std::string& name = ch && ch->texture ? *ch->texture : figure_texture(e.description.name, p.path);
+        if (auto drawn = resolve(name)) {
+            const PartSpec& q = *drawn->spec;
+            cairo_translate(cr, -(q.box.x0 + q.box.x1) / 2, -(q.box.y0 + q.box.y1) / 2);
+            cairo_rectangle(cr, q.box.x0, q.box.y0, std::ceil(q.box.width()), std::ceil(q.box.height()));
+            cairo_clip(cr);
+            detail::draw_part(cr, drawn->entry->layout, q, drawn->frame);
+        } else if (auto img = picture(name); img && !img->empty()) {
+            // Another kind of picture in the part's place: laid in as it is.
+            SurfacePtr surf = surface_from_image(*img);
+            cairo_set_source_surface(cr, surf.get(), -img->width / 2.0, -img->height / 2.0);
+            cairo_paint(cr);
+        }
         cairo_restore(cr);
     }
 
@@ -168,7 +185,7 @@ std::shared_ptr<const engine::Image> FigureRegistry::portrait(const std::string&
     Entry* e = entry(figure);
     if (!e) return nullptr;
     // The whole figure from the hat (or a raised head) to the bottom of the clothes.
-    const double top = -460, bottom = detail::BODY_TOP + 520, half = 430;
+    const double top = -460, bottom = detail::BODY_TOP + 370, half = 430;
     Canvas canvas(static_cast<int>(2 * half * scale), static_cast<int>((bottom - top) * scale));
     cairo_matrix_t root;
     cairo_matrix_init_identity(&root);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct _cairo;
 struct _cairo_matrix;
 
 namespace game::art {
+
+namespace detail {
+struct PartSpec;
+}
 
 // Which paper a photo is for.
 enum class PhotoKind {
@@ -64,6 +69,13 @@ private:
         FigureState state;
     };
     Entry* entry(const std::string& figure) const;
+    // A part picture's name taken apart: whose, which part, which frame. Empty when unknown.
+    struct Resolved {
+        Entry* entry;
+        const detail::PartSpec* spec;
+        std::string frame;
+    };
+    std::optional<Resolved> resolve(const std::string& name) const;
     std::shared_ptr<const engine::Image> part_picture(Entry& e, const std::string& path, const std::string& frame);
     std::shared_ptr<const engine::Image> render_photo(Entry& e, const FigureState& state, PhotoKind kind);
     // Draws every shown part of the figure through the given root transform.

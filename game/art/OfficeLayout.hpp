@@ -12,12 +12,13 @@ using engine::Rect;
 using engine::Vec2;
 
 // The room
-inline constexpr Vec2 WALL = {990, 550};              // Office_Wall
+inline constexpr Vec2 WALL = {990, 330};              // Office_Wall (the desk hides the wall below y 800)
 inline constexpr Rect WINDOW_HOLE = {552, 30, 860, 700};  // the opening cut in the wall
 inline constexpr Vec2 GLASS = {982, 380};             // Office_Glass
 inline constexpr Vec2 SHUTTER_LOWERED = {982, 400};   // Window_Shutter; raised at (982, -400)
 inline constexpr Vec2 DESK = {990, 990};              // Office_Desk
-inline constexpr Vec2 ROOM_LIGHT = {990, 550};        // Light
+inline constexpr Vec2 ROOM_LIGHT = {990, 550};        // Light, shown at ROOM_LIGHT_SCALE
+inline constexpr Vec2 ROOM_LIGHT_SCALE = {2, 2};      // a soft wash, drawn at half size
 inline constexpr Vec2 ALARM_LIGHT_LEFT = {430, 70};
 inline constexpr Vec2 ALARM_LIGHT_RIGHT = {1535, 70};
 inline constexpr Vec2 BADGE_WALL = {1730, 330};

@@ -77,7 +77,7 @@ void back(cairo_t* cr, int w, int h) {
 }
 
 // The wall's own coordinates: the Office_Wall picture spans these scene rectangles.
-constexpr double WALL_W = 2500, WALL_H = 1380;
+constexpr double WALL_W = 2500, WALL_H = 940;
 constexpr double WALL_X0 = layout::WALL.x - WALL_W / 2, WALL_Y0 = layout::WALL.y - WALL_H / 2;
 
 void wall(cairo_t* cr, int w, int h) {
@@ -91,7 +91,7 @@ void wall(cairo_t* cr, int w, int h) {
     cairo_clip(cr);
     set_color(cr, pal::WALL_TEAL);
     cairo_paint(cr);
-    const double dado = 0.66 * h;
+    const double dado = 0.87 * h;
     set_color(cr, pal::WALL_OLIVE);
     cairo_rectangle(cr, 0, dado, w, h - dado);
     cairo_fill(cr);
@@ -108,7 +108,7 @@ void wall(cairo_t* cr, int w, int h) {
     // The ceiling tube that lights the office.
     tube(cr, layout::WINDOW_HOLE.x + layout::WINDOW_HOLE.w / 2 - WALL_X0, 40, 700);
     // A poster of the agency beside the window: its logo and printed initials.
-    const double px = 1620 - WALL_X0 + 120, py = 170 - WALL_Y0;
+    const double px = 1840 - WALL_X0, py = 150 - WALL_Y0;
     paper_sheet(cr, px, py, 260, 340, mix(pal::PAPER, pal::WALL_OLIVE, 0.25));
     shape(cr, [&](cairo_t* k) { ellipse_path(k, px + 130, py + 130, 80, 80); }, pal::STAMP_BLUE, 6);
     shape(cr, [&](cairo_t* k) { ellipse_path(k, px + 130, py + 130, 40, 52); }, pal::PAPER, 0, 4);
@@ -317,7 +317,7 @@ void add_office_pictures(Table& t) {
         add(t, names::frame(names::ALARM_EMITTING_LIGHT, i), 420, 420,
             [i](cairo_t* cr, int w, int h) { alarm_glow(cr, w, h, i); });
     }
-    add(t, names::ROOM_LIGHT, static_cast<int>(WALL_W), static_cast<int>(WALL_H), room_light);
+    add(t, names::ROOM_LIGHT, 1250, 690, room_light);
     add(t, names::BADGE_WALL, 170, 210, [](cairo_t* cr, int w, int h) {
         shape(cr, [&](cairo_t* k) { rounded_rect_path(k, 6, 6, w - 12, h - 12, 8); }, pal::DESK_WOOD_DARK, 8);
         shape(cr, [&](cairo_t* k) { rounded_rect_path(k, 22, 22, w - 44, h - 44, 4); }, pal::WALL_TEAL_DEEP, 0, 3);

@@ -18,7 +18,7 @@ inline std::string look(std::string_view name, std::string_view suffix) {
 
 // --- The room -------------------------------------------------------------------------------
 inline constexpr std::string_view OFFICE_BACK = "Office_Back";      // 2200x1250, Background/Back: the corridor seen through the window
-inline constexpr std::string_view OFFICE_WALL = "Office_Wall";      // 2500x1380, the office wall with the window cut out
+inline constexpr std::string_view OFFICE_WALL = "Office_Wall";      // 2500x940, the office wall with the window cut out
 inline constexpr std::string_view OFFICE_GLASS = "Office_Glass";    // 880x720, the window pane (translucent), over the visitor
 inline constexpr std::string_view OFFICE_DESK = "Office_Desk";      // 2500x520, the desk top in front of the window
 inline constexpr std::string_view WINDOW_SHUTTER = "Window_Shutter";  // 900x820, Background/Window
@@ -28,7 +28,7 @@ inline constexpr int ALARM_FRAMES = 4;
 inline std::string frame(std::string_view name, int n) {  // n from 1
     return std::string(name) + (n < 10 ? "_0" : "_") + std::to_string(n);
 }
-inline constexpr std::string_view ROOM_LIGHT = "Light";            // 2500x1380, Background/Light: red wash of the alarm
+inline constexpr std::string_view ROOM_LIGHT = "Light";            // 1250x690 at scale 2, Background/Light: red wash of the alarm
 inline constexpr std::string_view BADGE_WALL = "Badge_Wall";       // 170x210, Background/Badge
 inline constexpr std::string_view BADGE_SHINE = "Badge_Shine";     // 170x210, frames _01.._04 ("IDLE")
 inline constexpr int BADGE_SHINE_FRAMES = 4;

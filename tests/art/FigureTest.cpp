@@ -215,6 +215,9 @@ TEST(FigureTest, DoppelgangerPartsAreHiddenNodesOfTheirOwn) {
     f.extras.push_back(art::alternate("Head/Doppel_Eyes", art::PartKind::Eyes, izaack_eyes));
     f.extras.push_back(art::monster("Head/third_Eye", art::PartKind::ExtraEye, {-40, -90}));
     f.extras.push_back(art::monster("Doppel_Neck", art::PartKind::LongNeckHead));
+    art::ExtraPart second_nose = art::alternate("Head/Nose_Double_02", art::PartKind::Nose, f);
+    second_nose.at = {50, -5};
+    f.extras.push_back(second_nose);
 
     engine::Node2D root("Ciprianni");
     art::build_figure(root, f);
@@ -229,4 +232,7 @@ TEST(FigureTest, DoppelgangerPartsAreHiddenNodesOfTheirOwn) {
     EXPECT_TRUE(root.get<engine::AnimatedSprite>("Head/third_Eye").has_animation("Moving"));
     EXPECT_FALSE(root.get("Doppel_Neck").visible);
     EXPECT_TRUE(root.get("Head/Eyes").visible);
+    // An alternate moved by `at` stands that far from the feature it copies.
+    EXPECT_EQ(root.get<engine::Node2D>("Head/Nose_Double_02").position,
+              root.get<engine::Node2D>("Head/Nose").position + engine::Vec2(50, -5));
 }

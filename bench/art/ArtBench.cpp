@@ -1,0 +1,53 @@
+// How long the game art takes to draw from nothing: every office, paper and screen picture, and
+// the twenty residents' parts and photos. The target is under a second for all of it together.
+#include <benchmark/benchmark.h>
+
+#include "game/art/FigureRegistry.hpp"
+#include "game/art/GameArt.hpp"
+#include "game/art/SampleFigures.hpp"
+
+namespace art = game::art;
+
+namespace {
+
+void office_pictures(benchmark::State& state) {
+    for (auto _ : state)
+        for (const std::string& name : art::office_picture_names()) benchmark::DoNotOptimize(art::office_picture(name));
+    state.counters["pictures"] = static_cast<double>(art::office_picture_names().size());
+}
+
+// A fresh registry each round, so nothing is kept from the round before.
+void resident_figures(benchmark::State& state) {
+    for (auto _ : state) {
+        art::FigureRegistry registry;
+        for (const auto& f : art::sample_figures()) registry.add(f);
+        for (const std::string& name : registry.picture_names()) benchmark::DoNotOptimize(registry.picture(name));
+    }
+}
+
+// What a shift needs at once: the still part pictures and the three photos of each resident.
+void resident_photos(benchmark::State& state) {
+    for (auto _ : state) {
+        art::FigureRegistry registry;
+        for (const auto& f : art::sample_figures()) registry.add(f);
+        for (const std::string& name : registry.photo_names()) benchmark::DoNotOptimize(registry.picture(name));
+    }
+}
+
+void everything(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const std::string& name : art::office_picture_names()) benchmark::DoNotOptimize(art::office_picture(name));
+        art::FigureRegistry registry;
+        for (const auto& f : art::sample_figures()) registry.add(f);
+        for (const std::string& name : registry.picture_names()) benchmark::DoNotOptimize(registry.picture(name));
+    }
+}
+
+}  // namespace
+
+BENCHMARK(office_pictures)->Unit(benchmark::kMillisecond);
+BENCHMARK(resident_figures)->Unit(benchmark::kMillisecond);
+BENCHMARK(resident_photos)->Unit(benchmark::kMillisecond);
+BENCHMARK(everything)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
