@@ -170,6 +170,7 @@ void DayVisitor::play_random_sfx() {
         talk();
         return;
     }
+    talk_->seek(0.0);  // the head comes back upright
     talk_->stop();
     if (doppel_reveal_flag) {
         play_mouth("Head/Mouth", unit_.unmasked_close);

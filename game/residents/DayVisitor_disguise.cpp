@@ -56,7 +56,7 @@ void DayVisitor::apply(const FaceOp& op) {
             node->visible = false;
             break;
         case FaceOp::Kind::Move:
-            if (part) part->position = op.value;
+            if (part) part->position = part->position + op.value;
             break;
         case FaceOp::Kind::Scale:
             if (part) part->scale = op.value;

@@ -61,13 +61,13 @@ struct DoppelTexts {
 struct FaceOp {
     enum class Kind { Show, Hide, Move, Scale, Play } kind = Kind::Show;
     std::string node;
-    engine::Vec2 value{0, 0};  // Move: the new position; Scale: the new scale
+    engine::Vec2 value{0, 0};  // Move: how far from where the figure puts it; Scale: the new scale
     std::string animation;     // Play: the frame animation to start (and the node is shown)
 };
 inline FaceOp show(std::string node) { return {FaceOp::Kind::Show, std::move(node), {}, {}}; }
 inline FaceOp hide(std::string node) { return {FaceOp::Kind::Hide, std::move(node), {}, {}}; }
-inline FaceOp move_to(std::string node, engine::Vec2 at) {
-    return {FaceOp::Kind::Move, std::move(node), at, {}};
+inline FaceOp move_by(std::string node, engine::Vec2 offset) {
+    return {FaceOp::Kind::Move, std::move(node), offset, {}};
 }
 inline FaceOp scale_to(std::string node, engine::Vec2 s) {
     return {FaceOp::Kind::Scale, std::move(node), s, {}};
