@@ -89,8 +89,10 @@ protected:
     game::DayVisitor& spawn(const game::ResidentUnit& unit, const std::vector<int>& draws,
                             bool doppel = false) {
         draw(draws);
-        for (int i = 1; i <= 4; ++i)
-            sounds.put("Voice_" + unit.figure_name + "_0" + std::to_string(i), clip_);
+        for (int i = 1; i <= 4; ++i) {
+            sounds.put(game::sound_names::voice(unit.key, i), clip_);
+            sounds.put(game::sound_names::monster_voice(unit.key, i), clip_);
+        }
         auto& chars = office->get("Characters");
         auto& v = dynamic_cast<game::DayVisitor&>(chars.add_child(std::make_unique<game::DayVisitor>(unit)));
         if (doppel) v.make_doppelganger();
