@@ -118,7 +118,7 @@ Fakes stand_in_fakes(const std::string& key) {
     return f;
 }
 
-ResidentUnit make_stand_in(const StandInSpec& spec) {
+ResidentUnit make_stand_in(const StandInSpec& spec, const std::string& figure_name) {
     ResidentUnit u;
     u.key = spec.key;
     u.list_index = spec.list_index;
@@ -134,6 +134,7 @@ ResidentUnit make_stand_in(const StandInSpec& spec) {
     const art::FigureDescription* sample = art::sample_figure(spec.key);
     art::FigureDescription figure = sample ? *sample : art::FigureDescription{};
     if (!sample) figure.name = spec.script;
+    if (!figure_name.empty()) figure.name = figure_name;
     const MonsterLook look = monster_look(spec.monster);
     figure.extras.push_back(art::monster(look.node, spec.monster));
     figure.extras.push_back(art::monster("Head/Doppel_Eyes", art::PartKind::MonsterEyes));
