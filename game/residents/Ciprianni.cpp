@@ -33,9 +33,9 @@ art::FigureDescription ciprianni_figure() {
     // What the doppelgangers get wrong: a round nose, a small moustache, a mole; and the eyes of
     // his neighbour Izaack Gauss.
     art::FigureDescription other = f;
-    other.nose = {art::NoseShape::Round, 1.25};
+    other.nose = {art::NoseShape::Round, 1.1};
     other.mustache = art::MustacheStyle::Small;
-    other.mole = {true, art::Side::Right, 1.6};
+    other.mole = {true, art::Side::Right, 1.3};
     const art::FigureDescription* gauss = art::sample_figure("Izaack_Gauss");
     art::FigureDescription gauss_eyes = f;
     if (gauss) gauss_eyes.eyes = gauss->eyes;
@@ -51,6 +51,9 @@ art::FigureDescription ciprianni_figure() {
         art::alternate("Head/Doppel_Mustache", PartKind::Mustache, other),
         art::alternate("Head/Mole", PartKind::Mole, other),
     };
+    // Clear of the handlebar moustache, so the nose and the mole read on the smallest photo.
+    f.extras[6].at = {0, -12};
+    f.extras[8].at = {-6, -30};
     f.extras[2].names = {"Worm_Hole", "Worm_Hole2", "Worm_Hole3", "Worm_Hole5"};
     return f;
 }
@@ -187,7 +190,7 @@ ResidentUnit make_ciprianni() {
     worms.texts.dont_show_entry = says(what_entry);
 
     Variant neck = variant(2, {"Long neck", "Cuello largo", "长脖子"});
-    neck.face = {hide("Head"), show("Doppel_Neck")};
+    neck.face = {hide("Head"), show("Doppel_Neck"), move_by("Doppel_Neck", {90, 120})};
     neck.texts.dont_show_id = says(
         {{"My ID?", "I ate it."}, {"¿Mi identificación?", "Me la comí."}, {"我的身份证？", "我把它吃了。"}});
     neck.texts.appearance = says({{"My neck?", "It has always been this long."},

@@ -19,7 +19,7 @@ art::FigureDescription elenois_figure() {
     f.skin = pal::SKIN_PALE;
     f.hair = art::HairStyle::Long;
     f.hair_color = pal::HAIR_BLOND;
-    f.mole = {true, art::Side::Left, 1.6};
+    f.mole = {true, art::Side::Left, 1.3};
     f.nose = {art::NoseShape::Pointed, 0.85};
     f.build = art::Build::Slim;
     f.long_neck = true;
@@ -36,7 +36,7 @@ art::FigureDescription elenois_figure() {
     twin.mole.cheek = art::Side::Right;
     art::FigureDescription other = f;
     other.head = art::HeadShape::Square;
-    other.nose = {art::NoseShape::Round, 1.35};
+    other.nose = {art::NoseShape::Big, 1.0};
 
     f.extras = {
         art::monster("Body/Arms_Doppel", PartKind::WeirdArms),
