@@ -171,6 +171,7 @@ TEST_F(DayVisitorDisguise, ResidentHooksRunAtTheirPlaces) {
         };
         return u;
     }();
+    seen.clear();
     auto& v = spawn(unit, {1, 1, 0, 1, 3});
     EXPECT_EQ(seen, (Lines{"start-up 3"}));
     EXPECT_EQ(v.entry_request_reason, unit.reason_1.en);  // the template's draws came first
