@@ -9,12 +9,6 @@ namespace {
 using game::DayVisitor;
 using Lines = std::vector<std::string>;
 
-Lines join(std::initializer_list<Lines> parts) {
-    Lines out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 // Albertosky's stand-in with two more visible variants: 1 shows worms (left out with the
 // trypophobia option, which turns it into 0) and 2 is wordless. The subtle ones become 3 to 5.
 const game::ResidentUnit& test_unit() {
