@@ -1,6 +1,7 @@
 #include "game/residents/DayVisitor.hpp"
 
 #include "engine/core/SceneTree.hpp"
+#include "game/art/FigureNodes.hpp"
 #include "game/sound/SoundNames.hpp"
 #include "game/state/Global.hpp"
 
@@ -46,7 +47,7 @@ DayVisitor::DayVisitor(const ResidentUnit& unit) : Visitor(unit.script), unit_(u
 
 // The scene description: the figure, the body and talk players, the voices and the footsteps.
 void DayVisitor::build_scene() {
-    if (unit_.build_figure) unit_.build_figure(*this);
+    art::build_figure(*this, unit_.figure);
 
     body_ = &add<engine::AnimationPlayer>("Animation");
     body_->add_animation("WALK", body_animation(*this, 0.5, 8.0, false));

@@ -12,11 +12,8 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
+#include "game/art/Figure.hpp"
 #include "game/office/VisitorOps.hpp"
-
-namespace engine {
-class Node2D;
-}
 
 namespace game {
 
@@ -114,7 +111,6 @@ struct ResidentUnit {
     std::string key;           // as in CHAR_LIST ("Roman_Dadurudu")
     int list_index = 0;        // its place in CHAR_LIST
     std::string script;        // the scene is "Scenes/<script>"; the record is Global's record of `key`
-    std::string figure_name;   // photos are Char_<figure_name>_Small_Photo and so on
     std::string speaker;       // its voice set in the sound kit; empty: the key
     std::string killed_entry;  // "Roman Dadurudu": after the star when removed
     std::string entered_head;  // "Roman": before the colon when a doppelganger got in
@@ -140,8 +136,9 @@ struct ResidentUnit {
     std::vector<FaceOp> unmask_face;
     std::vector<Variant> variants;
 
-    // --- the figure: builds the scene's picture nodes (Head, Head/Mouth, ...) under the visitor ---
-    std::function<void(engine::Node2D& root)> build_figure;
+    // --- the figure: the scene's picture nodes (Head, Head/Mouth, ...) and, by its name, the photos
+    // (Char_<name>_Small_Photo and so on) ---
+    art::FigureDescription figure;
 
     // --- where a resident departs from the template (null: the template's own) ---
     std::function<void(DayVisitor&)> on_start_up;  // extra draws when it enters the scene

@@ -2,7 +2,6 @@
 
 #include "game/art/FigureRegistry.hpp"
 #include "game/art/SampleFigures.hpp"
-#include "game/residents/FigureNodes.hpp"
 #include "game/state/Global.hpp"
 
 namespace game {
@@ -138,7 +137,6 @@ ResidentUnit make_stand_in(const StandInSpec& spec, const std::string& figure_na
     const MonsterLook look = monster_look(spec.monster);
     figure.extras.push_back(art::monster(look.node, spec.monster));
     figure.extras.push_back(art::monster("Head/Doppel_Eyes", art::PartKind::MonsterEyes));
-    u.figure_name = figure.name;
     u.photos = {art::photo_name(figure.name, art::PhotoKind::Small),
                 art::photo_name(figure.name, art::PhotoKind::Long)};
     u.unmask_face = {hide("Head/Eyes"), show("Head/Doppel_Eyes")};
@@ -177,7 +175,7 @@ ResidentUnit make_stand_in(const StandInSpec& spec, const std::string& figure_na
     registry.add(figure);
     registry.add_photo_pair(figure.name, figure_state(monster.face), monster.photos->id_photo,
                             monster.photos->entry_photo);
-    u.build_figure = [figure](engine::Node2D& root) { build_figure_nodes(root, figure); };
+    u.figure = std::move(figure);
     return u;
 }
 

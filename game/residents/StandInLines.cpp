@@ -15,7 +15,7 @@ void add_stand_in_lines(ResidentUnit& u) {
                     {"哦，抱歉，我忘了给你看我的身份证。"}};
     u.entry_apology = {{"Sorry, I forgot to show you my entry request."},
                        {"Perdón, olvidé mostrarte mi solicitud de ingreso."},
-                       {"抱歉，我忘了给你看我的入住申请。"}};
+                       {"抱歉，我忘了给你看我的入场申请。"}};
     u.answers_english = {
         {"id_ok", {"My ID?", "I don't see anything wrong with it."}},
         {"appearance_ok", {"What's wrong with how I look?", "I look the same as always."}},
@@ -35,7 +35,7 @@ void add_stand_in_lines(ResidentUnit& u) {
     u.answers_chinese = {
         {"id_ok", {"我的身份证？", "我看不出它有什么问题。"}},
         {"appearance_ok", {"我的样子有什么问题吗？", "我和平常一模一样。"}},
-        {"entry_request_ok", {"我的入住申请？", "我觉得它没有任何问题。"}},
+        {"entry_request_ok", {"我的入场申请？", "我觉得它没有任何问题。"}},
         {"today_list_ok", {"我不在今天的名单上吗？", "一定是弄错了，我应该在名单上。", "请再看一遍名单。"}},
     };
     u.reason_1 = {"I am a resident of this building.\nI am coming back home.",
@@ -72,7 +72,7 @@ DoppelTexts visible_texts() {
                          {"我的样子？", "没什么，我只是今天过得很糟。"}});
     t.dont_show_entry = says({{"My entry request?", "What is an entry request?"},
                               {"¿Mi solicitud de ingreso?", "¿Qué es una solicitud de ingreso?"},
-                              {"我的入住申请？", "入住申请是什么？"}});
+                              {"我的入场申请？", "入场申请是什么？"}});
     t.entry = own(Own::EntryRequestOk);
     t.not_today_list = says({{"Today's list?", "I didn't count on that.",
                               "You are not easy to fool... and that makes me even hungrier."},

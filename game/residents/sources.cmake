@@ -1,7 +1,6 @@
 # Sources of game/residents, relative to game/.
 list(APPEND GAME_SOURCES
   residents/register_residents.cpp
-  residents/FigureNodes.cpp
   residents/DayVisitor.cpp
   residents/DayVisitor_answers.cpp
   residents/DayVisitor_disguise.cpp

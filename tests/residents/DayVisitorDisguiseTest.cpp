@@ -146,5 +146,33 @@ TEST_F(DayVisitorDisguise, PaperMarksHiddenByTheVariantAreShownAgainOnEveryLeave
     }
 }
 
+// A resident's own departures from the template run where the template leaves room for them:
+// an extra draw after the arrival draws, a step before the first words, an answer of its own.
+TEST_F(DayVisitorDisguise, ResidentHooksRunAtTheirPlaces) {
+    static std::vector<std::string> seen;
+    static const game::ResidentUnit unit = [] {
+        game::ResidentUnit u = albertosky();
+        u.on_start_up = [](game::DayVisitor& v) {
+            seen.push_back("start-up " + std::to_string(v.random().randi_range(0, 4)));
+        };
+        u.before_first_words = [](game::DayVisitor& v) {
+            seen.push_back(v.speak_flag ? "before the first words" : "too late");
+        };
+        u.answer = [](game::DayVisitor& v, int code) {
+            if (code != 2) return false;
+            v.append({"My own answer."});
+            return true;
+        };
+        return u;
+    }();
+    seen.clear();
+    auto& v = spawn(unit, {1, 1, 0, 1, 3});
+    EXPECT_EQ(seen, (Lines{"start-up 3"}));
+    EXPECT_EQ(v.entry_request_reason, unit.reason_1.en);  // the template's draws came first
+    walk_to_window(v);
+    EXPECT_EQ(seen, (Lines{"start-up 3", "before the first words"}));
+    EXPECT_EQ(ask(v, {1, 2}), join({unit.answers_english.at("id_ok"), {"My own answer."}}));
+}
+
 }  // namespace
 }  // namespace residents_test

@@ -10,12 +10,6 @@ namespace {
 using game::DayVisitor;
 using Lines = std::vector<std::string>;
 
-Lines join(std::initializer_list<Lines> parts) {
-    Lines out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 class DayVisitorQuestioning : public VisitorFixture {};
 
 TEST_F(DayVisitorQuestioning, GenuineAnswersAppendInOrderAndSetTheFlags) {

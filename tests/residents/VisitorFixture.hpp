@@ -70,6 +70,15 @@ public:
     double ratio = 1.0;
 };
 
+using Lines = std::vector<std::string>;
+
+// One speech made of several answers, in order.
+inline Lines join(std::initializer_list<Lines> parts) {
+    Lines out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
 inline constexpr engine::Vec2 START_POINT{100, 280};
 // The four arrival draws that hand both papers over and write reason 1.
 inline const std::vector<int> PLAIN_ARRIVAL = {1, 1, 0, 1};
