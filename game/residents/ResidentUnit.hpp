@@ -15,6 +15,10 @@
 #include "game/art/Figure.hpp"
 #include "game/office/VisitorOps.hpp"
 
+namespace engine {
+class Node2D;
+}
+
 namespace game {
 
 class DayVisitor;
@@ -139,6 +143,8 @@ struct ResidentUnit {
     // --- the figure: the scene's picture nodes (Head, Head/Mouth, ...) and, by its name, the photos
     // (Char_<name>_Small_Photo and so on) ---
     art::FigureDescription figure;
+    // Nodes of the scene the figure kit does not draw (players of doppelganger parts); null: none.
+    std::function<void(engine::Node2D& root)> add_nodes;
 
     // --- where a resident departs from the template (null: the template's own) ---
     std::function<void(DayVisitor&)> on_start_up;  // extra draws when it enters the scene

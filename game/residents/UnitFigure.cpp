@@ -2,7 +2,6 @@
 
 #include "engine/nodes/AnimationPlayer.hpp"
 #include "game/art/FigureRegistry.hpp"
-#include "game/residents/FigureNodes.hpp"
 
 namespace game {
 
@@ -30,7 +29,7 @@ art::FigureState face_state(const std::vector<FaceOp>& ops) {
 
 void attach_figure(ResidentUnit& unit, const art::FigureDescription& figure,
                    std::function<void(engine::Node2D& root)> more_nodes) {
-    unit.figure_name = figure.name;
+    unit.figure = figure;
     unit.photos = {art::photo_name(figure.name, art::PhotoKind::Small),
                    art::photo_name(figure.name, art::PhotoKind::Long)};
     art::FigureRegistry& registry = art::figure_registry();
@@ -38,10 +37,7 @@ void attach_figure(ResidentUnit& unit, const art::FigureDescription& figure,
     for (const Variant& v : unit.variants)
         if (v.photos)
             registry.add_photo_pair(figure.name, face_state(v.face), v.photos->id_photo, v.photos->entry_photo);
-    unit.build_figure = [figure, more = std::move(more_nodes)](engine::Node2D& root) {
-        build_figure_nodes(root, figure);
-        if (more) more(root);
-    };
+    unit.add_nodes = std::move(more_nodes);
 }
 
 void add_sway_player(engine::Node2D& root, const std::string& path, const std::string& name,

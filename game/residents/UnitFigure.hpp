@@ -1,6 +1,6 @@
 // A resident unit's own figure: registered with the figure kit together with the photo pair of
 // every doppelganger variant that has one (drawn from the variant's face changes, so a photo
-// never disagrees with the face at the window), and built as the visitor scene's nodes.
+// never disagrees with the face at the window).
 #pragma once
 
 #include <functional>
@@ -16,7 +16,7 @@ namespace game {
 // The figure state a list of face changes leaves behind (shown, hidden, moved, scaled parts).
 art::FigureState face_state(const std::vector<FaceOp>& ops);
 
-// Gives the unit its figure: its photo names, its doppelganger photo pairs and its scene nodes.
+// Gives the unit its figure: its photo names and its doppelganger photo pairs.
 // `more_nodes` adds what the figure kit does not draw (animation players of doppelganger parts).
 void attach_figure(ResidentUnit& unit, const art::FigureDescription& figure,
                    std::function<void(engine::Node2D& root)> more_nodes = {});
