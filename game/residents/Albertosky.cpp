@@ -48,16 +48,10 @@ art::FigureDescription albertosky_figure() {
     return f;
 }
 
+// Off today's list the subtle ones excuse themselves.
 DoppelTexts subtle_texts() {
-    DoppelTexts t;
-    t.dont_show_id = own(Own::IdApology);
-    t.id = own(Own::IdOk);
-    t.appearance = own(Own::AppearanceOk);
-    t.dont_show_entry = own(Own::EntryApology);
-    t.entry = own(Own::EntryRequestOk);
+    DoppelTexts t = own_answers();
     t.not_today_list = says(work_emergency_excuse());
-    t.today_list = own(Own::TodayListOk);
-    t.its_all_ok = own(Own::AllInOrder);
     return t;
 }
 
@@ -115,18 +109,11 @@ ResidentUnit make_albertosky() {
                          {"appearance_ok", APPEARANCE_OK.zh},
                          {"entry_request_ok", {"我的入场请求？", "我觉得它一切都好。"}},
                          {"today_list_ok", TODAY_LIST_OK.zh}};
-    u.reason_1 = {"I am a resident of the building.\nMy apartment is the 02\non the first floor.",
-                  "Soy residente del edificio.\nMi apartamento es el 02\ndel primer piso.",
-                  "我是这栋楼的住户。\n我的公寓是一楼的\n02号。"};
-    u.reason_2 = {"I am a resident of the building.\nI am coming back from my job\nas a shoemaker.",
-                  "Soy residente del edificio.\nVengo de mi trabajo\nde zapatero.",
-                  "我是这栋楼的住户。\n我刚从鞋匠的工作\n回来。"};
+    u.reason_1 = flat_reason("02", 1);
+    u.reason_2 = job_reason({"shoemaker", "zapatero", "鞋匠"});
     u.doppel_reasons = {
-        {"I am a resident of the building.\nI am coming back from my job\nas a banker.",
-         "Soy residente del edificio.\nVengo de mi trabajo\nde banquero.", "我是这栋楼的住户。\n我刚从银行家的工作\n回来。"},
-        {"I am not a doppelganger.\nI am a normal human with\nnormal behaviour. Let me in\nto do my normal human activities.",
-         "No soy un doble.\nSoy un humano normal con un\ncomportamiento normal. Déjeme entrar\na hacer mis actividades humanas normales.",
-         "我不是二重身。\n我是一个行为正常的\n正常人类。让我进去\n做我正常的人类活动。"},
+        job_reason({"banker", "banquero", "银行家"}),
+        not_a_doppelganger_reason(),
         {"I am a rezident of the bilding.\nI liv on flor too,\napartmint wun.",
          "Soy rezidente del edifisio.\nBivo en el pizo dos,\napartamiento huno.",
          "我是一楼的住户。\n我住在人类大楼的\n04号公寓。"},
@@ -151,16 +138,10 @@ ResidentUnit make_albertosky() {
     u.unmasking_code = 4;
     u.unmask_face = {hide("Head/Eyes"), show("Head/Doppel_Eyes")};
 
-    auto photos = [](int pair) {
-        const std::string n = "_Doppel_0" + std::to_string(pair);
-        return PhotoPair{"Char_Albertosky_Small_Photo" + n, "Char_Albertosky_Long_Photo" + n};
-    };
+    auto photos = [](int pair) { return doppel_photos("Albertosky", pair); };
 
-    Variant brain;
-    brain.number = 0;
-    brain.label = {"Brain", "Cerebro", "大脑"};
+    Variant brain = variant(0, {"Brain", "Cerebro", "大脑"}, subtle_texts());
     brain.face = {hide("Head/Hair"), show("Head/Brain")};
-    brain.texts = subtle_texts();
     brain.texts.dont_show_id =
         says({{"My ID?", "I lost it."}, {"¿Mi identificación?", "La perdí."}, {"我的身份证？", "我弄丢了。"}});
     brain.texts.appearance = says({{"My head?", "That's because I cut my hair."},
@@ -172,15 +153,12 @@ ResidentUnit make_albertosky() {
                                          "No necesito una solicitud de ingreso para entrar a mi casa."},
                                         {"入场请求是必须的吗？", "我们是邻居，你认识我的。", "我回自己家不需要入场请求。"}});
 
-    Variant worms;
-    worms.number = 1;
-    worms.label = {"Worms", "Gusanos", "蠕虫"};
+    Variant worms = variant(1, {"Worms", "Gusanos", "蠕虫"}, subtle_texts());
     worms.trypophobic = true;
     worms.face = {show("Head/Worms")};
     for (const char* hole : {"Worm_Hole", "Worm_Hole2", "Worm_Hole3", "Worm_Hole4", "Worm_Hole5", "Worm_Hole6",
                              "Worm_Hole7"})
         worms.face.push_back(play(std::string("Head/Worms/") + hole + "/Worm", "IDLE"));
-    worms.texts = subtle_texts();
     const Lines3 lost_entry = {{"My entry request?", "I think I lost it."},
                                {"¿Mi solicitud de ingreso?", "Creo que la perdí."},
                                {"我的入场请求？", "我想我把它弄丢了。"}};
@@ -193,12 +171,9 @@ ResidentUnit make_albertosky() {
     worms.texts.dont_show_entry = says(lost_entry);
     worms.texts.not_today_list = own(Own::TodayListOk);
 
-    Variant cyclops;
-    cyclops.number = 2;
-    cyclops.label = {"Cyclops", "Cíclope", "独眼巨人"};
+    Variant cyclops = variant(2, {"Cyclops", "Cíclope", "独眼巨人"}, subtle_texts());
     cyclops.face = {hide("Head/Eyes"), hide("Head/Eyebrows"), play("Head/One_Eye", "Moving"),
                     play("Head/One_Eye/Animation", "Moving")};
-    cyclops.texts = subtle_texts();
     cyclops.texts.dont_show_id =
         says({{"My ID?", "What is that?"}, {"¿Mi identificación?", "¿Qué es eso?"}, {"身份证是什么？"}});
     cyclops.texts.appearance =
@@ -210,14 +185,7 @@ ResidentUnit make_albertosky() {
 
     // The subtle half, and the visible one with doctored papers, answer like him; a few point at
     // the photos, and the two that unmask confess when caught off today's list.
-    auto like_him = [&](int number, Text3 label) {
-        Variant v;
-        v.number = number;
-        v.label = std::move(label);
-        v.texts = subtle_texts();
-        return v;
-    };
-    Variant no_mustache = like_him(3, {"No mustache", "Sin bigote", "没有胡子"});
+    Variant no_mustache = variant(3, {"No mustache", "Sin bigote", "没有胡子"}, subtle_texts());
     no_mustache.face = {hide("Head/Mustache")};
     no_mustache.photos = photos(1);
     no_mustache.papers = PaperChange::FakeDocuments;
@@ -225,15 +193,15 @@ ResidentUnit make_albertosky() {
     no_mustache.texts.appearance = says(COMPARE_PHOTOS);
     no_mustache.texts.not_today_list = says(CONFESSION);
 
-    Variant fake = like_him(4, {"Fake documents", "Documentos falsos", "假文件"});
+    Variant fake = variant(4, {"Fake documents", "Documentos falsos", "假文件"}, subtle_texts());
     fake.papers = PaperChange::FakeDocuments;
 
-    Variant wrong_head = like_him(5, {"Wrong head", "Cabeza falsa", "假头"});
+    Variant wrong_head = variant(5, {"Wrong head", "Cabeza falsa", "假头"}, subtle_texts());
     wrong_head.face = {hide("Head/Head"), show("Head/Doppel_Head")};
     wrong_head.photos = photos(4);
     wrong_head.texts.appearance = says(COMPARE_PHOTOS);
 
-    Variant wrong_nose = like_him(6, {"Wrong nose", "Nariz falsa", "错误的鼻子"});
+    Variant wrong_nose = variant(6, {"Wrong nose", "Nariz falsa", "错误的鼻子"}, subtle_texts());
     wrong_nose.face = {hide("Head/Nose"), show("Head/Doppel_Nose")};
     wrong_nose.photos = photos(2);
     wrong_nose.texts.appearance = says(COMPARE_PHOTOS);
@@ -241,23 +209,23 @@ ResidentUnit make_albertosky() {
 
     // Off the list these two insist like him in English and Spanish, and excuse themselves in Chinese.
     const Lines3 insists = {TODAY_LIST_OK.en, TODAY_LIST_OK.es, work_emergency_excuse().zh};
-    Variant mole = like_him(7, {"Mole", "Lunar", "痣"});
+    Variant mole = variant(7, {"Mole", "Lunar", "痣"}, subtle_texts());
     mole.face = {show("Head/Mole")};
     mole.photos = photos(3);
     mole.texts.appearance = says(COMPARE_PHOTOS);
     mole.texts.not_today_list = says(insists);
 
-    Variant wrong_brows = like_him(8, {"Wrong eyebrows", "Cejas falsas", "错误的眉毛"});
+    Variant wrong_brows = variant(8, {"Wrong eyebrows", "Cejas falsas", "错误的眉毛"}, subtle_texts());
     wrong_brows.face = {hide("Head/Eyebrows"), show("Head/Doppel_Eyebrows")};
     wrong_brows.photos = photos(5);
     wrong_brows.texts.appearance = says(COMPARE_PHOTOS);
     wrong_brows.texts.not_today_list = says(insists);
 
-    Variant no_logo = like_him(9, {"No D.D.D. Logo", "Sin logo D.D.D.", "没有D.D.D.标志"});
+    Variant no_logo = variant(9, {"No D.D.D. Logo", "Sin logo D.D.D.", "没有D.D.D.标志"}, subtle_texts());
     no_logo.papers = PaperChange::NoLogo;
     no_logo.texts.appearance = says({APPEARANCE_OK.en, APPEARANCE_OK.es, COMPARE_PHOTOS.zh});
 
-    Variant no_date = like_him(10, {"No date on ID", "Sin fecha en id", "身份证上没有日期"});
+    Variant no_date = variant(10, {"No date on ID", "Sin fecha en id", "身份证上没有日期"}, subtle_texts());
     no_date.papers = PaperChange::NoDate;
 
     u.variants = {brain, worms, cyclops, no_mustache, fake, wrong_head, wrong_nose, mole, wrong_brows, no_logo, no_date};

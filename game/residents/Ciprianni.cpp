@@ -58,19 +58,6 @@ art::FigureDescription ciprianni_figure() {
     return f;
 }
 
-DoppelTexts own_texts() {
-    DoppelTexts t;
-    t.dont_show_id = own(Own::IdApology);
-    t.id = own(Own::IdOk);
-    t.appearance = own(Own::AppearanceOk);
-    t.dont_show_entry = own(Own::EntryApology);
-    t.entry = own(Own::EntryRequestOk);
-    t.not_today_list = own(Own::TodayListOk);
-    t.today_list = own(Own::TodayListOk);
-    t.its_all_ok = own(Own::AllInOrder);
-    return t;
-}
-
 const Lines3 TODAY_LIST_OK = {
     {"Am I not on today's list?", "There must be an error, I should be on it.", "Please look at the list again."},
     {"¿No estoy en la lista de hoy?", "Debe haber un error, debería estar en ella.",
@@ -115,21 +102,12 @@ ResidentUnit make_ciprianni() {
                          {"appearance_ok", {"我的外貌有什么问题？", "仔细看看我证件上的照片，再和我比一比。"}},
                          {"entry_request_ok", {"我的入场请求？", "我觉得它一切都好。"}},
                          {"today_list_ok", TODAY_LIST_OK.zh}};
-    u.reason_1 = {"I am a resident of the building.\nMy apartment is the 03\non the first floor.",
-                  "Soy residente del edificio.\nMi apartamento es el 03\ndel primer piso.",
-                  "我是这栋楼的住户。\n我的公寓是一楼的\n03号。"};
-    u.reason_2 = {"I am a resident of the building.\nI am coming back from my job\nas a businessman.",
-                  "Soy residente del edificio.\nVengo de mi trabajo\nde empresario.",
-                  "我是这栋楼的住户。\n我刚从商人的工作\n回来。"};
+    u.reason_1 = flat_reason("03", 1);
+    u.reason_2 = job_reason({"businessman", "empresario", "商人"});
     u.doppel_reasons = {
-        {"I am a resident of the building.\nI am coming back from my job\nas a chef.",
-         "Soy residente del edificio.\nVengo de mi trabajo\nde chef.", "我是这栋楼的住户。\n我刚从厨师的工作\n回来。"},
-        {"I am not a doppelganger.\nI am a normal human with\nnormal behaviour. Let me in\nto do my normal human activities.",
-         "No soy un doble.\nSoy un humano normal con un\ncomportamiento normal. Déjeme entrar\na hacer mis actividades humanas normales.",
-         "我不是二重身。\n我是一个行为正常的\n正常人类。让我进去\n做我正常的人类活动。"},
-        {"I am a resident of the building.\nMy apartment is the 03\non the third floor.",
-         "Soy residente del edificio.\nMi apartamento es el 03\ndel tercer piso.",
-         "我是这栋楼的住户。\n我的公寓是三楼的\n03号。"},
+        job_reason({"chef", "chef", "厨师"}),
+        not_a_doppelganger_reason(),
+        flat_reason("03", 3),
     };
 
     u.fakes.name = {"Anjus", "Annguss", "Anxus"};
@@ -149,17 +127,7 @@ ResidentUnit make_ciprianni() {
     // He never unmasks; the unmasked mouth animations exist only because every mouth has them.
     u.mouth = {"Head/Mouth", "TALK", "CLOSE"};
 
-    auto photos = [](int pair) {
-        const std::string n = "_Doppel_0" + std::to_string(pair);
-        return PhotoPair{"Char_Ciprianni_Small_Photo" + n, "Char_Ciprianni_Long_Photo" + n};
-    };
-    auto variant = [](int number, Text3 label) {
-        Variant v;
-        v.number = number;
-        v.label = std::move(label);
-        v.texts = own_texts();
-        return v;
-    };
+    auto photos = [](int pair) { return doppel_photos("Ciprianni", pair); };
     const Lines3 lost_id = {
         {"My ID?", "I lost it."}, {"¿Mi identificación?", "La perdí."}, {"我的身份证？", "我弄丢了。"}};
     const Lines3 what_entry = {{"What is an entry request?"}, {"¿Qué es una solicitud de ingreso?"}, {"入场请求是什么？"}};

@@ -71,19 +71,6 @@ const Lines3 TODAY_LIST_OK = {
      "Por favor, oficial, revise la lista otra vez."},
     {"我不在今天的名单上吗？", "我肯定应该在名单上的。", "警官，请再看一遍名单。"}};
 
-DoppelTexts own_texts() {
-    DoppelTexts t;
-    t.dont_show_id = own(Own::IdApology);
-    t.id = own(Own::IdOk);
-    t.appearance = own(Own::AppearanceOk);
-    t.dont_show_entry = own(Own::EntryApology);
-    t.entry = own(Own::EntryRequestOk);
-    t.not_today_list = own(Own::TodayListOk);
-    t.today_list = own(Own::TodayListOk);
-    t.its_all_ok = own(Own::AllInOrder);
-    return t;
-}
-
 ResidentUnit make_elenois() {
     ResidentUnit u;
     u.key = "Elenois_Sverchzt";
@@ -112,16 +99,10 @@ ResidentUnit make_elenois() {
                          {"appearance_ok", {"我的外貌有什么问题吗？", "一切都很好啊。"}},
                          {"entry_request_ok", {"我的入场请求？", "我看不出它有什么问题。"}},
                          {"today_list_ok", TODAY_LIST_OK.zh}};
-    u.reason_1 = {"I am a resident of the building.\nMy apartment is the 04\non the first floor.",
-                  "Soy residente del edificio.\nMi apartamento es el 04\ndel primer piso.",
-                  "我是这栋楼的住户。\n我的公寓是一楼的\n04号。"};
-    u.reason_2 = {"I am a resident of the building.\nI am coming back from my job\nas a model.",
-                  "Soy residente del edificio.\nVengo de mi trabajo\nde modelo.",
-                  "我是这栋楼的住户。\n我刚从模特的工作\n回来。"};
+    u.reason_1 = flat_reason("04", 1);
+    u.reason_2 = job_reason({"model", "modelo", "模特"});
     u.doppel_reasons = {
-        {"I am a resident of the building.\nI am coming back from my job\nas a receptionist.",
-         "Soy residente del edificio.\nVengo de mi trabajo\nde recepcionista.",
-         "我是这栋楼的住户。\n我刚从前台接待的工作\n回来。"},
+        job_reason({"receptionist", "recepcionista", "前台接待"}),
         {"I have not come to eat anyone.\nI only eat human food,\nlike everyone else.\nLet me in to make my\nnormal human meals.",
          "No he venido a comerme a nadie.\nSolo como comida humana,\ncomo todo el mundo.\nDéjeme entrar a preparar\nmis comidas humanas normales.",
          "我不是来吃人的。\n我和大家一样\n只吃人类的食物。\n让我进去做我\n正常的人类饭菜。"},
@@ -153,17 +134,7 @@ ResidentUnit make_elenois() {
     u.unmasked_close = "CLOSE_DOPPEL";
     u.unmask_face = {hide("Head/Eyes"), show("Head/Doppel_Eyes"), scale_to("Head/Mouth", {0.65, 0.85})};
 
-    auto photos = [](int pair) {
-        const std::string n = "_Doppel_0" + std::to_string(pair);
-        return PhotoPair{"Char_Elenois_Small_Photo" + n, "Char_Elenois_Long_Photo" + n};
-    };
-    auto variant = [](int number, Text3 label) {
-        Variant v;
-        v.number = number;
-        v.label = std::move(label);
-        v.texts = own_texts();
-        return v;
-    };
+    auto photos = [](int pair) { return doppel_photos("Elenois", pair); };
     const Lines3 confession = {{"Today's list?", "I knew I should have looked into that... you caught me."},
                                {"¿La lista de hoy?", "Sabía que debí revisar eso... me atrapó."},
                                {"我就知道应该先查清楚这个……被你抓到了。"}};

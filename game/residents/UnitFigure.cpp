@@ -27,6 +27,11 @@ art::FigureState face_state(const std::vector<FaceOp>& ops) {
     return state;
 }
 
+PhotoPair doppel_photos(const std::string& figure, int n) {
+    const std::string suffix = "_Doppel_0" + std::to_string(n);
+    return {art::photo_name(figure, art::PhotoKind::Small) + suffix, art::photo_name(figure, art::PhotoKind::Long) + suffix};
+}
+
 void attach_figure(ResidentUnit& unit, const art::FigureDescription& figure,
                    std::function<void(engine::Node2D& root)> more_nodes) {
     unit.figure = figure;

@@ -16,6 +16,9 @@ namespace game {
 // The figure state a list of face changes leaves behind (shown, hidden, moved, scaled parts).
 art::FigureState face_state(const std::vector<FaceOp>& ops);
 
+// The doppelganger photo pair n of a figure: Char_<name>_Small_Photo_Doppel_0n and its long photo.
+PhotoPair doppel_photos(const std::string& figure, int n);
+
 // Gives the unit its figure: its photo names and its doppelganger photo pairs.
 // `more_nodes` adds what the figure kit does not draw (animation players of doppelganger parts).
 void attach_figure(ResidentUnit& unit, const art::FigureDescription& figure,
