@@ -37,8 +37,9 @@ art::FigureDescription albertosky_figure() {
 
     f.extras = {
         art::monster("Head/Brain", PartKind::Brain),
+        art::monster("Head/Brain_Blood", PartKind::Blood, {44, -88}, 0.7),
         art::monster("Head/Worms", PartKind::Worms, {0, 0}, 1.0, 7),
-        art::monster("Head/One_Eye", PartKind::CyclopsEye),
+        art::monster("Head/One_Eye", PartKind::CyclopsEye, {0, 0}, 1.15),
         art::alternate("Head/Doppel_Head", PartKind::Face, other),
         art::alternate("Head/Doppel_Nose", PartKind::Nose, other),
         art::alternate("Head/Doppel_Eyebrows", PartKind::Eyebrows, other),
@@ -141,7 +142,7 @@ ResidentUnit make_albertosky() {
     auto photos = [](int pair) { return doppel_photos("Albertosky", pair); };
 
     Variant brain = variant(0, {"Brain", "Cerebro", "大脑"}, subtle_texts());
-    brain.face = {hide("Head/Hair"), show("Head/Brain")};
+    brain.face = {hide("Head/Hair"), show("Head/Brain"), show("Head/Brain_Blood")};
     brain.texts.dont_show_id =
         says({{"My ID?", "I lost it."}, {"¿Mi identificación?", "La perdí."}, {"我的身份证？", "我弄丢了。"}});
     brain.texts.appearance = says({{"My head?", "That's because I cut my hair."},
@@ -172,7 +173,8 @@ ResidentUnit make_albertosky() {
     worms.texts.not_today_list = own(Own::TodayListOk);
 
     Variant cyclops = variant(2, {"Cyclops", "Cíclope", "独眼巨人"}, subtle_texts());
-    cyclops.face = {hide("Head/Eyes"), hide("Head/Eyebrows"), play("Head/One_Eye", "Moving"),
+    // The one eye sits high, clear of his big nose.
+    cyclops.face = {hide("Head/Eyes"), hide("Head/Eyebrows"), move_by("Head/One_Eye", {0, -22}), play("Head/One_Eye", "Moving"),
                     play("Head/One_Eye/Animation", "Moving")};
     cyclops.texts.dont_show_id =
         says({{"My ID?", "What is that?"}, {"¿Mi identificación?", "¿Qué es eso?"}, {"身份证是什么？"}});

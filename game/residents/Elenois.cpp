@@ -17,7 +17,7 @@ art::FigureDescription elenois_figure() {
     f.name = "Elenois";
     f.head = art::HeadShape::Slim;
     f.skin = pal::SKIN_PALE;
-    f.hair = art::HairStyle::Long;
+    f.hair = art::HairStyle::Bun;  // worn up, so her long neck shows
     f.hair_color = pal::HAIR_BLOND;
     f.mole = {true, art::Side::Left, 1.3};
     f.nose = {art::NoseShape::Pointed, 0.85};
@@ -40,7 +40,7 @@ art::FigureDescription elenois_figure() {
 
     f.extras = {
         art::monster("Body/Arms_Doppel", PartKind::WeirdArms),
-        art::monster("Head/Doppel_Mouth", PartKind::ExtraMouth, {0, -68}, 0.85),
+        art::monster("Head/Doppel_Mouth", PartKind::ExtraMouth, {0, -74}, 1.1),
         art::alternate("Head/Doppel_Head", PartKind::Face, other),
         art::alternate("Head/Nose_Doppel", PartKind::Nose, other),
         art::alternate("Head/Mole_Doppel", PartKind::Mole, twin),
