@@ -115,11 +115,11 @@ ResidentUnit make_albertosky() {
     u.doppel_reasons = {
         job_reason({"banker", "banquero", "银行家"}),
         not_a_doppelganger_reason(),
-        {"I am a rezident of the bilding.\nI liv on flor too,\napartmint wun.",
-         "Soy rezidente del edifisio.\nBivo en el pizo dos,\napartamiento huno.",
+        {"I am a rezident\nof the bilding.\nI liv on flor too,\napartmint wun.",
+         "Soy rezidente\ndel edifisio.\nBivo en el pizo dos,\napartamiento huno.",
          "我是一楼的住户。\n我住在人类大楼的\n04号公寓。"},
-        {"I am a resident of the building.\nI went out to eat humans.",
-         "Soy residente del edificio.\nSalí a comer humanos.", "我是这栋楼的住户。\n我出去吃人类了。"},
+        {"I am a resident\nof the building.\nI went out to\neat humans.",
+         "Soy residente\ndel edificio.\nSalí a comer\nhumanos.", "我是这栋楼的住户。\n我出去吃人类了。"},
     };
 
     u.fakes.name = {"Robertsky", "Alberrtsky", "Allbertsky"};

@@ -103,14 +103,14 @@ ResidentUnit make_elenois() {
     u.reason_2 = job_reason({"model", "modelo", "模特"});
     u.doppel_reasons = {
         job_reason({"receptionist", "recepcionista", "前台接待"}),
-        {"I have not come to eat anyone.\nI only eat human food,\nlike everyone else.\nLet me in to make my\nnormal human meals.",
-         "No he venido a comerme a nadie.\nSolo como comida humana,\ncomo todo el mundo.\nDéjeme entrar a preparar\nmis comidas humanas normales.",
-         "我不是来吃人的。\n我和大家一样\n只吃人类的食物。\n让我进去做我\n正常的人类饭菜。"},
-        {"I am your neighbour, officer.\nSo you will let me in\nand ask me nothing.",
-         "Soy su vecina, oficial.\nAsí que me dejará entrar\ny no me preguntará nada.",
+        {"I have not come to eat\nanyone. I only eat human\nfood like everyone else.\nLet me in to make my\nnormal human meals.",
+         "No vine a comerme a nadie.\nSolo como comida humana,\ncomo todo el mundo. Déjeme\nentrar a preparar mis\ncomidas humanas normales.",
+         "我不是来吃人的。\n我和大家一样只吃\n人类的食物。\n让我进去做我\n正常的人类饭菜。"},
+        {"I am your neighbour,\nofficer. So you will\nlet me in and ask\nme nothing.",
+         "Soy su vecina, oficial.\nAsí que me dejará\nentrar sin preguntarme\nnada.",
          "警官，我是你的邻居。\n所以你会让我进去，\n什么也不问。"},
-        {"I am a resident of the building.\nI went out to do\nhuman activities.",
-         "Soy residente del edificio.\nSalí a hacer\nactividades humanas.",
+        {"I am a resident\nof the building.\nI went out to do\nhuman activities.",
+         "Soy residente\ndel edificio.\nSalí a hacer\nactividades humanas.",
          "我是这栋楼的住户。\n我出去做了些\n人类的活动。"},
     };
 
