@@ -12,6 +12,7 @@ using engine::Rect;
 using engine::Vec2;
 
 // The room
+inline constexpr Vec2 BACK = {950, 560};              // Office_Back at the start; it follows the camera
 inline constexpr Vec2 WALL = {990, 330};              // Office_Wall (the desk hides the wall below y 800)
 inline constexpr Rect WINDOW_HOLE = {552, 30, 860, 700};  // the opening cut in the wall
 inline constexpr Vec2 GLASS = {982, 380};             // Office_Glass
