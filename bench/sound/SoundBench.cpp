@@ -15,7 +15,8 @@ void OfficeEffects(benchmark::State& state) {
     for (auto _ : state) {
         engine::SoundLibrary library;
         game::install_game_sounds(library);
-        for (std::string_view name : names::OFFICE_SFX) benchmark::DoNotOptimize(library.get(std::string(name)));
+        for (std::string_view name : names::OFFICE_SFX)
+            benchmark::DoNotOptimize(library.get(std::string(name)));
     }
 }
 BENCHMARK(OfficeEffects)->Unit(benchmark::kMillisecond);

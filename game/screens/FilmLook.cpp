@@ -66,7 +66,7 @@ Node2D& figure(Node& parent, const std::string& name, Vec2 at, Color body, bool 
 
 }  // namespace
 
-std::string voice_sound(int n) { return "film_voice_" + std::to_string(n); }
+std::string voice_sound(int n) { return "voice/Film/" + std::to_string(n); }
 
 std::vector<std::string> film_grain_frames() {
     std::vector<std::string> out;

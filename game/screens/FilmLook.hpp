@@ -18,12 +18,12 @@ inline constexpr engine::Color FILM_RED = engine::Color::hex(0x9e1b16);
 inline constexpr engine::Vec2 HUMAN_PLACE{960, 560};
 inline constexpr engine::Vec2 WINDOW_PLACE{960, 262};
 
-inline constexpr const char* SOUND_INTERFERENCE = "film_interference";
-inline constexpr const char* SOUND_FILM_NOISE = "film_noise";
-inline constexpr const char* SOUND_PIP = "film_countdown_pip";
-inline constexpr const char* SOUND_TRYPOPHOBIA = "film_trypophobia";
-inline constexpr const char* SOUND_DDD_VOICE = "film_ddd_voice";
-inline constexpr const char* SOUND_MUSIC = "music_film";
+inline constexpr const char* SOUND_INTERFERENCE = "film/Interference";
+inline constexpr const char* SOUND_FILM_NOISE = "film/Film_noise";
+inline constexpr const char* SOUND_PIP = "film/Countdown_Pip";
+inline constexpr const char* SOUND_TRYPOPHOBIA = "film/Trypophobia";
+inline constexpr const char* SOUND_DDD_VOICE = "film/Voice_05";
+inline constexpr const char* SOUND_MUSIC = "music/film";
 std::string voice_sound(int n);  // 1..4: the narrator's babble
 
 // The grain frames' picture names; the pictures are made on first use.

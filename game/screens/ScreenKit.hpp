@@ -46,12 +46,13 @@ inline constexpr int OUTLINE_SIZE = 6;
 
 // Sound names of the screens' players.
 namespace sound_names {
-inline constexpr const char* SELECT = "ui_select";
-inline constexpr const char* ACCEPT = "ui_accept";
-inline constexpr const char* PICK_UP_FOLDER = "folder_pick_up";
-inline constexpr const char* CHECK_WRITE = "check_write";
-inline constexpr const char* MENU_MUSIC = "music_menu";
-inline constexpr const char* MAGIC_DUST = "magic_dust";
+inline constexpr const char* SELECT = "Select";
+inline constexpr const char* ACCEPT = "Accept";
+inline constexpr const char* PICK_UP_FOLDER = "Pick_Up_Folder";
+inline constexpr const char* CHECK_WRITE = "Check_Write";
+inline constexpr const char* MENU_MUSIC = "music/menu";
+inline constexpr const char* RESULTS_MUSIC = "music/results";
+inline constexpr const char* MAGIC_DUST = "Magic_Dust";
 }  // namespace sound_names
 
 // Which of the three texts of a line the player reads (0 English, 1 Spanish, 2 Simplified Chinese).

@@ -157,7 +157,9 @@ Samples check_write() {
     for (int k = 0; k < 2; ++k) {
         const double len = k == 0 ? 0.08 : 0.12;
         Samples stroke = noise(Colour::White, len, seed_of(CHECK_WRITE) + static_cast<std::uint64_t>(k));
-        filter_sweep(stroke, Biquad::Kind::Band, [k](double t) { return 3000.0 + (k ? 1500.0 : -800.0) * t * 8; }, 2.0);
+        filter_sweep(
+            stroke, Biquad::Kind::Band, [k](double t) { return 3000.0 + (k ? 1500.0 : -800.0) * t * 8; },
+            2.0);
         // The nib catches on the paper's grain.
         SynthRandom grain(seed_of(CHECK_WRITE) + 7 + static_cast<std::uint64_t>(k));
         double level = 1.0;

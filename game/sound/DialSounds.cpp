@@ -1,7 +1,8 @@
+#include "game/sound/DialSounds.hpp"
+
 #include <cmath>
 #include <string>
 
-#include "game/sound/DialSounds.hpp"
 #include "game/sound/Envelopes.hpp"
 #include "game/sound/Filters.hpp"
 #include "game/sound/Foley.hpp"
@@ -32,7 +33,8 @@ Samples turn(int digit) {
     const int teeth = 2 + digit * 2;
     for (int k = 0; k < teeth; ++k) {
         const double at = seconds * (0.04 + 0.9 * k / teeth);
-        mix_into(s, click(3200.0 + 150.0 * (k % 3), 0.004, 0.6, seed + static_cast<std::uint64_t>(k)), at, 0.5);
+        mix_into(s, click(3200.0 + 150.0 * (k % 3), 0.004, 0.6, seed + static_cast<std::uint64_t>(k)), at,
+                 0.5);
     }
     set_length(s, seconds);
     normalise(s, 0.6);
@@ -73,7 +75,7 @@ Samples calling_tone() {
         Samples ring_burst = line_tone(440.0, 480.0, 1.0);
         fade_in(ring_burst, 0.01);
         fade_out(ring_burst, 0.02);
-        mix_into(s, ring_burst, at, 0.6);
+        mix_into(s, ring_burst, at, 0.4);
     }
     set_length(s, CALLING_TONE_SECONDS);
     return s;
@@ -81,7 +83,7 @@ Samples calling_tone() {
 
 Samples dial_tone() {
     Samples s = line_tone(350.0, 440.0, DIAL_TONE_SECONDS);
-    apply_gain(s, 0.5);
+    apply_gain(s, 0.35);
     fade_in(s, 0.01);
     fade_out(s, 0.05);
     return s;

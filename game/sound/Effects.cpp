@@ -1,10 +1,10 @@
 #include "game/sound/Effects.hpp"
 
-#include "game/sound/Oscillators.hpp"
-
 #include <array>
 #include <cmath>
 #include <numbers>
+
+#include "game/sound/Oscillators.hpp"
 
 namespace game::synth {
 
@@ -73,8 +73,9 @@ void reverb(Samples& s, double size, double mix, double damping) {
     // Comb lengths (at 44.1 kHz) from the classic tuning, mutually prime so echoes do not pile up.
     constexpr std::array<std::size_t, 4> comb_lengths{1557, 1617, 1491, 1422};
     const double feedback = 0.7 + 0.28 * size;
-    std::array<Comb, 4> combs{Comb(comb_lengths[0], feedback, damping), Comb(comb_lengths[1], feedback, damping),
-                              Comb(comb_lengths[2], feedback, damping), Comb(comb_lengths[3], feedback, damping)};
+    std::array<Comb, 4> combs{
+        Comb(comb_lengths[0], feedback, damping), Comb(comb_lengths[1], feedback, damping),
+        Comb(comb_lengths[2], feedback, damping), Comb(comb_lengths[3], feedback, damping)};
     std::array<AllPass, 2> passes{AllPass(556), AllPass(441)};
     for (float& x : s) {
         float wet = 0.0f;

@@ -6,10 +6,10 @@
 namespace game::synth {
 
 struct Adsr {
-    double attack = 0.01;   // s
-    double decay = 0.1;     // s
-    double sustain = 0.7;   // level 0..1
-    double release = 0.2;   // s
+    double attack = 0.01;  // s
+    double decay = 0.1;    // s
+    double sustain = 0.7;  // level 0..1
+    double release = 0.2;  // s
 };
 
 // Level of the envelope at time t for a note held `gate` seconds (release follows the gate).

@@ -31,7 +31,8 @@ Samples siren() {
         return 520.0 + 520.0 * k;
     };
     Samples s = sweep(Wave::Saw, freq, loop + overlap);
-    const Samples sq = sweep(Wave::Square, [&freq](double t) { return freq(t) * 1.005; }, loop + overlap);
+    const Samples sq = sweep(
+        Wave::Square, [&freq](double t) { return freq(t) * 1.005; }, loop + overlap);
     mix_into(s, sq, 0.0, 0.5);
     filter(s, Biquad::Kind::Band, 1100.0, 0.7);
     distort(s, 1.8);
@@ -77,7 +78,8 @@ Samples bite() {
     apply_decay(crunch, 0.18, 0.002);
     mix_into(s, crunch, 0.01, 0.9);
     Samples squelch = noise(Colour::Brown, 0.6, seed_of(BITE) + 2);
-    filter_sweep(squelch, Biquad::Kind::Band, [](double t) { return 700.0 - 1200.0 * t; }, 4.0);
+    filter_sweep(
+        squelch, Biquad::Kind::Band, [](double t) { return 700.0 - 1200.0 * t; }, 4.0);
     apply_decay(squelch, 0.1, 0.01);
     mix_into(s, squelch, 0.08, 0.8);
     distort(s, 2.0);
@@ -163,15 +165,18 @@ Samples voice_07() {
 // The entity: a roar from something far too large, beating against itself.
 Samples entity() {
     const double seconds = 2.6;
-    Samples s = sweep(Wave::Saw, [](double t) { return 48.0 + 10.0 * std::sin(TWO_PI * 0.7 * t) + 6.0 * t; }, seconds);
-    const Samples second = sweep(Wave::Saw, [](double t) { return 71.0 + 8.0 * std::sin(TWO_PI * 1.1 * t); }, seconds);
+    Samples s = sweep(
+        Wave::Saw, [](double t) { return 48.0 + 10.0 * std::sin(TWO_PI * 0.7 * t) + 6.0 * t; }, seconds);
+    const Samples second = sweep(
+        Wave::Saw, [](double t) { return 71.0 + 8.0 * std::sin(TWO_PI * 1.1 * t); }, seconds);
     mix_into(s, second, 0.0, 0.7);
     Samples breath = noise(Colour::Brown, seconds, seed_of(ENTITY));
     mix_into(s, breath, 0.0, 0.6);
     FormantFilter throat;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / RATE;
-        if (i % 32 == 0) throat.set(blend(vowel(VowelName::O), vowel(VowelName::A), std::min(t / 1.5, 1.0)), 0.6, 5.0);
+        if (i % 32 == 0)
+            throat.set(blend(vowel(VowelName::O), vowel(VowelName::A), std::min(t / 1.5, 1.0)), 0.6, 5.0);
         s[i] = throat.process(s[i]);
     }
     ring_modulate(s, 31.0, 0.5);
@@ -191,11 +196,13 @@ Samples squishy() {
         const double len = random.range(0.18, 0.4);
         Samples blob = noise(Colour::Brown, len, seed_of(SQUISHY) + static_cast<std::uint64_t>(k));
         const double f0 = random.range(250.0, 600.0), f1 = random.range(900.0, 1800.0);
-        filter_sweep(blob, Biquad::Kind::Band, [=](double t) { return f0 + (f1 - f0) * t / len; }, 6.0);
+        filter_sweep(
+            blob, Biquad::Kind::Band, [=](double t) { return f0 + (f1 - f0) * t / len; }, 6.0);
         apply_adsr(blob, {0.03, 0.05, 0.7, len * 0.5});
         mix_into(s, blob, random.range(0.0, seconds - 0.45), 0.7 + 0.3 * random.uniform());
     }
-    Samples creak = sweep(Wave::Saw, [](double t) { return 38.0 + 8.0 * std::sin(TWO_PI * 0.5 * t); }, seconds);
+    Samples creak = sweep(
+        Wave::Saw, [](double t) { return 38.0 + 8.0 * std::sin(TWO_PI * 0.5 * t); }, seconds);
     filter(creak, Biquad::Kind::Band, 600.0, 3.0);
     apply_adsr(creak, {0.8, 0.5, 0.6, 1.0});
     mix_into(s, creak, 0.0, 0.35);
@@ -232,7 +239,9 @@ Samples window_break() {
 Samples honk() {
     Samples s;
     for (int k = 0; k < 2; ++k) {
-        Samples h = sweep(Wave::Saw, [k](double t) { return (k ? 330.0 : 392.0) * (1.0 + 0.03 * std::sin(TWO_PI * 9 * t)); }, 0.2);
+        Samples h = sweep(
+            Wave::Saw,
+            [k](double t) { return (k ? 330.0 : 392.0) * (1.0 + 0.03 * std::sin(TWO_PI * 9 * t)); }, 0.2);
         filter(h, Biquad::Kind::Band, 1200.0, 1.2);
         distort(h, 2.5);
         apply_adsr(h, {0.01, 0.05, 0.8, 0.05});
@@ -257,14 +266,16 @@ Samples countdown_pip() {
     Samples s = tone(Wave::Sine, 1000.0, 0.18);
     fade_in(s, 0.003);
     fade_out(s, 0.01);
-    return finish(s, 0.18, 0.6);
+    return finish(s, 0.18, 0.35);
 }
 
 Samples interference() {
     const double seconds = 1.0;
     Samples s = noise(Colour::White, seconds, seed_of(FILM_INTERFERENCE));
     filter(s, Biquad::Kind::Band, 2500.0, 0.5);
-    Samples squeal = sweep(Wave::Sine, [](double t) { return 3200.0 - 2000.0 * t + 300.0 * std::sin(TWO_PI * 13 * t); }, seconds);
+    Samples squeal = sweep(
+        Wave::Sine, [](double t) { return 3200.0 - 2000.0 * t + 300.0 * std::sin(TWO_PI * 13 * t); },
+        seconds);
     mix_into(s, squeal, 0.0, 0.25);
     ring_modulate(s, 50.0, 0.4);
     apply_adsr(s, {0.01, 0.2, 0.7, 0.3});
@@ -278,13 +289,14 @@ Samples film_noise() {
     apply_gain(s, 0.3);
     // The claw pulls the film on 24 times a second.
     for (int k = 0; k < static_cast<int>((loop + overlap) * 24.0); ++k)
-        mix_into(s, click(1800.0, 0.003, 0.7, seed_of(FILM_NOISE) + static_cast<std::uint64_t>(k % 5)), k / 24.0, 0.5);
+        mix_into(s, click(1800.0, 0.003, 0.7, seed_of(FILM_NOISE) + static_cast<std::uint64_t>(k % 5)),
+                 k / 24.0, 0.5);
     Samples crackle = noise(Colour::White, loop + overlap, seed_of(FILM_NOISE) + 99);
     SynthRandom random(seed_of(FILM_NOISE) + 100);
     for (float& x : crackle) x = random.uniform() < 12.0 / RATE ? x * 4.0f : 0.0f;
     mix_into(s, crackle, 0.0, 0.5);
     make_loop(s, loop, overlap);
-    normalise(s, 0.5);
+    normalise(s, 0.8);
     return s;
 }
 
@@ -293,12 +305,14 @@ Samples trypophobia() {
     const double seconds = 2.5;
     Samples s;
     for (double f : {233.1, 246.9, 349.2, 370.0, 493.9}) {
-        Samples v = sweep(Wave::Saw, [f](double t) { return f * (1.0 + 0.004 * std::sin(TWO_PI * 6.3 * t)); }, seconds);
+        Samples v = sweep(
+            Wave::Saw, [f](double t) { return f * (1.0 + 0.004 * std::sin(TWO_PI * 6.3 * t)); }, seconds);
         mix_into(s, v, 0.0, 0.25);
     }
     filter(s, Biquad::Kind::Low, 3000.0);
     Samples rush = noise(Colour::White, seconds, seed_of(FILM_TRYPOPHOBIA));
-    filter_sweep(rush, Biquad::Kind::Band, [](double t) { return 500.0 + 2500.0 * t; }, 2.0);
+    filter_sweep(
+        rush, Biquad::Kind::Band, [](double t) { return 500.0 + 2500.0 * t; }, 2.0);
     mix_into(s, rush, 0.0, 0.4);
     apply_adsr(s, {0.005, 0.3, 0.6, 1.2});
     reverb(s, 0.7, 0.3);
@@ -314,6 +328,8 @@ Samples film_voice_05() {
     voice.telephone = true;
     voice.intonation = 0.2;
     Samples s = speak(voice, speech);
+    // The hall's loudspeakers answer each other.
+    echo(s, 0.11, 0.3, 0.3);
     reverb(s, 0.4, 0.15);
     return finish(s, 2.2, 0.8);
 }
@@ -334,9 +350,17 @@ RecipeList event_recipes() {
         {std::string(SQUISHY), squishy},
         {std::string(WINDOW_BREAK), window_break},
         {std::string(HONK), honk},
-        {std::string(CLOWN_SAD), [] { return clown_speech(0.9, CLOWN_SAD, [](double t) { return 1.2 - 0.55 * t; }, false, false); }},
+        {std::string(CLOWN_SAD),
+         [] {
+             return clown_speech(
+                 0.9, CLOWN_SAD, [](double t) { return 1.2 - 0.55 * t; }, false, false);
+         }},
         {std::string(CLOWN_LAUGHTER), [] { return clown_speech(1.4, CLOWN_LAUGHTER, {}, true, false); }},
-        {std::string(CLOWN_ANGRY), [] { return clown_speech(1.0, CLOWN_ANGRY, [](double) { return 0.9; }, false, true); }},
+        {std::string(CLOWN_ANGRY),
+         [] {
+             return clown_speech(
+                 1.0, CLOWN_ANGRY, [](double) { return 0.9; }, false, true);
+         }},
         {std::string(FILM_COUNTDOWN_PIP), countdown_pip},
         {std::string(FILM_INTERFERENCE), interference},
         {std::string(FILM_NOISE), film_noise},
@@ -344,7 +368,8 @@ RecipeList event_recipes() {
         {std::string(FILM_VOICE_05), film_voice_05},
     };
     for (int clip = 1; clip <= 4; ++clip)
-        list.push_back({std::string(PHONE_VOICE[static_cast<std::size_t>(clip - 1)]), [clip] { return phone_voice(clip); }});
+        list.push_back({std::string(PHONE_VOICE[static_cast<std::size_t>(clip - 1)]),
+                        [clip] { return phone_voice(clip); }});
     return list;
 }
 

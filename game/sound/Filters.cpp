@@ -78,12 +78,18 @@ void filter_sweep(Samples& s, Biquad::Kind kind, const std::function<double(doub
 
 Vowel vowel(VowelName name) {
     switch (name) {
-        case VowelName::A: return {{800, 1200, 2500}, {1.0, 0.5, 0.25}};
-        case VowelName::E: return {{450, 1900, 2600}, {1.0, 0.45, 0.3}};
-        case VowelName::I: return {{300, 2300, 3000}, {1.0, 0.35, 0.3}};
-        case VowelName::O: return {{500, 850, 2500}, {1.0, 0.6, 0.15}};
-        case VowelName::U: return {{330, 750, 2400}, {1.0, 0.4, 0.1}};
-        case VowelName::Schwa: return {{550, 1500, 2500}, {1.0, 0.5, 0.25}};
+        case VowelName::A:
+            return {{800, 1200, 2500}, {1.0, 0.5, 0.25}};
+        case VowelName::E:
+            return {{450, 1900, 2600}, {1.0, 0.45, 0.3}};
+        case VowelName::I:
+            return {{300, 2300, 3000}, {1.0, 0.35, 0.3}};
+        case VowelName::O:
+            return {{500, 850, 2500}, {1.0, 0.6, 0.15}};
+        case VowelName::U:
+            return {{330, 750, 2400}, {1.0, 0.4, 0.1}};
+        case VowelName::Schwa:
+            return {{550, 1500, 2500}, {1.0, 0.5, 0.25}};
     }
     return {{550, 1500, 2500}, {1.0, 0.5, 0.25}};
 }

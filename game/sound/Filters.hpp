@@ -41,7 +41,8 @@ private:
 void one_pole(Samples& s, OnePole::Kind kind, double cutoff);
 void filter(Samples& s, Biquad::Kind kind, double freq, double q = 0.707);
 // A filter whose frequency follows `freq_at(t)`; coefficients are refreshed every 32 samples.
-void filter_sweep(Samples& s, Biquad::Kind kind, const std::function<double(double)>& freq_at, double q = 0.707);
+void filter_sweep(Samples& s, Biquad::Kind kind, const std::function<double(double)>& freq_at,
+                  double q = 0.707);
 
 // The first three formants of a vowel (Hz) for an adult voice.
 struct Vowel {

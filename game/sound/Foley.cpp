@@ -24,7 +24,8 @@ Samples click(double freq, double tau, double noise_share, std::uint64_t seed) {
 
 Samples thump(double freq, double tau) {
     const double seconds = tau * 7.0;
-    Samples s = sweep(Wave::Sine, [freq, tau](double t) { return freq * (0.67 + 0.33 * std::exp(-t / tau)); }, seconds);
+    Samples s = sweep(
+        Wave::Sine, [freq, tau](double t) { return freq * (0.67 + 0.33 * std::exp(-t / tau)); }, seconds);
     apply_decay(s, tau, 0.002);
     return s;
 }

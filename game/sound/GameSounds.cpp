@@ -16,8 +16,10 @@ using RecipeTable = std::map<std::string, std::function<synth::Samples()>, std::
 
 RecipeTable make_table() {
     RecipeTable table;
-    for (auto* group : {&synth::desk_recipes, &synth::dial_recipes, &synth::event_recipes, &synth::music_recipes})
-        for (synth::NamedRecipe& recipe : group()) table.emplace(std::move(recipe.name), std::move(recipe.make));
+    for (auto* group :
+         {&synth::desk_recipes, &synth::dial_recipes, &synth::event_recipes, &synth::music_recipes})
+        for (synth::NamedRecipe& recipe : group())
+            table.emplace(std::move(recipe.name), std::move(recipe.make));
     return table;
 }
 
@@ -34,7 +36,8 @@ void install_game_sounds(engine::SoundLibrary& library) {
         if (it == recipes().end()) return nullptr;
         return synth::to_buffer(it->second());
     });
-    for (const CastMember& member : voice_cast()) add_voice_set(library, std::string(member.speaker), member.voice);
+    for (const CastMember& member : voice_cast())
+        add_voice_set(library, std::string(member.speaker), member.voice);
 }
 
 std::vector<std::string> game_sound_names() {
@@ -42,7 +45,8 @@ std::vector<std::string> game_sound_names() {
     for (const auto& [name, recipe] : recipes()) names.push_back(name);
     for (const CastMember& member : voice_cast()) {
         for (int clip = 1; clip <= 4; ++clip) names.push_back(sound_names::voice(member.speaker, clip));
-        for (int clip = 1; clip <= 4; ++clip) names.push_back(sound_names::monster_voice(member.speaker, clip));
+        for (int clip = 1; clip <= 4; ++clip)
+            names.push_back(sound_names::monster_voice(member.speaker, clip));
     }
     return names;
 }

@@ -25,13 +25,13 @@ constexpr double FOLD = 2.0;  // s rendered past the loop and folded back
 struct AmbientSpec {
     std::string_view name;
     double seconds;
-    double root;                            // Hz of the drone; chords sit an octave above
-    std::vector<std::vector<int>> chords;   // semitones over root * 2, one chord per equal share
-    double brightness;                      // pad filter cutoff in Hz
-    double air;                             // level of the wind noise
+    double root;                           // Hz of the drone; chords sit an octave above
+    std::vector<std::vector<int>> chords;  // semitones over root * 2, one chord per equal share
+    double brightness;                     // pad filter cutoff in Hz
+    double air;                            // level of the wind noise
     double chimes_per_second;
-    double clock_ticks_per_second;          // the office clock; 0 for none
-    double heartbeat_bpm;                   // 0 for none
+    double clock_ticks_per_second;  // the office clock; 0 for none
+    double heartbeat_bpm;           // 0 for none
 };
 
 double semitones(double base, int n) { return base * std::pow(2.0, n / 12.0); }
@@ -59,7 +59,8 @@ void add_pad_note(Samples& out, double freq, double start, double length, double
         p2 += d2;
         if (p1 >= 1.0) p1 -= 1.0;
         if (p2 >= 1.0) p2 -= 1.0;
-        slow[i] = static_cast<float>(low.process(static_cast<float>(saws)) * adsr_level(env, length - swell, t));
+        slow[i] =
+            static_cast<float>(low.process(static_cast<float>(saws)) * adsr_level(env, length - swell, t));
     }
     const std::size_t first = frames(start);
     const std::size_t count = std::min(n * PAD_SLOWDOWN, out.size() > first ? out.size() - first : 0);
@@ -80,8 +81,8 @@ Samples ambient(const AmbientSpec& spec) {
     for (std::size_t c = 0; c < spec.chords.size(); ++c) {
         const double start = share * static_cast<double>(c);
         for (std::size_t k = 0; k < spec.chords[c].size(); ++k)
-            add_pad_note(out, semitones(spec.root * 2.0, spec.chords[c][k]), start, std::min(share + 3.0, total - start),
-                         spec.brightness, seed + c * 16 + k);
+            add_pad_note(out, semitones(spec.root * 2.0, spec.chords[c][k]), start,
+                         std::min(share + 3.0, total - start), spec.brightness, seed + c * 16 + k);
     }
 
     // Drone: root and fifth, breathing with a period that divides the loop.
@@ -94,7 +95,9 @@ Samples ambient(const AmbientSpec& spec) {
     // Air moving through the building.
     if (spec.air > 0.0) {
         Samples wind = noise(Colour::Brown, total, seed + 1);
-        filter_sweep(wind, Biquad::Kind::Band, [&spec](double t) { return 350.0 + 250.0 * std::sin(TWO_PI * t / spec.seconds * 3); }, 1.5);
+        filter_sweep(
+            wind, Biquad::Kind::Band,
+            [&spec](double t) { return 350.0 + 250.0 * std::sin(TWO_PI * t / spec.seconds * 3); }, 1.5);
         mix_into(out, wind, 0.0, spec.air);
     }
 
@@ -104,8 +107,11 @@ Samples ambient(const AmbientSpec& spec) {
         const int count = static_cast<int>(spec.seconds * spec.chimes_per_second);
         for (int k = 0; k < count; ++k) {
             const double at = spec.seconds * (k + random.range(0.0, 0.6)) / count;
-            const auto& chord = spec.chords[std::min(spec.chords.size() - 1, static_cast<std::size_t>(at / share))];
-            const double f = semitones(spec.root * 8.0, chord[static_cast<std::size_t>(random.pick(0, static_cast<int>(chord.size()) - 1))]);
+            const auto& chord =
+                spec.chords[std::min(spec.chords.size() - 1, static_cast<std::size_t>(at / share))];
+            const double f = semitones(
+                spec.root * 8.0,
+                chord[static_cast<std::size_t>(random.pick(0, static_cast<int>(chord.size()) - 1))]);
             Samples chime = ring(f, {1.0, 2.0, 3.01, 4.2}, 1.2, 3.0);
             mix_into(out, chime, at, 0.05 + 0.04 * random.uniform());
         }
@@ -114,7 +120,8 @@ Samples ambient(const AmbientSpec& spec) {
     if (spec.clock_ticks_per_second > 0.0) {
         const int ticks = static_cast<int>(total * spec.clock_ticks_per_second);
         for (int k = 0; k < ticks; ++k) {
-            Samples tick = click(k % 2 ? 2600.0 : 3000.0, 0.004, 0.6, seed + 50 + static_cast<std::uint64_t>(k % 2));
+            Samples tick =
+                click(k % 2 ? 2600.0 : 3000.0, 0.004, 0.6, seed + 50 + static_cast<std::uint64_t>(k % 2));
             mix_into(out, tick, k / spec.clock_ticks_per_second, 0.05);
         }
     }
@@ -138,13 +145,69 @@ Samples ambient(const AmbientSpec& spec) {
 std::vector<AmbientSpec> specs() {
     using namespace sound_names;
     return {
-        {MUSIC_OFFICE, 32.0, 55.0, {{0, 3, 7, 14}, {1, 5, 8, 13}, {-2, 3, 5, 10}, {0, 3, 6, 12}}, 650.0, 0.25, 0.0, 1.0, 0.0},
-        {MUSIC_NIGHT_OFFICE, 32.0, 49.0, {{0, 1, 6, 12}, {-1, 3, 6, 11}, {0, 3, 6, 13}, {-2, 1, 4, 10}}, 480.0, 0.35, 0.0, 0.0, 46.0},
-        {MUSIC_MENU, 24.0, 65.41, {{0, 3, 7, 10}, {-4, 0, 3, 7}, {-2, 2, 5, 9}, {-5, -1, 2, 7}}, 1100.0, 0.12, 0.5, 0.0, 0.0},
-        {MUSIC_RESULTS, 24.0, 73.42, {{0, 3, 7, 12}, {-3, 0, 4, 9}, {-5, 0, 3, 7}, {-2, 2, 5, 10}}, 1200.0, 0.1, 0.7, 0.0, 0.0},
-        {MUSIC_RECORDS, 24.0, 61.74, {{0, 3, 7, 10}, {-2, 2, 5, 10}, {-4, 0, 3, 8}, {-5, -1, 2, 7}}, 1000.0, 0.1, 0.4, 0.0, 0.0},
-        {MUSIC_FILM, 32.0, 87.31, {{0, 4, 7, 12}, {5, 9, 12, 17}, {2, 5, 9, 14}, {7, 11, 14, 19}}, 1500.0, 0.05, 1.5, 0.0, 0.0},
-        {MUSIC_NIGHT_FILM, 28.0, 58.27, {{0, 3, 7, 12}, {1, 4, 8, 13}, {-2, 3, 5, 10}, {0, 3, 6, 11}}, 900.0, 0.15, 0.8, 0.0, 0.0},
+        {MUSIC_OFFICE,
+         32.0,
+         55.0,
+         {{0, 3, 7, 14}, {1, 5, 8, 13}, {-2, 3, 5, 10}, {0, 3, 6, 12}},
+         650.0,
+         0.25,
+         0.0,
+         1.0,
+         0.0},
+        {MUSIC_NIGHT_OFFICE,
+         32.0,
+         49.0,
+         {{0, 1, 6, 12}, {-1, 3, 6, 11}, {0, 3, 6, 13}, {-2, 1, 4, 10}},
+         480.0,
+         0.35,
+         0.0,
+         0.0,
+         46.0},
+        {MUSIC_MENU,
+         24.0,
+         65.41,
+         {{0, 3, 7, 10}, {-4, 0, 3, 7}, {-2, 2, 5, 9}, {-5, -1, 2, 7}},
+         1100.0,
+         0.12,
+         0.5,
+         0.0,
+         0.0},
+        {MUSIC_RESULTS,
+         24.0,
+         73.42,
+         {{0, 3, 7, 12}, {-3, 0, 4, 9}, {-5, 0, 3, 7}, {-2, 2, 5, 10}},
+         1200.0,
+         0.1,
+         0.7,
+         0.0,
+         0.0},
+        {MUSIC_RECORDS,
+         24.0,
+         61.74,
+         {{0, 3, 7, 10}, {-2, 2, 5, 10}, {-4, 0, 3, 8}, {-5, -1, 2, 7}},
+         1000.0,
+         0.1,
+         0.4,
+         0.0,
+         0.0},
+        {MUSIC_FILM,
+         32.0,
+         87.31,
+         {{0, 4, 7, 12}, {5, 9, 12, 17}, {2, 5, 9, 14}, {7, 11, 14, 19}},
+         1500.0,
+         0.05,
+         1.5,
+         0.0,
+         0.0},
+        {MUSIC_NIGHT_FILM,
+         28.0,
+         58.27,
+         {{0, 3, 7, 12}, {1, 4, 8, 13}, {-2, 3, 5, 10}, {0, 3, 6, 11}},
+         900.0,
+         0.15,
+         0.8,
+         0.0,
+         0.0},
     };
 }
 

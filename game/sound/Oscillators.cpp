@@ -49,8 +49,10 @@ float Oscillator::next(double freq) {
 }
 
 SinePhasor::SinePhasor(double freq, double phase)
-    : re_(std::cos(2.0 * std::numbers::pi * phase)), im_(std::sin(2.0 * std::numbers::pi * phase)),
-      step_re_(std::cos(2.0 * std::numbers::pi * freq / RATE)), step_im_(std::sin(2.0 * std::numbers::pi * freq / RATE)) {}
+    : re_(std::cos(2.0 * std::numbers::pi * phase)),
+      im_(std::sin(2.0 * std::numbers::pi * phase)),
+      step_re_(std::cos(2.0 * std::numbers::pi * freq / RATE)),
+      step_im_(std::sin(2.0 * std::numbers::pi * freq / RATE)) {}
 
 float SinePhasor::next() {
     const float out = static_cast<float>(im_);

@@ -19,7 +19,7 @@ public:
 
 private:
     Wave wave_;
-    double phase_;      // 0..1
+    double phase_;  // 0..1
 };
 
 // A steady sine by rotating a unit vector: far cheaper than calling sin per sample, for long drones

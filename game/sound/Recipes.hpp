@@ -16,9 +16,9 @@ struct NamedRecipe {
 };
 using RecipeList = std::vector<NamedRecipe>;
 
-RecipeList desk_recipes();     // desk, door, window, phone handset, interface
-RecipeList dial_recipes();     // the rotary dial and the line's tones
-RecipeList event_recipes();    // bite, rewards, siren, footsteps, the night's and the films' sounds
-RecipeList music_recipes();    // the loops
+RecipeList desk_recipes();   // desk, door, window, phone handset, interface
+RecipeList dial_recipes();   // the rotary dial and the line's tones
+RecipeList event_recipes();  // bite, rewards, siren, footsteps, the night's and the films' sounds
+RecipeList music_recipes();  // the loops
 
 }  // namespace game::synth

@@ -21,8 +21,6 @@ void mix_into(Samples& dst, const Samples& src, double at_seconds, double gain) 
     for (std::size_t i = 0; i < src.size(); ++i) dst[start + i] += src[i] * g;
 }
 
-void append(Samples& dst, const Samples& src) { dst.insert(dst.end(), src.begin(), src.end()); }
-
 void apply_gain(Samples& s, double gain) {
     const auto g = static_cast<float>(gain);
     for (float& x : s) x *= g;
@@ -56,7 +54,8 @@ void fade_out(Samples& s, double seconds) {
     if (n < 2) return;
     const std::size_t first = s.size() - n;
     // Down to exactly zero on the last sample.
-    for (std::size_t i = 0; i < n; ++i) s[first + i] *= static_cast<float>(n - 1 - i) / static_cast<float>(n - 1);
+    for (std::size_t i = 0; i < n; ++i)
+        s[first + i] *= static_cast<float>(n - 1 - i) / static_cast<float>(n - 1);
 }
 
 void set_length(Samples& s, double seconds) {

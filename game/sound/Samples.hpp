@@ -21,7 +21,6 @@ Samples silence(double seconds);
 
 // Adds `src` times `gain` into `dst` starting `at_seconds` in; `dst` grows to hold it.
 void mix_into(Samples& dst, const Samples& src, double at_seconds = 0.0, double gain = 1.0);
-void append(Samples& dst, const Samples& src);
 
 void apply_gain(Samples& s, double gain);
 float peak(const Samples& s);

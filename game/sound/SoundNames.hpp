@@ -24,14 +24,15 @@ inline constexpr std::string_view OPEN_DOOR = "Open_Door";
 inline constexpr std::string_view CLOSE_DOOR = "Close_Door";
 
 // The rotary dial: turning sounds, counted releases and short releases for holes 1 to 9.
-inline constexpr std::array<std::string_view, 9> DIAL = {"Dial_01", "Dial_02", "Dial_03", "Dial_04", "Dial_05",
-                                                         "Dial_06", "Dial_07", "Dial_08", "Dial_09"};
+inline constexpr std::array<std::string_view, 9> DIAL = {
+    "Dial_01", "Dial_02", "Dial_03", "Dial_04", "Dial_05", "Dial_06", "Dial_07", "Dial_08", "Dial_09"};
 inline constexpr std::array<std::string_view, 9> RELEASE = {"Release_01", "Release_02", "Release_03",
                                                             "Release_04", "Release_05", "Release_06",
                                                             "Release_07", "Release_08", "Release_09"};
 inline constexpr std::array<std::string_view, 9> RELEASE_NOT_DIAL = {
-    "Release_Not_Dial_01", "Release_Not_Dial_02", "Release_Not_Dial_03", "Release_Not_Dial_04", "Release_Not_Dial_05",
-    "Release_Not_Dial_06", "Release_Not_Dial_07", "Release_Not_Dial_08", "Release_Not_Dial_09"};
+    "Release_Not_Dial_01", "Release_Not_Dial_02", "Release_Not_Dial_03",
+    "Release_Not_Dial_04", "Release_Not_Dial_05", "Release_Not_Dial_06",
+    "Release_Not_Dial_07", "Release_Not_Dial_08", "Release_Not_Dial_09"};
 
 // The line: the ring-back ends by itself (its end moves the call on); the dial tone is finite too.
 inline constexpr std::string_view CALLING_TONE = "Calling_Tone";
@@ -43,7 +44,8 @@ inline constexpr std::string_view ACCEPT = "Accept";
 inline constexpr std::string_view CHECK_WRITE = "Check_Write";
 
 // The caller's voice on the phone (short clips), and the voices of the death and the entity.
-inline constexpr std::array<std::string_view, 4> PHONE_VOICE = {"Voice_01", "Voice_02", "Voice_03", "Voice_04"};
+inline constexpr std::array<std::string_view, 4> PHONE_VOICE = {"Voice_01", "Voice_02", "Voice_03",
+                                                                "Voice_04"};
 inline constexpr std::string_view VOICE_05 = "Voice_05";
 inline constexpr std::string_view VOICE_07 = "Voice_07";
 
@@ -84,23 +86,28 @@ inline constexpr std::string_view MUSIC_NIGHT_FILM = "music/night_film";
 // Every other sound is finite and meant to play once; the ring-back above all must not loop, since
 // its end moves the call on.
 inline constexpr std::array<std::string_view, 9> LOOPING_SOUNDS = {
-    SIREN, FILM_NOISE, MUSIC_OFFICE, MUSIC_NIGHT_OFFICE, MUSIC_MENU, MUSIC_RESULTS, MUSIC_RECORDS, MUSIC_FILM,
-    MUSIC_NIGHT_FILM};
+    SIREN,         FILM_NOISE,    MUSIC_OFFICE, MUSIC_NIGHT_OFFICE, MUSIC_MENU,
+    MUSIC_RESULTS, MUSIC_RECORDS, MUSIC_FILM,   MUSIC_NIGHT_FILM};
 
 // The office's sound table: _play_sfx(n) plays OFFICE_SFX[n] for n in 0..52.
+// clang-format off
 inline constexpr std::array<std::string_view, 53> OFFICE_SFX = {
-    BUTTONS_DOOR, BUTTON_MICRO, BUTTON_EMERGENCY, CASE_EMERGENCY, PICK_UP_FOLDER, PUT_BACK_FOLDER,
-    PICK_UP_PHONE, HANG_DOWN_PHONE, WINDOW_SFX, SIREN,
-    DIAL[0], DIAL[1], DIAL[2], DIAL[3], DIAL[4], DIAL[5], DIAL[6], DIAL[7], DIAL[8],
-    RELEASE[0], RELEASE[1], RELEASE[2], RELEASE[3], RELEASE[4], RELEASE[5], RELEASE[6], RELEASE[7], RELEASE[8],
-    RELEASE_NOT_DIAL[0], RELEASE_NOT_DIAL[1], RELEASE_NOT_DIAL[2], RELEASE_NOT_DIAL[3], RELEASE_NOT_DIAL[4],
-    RELEASE_NOT_DIAL[5], RELEASE_NOT_DIAL[6], RELEASE_NOT_DIAL[7], RELEASE_NOT_DIAL[8],
-    CALLING_TONE, DIAL_TONE, OPEN_DOOR, CLOSE_DOOR, SELECT, ACCEPT, CHECK_WRITE,
-    PHONE_VOICE[0], PHONE_VOICE[1], PHONE_VOICE[2], PHONE_VOICE[3], VOICE_05,
-    BITE, BADGE, MAGIC_DUST, PICKUP};
+    BUTTONS_DOOR, BUTTON_MICRO, BUTTON_EMERGENCY, CASE_EMERGENCY, PICK_UP_FOLDER,         //  0..4
+    PUT_BACK_FOLDER, PICK_UP_PHONE, HANG_DOWN_PHONE, WINDOW_SFX, SIREN,                   //  5..9
+    DIAL[0], DIAL[1], DIAL[2], DIAL[3], DIAL[4], DIAL[5], DIAL[6], DIAL[7], DIAL[8],      // 10..18
+    RELEASE[0], RELEASE[1], RELEASE[2], RELEASE[3], RELEASE[4],                           // 19..23
+    RELEASE[5], RELEASE[6], RELEASE[7], RELEASE[8],                                       // 24..27
+    RELEASE_NOT_DIAL[0], RELEASE_NOT_DIAL[1], RELEASE_NOT_DIAL[2], RELEASE_NOT_DIAL[3],   // 28..31
+    RELEASE_NOT_DIAL[4], RELEASE_NOT_DIAL[5], RELEASE_NOT_DIAL[6], RELEASE_NOT_DIAL[7],   // 32..35
+    RELEASE_NOT_DIAL[8], CALLING_TONE, DIAL_TONE, OPEN_DOOR, CLOSE_DOOR,                  // 36..40
+    SELECT, ACCEPT, CHECK_WRITE,                                                          // 41..43
+    PHONE_VOICE[0], PHONE_VOICE[1], PHONE_VOICE[2], PHONE_VOICE[3], VOICE_05,             // 44..48
+    BITE, BADGE, MAGIC_DUST, PICKUP};                                                     // 49..52
+// clang-format on
 
 // The nightmare office's extra rows 53..56.
-inline constexpr std::array<std::string_view, 4> NIGHT_OFFICE_EXTRA_SFX = {ENTITY, SQUISHY, VOICE_07, WINDOW_BREAK};
+inline constexpr std::array<std::string_view, 4> NIGHT_OFFICE_EXTRA_SFX = {ENTITY, SQUISHY, VOICE_07,
+                                                                           WINDOW_BREAK};
 
 // Sound n of the day office (night: also 53..56); empty for a number outside the table.
 constexpr std::string_view office_sfx(int n, bool night = false) {

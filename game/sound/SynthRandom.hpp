@@ -24,7 +24,9 @@ public:
     double bipolar() { return uniform() * 2.0 - 1.0; }
     double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
     // Uniform over lo..hi inclusive.
-    int pick(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1)); }
+    int pick(int lo, int hi) {
+        return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1));
+    }
 
 private:
     std::uint64_t state_;

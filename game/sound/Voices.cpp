@@ -31,15 +31,16 @@ namespace {
 enum class Consonant { None, S, Sh, H, Plosive, Nasal };
 
 struct Syllable {
-    double start = 0.0;       // s
-    double consonant = 0.0;   // s of consonant at the start
-    double length = 0.0;      // s, consonant included
+    double start = 0.0;      // s
+    double consonant = 0.0;  // s of consonant at the start
+    double length = 0.0;     // s, consonant included
     Consonant kind = Consonant::None;
     VowelName vowel = VowelName::A;
-    double pitch = 1.0;       // pitch factor at this syllable
+    double pitch = 1.0;  // pitch factor at this syllable
 };
 
-constexpr VowelName VOWELS[] = {VowelName::A, VowelName::E, VowelName::I, VowelName::O, VowelName::U, VowelName::Schwa};
+constexpr VowelName VOWELS[] = {VowelName::A, VowelName::E, VowelName::I,
+                                VowelName::O, VowelName::U, VowelName::Schwa};
 
 std::vector<Syllable> plan(const VoiceDescription& voice, const Speech& speech, SynthRandom& random) {
     std::vector<Syllable> out;
@@ -57,12 +58,12 @@ std::vector<Syllable> plan(const VoiceDescription& voice, const Speech& speech, 
         } else {
             s.length = random.range(0.085, 0.15) / voice.speed;
             const int c = random.pick(0, 7);
-            s.kind = c <= 1 ? Consonant::None
-                   : c == 2 ? Consonant::S
-                   : c == 3 ? Consonant::Sh
-                   : c == 4 ? Consonant::H
-                   : c <= 6 ? Consonant::Plosive
-                            : Consonant::Nasal;
+            s.kind = c <= 1   ? Consonant::None
+                     : c == 2 ? Consonant::S
+                     : c == 3 ? Consonant::Sh
+                     : c == 4 ? Consonant::H
+                     : c <= 6 ? Consonant::Plosive
+                              : Consonant::Nasal;
             s.consonant = s.kind == Consonant::None ? 0.0 : random.range(0.018, 0.04) / voice.speed;
             s.vowel = VOWELS[random.pick(0, 5)];
             s.pitch = 1.0 + voice.intonation * random.bipolar();
@@ -76,7 +77,9 @@ std::vector<Syllable> plan(const VoiceDescription& voice, const Speech& speech, 
     return out;
 }
 
-double smooth_towards(double current, double target, double rate) { return current + (target - current) * rate; }
+double smooth_towards(double current, double target, double rate) {
+    return current + (target - current) * rate;
+}
 
 }  // namespace
 
@@ -122,12 +125,21 @@ Samples speak(const VoiceDescription& described, const Speech& speech) {
                 voiced_target = 1.0;
             } else {
                 switch (syl.kind) {
-                    case Consonant::Nasal: voiced_target = 0.35; break;
-                    case Consonant::Plosive: noise_target = into < 0.012 ? 0.0 : 0.3; break;
-                    case Consonant::H: noise_target = 0.12; break;
+                    case Consonant::Nasal:
+                        voiced_target = 0.35;
+                        break;
+                    case Consonant::Plosive:
+                        noise_target = into < 0.012 ? 0.0 : 0.3;
+                        break;
+                    case Consonant::H:
+                        noise_target = 0.12;
+                        break;
                     case Consonant::S:
-                    case Consonant::Sh: noise_target = 0.14; break;
-                    case Consonant::None: break;
+                    case Consonant::Sh:
+                        noise_target = 0.14;
+                        break;
+                    case Consonant::None:
+                        break;
                 }
             }
             // Each syllable swells and fades, so the babble does not sound like one long vowel.
@@ -136,12 +148,15 @@ Samples speak(const VoiceDescription& described, const Speech& speech) {
         }
         voicing = smooth_towards(voicing, voiced_target, smooth);
         noise_level = smooth_towards(noise_level, noise_target, smooth * 2.0);
-        pitch_factor = smooth_towards(pitch_factor, syl.pitch * (speech.melody ? speech.melody(t) : 1.0), glide);
+        pitch_factor =
+            smooth_towards(pitch_factor, syl.pitch * (speech.melody ? speech.melody(t) : 1.0), glide);
 
         if (i % 32 == 0) {
             const double k = std::clamp((into - syl.consonant) / std::max(0.03, syl.length * 0.4), 0.0, 1.0);
             mouth.set(blend(previous, vowel(syl.vowel), k), voice.formant_shift);
-            const double centre = syl.kind == Consonant::S ? 6200.0 : syl.kind == Consonant::Sh ? 2900.0 : 1800.0;
+            const double centre = syl.kind == Consonant::S    ? 6200.0
+                                  : syl.kind == Consonant::Sh ? 2900.0
+                                                              : 1800.0;
             fricative.set(centre * std::sqrt(voice.formant_shift), syl.kind == Consonant::H ? 0.7 : 2.0);
         }
 
@@ -171,9 +186,11 @@ Samples speak(const VoiceDescription& described, const Speech& speech) {
         distort(out, 2.5);
     }
     if (voice.telephone) {
+        // The earpiece's grit first, then the line's band, so the grit cannot bring the bass back.
+        distort(out, 1.5);
+        filter(out, Biquad::Kind::High, 320.0);
         filter(out, Biquad::Kind::High, 320.0);
         filter(out, Biquad::Kind::Low, 3300.0);
-        distort(out, 1.5);
     } else {
         filter(out, Biquad::Kind::High, 70.0);
     }
@@ -184,7 +201,8 @@ Samples speak(const VoiceDescription& described, const Speech& speech) {
 }
 
 Samples voice_clip(const VoiceDescription& voice, std::string_view speaker, int clip, bool monster) {
-    const std::string name = monster ? sound_names::monster_voice(speaker, clip) : sound_names::voice(speaker, clip);
+    const std::string name =
+        monster ? sound_names::monster_voice(speaker, clip) : sound_names::voice(speaker, clip);
     Speech speech;
     speech.seed = seed_of(name);
     speech.monster = monster;
@@ -198,15 +216,16 @@ Samples voice_clip(const VoiceDescription& voice, std::string_view speaker, int 
 }  // namespace synth
 
 void add_voice_set(engine::SoundLibrary& library, const std::string& speaker, const VoiceDescription& voice) {
-    library.add_source([speaker, voice](const std::string& name) -> std::shared_ptr<const engine::SoundBuffer> {
-        for (int clip = 1; clip <= 4; ++clip) {
-            if (name == sound_names::voice(speaker, clip))
-                return synth::to_buffer(synth::voice_clip(voice, speaker, clip, false));
-            if (name == sound_names::monster_voice(speaker, clip))
-                return synth::to_buffer(synth::voice_clip(voice, speaker, clip, true));
-        }
-        return nullptr;
-    });
+    library.add_source(
+        [speaker, voice](const std::string& name) -> std::shared_ptr<const engine::SoundBuffer> {
+            for (int clip = 1; clip <= 4; ++clip) {
+                if (name == sound_names::voice(speaker, clip))
+                    return synth::to_buffer(synth::voice_clip(voice, speaker, clip, false));
+                if (name == sound_names::monster_voice(speaker, clip))
+                    return synth::to_buffer(synth::voice_clip(voice, speaker, clip, true));
+            }
+            return nullptr;
+        });
 }
 
 }  // namespace game

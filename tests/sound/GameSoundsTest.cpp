@@ -24,9 +24,7 @@ protected:
         shared = std::make_unique<engine::SoundLibrary>();
         game::install_game_sounds(*shared);
     }
-    static void TearDownTestSuite() {
-        shared.reset();
-    }
+    static void TearDownTestSuite() { shared.reset(); }
 
     std::shared_ptr<const engine::SoundBuffer> sound(std::string_view name) {
         EXPECT_TRUE(library.has(std::string(name))) << name;
@@ -49,10 +47,26 @@ double rms_between(const engine::SoundBuffer& s, double from, double to) {
 
 TEST_F(GameSounds, TheOfficeTableNamesItsSoundsInOrder) {
     const std::pair<int, std::string_view> anchors[] = {
-        {0, "Buttons_Door"}, {3, "Case_Emergency"}, {8, "Window_SFX"}, {9, "Siren"}, {10, "Dial_01"},
-        {18, "Dial_09"}, {19, "Release_01"}, {27, "Release_09"}, {28, "Release_Not_Dial_01"},
-        {36, "Release_Not_Dial_09"}, {37, "Calling_Tone"}, {38, "Dial_Tone"}, {39, "Open_Door"}, {40, "Close_Door"},
-        {43, "Check_Write"}, {44, "Voice_01"}, {47, "Voice_04"}, {48, "Voice_05"}, {49, "Bite"}, {52, "Pickup"},
+        {0, "Buttons_Door"},
+        {3, "Case_Emergency"},
+        {8, "Window_SFX"},
+        {9, "Siren"},
+        {10, "Dial_01"},
+        {18, "Dial_09"},
+        {19, "Release_01"},
+        {27, "Release_09"},
+        {28, "Release_Not_Dial_01"},
+        {36, "Release_Not_Dial_09"},
+        {37, "Calling_Tone"},
+        {38, "Dial_Tone"},
+        {39, "Open_Door"},
+        {40, "Close_Door"},
+        {43, "Check_Write"},
+        {44, "Voice_01"},
+        {47, "Voice_04"},
+        {48, "Voice_05"},
+        {49, "Bite"},
+        {52, "Pickup"},
     };
     for (const auto& [n, name] : anchors) EXPECT_EQ(names::office_sfx(n), name) << n;
     EXPECT_EQ(names::office_sfx(53, true), "Entity");
@@ -83,7 +97,8 @@ TEST_F(GameSounds, DialSoundsLastAsLongAsTheDialTakes) {
     const double one_sample = 1.0 / engine::SAMPLE_RATE;
     for (std::size_t i = 0; i < 9; ++i) {
         EXPECT_NEAR(length(names::RELEASE[i]), base[i], one_sample) << names::RELEASE[i];
-        EXPECT_NEAR(length(names::RELEASE_NOT_DIAL[i]), base[i] / 2.0, one_sample) << names::RELEASE_NOT_DIAL[i];
+        EXPECT_NEAR(length(names::RELEASE_NOT_DIAL[i]), base[i] / 2.0, one_sample)
+            << names::RELEASE_NOT_DIAL[i];
         EXPECT_NEAR(length(names::DIAL[i]), base[i] - 0.25, one_sample) << names::DIAL[i];
     }
     // A higher digit runs home with more pulses: its release is busier before the knock.
@@ -131,12 +146,32 @@ TEST_F(GameSounds, EveryVoiceClipIsShortEnoughForAMouthToClose) {
         }
     }
     // The day residents by their keys, the special visitors and the films' narrator all have voices.
-    for (std::string_view key :
-         {"Roman_Dadurudu", "Voze_Dadurudu", "Margarette_Bubbles", "Alf_Cappuccin", "Elenois_Sverchzt",
-          "Selenne_Sverchzt", "Izaack_Gauss", "Rafttelyn_Cappuccin", "Arnold_Schmicht", "Gloria_Schmicht",
-          "Robertosky_Peachman", "Albertosky_Peachman", "Mia_Stone", "Dr_W_Afton", "Angus_Ciprianni",
-          "Francis_Mosses", "Anastacha_Mikaelys", "Nacha_Mikaelys", "Steven_Rudboys", "Mclooy_Rudboys", "DDD_Agent",
-          "Chester", "Clownba", "Ghost", "Visitor", "Film"})
+    for (std::string_view key : {"Roman_Dadurudu",
+                                 "Voze_Dadurudu",
+                                 "Margarette_Bubbles",
+                                 "Alf_Cappuccin",
+                                 "Elenois_Sverchzt",
+                                 "Selenne_Sverchzt",
+                                 "Izaack_Gauss",
+                                 "Rafttelyn_Cappuccin",
+                                 "Arnold_Schmicht",
+                                 "Gloria_Schmicht",
+                                 "Robertosky_Peachman",
+                                 "Albertosky_Peachman",
+                                 "Mia_Stone",
+                                 "Dr_W_Afton",
+                                 "Angus_Ciprianni",
+                                 "Francis_Mosses",
+                                 "Anastacha_Mikaelys",
+                                 "Nacha_Mikaelys",
+                                 "Steven_Rudboys",
+                                 "Mclooy_Rudboys",
+                                 "DDD_Agent",
+                                 "Chester",
+                                 "Clownba",
+                                 "Ghost",
+                                 "Visitor",
+                                 "Film"})
         EXPECT_NE(game::find_voice(key), nullptr) << key;
     for (std::string_view phone : names::PHONE_VOICE) {
         EXPECT_GE(length(phone), game::VOICE_CLIP_MIN_SECONDS) << phone;
@@ -165,9 +200,8 @@ TEST_F(GameSounds, MonsterClipsSitLowerThanTheSpeakersOwn) {
 TEST_F(GameSounds, EverySoundComesOutTheSameOnEveryRun) {
     engine::SoundLibrary other;
     game::install_game_sounds(other);
-    for (const std::string name :
-         {"Pick_Up_Folder", "Release_07", "Bite", "Squishy", "voice/Mia_Stone/3", "voice/Mia_Stone/monster_3",
-          "Voice_02", "film/Film_noise", "music/menu"})
+    for (const std::string name : {"Pick_Up_Folder", "Release_07", "Bite", "Squishy", "voice/Mia_Stone/3",
+                                   "voice/Mia_Stone/monster_3", "Voice_02", "film/Film_noise", "music/menu"})
         EXPECT_EQ(library.get(name)->samples, other.get(name)->samples) << name;
     // And clips of one speaker differ from each other.
     EXPECT_NE(library.get("voice/Mia_Stone/1")->samples, library.get("voice/Mia_Stone/2")->samples);

@@ -23,7 +23,8 @@ TEST(Synth, EveryWaveformRunsAtItsFrequency) {
         EXPECT_LE(peak(s), 1.1f);
     }
     // A sweep keeps its phase: no jump where the frequency changes.
-    const Samples glide = sweep(Wave::Sine, [](double t) { return t < 0.5 ? 300.0 : 600.0; }, 1.0);
+    const Samples glide = sweep(
+        Wave::Sine, [](double t) { return t < 0.5 ? 300.0 : 600.0; }, 1.0);
     for (std::size_t i = 1; i < glide.size(); ++i) ASSERT_LT(std::fabs(glide[i] - glide[i - 1]), 0.1f) << i;
 }
 

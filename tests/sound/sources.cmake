@@ -2,4 +2,5 @@
 list(APPEND TEST_SOURCES
   sound/GameSoundsTest.cpp
   sound/SynthTest.cpp
+  sound/VoicesTest.cpp
 )

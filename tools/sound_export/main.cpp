@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     for (const std::string& name : game::game_sound_names()) {
         const auto start = std::chrono::steady_clock::now();
         const auto sound = library.get(name);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const std::filesystem::path path = root / (name + ".wav");
         std::error_code ec;
         std::filesystem::create_directories(path.parent_path(), ec);
