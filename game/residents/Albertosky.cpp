@@ -60,14 +60,16 @@ const Lines3 APPEARANCE_OK = {{"What's wrong with my appearance?", "Everything i
                               {"¿Qué tiene de malo mi apariencia?", "Todo está en orden con ella."},
                               {"我的外貌有什么问题吗？", "它一切正常。"}};
 const Lines3 TODAY_LIST_OK = {
-    {"Am I not on today's list?", "I think there's an error, I should be on it.", "Could you look at the list again?"},
+    {"Am I not on today's list?", "I think there's an error, I should be on it.",
+     "Could you look at the list again?"},
     {"¿No estoy en la lista de hoy?", "Creo que hay un error, debería estar en ella.",
      "¿Podría revisar la lista otra vez?"},
     {"我不在今天的名单上吗？", "我觉得是弄错了，我应该在名单上。", "你能再看一遍名单吗？"}};
-const Lines3 COMPARE_PHOTOS = {
-    {"What's wrong with my appearance?", "Look carefully at the photos on my papers and compare them well with me."},
-    {"¿Qué tiene de malo mi apariencia?", "Mire con atención las fotos de mis papeles y compárelas bien conmigo."},
-    {"我的外貌有什么问题吗？", "仔细看看我证件上的照片，好好和我比一比。"}};
+const Lines3 COMPARE_PHOTOS = {{"What's wrong with my appearance?",
+                                "Look carefully at the photos on my papers and compare them well with me."},
+                               {"¿Qué tiene de malo mi apariencia?",
+                                "Mire con atención las fotos de mis papeles y compárelas bien conmigo."},
+                               {"我的外貌有什么问题吗？", "仔细看看我证件上的照片，好好和我比一比。"}};
 const Lines3 CONFESSION = {{"Today's list?", "I didn't take that into account.", "You are not easy to fool.",
                             "That makes me want to devour you even more."},
                            {"¿La lista de hoy?", "No lo tuve en cuenta.", "No eres fácil de engañar.",
@@ -102,10 +104,11 @@ ResidentUnit make_albertosky() {
                          {"appearance_ok", APPEARANCE_OK.en},
                          {"entry_request_ok", {"My entry request?", "I think everything is fine with it."}},
                          {"today_list_ok", TODAY_LIST_OK.en}};
-    u.answers_spanish = {{"id_ok", {"¿Mi identificación?", "No veo nada malo en ella."}},
-                         {"appearance_ok", APPEARANCE_OK.es},
-                         {"entry_request_ok", {"¿Mi solicitud de ingreso?", "Creo que todo está bien con ella."}},
-                         {"today_list_ok", TODAY_LIST_OK.es}};
+    u.answers_spanish = {
+        {"id_ok", {"¿Mi identificación?", "No veo nada malo en ella."}},
+        {"appearance_ok", APPEARANCE_OK.es},
+        {"entry_request_ok", {"¿Mi solicitud de ingreso?", "Creo que todo está bien con ella."}},
+        {"today_list_ok", TODAY_LIST_OK.es}};
     u.answers_chinese = {{"id_ok", {"我的身份证？", "我看不出它有什么问题。"}},
                          {"appearance_ok", APPEARANCE_OK.zh},
                          {"entry_request_ok", {"我的入场请求？", "我觉得它一切都好。"}},
@@ -143,22 +146,23 @@ ResidentUnit make_albertosky() {
 
     Variant brain = variant(0, {"Brain", "Cerebro", "大脑"}, subtle_texts());
     brain.face = {hide("Head/Hair"), show("Head/Brain"), show("Head/Brain_Blood")};
-    brain.texts.dont_show_id =
-        says({{"My ID?", "I lost it."}, {"¿Mi identificación?", "La perdí."}, {"我的身份证？", "我弄丢了。"}});
+    brain.texts.dont_show_id = says(
+        {{"My ID?", "I lost it."}, {"¿Mi identificación?", "La perdí."}, {"我的身份证？", "我弄丢了。"}});
     brain.texts.appearance = says({{"My head?", "That's because I cut my hair."},
                                    {"¿Mi cabeza?", "Es porque me corté el pelo."},
                                    {"我的头？", "那是因为我剪了头发。"}});
-    brain.texts.dont_show_entry = says({{"Is the entry request necessary?", "We are neighbours, you know me.",
-                                         "I don't need an entry request to get into my home."},
-                                        {"¿Es necesaria la solicitud de ingreso?", "Somos vecinos, usted me conoce.",
-                                         "No necesito una solicitud de ingreso para entrar a mi casa."},
-                                        {"入场请求是必须的吗？", "我们是邻居，你认识我的。", "我回自己家不需要入场请求。"}});
+    brain.texts.dont_show_entry =
+        says({{"Is the entry request necessary?", "We are neighbours, you know me.",
+               "I don't need an entry request to get into my home."},
+              {"¿Es necesaria la solicitud de ingreso?", "Somos vecinos, usted me conoce.",
+               "No necesito una solicitud de ingreso para entrar a mi casa."},
+              {"入场请求是必须的吗？", "我们是邻居，你认识我的。", "我回自己家不需要入场请求。"}});
 
     Variant worms = variant(1, {"Worms", "Gusanos", "蠕虫"}, subtle_texts());
     worms.trypophobic = true;
     worms.face = {show("Head/Worms")};
-    for (const char* hole : {"Worm_Hole", "Worm_Hole2", "Worm_Hole3", "Worm_Hole4", "Worm_Hole5", "Worm_Hole6",
-                             "Worm_Hole7"})
+    for (const char* hole :
+         {"Worm_Hole", "Worm_Hole2", "Worm_Hole3", "Worm_Hole4", "Worm_Hole5", "Worm_Hole6", "Worm_Hole7"})
         worms.face.push_back(play(std::string("Head/Worms/") + hole + "/Worm", "IDLE"));
     const Lines3 lost_entry = {{"My entry request?", "I think I lost it."},
                                {"¿Mi solicitud de ingreso?", "Creo que la perdí."},
@@ -174,12 +178,13 @@ ResidentUnit make_albertosky() {
 
     Variant cyclops = variant(2, {"Cyclops", "Cíclope", "独眼巨人"}, subtle_texts());
     // The one eye sits high, clear of his big nose.
-    cyclops.face = {hide("Head/Eyes"), hide("Head/Eyebrows"), move_by("Head/One_Eye", {0, -22}), play("Head/One_Eye", "Moving"),
-                    play("Head/One_Eye/Animation", "Moving")};
+    cyclops.face = {hide("Head/Eyes"), hide("Head/Eyebrows"), move_by("Head/One_Eye", {0, -22}),
+                    play("Head/One_Eye", "Moving"), play("Head/One_Eye/Animation", "Moving")};
     cyclops.texts.dont_show_id =
         says({{"My ID?", "What is that?"}, {"¿Mi identificación?", "¿Qué es eso?"}, {"身份证是什么？"}});
     cyclops.texts.appearance =
-        says({{"My appearance?", "I don't see anything strange about it.", "I can see it very well with my one eye."},
+        says({{"My appearance?", "I don't see anything strange about it.",
+               "I can see it very well with my one eye."},
               {"¿Mi apariencia?", "No le veo nada extraño.", "La veo muy bien con mi único ojo."},
               {"我的外貌？", "我看不出有什么奇怪的。", "我用我这只眼睛看得很清楚。"}});
     cyclops.texts.dont_show_entry = says(lost_entry);
@@ -230,7 +235,8 @@ ResidentUnit make_albertosky() {
     Variant no_date = variant(10, {"No date on ID", "Sin fecha en id", "身份证上没有日期"}, subtle_texts());
     no_date.papers = PaperChange::NoDate;
 
-    u.variants = {brain, worms, cyclops, no_mustache, fake, wrong_head, wrong_nose, mole, wrong_brows, no_logo, no_date};
+    u.variants = {brain,      worms, cyclops,     no_mustache, fake,   wrong_head,
+                  wrong_nose, mole,  wrong_brows, no_logo,     no_date};
 
     // A genuine Albertsky asked in Spanish about the entry request on the desk answers in his own words.
     u.answer = [](DayVisitor& v, int code) {

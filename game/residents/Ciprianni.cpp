@@ -59,7 +59,8 @@ art::FigureDescription ciprianni_figure() {
 }
 
 const Lines3 TODAY_LIST_OK = {
-    {"Am I not on today's list?", "There must be an error, I should be on it.", "Please look at the list again."},
+    {"Am I not on today's list?", "There must be an error, I should be on it.",
+     "Please look at the list again."},
     {"¿No estoy en la lista de hoy?", "Debe haber un error, debería estar en ella.",
      "Por favor, revise la lista otra vez."},
     {"我不在今天的名单上吗？", "一定是弄错了，我应该在名单上。", "请再看一遍名单。"}};
@@ -86,22 +87,23 @@ ResidentUnit make_ciprianni() {
     u.entry_apology = {{"I forgot to show you my entry request, here it is."},
                        {"Olvidé mostrarle mi solicitud de ingreso, aquí está."},
                        {"我忘了给你看我的入场请求，给你。"}};
-    u.answers_english = {
-        {"id_ok", {"My ID?", "I don't see anything wrong with it."}},
-        {"appearance_ok",
-         {"What's wrong with my appearance?", "Look carefully at the photos on my papers and compare them with me."}},
-        {"entry_request_ok", {"My entry request?", "I think everything is fine with it."}},
-        {"today_list_ok", TODAY_LIST_OK.en}};
+    u.answers_english = {{"id_ok", {"My ID?", "I don't see anything wrong with it."}},
+                         {"appearance_ok",
+                          {"What's wrong with my appearance?",
+                           "Look carefully at the photos on my papers and compare them with me."}},
+                         {"entry_request_ok", {"My entry request?", "I think everything is fine with it."}},
+                         {"today_list_ok", TODAY_LIST_OK.en}};
     u.answers_spanish = {
         {"id_ok", {"¿Mi identificación?", "No le veo nada malo."}},
         {"appearance_ok",
          {"¿Qué tiene de malo mi apariencia?", "Mire bien las fotos de mis papeles y compárelas conmigo."}},
         {"entry_request_ok", {"¿Mi solicitud de ingreso?", "Creo que todo está bien con ella."}},
         {"today_list_ok", TODAY_LIST_OK.es}};
-    u.answers_chinese = {{"id_ok", {"我的身份证？", "我看不出它有什么问题。"}},
-                         {"appearance_ok", {"我的外貌有什么问题？", "仔细看看我证件上的照片，再和我比一比。"}},
-                         {"entry_request_ok", {"我的入场请求？", "我觉得它一切都好。"}},
-                         {"today_list_ok", TODAY_LIST_OK.zh}};
+    u.answers_chinese = {
+        {"id_ok", {"我的身份证？", "我看不出它有什么问题。"}},
+        {"appearance_ok", {"我的外貌有什么问题？", "仔细看看我证件上的照片，再和我比一比。"}},
+        {"entry_request_ok", {"我的入场请求？", "我觉得它一切都好。"}},
+        {"today_list_ok", TODAY_LIST_OK.zh}};
     u.reason_1 = flat_reason("03", 1);
     u.reason_2 = job_reason({"businessman", "empresario", "商人"});
     u.doppel_reasons = {
@@ -130,20 +132,23 @@ ResidentUnit make_ciprianni() {
     auto photos = [](int pair) { return doppel_photos("Ciprianni", pair); };
     const Lines3 lost_id = {
         {"My ID?", "I lost it."}, {"¿Mi identificación?", "La perdí."}, {"我的身份证？", "我弄丢了。"}};
-    const Lines3 what_entry = {{"What is an entry request?"}, {"¿Qué es una solicitud de ingreso?"}, {"入场请求是什么？"}};
+    const Lines3 what_entry = {
+        {"What is an entry request?"}, {"¿Qué es una solicitud de ingreso?"}, {"入场请求是什么？"}};
 
     Variant eyes = variant(0, {"Wrong Eyes", "Ojos falsos", "错误的眼睛"});
     eyes.face = {hide("Head/Eyes"), play("Head/third_Eye", "Moving"), play("Head/fourth_Eye", "Moving"),
                  play("Head/third_Eye/Animation", "Moving"), play("Head/fourth_Eye/Animation", "Moving")};
     eyes.texts.dont_show_id = says(lost_id);
-    eyes.texts.appearance = says({{"What is strange about my eyes?", "They are normal human eyes, like any other."},
-                                  {"¿Qué tienen de raro mis ojos?", "Son ojos humanos normales, como cualquier otros."},
-                                  {"我的眼睛有什么奇怪的？", "这是正常的人类眼睛，和别人的一样。"}});
-    eyes.texts.dont_show_entry = says({{"Is the entry request necessary?", "We are neighbours and you know me.",
-                                        "I don't need an entry request to get to my home."},
-                                       {"¿Es necesaria la solicitud de ingreso?", "Somos vecinos y usted me conoce.",
-                                        "No necesito una solicitud de ingreso para llegar a mi casa."},
-                                       {"入场请求是必须的吗？", "我们是邻居，你也认识我。", "我回家不需要入场请求。"}});
+    eyes.texts.appearance =
+        says({{"What is strange about my eyes?", "They are normal human eyes, like any other."},
+              {"¿Qué tienen de raro mis ojos?", "Son ojos humanos normales, como cualquier otros."},
+              {"我的眼睛有什么奇怪的？", "这是正常的人类眼睛，和别人的一样。"}});
+    eyes.texts.dont_show_entry =
+        says({{"Is the entry request necessary?", "We are neighbours and you know me.",
+               "I don't need an entry request to get to my home."},
+              {"¿Es necesaria la solicitud de ingreso?", "Somos vecinos y usted me conoce.",
+               "No necesito una solicitud de ingreso para llegar a mi casa."},
+              {"入场请求是必须的吗？", "我们是邻居，你也认识我。", "我回家不需要入场请求。"}});
 
     Variant worms = variant(1, {"Worms", "Gusanos", "蠕虫"});
     worms.trypophobic = true;
@@ -152,9 +157,10 @@ ResidentUnit make_ciprianni() {
         worms.face.push_back(play(std::string("Head/Worms/") + hole + "/Worm", "IDLE"));
     worms.texts.dont_show_id =
         says({{"My ID?", "What is that?"}, {"¿Mi identificación?", "¿Qué es eso?"}, {"身份证是什么？"}});
-    worms.texts.appearance = says({{"My appearance?", "Do you mean the worms?", "They are not worms, they are grains."},
-                                   {"¿Mi apariencia?", "¿Se refiere a los gusanos?", "No son gusanos, son granos."},
-                                   {"我的外貌？", "你是说这些虫子吗？", "它们不是虫子，是痘痘。"}});
+    worms.texts.appearance =
+        says({{"My appearance?", "Do you mean the worms?", "They are not worms, they are grains."},
+              {"¿Mi apariencia?", "¿Se refiere a los gusanos?", "No son gusanos, son granos."},
+              {"我的外貌？", "你是说这些虫子吗？", "它们不是虫子，是痘痘。"}});
     worms.texts.dont_show_entry = says(what_entry);
 
     Variant neck = variant(2, {"Long neck", "Cuello largo", "长脖子"});
@@ -207,7 +213,8 @@ ResidentUnit make_ciprianni() {
     no_logo.papers = PaperChange::NoLogo;
     no_logo.texts.not_today_list = says(work_emergency_excuse());
 
-    u.variants = {eyes, worms, neck, furry, fake, no_mustache, wrong_nose, mole, wrong_mustache, wrong_eyes, no_logo};
+    u.variants = {eyes,       worms, neck,           furry,      fake,   no_mustache,
+                  wrong_nose, mole,  wrong_mustache, wrong_eyes, no_logo};
 
     attach_figure(u, ciprianni_figure(), [](engine::Node2D& root) {
         add_sway_player(root, "Head/third_Eye", "Animation", "Moving", 1.3, 9.0);

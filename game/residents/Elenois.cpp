@@ -84,13 +84,16 @@ ResidentUnit make_elenois() {
     u.repeat_answer = {{"I already answered that, officer."},
                        {"Ya le respondí eso, oficial."},
                        {"警官，这个我已经回答过了。"}};
-    u.all_in_order = {{"Excellent!", "The door please."}, {"¡Excelente!", "La puerta por favor."}, {"优秀！", "请开门。"}};
+    u.all_in_order = {
+        {"Excellent!", "The door please."}, {"¡Excelente!", "La puerta por favor."}, {"优秀！", "请开门。"}};
     u.id_apology = {{"Here is my ID."}, {"Aquí está mi identificación."}, {"这是我的身份证。"}};
-    u.entry_apology = {{"Here is my entry request."}, {"Aquí está mi solicitud de ingreso."}, {"这是我的入场请求。"}};
-    u.answers_english = {{"id_ok", {"My ID?", "I don't see anything wrong with it."}},
-                         {"appearance_ok", {"What's wrong with my appearance?", "Everything is fine with it."}},
-                         {"entry_request_ok", {"My entry request?", "I don't see anything wrong with it."}},
-                         {"today_list_ok", TODAY_LIST_OK.en}};
+    u.entry_apology = {
+        {"Here is my entry request."}, {"Aquí está mi solicitud de ingreso."}, {"这是我的入场请求。"}};
+    u.answers_english = {
+        {"id_ok", {"My ID?", "I don't see anything wrong with it."}},
+        {"appearance_ok", {"What's wrong with my appearance?", "Everything is fine with it."}},
+        {"entry_request_ok", {"My entry request?", "I don't see anything wrong with it."}},
+        {"today_list_ok", TODAY_LIST_OK.en}};
     u.answers_spanish = {{"id_ok", {"¿Mi identificación?", "No le veo nada malo."}},
                          {"appearance_ok", {"¿Qué tiene de malo mi apariencia?", "Todo está bien con ella."}},
                          {"entry_request_ok", {"¿Mi solicitud de ingreso?", "No le veo nada malo."}},
@@ -103,8 +106,10 @@ ResidentUnit make_elenois() {
     u.reason_2 = job_reason({"model", "modelo", "模特"});
     u.doppel_reasons = {
         job_reason({"receptionist", "recepcionista", "前台接待"}),
-        {"I have not come to eat\nanyone. I only eat human\nfood like everyone else.\nLet me in to make my\nnormal human meals.",
-         "No vine a comerme a nadie.\nSolo como comida humana,\ncomo todo el mundo. Déjeme\nentrar a preparar mis\ncomidas humanas normales.",
+        {"I have not come to eat\nanyone. I only eat human\nfood like everyone else.\nLet me in to make "
+         "my\nnormal human meals.",
+         "No vine a comerme a nadie.\nSolo como comida humana,\ncomo todo el mundo. Déjeme\nentrar a "
+         "preparar mis\ncomidas humanas normales.",
          "我不是来吃人的。\n我和大家一样只吃\n人类的食物。\n让我进去做我\n正常的人类饭菜。"},
         {"I am your neighbour,\nofficer. So you will\nlet me in and ask\nme nothing.",
          "Soy su vecina, oficial.\nAsí que me dejará\nentrar sin preguntarme\nnada.",
@@ -141,16 +146,15 @@ ResidentUnit make_elenois() {
 
     Variant arms = variant(0, {"Weird arms", "Brazos raros", "奇怪的手臂"});
     arms.face = {hide("Body/Arms"), show("Body/Arms_Doppel")};
-    arms.texts.appearance = says({{"My arms?", "W-well... yesterday...", "I exercised a lot yesterday.",
-                                   "Yes, that's what happened."},
-                                  {"¿Mis brazos?", "B-bueno... ayer...", "Ayer hice mucho ejercicio.",
-                                   "Sí, eso fue lo que pasó."},
-                                  {"我的手臂？", "嗯……那个……昨天……", "我昨天锻炼得太多了。", "对，就是这样。"}});
+    arms.texts.appearance = says(
+        {{"My arms?", "W-well... yesterday...", "I exercised a lot yesterday.", "Yes, that's what happened."},
+         {"¿Mis brazos?", "B-bueno... ayer...", "Ayer hice mucho ejercicio.", "Sí, eso fue lo que pasó."},
+         {"我的手臂？", "嗯……那个……昨天……", "我昨天锻炼得太多了。", "对，就是这样。"}});
 
     Variant mouth = variant(1, {"Extra mouth", "Boca extra", "额外的嘴巴"});
     mouth.face = {play("Head/Doppel_Mouth", "MOVE"), play("Doppel_Mouth", "MOVE")};
-    mouth.texts.dont_show_id =
-        says({{"My ID?", "I ate it."}, {"¿Mi identificación?", "Me la comí."}, {"我的身份证？", "我把它吃了。"}});
+    mouth.texts.dont_show_id = says(
+        {{"My ID?", "I ate it."}, {"¿Mi identificación?", "Me la comí."}, {"我的身份证？", "我把它吃了。"}});
     mouth.texts.dont_show_entry = says({{"My entry request?", "What is an entry request?"},
                                         {"¿Mi solicitud de ingreso?", "¿Qué es una solicitud de ingreso?"},
                                         {"入场请求是什么？"}});

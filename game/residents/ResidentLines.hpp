@@ -36,17 +36,18 @@ inline Variant variant(int number, Text3 label, DoppelTexts texts = own_answers(
     return v;
 }
 
-// Entry reasons as printed on the entry request, in short lines,: the flat on its floor (1 to 3), or the way home
-// in the residents' usual words: the flat on its floor (1 to 3), or the way home from a job
+// Entry reasons as printed on the entry request, in short lines,: the flat on its floor (1 to 3), or the way
+// home in the residents' usual words: the flat on its floor (1 to 3), or the way home from a job
 // ("shoemaker", "zapatero", "鞋匠").
 inline Text3 flat_reason(const std::string& flat, int floor) {
     static const char* const en[] = {"first", "second", "third"};
     static const char* const es[] = {"primer", "segundo", "tercer"};
     static const char* const zh[] = {"一", "二", "三"};
     const auto f = static_cast<size_t>(floor < 1 ? 0 : floor > 3 ? 2 : floor - 1);
-    return {"I am a resident\nof the building.\nMy apartment is the " + flat + "\non the " + en[f] + " floor.",
-            "Soy residente\ndel edificio.\nMi apartamento es el " + flat + "\ndel " + es[f] + " piso.",
-            std::string("我是这栋楼的住户。\n我的公寓是") + zh[f] + "楼的\n" + flat + "号。"};
+    return {
+        "I am a resident\nof the building.\nMy apartment is the " + flat + "\non the " + en[f] + " floor.",
+        "Soy residente\ndel edificio.\nMi apartamento es el " + flat + "\ndel " + es[f] + " piso.",
+        std::string("我是这栋楼的住户。\n我的公寓是") + zh[f] + "楼的\n" + flat + "号。"};
 }
 inline Text3 job_reason(const Text3& job) {
     return {"I am a resident\nof the building.\nI am coming back from\nmy job as a " + job.en + ".",
@@ -54,9 +55,12 @@ inline Text3 job_reason(const Text3& job) {
             "我是这栋楼的住户。\n我刚从" + job.zh + "的工作\n回来。"};
 }
 inline Text3 not_a_doppelganger_reason() {
-    return {"I am not a doppelganger.\nI am a normal human\nwith normal behaviour.\nLet me in to do my\nnormal human activities.",
-            "No soy un doble.\nSoy un humano normal, de\ncomportamiento normal.\nDéjeme entrar a hacer mis\nactividades humanas.",
-            "我不是二重身。\n我是一个行为正常的\n正常人类。让我进去\n做我正常的人类活动。"};
+    return {
+        "I am not a doppelganger.\nI am a normal human\nwith normal behaviour.\nLet me in to do my\nnormal "
+        "human activities.",
+        "No soy un doble.\nSoy un humano normal, de\ncomportamiento normal.\nDéjeme entrar a hacer "
+        "mis\nactividades humanas.",
+        "我不是二重身。\n我是一个行为正常的\n正常人类。让我进去\n做我正常的人类活动。"};
 }
 
 }  // namespace game

@@ -29,7 +29,8 @@ art::FigureState face_state(const std::vector<FaceOp>& ops) {
 
 PhotoPair doppel_photos(const std::string& figure, int n) {
     const std::string suffix = "_Doppel_0" + std::to_string(n);
-    return {art::photo_name(figure, art::PhotoKind::Small) + suffix, art::photo_name(figure, art::PhotoKind::Long) + suffix};
+    return {art::photo_name(figure, art::PhotoKind::Small) + suffix,
+            art::photo_name(figure, art::PhotoKind::Long) + suffix};
 }
 
 void attach_figure(ResidentUnit& unit, const art::FigureDescription& figure,
@@ -41,7 +42,8 @@ void attach_figure(ResidentUnit& unit, const art::FigureDescription& figure,
     registry.add(figure);
     for (const Variant& v : unit.variants)
         if (v.photos)
-            registry.add_photo_pair(figure.name, face_state(v.face), v.photos->id_photo, v.photos->entry_photo);
+            registry.add_photo_pair(figure.name, face_state(v.face), v.photos->id_photo,
+                                    v.photos->entry_photo);
     unit.add_nodes = std::move(more_nodes);
 }
 

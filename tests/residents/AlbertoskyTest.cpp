@@ -13,14 +13,38 @@ TEST_F(Albertosky, EachVariantHasItsFacePhotosPapersAndLabel) {
     const std::vector<VariantRow> rows = {
         {{0, 0}, 0, {"Head/Brain"}, {"Head/Hair"}, "", {"Brain", "Cerebro", "大脑"}, {}},
         {{0, 1}, 0, {"Head/Worms", "Head/Worms/Worm_Hole7/Worm"}, {}, "", {"Worms", "Gusanos", "蠕虫"}, {}},
-        {{0, 2}, 0, {"Head/One_Eye"}, {"Head/Eyes", "Head/Eyebrows"}, "", {"Cyclops", "Cíclope", "独眼巨人"}, {}},
+        {{0, 2},
+         0,
+         {"Head/One_Eye"},
+         {"Head/Eyes", "Head/Eyebrows"},
+         "",
+         {"Cyclops", "Cíclope", "独眼巨人"},
+         {}},
         // The only visible variant with doctored papers: its ID number, and nothing else.
-        {{0, 3, 1}, 1, {}, {"Head/Mustache"}, "", {"No mustache", "Sin bigote", "没有胡子"}, Forged{0, 2, f.id[1]}},
-        {{1, 4, 1, 0}, 0, {}, {}, "", {"Fake documents", "Documentos falsos", "假文件"}, Forged{1, 0, "Robertsky"}},
+        {{0, 3, 1},
+         1,
+         {},
+         {"Head/Mustache"},
+         "",
+         {"No mustache", "Sin bigote", "没有胡子"},
+         Forged{0, 2, f.id[1]}},
+        {{1, 4, 1, 0},
+         0,
+         {},
+         {},
+         "",
+         {"Fake documents", "Documentos falsos", "假文件"},
+         Forged{1, 0, "Robertsky"}},
         {{1, 5}, 4, {"Head/Doppel_Head"}, {"Head/Head"}, "", {"Wrong head", "Cabeza falsa", "假头"}, {}},
         {{1, 6}, 2, {"Head/Doppel_Nose"}, {"Head/Nose"}, "", {"Wrong nose", "Nariz falsa", "错误的鼻子"}, {}},
         {{1, 7}, 3, {"Head/Mole"}, {}, "", {"Mole", "Lunar", "痣"}, {}},
-        {{1, 8}, 5, {"Head/Doppel_Eyebrows"}, {"Head/Eyebrows"}, "", {"Wrong eyebrows", "Cejas falsas", "错误的眉毛"}, {}},
+        {{1, 8},
+         5,
+         {"Head/Doppel_Eyebrows"},
+         {"Head/Eyebrows"},
+         "",
+         {"Wrong eyebrows", "Cejas falsas", "错误的眉毛"},
+         {}},
         {{1, 9}, 0, {}, {}, "logo_hidden", {"No D.D.D. Logo", "Sin logo D.D.D.", "没有D.D.D.标志"}, {}},
         {{1, 10}, 0, {}, {}, "date_hidden", {"No date on ID", "Sin fecha en id", "身份证上没有日期"}, {}},
     };
@@ -30,8 +54,9 @@ TEST_F(Albertosky, EachVariantHasItsFacePhotosPapersAndLabel) {
 TEST_F(Albertosky, NoMustacheForgesOnlyTheIdNumber) {
     for (int pick : {0, 2}) {
         auto& v = arrive(unit(), {1, 1, 0, 1, 0, 3, pick}, true);
-        EXPECT_EQ(office->id_card.fields, (Lines{"Albertsky", "Peachman", unit().fakes.id[static_cast<size_t>(pick)],
-                                                 "10/1974", "Char_Albertosky_Small_Photo_Doppel_01"}));
+        EXPECT_EQ(office->id_card.fields,
+                  (Lines{"Albertsky", "Peachman", unit().fakes.id[static_cast<size_t>(pick)], "10/1974",
+                         "Char_Albertosky_Small_Photo_Doppel_01"}));
         EXPECT_EQ(office->entry_request.fields.at(2), "F01-02");
         v.delete_free();
         frame();

@@ -22,10 +22,10 @@ struct Forged {
 };
 
 struct VariantRow {
-    std::vector<int> draws;    // after the arrival draws: half, variant, and any forgery draws
-    int pair;                  // 0 the resident's own photos, else the doppelganger pair
+    std::vector<int> draws;                  // after the arrival draws: half, variant, and any forgery draws
+    int pair;                                // 0 the resident's own photos, else the doppelganger pair
     std::vector<std::string> shown, hidden;  // face parts at the window
-    std::string mark;          // "logo_hidden", "date_hidden" or none
+    std::string mark;                        // "logo_hidden", "date_hidden" or none
     game::Text3 label;
     std::optional<Forged> forged;
 };

@@ -34,8 +34,9 @@ TEST_F(FirstFloorResidents, WormsNeverComeWithTheTrypophobiaOptionAndElenoisIgno
         draws.insert(draws.end(), c.draws.begin(), c.draws.end());
         auto& v = spawn(*c.unit, draws, true);
         EXPECT_EQ(v.doppel_number, c.variant);
-        EXPECT_EQ(v.get<engine::Node2D>(c.unit == &elenois_unit() ? "Head/Doppel_Mouth" : "Head/Worms").visible,
-                  c.variant == 1);
+        EXPECT_EQ(
+            v.get<engine::Node2D>(c.unit == &elenois_unit() ? "Head/Doppel_Mouth" : "Head/Worms").visible,
+            c.variant == 1);
         v.delete_free();
         frame();
     }
@@ -81,7 +82,8 @@ TEST_F(FirstFloorResidents, OnlyTheUnmaskingSetConfessesOffTodaysListAndCipriann
         {&albertosky_unit(), {3, 6}}, {&ciprianni_unit(), {}}, {&elenois_unit(), {4, 6}}};
     std::vector<Case> cases;
     for (const auto& [u, set] : confessing)
-        for (const auto& variant : u->variants) cases.push_back({u, variant.number, set.count(variant.number) > 0});
+        for (const auto& variant : u->variants)
+            cases.push_back({u, variant.number, set.count(variant.number) > 0});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit->script + " " + std::to_string(c.variant));
         for (bool on_list : {false, true}) {
@@ -154,12 +156,17 @@ TEST_F(FirstFloorResidents, GenuineResidentsHandOverWithheldPapersWithTheirOwnVa
         Lines id_card;
     };
     const Case cases[] = {
-        {&albertosky_unit(), albertosky_unit().id_apology.en, albertosky_unit().entry_apology.en,
+        {&albertosky_unit(),
+         albertosky_unit().id_apology.en,
+         albertosky_unit().entry_apology.en,
          {"Albertsky", "Peachman", "146512986354", "10/1974", "Char_Albertosky_Small_Photo"}},
-        {&ciprianni_unit(), {"I'm sorry, I forgot to show you my ID."},
+        {&ciprianni_unit(),
+         {"I'm sorry, I forgot to show you my ID."},
          {"I forgot to show you my entry request, here it is."},
          {"Angus", "Ciprianni", "565003698845", "05/1968", "Char_Ciprianni_Small_Photo"}},
-        {&elenois_unit(), {"Here is my ID."}, {"Here is my entry request."},
+        {&elenois_unit(),
+         {"Here is my ID."},
+         {"Here is my entry request."},
          {"Elenois", "Sverchzt", "845323014956", "03/1980", "Char_Elenois_Small_Photo"}},
     };
     for (const Case& c : cases) {
