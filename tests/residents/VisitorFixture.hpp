@@ -157,7 +157,8 @@ protected:
 // its pictures.
 inline const game::ResidentUnit& albertosky() {
     static const game::ResidentUnit unit = game::make_stand_in(
-        {"Albertosky_Peachman", 11, "Albertosky", "", {969, 249}, game::art::PartKind::Brain}, "Albertosky_Stand_In");
+        {"Albertosky_Peachman", 11, "Albertosky", "", {969, 249}, game::art::PartKind::Brain},
+        "Albertosky_Stand_In");
     return unit;
 }
 
