@@ -99,10 +99,12 @@ struct Variant {
     std::vector<FaceOp> face;
     std::optional<PhotoPair> photos;  // none: the resident's own photos
     PaperChange papers = PaperChange::None;
-    std::optional<int> forged_field;  // FakeDocuments: this field (0 ID number .. 5 reason), not a drawn one
-    bool wordless = false;            // monster voices from the start, babble, both papers withheld
-    std::optional<MouthSpec> mouth;   // a mouth of its own in place of the resident's
-    bool trypophobic = false;         // shows holes, worms or loose eyes
+    bool wordless = false;           // monster voices from the start, babble, both papers withheld
+    std::optional<MouthSpec> mouth;  // a mouth of its own in place of the resident's
+    bool trypophobic = false;        // shows holes, worms or loose eyes
+
+    // FakeDocuments: forges this field (0 ID number .. 5 reason) rather than a drawn one.
+    std::optional<int> forged_field;
 };
 
 // Three fakes for each forgeable field, in the order 01, 02, 03.
