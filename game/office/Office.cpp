@@ -7,7 +7,6 @@
 #include "engine/core/Tween.hpp"
 #include "engine/nodes/Particles.hpp"
 #include "game/office/OfficeLook.hpp"
-#include "game/office/OfficeStandIns.hpp"
 #include "game/screens/Pause.hpp"
 #include "game/screens/Trophie.hpp"
 

@@ -4,4 +4,5 @@ list(APPEND TEST_SOURCES
   office/OfficeFlowTest.cpp
   office/OfficeDeskTest.cpp
   office/OfficeDoorTest.cpp
+  office/OfficeRealShiftTest.cpp
 )
