@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/visitors/Chester.hpp"
 #include "game/visitors/Clown.hpp"
 #include "game/visitors/DDD_Agent.hpp"
 
@@ -11,6 +12,7 @@ namespace game {
 void register_visitors_scenes(engine::SceneRegistry& registry) {
     registry.add("Scenes/DDD_Agent", [] { return std::make_unique<DDD_Agent>(); });
     registry.add("Scenes/Clown", [] { return std::make_unique<Clown>(); });
+    registry.add("Scenes/Chester", [] { return std::make_unique<Chester>(); });
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 # Sources of game/visitors, relative to game/.
 list(APPEND GAME_SOURCES
+  visitors/Chester.cpp
+  visitors/Chester_quiz.cpp
   visitors/Clown.cpp
   visitors/DDD_Agent.cpp
   visitors/DDD_Agent_look.cpp

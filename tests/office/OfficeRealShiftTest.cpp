@@ -11,6 +11,9 @@ class OfficeRealShiftTest : public testing_support::GameFixture {};
 TEST_F(OfficeRealShiftTest, EveryoneLetInEndsInTheResultsScreenAfterTheDeath) {
     engine::Random::set_seed_source(7);
     global().tutorial_phone = false;
+    // The flyer already seen and the badge already won: only residents come.
+    global().morvasco = true;
+    global().badge = true;
     tree->change_scene("Scenes/Office");
     frame();
     auto* office = dynamic_cast<game::Office*>(tree->current_scene());

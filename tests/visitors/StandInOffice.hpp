@@ -16,21 +16,23 @@ struct StandInOffice final : engine::Node2D, game::OfficeOps {
     int entity_calls = 0;
     int morvasco_calls = 0;
     int gone_calls = 0;
+    int text_selections = 0;
+    bool chester_question = false, answer_shown = false, all_ok = false;
 
     void set_id(const std::string&, const std::string&, const std::string&, const std::string&,
                 const std::string&) override {}
     void set_entry_request(const std::string&, const std::string&, const std::string&, const std::string&,
                            const std::string&) override {}
-    void text_selection() override {}
+    void text_selection() override { ++text_selections; }
     void on_neighbor_gone() override { ++gone_calls; }
     void start_time_between_char() override { waits_started.push_back(tree()->time()); }
     void hide_ddd_logo_entry(bool) override {}
     void hide_date_id(bool) override {}
     void _show_unlock_achievement() override {}
     double text_visible_ratio() const override { return ratio; }
-    void reset_var_is_chester_question(bool) override {}
-    void reset_var_answer(bool) override {}
-    void reset_var_is_all_question_ok(bool) override {}
+    void reset_var_is_chester_question(bool on) override { chester_question = on; }
+    void reset_var_answer(bool on) override { answer_shown = on; }
+    void reset_var_is_all_question_ok(bool on) override { all_ok = on; }
     void show_morvasco() override { ++morvasco_calls; }
     void entity() override { ++entity_calls; }
 };

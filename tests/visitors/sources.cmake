@@ -1,5 +1,6 @@
 # Tests of visitors, relative to tests/.
 list(APPEND TEST_SOURCES
+  visitors/ChesterTest.cpp
   visitors/ClownTest.cpp
   visitors/DDD_Agent_test.cpp
 )
