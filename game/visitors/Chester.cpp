@@ -41,11 +41,10 @@ const art::FigureDescription& chester_figure() {
         f.mouth_animations.doppel_talk = "Talking_evil";
         f.mouth_animations.doppel_close = "Close_evil";
         // The evil head and body wait, hidden, for the night.
-        for (const char* node : {"Head/Head", "Head/Head2", "Body/Body"}) {
+        for (const char* node : {"Head/Head2", "Body/Body"}) {
             art::ExtraPart part;
             part.node = node;
             part.kind = art::PartKind::Group;
-            part.visible = std::string(node) == "Head/Head";
             f.extras.push_back(part);
         }
         if (!art::figure_registry().find(f.name)) art::figure_registry().add(f);
@@ -217,7 +216,8 @@ void Chester::_play_sfx(int n) {
 
 void Chester::nightmare_mode() {
     is_evil = true;
-    get<engine::Node2D>("Head/Head").visible = false;
+    // His everyday face gives way to the evil head.
+    if (auto* face = find_as<engine::Node2D>("Head/Face")) face->visible = false;
     get<engine::Node2D>("Head/Head2").visible = true;
     get<engine::Node2D>("Body/Body").visible = true;
     _close_mouth();
