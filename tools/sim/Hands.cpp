@@ -1,0 +1,174 @@
+#include "tools/sim/Hands.hpp"
+
+#include <cmath>
+
+#include "engine/core/Control.hpp"
+#include "engine/nodes/Button.hpp"
+
+namespace sim {
+
+namespace {
+
+// The pointer counts as on its target within this many view units.
+constexpr double AIM_TOLERANCE = 0.75;
+constexpr int AIM_TRIES = 8;
+
+engine::Vec2 local_centre(const engine::Node& node) {
+    if (auto* b = dynamic_cast<const engine::Button*>(&node)) return b->effective_size() / 2;
+    if (auto* c = dynamic_cast<const engine::Control*>(&node)) return c->size / 2;
+    if (auto* z = dynamic_cast<const engine::PointerZone*>(&node)) {
+        const auto& poly = z->polygon();
+        engine::Vec2 sum;
+        for (const auto& p : poly) sum += p;
+        return poly.empty() ? sum : sum / static_cast<double>(poly.size());
+    }
+    return {};
+}
+
+}  // namespace
+
+Hands::Step Hands::make(Kind kind, engine::WeakRef<engine::Node> target, engine::Vec2 at, int frames, int of,
+                        std::string text, int group) {
+    Step s;
+    s.kind = kind;
+    s.target = std::move(target);
+    s.at = at;
+    s.frames = frames;
+    s.of = of;
+    s.text = std::move(text);
+    s.group = group;
+    return s;
+}
+
+std::optional<engine::Vec2> view_position(engine::SceneTree& tree, engine::Node& node) {
+    if (!node.is_inside_tree() || !node.is_visible_in_tree()) return std::nullopt;
+    auto* n2 = dynamic_cast<engine::Node2D*>(&node);
+    if (!n2) return std::nullopt;
+    // Below a canvas layer the camera does not move things; elsewhere it does.
+    engine::Transform2D base = tree.view_transform();
+    for (engine::Node* p = node.parent(); p; p = p->parent())
+        if (auto* layer = dynamic_cast<engine::CanvasLayer*>(p)) {
+            base = layer->transform();
+            break;
+        }
+    return (base * n2->global_transform()).apply(local_centre(node));
+}
+
+void Hands::click(engine::Node& target) {
+    const int g = next_group_++;
+    steps_.push_back(make(Kind::Aim, target.weak(), {}, AIM_TRIES, 1, {}, g));
+    steps_.push_back(make(Kind::Press, {}, {}, 1, 1, {}, g));
+    steps_.push_back(make(Kind::Release, {}, {}, 1, 1, {}, g));
+}
+
+void Hands::click_at(engine::Vec2 view) {
+    move_to(view);
+    steps_.push_back(make(Kind::Press));
+    steps_.push_back(make(Kind::Release));
+}
+
+void Hands::drag_from(engine::Node& target, engine::Vec2 offset, int frames) {
+    const int g = next_group_++;
+    steps_.push_back(make(Kind::Aim, target.weak(), {}, AIM_TRIES, 1, {}, g));
+    steps_.push_back(make(Kind::Press, {}, {}, 1, 1, {}, g));
+    steps_.push_back(make(Kind::Pull, {}, offset, frames, frames, {}, g));
+    steps_.push_back(make(Kind::Release, {}, {}, 1, 1, {}, g));
+}
+
+void Hands::drag(engine::Vec2 from, engine::Vec2 to, int frames) {
+    move_to(from);
+    steps_.push_back(make(Kind::Press));
+    steps_.push_back(make(Kind::Pull, {}, to - from, frames, frames));
+    steps_.push_back(make(Kind::Release));
+}
+
+void Hands::move_to(engine::Vec2 view) { steps_.push_back(make(Kind::Move, {}, view)); }
+
+void Hands::key(const std::string& name) {
+    steps_.push_back(make(Kind::Key, {}, {}, 1, 1, name));
+}
+
+void Hands::type(const std::string& text) { steps_.push_back(make(Kind::Text, {}, {}, 1, 1, text)); }
+
+void Hands::wait(int frames) {
+    if (frames > 0) steps_.push_back(make(Kind::Wait, {}, {}, frames));
+}
+
+bool Hands::aim(Step& s) {
+    engine::Node* target = s.target.get();
+    const auto shown = target ? view_position(tree_, *target) : std::nullopt;
+    if (!shown) {
+        // Gone or hidden: the click is dropped as a player's would miss.
+        const int g = s.group;
+        while (!steps_.empty() && steps_.front().group == g) steps_.pop_front();
+        last_aim_.reset();
+        return false;
+    }
+    const engine::Vec2 t = *shown;
+    const engine::Vec2 off = t - pointer_;
+    if (std::abs(off.x) <= AIM_TOLERANCE && std::abs(off.y) <= AIM_TOLERANCE && last_aim_) {
+        steps_.pop_front();  // on target and held still for a frame
+        last_aim_.reset();
+        return false;
+    }
+    // Where the target shows may follow the pointer (a camera that follows it): solve
+    // pointer = target(pointer) per axis by a secant step from the last try.
+    engine::Vec2 next = t;
+    if (last_aim_) {
+        const auto [p0, t0] = *last_aim_;
+        auto solve = [](double p0a, double t0a, double p1a, double t1a) {
+            if (std::abs(p1a - p0a) < 1e-9) return t1a;
+            const double slope = (t1a - t0a) / (p1a - p0a);
+            if (std::abs(1 - slope) < 1e-6) return t1a;
+            return (t1a - slope * p1a) / (1 - slope);
+        };
+        next = {solve(p0.x, t0.x, pointer_.x, t.x), solve(p0.y, t0.y, pointer_.y, t.y)};
+    }
+    last_aim_ = {pointer_, t};
+    if (--s.frames <= 0) {
+        steps_.pop_front();  // close enough after every try
+        last_aim_.reset();
+    }
+    pointer_ = next;
+    tree_.push_event(engine::InputEvent::motion(pointer_));
+    return true;
+}
+
+void Hands::before_frame() {
+    if (steps_.empty()) return;
+    Step& s = steps_.front();
+    switch (s.kind) {
+        case Kind::Aim:
+            // An aim that ends without a move hands the frame to the next step (the press).
+            if (!aim(s)) before_frame();
+            return;
+        case Kind::Move:
+            pointer_ = s.at;
+            tree_.push_event(engine::InputEvent::motion(pointer_));
+            break;
+        case Kind::Press:
+            press_at_ = pointer_;
+            tree_.push_event(engine::InputEvent::button_event(pointer_, true));
+            break;
+        case Kind::Release: tree_.push_event(engine::InputEvent::button_event(pointer_, false)); break;
+        case Kind::Pull: {
+            const double done = static_cast<double>(s.of - s.frames + 1) / static_cast<double>(s.of);
+            const engine::Vec2 at = press_at_ + s.at * done;
+            tree_.push_event(engine::InputEvent::motion(at, at - pointer_));
+            pointer_ = at;
+            if (--s.frames > 0) return;
+            break;
+        }
+        case Kind::Key:
+            tree_.push_event(engine::InputEvent::key_event(s.text, true));
+            tree_.push_event(engine::InputEvent::key_event(s.text, false));
+            break;
+        case Kind::Text: tree_.push_event(engine::InputEvent::text_event(s.text)); break;
+        case Kind::Wait:
+            if (--s.frames > 0) return;
+            break;
+    }
+    steps_.pop_front();
+}
+
+}  // namespace sim
