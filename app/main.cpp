@@ -133,10 +133,15 @@ int run(const Args& args) {
             ++presented;
         }
         if (counted && presented >= args.frames) break;
-        // Without a refresh to wait on, sleep until the next step is due instead of spinning.
-        if (!platform.has_vsync() && !counted && pending < LOGIC_STEP) {
-            const auto ms = static_cast<Uint32>((LOGIC_STEP - pending) * 1000.0);
-            if (ms > 0) SDL_Delay(ms);
+        if (counted) continue;
+        // Without a refresh to wait on, sleep until the next step is due instead of spinning; a
+        // driver that claims vsync but returns at once gets a short sleep too.
+        const double busy = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
+        if (!platform.has_vsync()) {
+            const double wait = LOGIC_STEP - pending - busy;
+            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        } else if (busy < 0.001) {
+            SDL_Delay(1);
         }
     }
     if (args.screenshot) {

@@ -17,7 +17,20 @@ void walk(Node& n, F&& f) {
     for (size_t i = 0; i < n.child_count(); ++i) walk(*n.child(i), f);
 }
 
+// A node that is still in the tree, not on its way out, and not frozen by the pause.
+bool runnable(const Node* n) { return n && n->is_inside_tree() && !n->is_queued_for_deletion() && n->can_process(); }
+
 }  // namespace
+
+// Every node in tree order, as weak handles: callbacks may free nodes while we walk the list.
+std::vector<WeakRef<Node>> SceneTree::live_nodes() {
+    std::vector<WeakRef<Node>> nodes;
+    walk(*root_, [&](Node& n) {
+        nodes.push_back(n.weak());
+        return true;
+    });
+    return nodes;
+}
 
 SceneTree::SceneTree(Platform& platform, TextureLibrary& textures, SoundLibrary& sounds,
                      const SceneRegistry& scenes)
@@ -203,14 +216,9 @@ Control* SceneTree::control_at(Vec2 view, const std::vector<CanvasEntry>& order,
 void SceneTree::dispatch(InputEvent& event) {
     input_.feed(event);
     // 1. Scripts' input() in tree order.
-    std::vector<WeakRef<Node>> nodes;
-    walk(*root_, [&](Node& n) {
-        nodes.push_back(n.weak());
-        return true;
-    });
-    for (auto& ref : nodes) {
+    for (auto& ref : live_nodes()) {
         Node* n = ref.get();
-        if (!n || !n->is_inside_tree() || n->is_queued_for_deletion() || !n->can_process()) continue;
+        if (!runnable(n)) continue;
         n->input(event);
         if (event.handled) return;
     }
@@ -302,14 +310,9 @@ void SceneTree::update_hover() {
 }
 
 void SceneTree::run_process(double dt) {
-    std::vector<WeakRef<Node>> nodes;
-    walk(*root_, [&](Node& n) {
-        nodes.push_back(n.weak());
-        return true;
-    });
-    for (auto& ref : nodes) {
+    for (auto& ref : live_nodes()) {
         Node* n = ref.get();
-        if (!n || !n->is_inside_tree() || n->is_queued_for_deletion() || !n->can_process()) continue;
+        if (!runnable(n)) continue;
         n->internal_process(dt);
         if ((n = ref.get()) != nullptr) n->process(dt);
     }

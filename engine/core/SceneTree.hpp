@@ -116,6 +116,7 @@ private:
         Transform2D to_view;
     };
 
+    std::vector<WeakRef<Node>> live_nodes();
     void dispatch(InputEvent& event);
     void run_process(double dt);
     void run_delays(double dt);

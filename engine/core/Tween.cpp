@@ -119,7 +119,9 @@ double Tween::run_step(Step& step, double dt) {
         }
         t.time += dt;
         const double remaining = t.time - t.duration;
-        if (remaining >= 0) {
+        // Frames of 1/60 s add up a hair short of a whole second; like delays, a step ends within
+        // a nanosecond of its time.
+        if (remaining >= -1e-9) {
             t.done = true;
             if (target) target->set_property(t.property, t.to);
             leftover = std::min(leftover, remaining);

@@ -100,7 +100,12 @@ void draw_hair_back(cairo_t* cr, const FigureDescription& f, const HeadGeometry&
                 cairo_move_to(k, 0, -h - 40 * s);
                 cairo_curve_to(k, w + 40 * s, -h - 30 * s, w + 55 * s, -0.2 * h, w + 50 * s, 0.5 * h);
                 cairo_curve_to(k, w + 50 * s, h, w + 60 * s, h + 60 * s, w + 30 * s, h + 95 * s);
-                cairo_curve_to(k, 0.5 * w, h + 60 * s, -0.5 * w, h + 60 * s, -w - 30 * s, h + 95 * s);
+                // Two falls of hair, the neck showing between them.
+                cairo_line_to(k, 0.5 * w, h + 80 * s);
+                cairo_line_to(k, 0.42 * w, 0.72 * h);
+                cairo_line_to(k, -0.42 * w, 0.72 * h);
+                cairo_line_to(k, -0.5 * w, h + 80 * s);
+                cairo_line_to(k, -w - 30 * s, h + 95 * s);
                 cairo_curve_to(k, -w - 60 * s, h + 60 * s, -w - 50 * s, h, -w - 50 * s, 0.5 * h);
                 cairo_curve_to(k, -w - 55 * s, -0.2 * h, -w - 40 * s, -h - 30 * s, 0, -h - 40 * s);
                 cairo_close_path(k);
@@ -111,6 +116,10 @@ void draw_hair_back(cairo_t* cr, const FigureDescription& f, const HeadGeometry&
                 cairo_move_to(k, 0, -h - 34 * s);
                 cairo_curve_to(k, w + 36 * s, -h - 30 * s, w + 40 * s, -0.4 * h, w + 38 * s, 0.3 * h);
                 cairo_line_to(k, w + 46 * s, h + 40 * s);
+                cairo_line_to(k, 0.5 * w, h + 40 * s);
+                cairo_line_to(k, 0.44 * w, 0.72 * h);
+                cairo_line_to(k, -0.44 * w, 0.72 * h);
+                cairo_line_to(k, -0.5 * w, h + 40 * s);
                 cairo_line_to(k, -w - 46 * s, h + 40 * s);
                 cairo_line_to(k, -w - 38 * s, 0.3 * h);
                 cairo_curve_to(k, -w - 40 * s, -0.4 * h, -w - 36 * s, -h - 30 * s, 0, -h - 34 * s);

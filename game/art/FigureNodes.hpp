@@ -14,7 +14,8 @@ namespace game::art {
 void build_figure(engine::Node2D& root, const FigureDescription& description);
 
 // Puts the nodes built by build_figure into a state: visibility, picture, offset and scale of each
-// changed part; parts the state does not name go back to their default.
+// changed part; parts the state does not name go back to their default. On an animated part a
+// replaced picture is its still picture: it shows while no animation has been set on the sprite.
 void apply_figure_state(engine::Node2D& root, const FigureDescription& description, const FigureState& state);
 
 }  // namespace game::art

@@ -6,6 +6,7 @@
 #include "game/art/Canvas.hpp"
 #include "game/art/Draw.hpp"
 #include "game/art/FigureLayout.hpp"
+#include "game/art/PictureNames.hpp"
 #include "game/art/SampleFigures.hpp"
 
 namespace game::art {
@@ -21,11 +22,11 @@ struct FigureRegistry::Entry {
 
 std::string photo_name(const std::string& figure, PhotoKind kind) {
     switch (kind) {
-        case PhotoKind::Small: return "Char_" + figure + "_Small_Photo";
-        case PhotoKind::Long: return "Char_" + figure + "_Long_Photo";
+        case PhotoKind::Small: return pictures::small_photo(figure);
+        case PhotoKind::Long: return pictures::long_photo(figure);
         case PhotoKind::Smallest: break;
     }
-    return "Char_" + figure + "_Smallest_Photo";
+    return pictures::smallest_photo(figure);
 }
 
 FigureRegistry::FigureRegistry() = default;

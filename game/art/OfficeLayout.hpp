@@ -12,6 +12,7 @@ using engine::Rect;
 using engine::Vec2;
 
 // The room
+inline constexpr Vec2 BACK = {950, 560};              // Office_Back at the start; it follows the camera
 inline constexpr Vec2 WALL = {990, 330};              // Office_Wall (the desk hides the wall below y 800)
 inline constexpr Rect WINDOW_HOLE = {552, 30, 860, 700};  // the opening cut in the wall
 inline constexpr Vec2 GLASS = {982, 380};             // Office_Glass
@@ -25,13 +26,13 @@ inline constexpr Vec2 BADGE_WALL = {1730, 330};
 
 // The desk
 inline constexpr Vec2 DANGER_CASE = {122, 657};  // Case_Close, Case_Open moved aside to (122, 800)
-inline constexpr Vec2 LOCK = {330, 800};
-inline constexpr Vec2 UNLOCK = {490, 800};
+inline constexpr Vec2 LOCK = {250, 790};  // left of where the flyer comes to rest
+inline constexpr Vec2 UNLOCK = {390, 790};
 inline constexpr Vec2 PHONE = {1720, 850};
 inline constexpr Vec2 CALL_BUTTON = {1720, 790};      // the handset on the phone's cradle
-inline constexpr Vec2 FOLDER_A = {250, 1010};
-inline constexpr Vec2 FOLDER_B = {520, 1020};
-inline constexpr Vec2 FOLDER_C = {790, 1010};
+inline constexpr Vec2 FOLDER_A = {250, 1030};
+inline constexpr Vec2 FOLDER_B = {520, 1040};
+inline constexpr Vec2 FOLDER_C = {790, 1030};
 inline constexpr Vec2 ID_DESK = {1130, 830};
 inline constexpr Vec2 ENTRY_REQUEST_DESK = {1340, 860};
 inline constexpr Vec2 TODAY_LIST_DESK = {1090, 1010};

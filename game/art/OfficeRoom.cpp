@@ -106,7 +106,7 @@ void wall(cairo_t* cr, int w, int h) {
         cairo_fill(cr);
     }
     // The ceiling tube that lights the office.
-    tube(cr, layout::WINDOW_HOLE.x + layout::WINDOW_HOLE.w / 2 - WALL_X0, 40, 700);
+    tube(cr, layout::WINDOW_HOLE.x + layout::WINDOW_HOLE.w / 2 - WALL_X0, -36 - WALL_Y0, 700);
     // A poster of the agency beside the window: its logo and printed initials.
     const double px = 1840 - WALL_X0, py = 150 - WALL_Y0;
     paper_sheet(cr, px, py, 260, 340, mix(pal::PAPER, pal::WALL_OLIVE, 0.25));

@@ -48,33 +48,60 @@ void trophy(cairo_t* cr, int w, int h) {
     shape_no_outline(cr, [&](cairo_t* k) { ellipse_path(k, cx - 70, h * 0.28, 26, 60); }, with_alpha(pal::OFF_WHITE, 0.45));
 }
 
-// A grey hand reaching in from the bottom edge, long fingers spread; mirrored for the other side.
+// A grey hand reaching in from the bottom edge, long jointed fingers spread, nails dark; the other
+// hand is its mirror.
 void hand(cairo_t* cr, int w, int h, bool left) {
     cairo_save(cr);
     if (!left) {
         cairo_translate(cr, w, 0);
         cairo_scale(cr, -1, 1);
     }
-    const Color skin = mix(pal::SKIN_MONSTER, pal::SKIN_GREY, 0.4);
-    shape(cr, [&](cairo_t* k) {
-        cairo_move_to(k, w * 0.1, h + 10);
-        cairo_curve_to(k, w * 0.2, h * 0.75, w * 0.35, h * 0.62, w * 0.5, h * 0.55);
-        cairo_line_to(k, w * 0.8, h * 0.5);
-        cairo_curve_to(k, w * 0.85, h * 0.7, w * 0.75, h * 0.85, w * 0.7, h + 10);
-        cairo_close_path(k);
-    }, skin, 18);
-    const double tips[][2] = {{0.36, 0.08}, {0.55, 0.02}, {0.74, 0.06}, {0.92, 0.16}, {0.98, 0.42}};
-    const double roots[][2] = {{0.5, 0.56}, {0.6, 0.53}, {0.7, 0.52}, {0.78, 0.52}, {0.8, 0.6}};
+    const Color skin = mix(pal::SKIN_MONSTER, pal::SKIN_GREY, 0.45);
+    // Fingers first, so the palm covers their roots: root, middle joint, tip (fractions of w, h).
+    const double fingers[][6] = {{0.44, 0.52, 0.30, 0.30, 0.22, 0.10},
+                                 {0.54, 0.48, 0.48, 0.22, 0.46, 0.02},
+                                 {0.64, 0.49, 0.68, 0.24, 0.74, 0.05},
+                                 {0.72, 0.53, 0.84, 0.34, 0.94, 0.20},
+                                 {0.78, 0.66, 0.88, 0.6, 0.92, 0.48}};
     for (int i = 0; i < 5; ++i) {
-        auto finger = [&](cairo_t* k) {
-            const double x0 = w * roots[i][0], y0 = h * roots[i][1], x1 = w * tips[i][0], y1 = h * tips[i][1];
-            cairo_move_to(k, x0, y0);
-            cairo_curve_to(k, x0 - 30, (y0 + y1) / 2, x1 + 20, (y0 + y1) / 2 + 40, x1, y1);
-        };
-        outlined_stroke(cr, finger, skin, 42 - i * 3);
-        // Nails, dark and long.
-        shape(cr, [&](cairo_t* k) { ellipse_path(k, w * tips[i][0], h * tips[i][1] + 8, 12, 22); }, pal::BLOOD_DARK, 0, 3);
+        const auto& d = fingers[i];
+        const double width = (i == 4 ? 52 : 46) - i * 2;
+        outlined_stroke(cr, [&](cairo_t* k) {
+            cairo_move_to(k, w * d[0], h * d[1]);
+            cairo_line_to(k, w * d[2], h * d[3]);
+            cairo_line_to(k, w * d[4], h * d[5]);
+        }, skin, width);
+        // Knuckle creases at the joint.
+        stroke(cr, [&](cairo_t* k) {
+            cairo_move_to(k, w * d[2] - width * 0.35, h * d[3] + 6);
+            cairo_line_to(k, w * d[2] + width * 0.35, h * d[3] - 2);
+        }, shadow_of(skin), 4);
+        // Long dark nails.
+        cairo_save(cr);
+        cairo_translate(cr, w * d[4], h * d[5]);
+        cairo_rotate(cr, std::atan2(h * (d[5] - d[3]), w * (d[4] - d[2])) + M_PI / 2);
+        shape(cr, [&](cairo_t* k) {
+            cairo_move_to(k, -width * 0.32, 10);
+            cairo_curve_to(k, -width * 0.3, -20, -4, -36, 0, -44);
+            cairo_curve_to(k, 4, -36, width * 0.3, -20, width * 0.32, 10);
+            cairo_close_path(k);
+        }, pal::BLOOD_DARK, 0, 3);
+        cairo_restore(cr);
     }
+    shape(cr, [&](cairo_t* k) {
+        cairo_move_to(k, w * 0.16, h + 10);
+        cairo_curve_to(k, w * 0.22, h * 0.82, w * 0.34, h * 0.56, w * 0.5, h * 0.46);
+        cairo_curve_to(k, w * 0.66, h * 0.42, w * 0.86, h * 0.5, w * 0.86, h * 0.7);
+        cairo_curve_to(k, w * 0.86, h * 0.84, w * 0.74, h * 0.9, w * 0.7, h + 10);
+        cairo_close_path(k);
+    }, skin, 22);
+    // Tendons down the back of the hand.
+    for (int i = 0; i < 3; ++i)
+        stroke(cr, [&](cairo_t* k) {
+            cairo_move_to(k, w * (0.5 + 0.09 * i), h * 0.54);
+            cairo_curve_to(k, w * (0.48 + 0.07 * i), h * 0.7, w * (0.44 + 0.05 * i), h * 0.85, w * (0.4 + 0.05 * i), h);
+        }, shadow_of(skin), 5);
+    grain(cr, 0.4, 33);
     cairo_restore(cr);
 }
 

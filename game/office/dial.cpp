@@ -6,23 +6,23 @@
 
 #include "engine/core/SceneTree.hpp"
 #include "engine/core/Tween.hpp"
+#include "game/art/OfficeLayout.hpp"
+#include "game/art/PictureNames.hpp"
 #include "game/state/Global.hpp"
 
 namespace game {
 
 namespace {
 
-// Layout of the dial view, in the view's own space (the office places the view).
-constexpr engine::Vec2 ROULETTE_POS{1240, 520};
-constexpr double HOLE_RADIUS_ON_DIAL = 190;  // hole centres from the dial's pivot
-constexpr double HOLE_SIZE = 34;             // radius of a finger hole
-// Screen angle (clockwise from the right) of the finger stop; each hole sits its stop angle
-// before it, so pulling a hole clockwise onto the stop turns the dial by exactly that angle.
-constexpr double FINGER_STOP_ANGLE = 60;
-constexpr engine::Vec2 NUMBERS_POS{1600, 300};
-constexpr engine::Vec2 GO_BACK_POS{1540, 800};
-constexpr engine::Vec2 GO_BACK_SIZE{220, 90};
-constexpr engine::Vec2 GLOVES_START_POS{1650, 300};
+namespace pic = art::pictures;
+namespace lay = art::layout;
+
+constexpr double DEAD_CENTRE = 25;  // nearer the pivot than this, the pointer turns nothing
+constexpr engine::Vec2 GO_BACK_SIZE{220, 110};
+// Where the gloved hand waits before it shows the dial, and where its fingertip is in its picture
+// (the fingertip meets hole 1 at GLOVES_PRESS_POSITION).
+constexpr engine::Vec2 GLOVES_START_POS{1500, 250};
+constexpr engine::Vec2 GLOVES_FINGERTIP{0, -135};
 
 std::vector<engine::Vec2> circle(double r) {
     std::vector<engine::Vec2> pts;
@@ -42,8 +42,23 @@ std::string two_digits(int d) {
 }  // namespace
 
 engine::Vec2 Dial::hole_offset(int digit) {
-    const double a = (FINGER_STOP_ANGLE - stop_angle(digit)) * M_PI / 180.0;
-    return {HOLE_RADIUS_ON_DIAL * std::cos(a), HOLE_RADIUS_ON_DIAL * std::sin(a)};
+    // The picture's holes, counted clockwise from the top; each sits its stop angle before the
+    // finger stop, so pulling a hole onto the stop turns the dial by exactly that angle.
+    const double a = (lay::roulette_hole_angle(digit) - 90.0) * M_PI / 180.0;
+    return {lay::ROULETTE_HOLE_RADIUS * std::cos(a), lay::ROULETTE_HOLE_RADIUS * std::sin(a)};
+}
+
+std::optional<double> Dial::pointer_angle(engine::Vec2 view) const {
+    if (!tree()) return std::nullopt;
+    const engine::Vec2 local = to_local(tree()->view_transform().inverse().apply(view)) - roulette_->position;
+    if (local.length() < DEAD_CENTRE) return std::nullopt;
+    return local.angle() * 180.0 / M_PI;
+}
+
+engine::Vec2 Dial::hole_view_position(int digit, double turned) const {
+    const engine::Vec2 local = roulette_->position + engine::Transform2D::make({}, turned, {1, 1}).apply(hole_offset(digit));
+    const engine::Vec2 world = global_transform().apply(local);
+    return tree() ? tree()->view_transform().apply(world) : world;
 }
 
 bool Dial::reaches_stop(double angle, int digit) {
@@ -53,39 +68,42 @@ bool Dial::reaches_stop(double angle, int digit) {
 Dial::Dial(DialHost& host) : engine::Node2D("Phone"), host_(host) {
     visible = false;  // on the hook until the phone is picked up
 
-    roulette_ = &add<engine::Sprite>("Roulette", "Roulette");
-    roulette_->position = ROULETTE_POS;
+    add<engine::Sprite>("Roulette_Plate", std::string(pic::ROULETTE_PLATE)).position = lay::ROULETTE;
+    roulette_ = &add<engine::Sprite>("Roulette", std::string(pic::ROULETTE));
+    roulette_->position = lay::ROULETTE;
     for (int d = 1; d <= 9; ++d) {
         auto& button = roulette_->add<engine::Node2D>("Button_" + two_digits(d));
         button.position = hole_offset(d);
         auto& zone = button.add<engine::PointerZone>("Collision");
-        zone.set_polygon(circle(HOLE_SIZE));
+        zone.set_polygon(circle(lay::ROULETTE_HOLE_SIZE / 2));
         zone.input_event.connect(*this, [this, d](const engine::InputEvent& e) { _on_button_input_event(d, e); });
         holes_[static_cast<size_t>(d - 1)] = &zone;
     }
-    cursor_ = &roulette_->add<engine::Sprite>("Cursor", "Dial_Cursor");
+    cursor_ = &roulette_->add<engine::Sprite>("Cursor", std::string(pic::ROULETTE_CURSOR));
     cursor_->visible = false;
     cursor_->z_index = 1;
 
-    numbers_ = &add<engine::Sprite>("Numbers", "Phone_numbers");
-    numbers_->position = NUMBERS_POS;
+    numbers_ = &add<engine::Sprite>("Numbers", std::string(pic::PHONE_NUMBERS));
+    numbers_->position = lay::NUMBERS;
 
     go_back_ = &add<engine::Button>("Go_Back_Button");
-    go_back_->texture_normal = "Phone_Go_Back";
-    go_back_->texture_hover = "Phone_Go_Back_hover";
-    go_back_->texture_disabled = "Phone_Go_Back_disabled";
-    go_back_->position = GO_BACK_POS;
+    go_back_->texture_normal = std::string(pic::GO_BACK_BUTTON);
+    go_back_->texture_hover = pic::look(pic::GO_BACK_BUTTON, pic::HOVER);
+    go_back_->texture_pressed = pic::look(pic::GO_BACK_BUTTON, pic::PRESSED);
+    go_back_->texture_disabled = pic::look(pic::GO_BACK_BUTTON, pic::DISABLED);
+    go_back_->position = lay::GO_BACK_BUTTON - GO_BACK_SIZE / 2;
     go_back_->size = GO_BACK_SIZE;
     go_back_->disabled = true;
 
-    gloves_ = &add<engine::Sprite>("Gloves", "Gloves");
+    gloves_ = &add<engine::Sprite>("Gloves", std::string(pic::GLOVES));
     gloves_->position = GLOVES_START_POS;
+    gloves_->offset = roulette_->position + hole_offset(1) - GLOVES_PRESS_POSITION - GLOVES_FINGERTIP;
     gloves_->visible = false;
     gloves_->z_index = 2;
 }
 
 void Dial::set_language(int language) {
-    numbers_->texture = language == 1 ? "Phone_numbers_spanish" : "Phone_numbers";
+    numbers_->texture = std::string(language == 1 ? pic::PHONE_NUMBERS_SPANISH : pic::PHONE_NUMBERS);
 }
 
 void Dial::_buttons_roulette_disabled(bool value) {
@@ -103,8 +121,9 @@ void Dial::_on_button_input_event(int digit, const engine::InputEvent& event) {
     if (!event.is_action_pressed("mouse_click") || !tree() || !tree()->input().is_action_just_pressed("mouse_click"))
         return;
     did_click = true;
-    click_pos = event.position;
     number_on_phone_pressed = digit;
+    drag_angle = 0;
+    last_pointer_angle_ = pointer_angle(event.position).value_or(0.0);
     cursor_->position = hole_offset(digit);
     cursor_->visible = true;
     tree()->set_pointer_visible(false);
@@ -116,7 +135,16 @@ void Dial::input(const engine::InputEvent& event) {
         const bool has_position = event.type == engine::InputEvent::Type::PointerButton ||
                                   event.type == engine::InputEvent::Type::PointerMotion;
         const engine::Vec2 at = has_position ? event.position : tree()->pointer_view_position();
-        move_delta = click_pos - at;
+        // Follow the pointer round: each step adds the angle it swept, clockwise, never past the
+        // stop nor back beyond rest, as a finger turns a real dial.
+        if (const auto a = pointer_angle(at)) {
+            double swept = *a - last_pointer_angle_;
+            while (swept > 180) swept -= 360;
+            while (swept <= -180) swept += 360;
+            last_pointer_angle_ = *a;
+            if (number_on_phone_pressed != -1)
+                drag_angle = std::clamp(drag_angle + swept, 0.0, static_cast<double>(stop_angle(number_on_phone_pressed)));
+        }
     }
     if (event.is_action_released("mouse_click") && number_on_phone_pressed != -1 && !is_rotating) _release();
 }
@@ -124,7 +152,7 @@ void Dial::input(const engine::InputEvent& event) {
 void Dial::process(double) {
     if (!is_visible_in_tree()) return;
     _phone_roulette_rotation();
-    if (move_delta != engine::Vec2{} && can_sound_flag) _phone_buttons_sfx();
+    if (drag_angle > 0 && can_sound_flag) _phone_buttons_sfx();
 }
 
 void Dial::_phone_roulette_rotation() {
@@ -134,7 +162,7 @@ void Dial::_phone_roulette_rotation() {
     }
     if (is_dragging && did_click && number_on_phone_pressed != -1) {
         _buttons_roulette_disabled(true);
-        const double angle = move_delta.length() + last_rotation_degrees;
+        const double angle = drag_angle + last_rotation_degrees;
         roulette_->rotation_degrees = std::clamp(angle, 0.0, static_cast<double>(stop_angle(number_on_phone_pressed)));
     }
 }
@@ -158,7 +186,7 @@ void Dial::_release() {
         // Pressed and let go without turning: the hole is free again at once.
         _buttons_roulette_disabled(false);
         number_on_phone_pressed = -1;
-        move_delta = {};
+        drag_angle = 0;
         can_sound_flag = true;
         return;
     }
@@ -178,7 +206,7 @@ void Dial::_release() {
 
 void Dial::_set_last_rotation_degrees() {
     last_rotation_degrees = 0;
-    move_delta = {};
+    drag_angle = 0;
     save_input_number_flag = false;
     is_rotating = false;
     number_on_phone_pressed = -1;
@@ -207,7 +235,7 @@ void Dial::hang_up_reset() {
     cursor_->visible = false;
     number_on_phone_pressed = -1;
     did_click = false;
-    move_delta = {};
+    drag_angle = 0;
     last_rotation_degrees = 0;
     save_input_number_flag = false;
     is_rotating = false;

@@ -1,11 +1,13 @@
 // The desk phone's rotary dial: the dial view `Phone` (the turning `Roulette` with its nine finger
 // holes and the finger cursor, the card of numbers, the hang-up button and the tutorial gloves).
-// The player grabs a hole, pulls the dial round to that digit's stop and lets go; the dial springs
-// back and the digit counts only when the pull reached the stop. Four digits make a number: a
-// number of the building rings, any other gives the dial tone.
+// The player grabs a hole and pulls it round, clockwise about the dial's centre, to the finger
+// stop; the dial turns with the pointer, stops at that digit's stop, and springs back when let
+// go. The digit counts only when the pull reached the stop. Four digits make a number: a number
+// of the building rings, any other gives the dial tone.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Control.hpp"
@@ -36,6 +38,11 @@ inline constexpr int SFX_DIAL_RELEASE = 19;
 inline constexpr int SFX_DIAL_RELEASE_SHORT = 28;
 inline constexpr int SFX_CALLING_TONE = 37;
 inline constexpr int SFX_DIAL_TONE = 38;
+
+// Where the tutorial's gloved hand presses hole 1 and lets the dial go (the dial view's space).
+inline constexpr engine::Vec2 GLOVES_PRESS_POSITION{1400, 500};
+inline constexpr double GLOVES_ROTATION_VALUE = -25;
+inline constexpr engine::Vec2 GLOVES_FINAL_POSITION{1430, 800};
 
 // What the dial needs from the office.
 class DialHost {
@@ -70,8 +77,7 @@ public:
     int number_on_phone_pressed = -1;  // digit held or springing back; -1 none
     bool did_click = false;
     bool is_dragging = false;
-    engine::Vec2 click_pos;   // view units, where the hole was pressed
-    engine::Vec2 move_delta;  // click_pos minus the pointer while dragging
+    double drag_angle = 0.0;  // how far the pointer has pulled the hole round, 0 to its stop
     double last_rotation_degrees = 0.0;
     bool save_input_number_flag = false;
     bool is_rotating = false;
@@ -84,6 +90,7 @@ public:
     // The letting-go of a held hole.
     void _release();
     void _phone_roulette_rotation();
+    // The held digit's turning sound, once per pull, as soon as the dial first turns.
     void _phone_buttons_sfx();
     // End of the spring-back.
     void _set_last_rotation_degrees();
@@ -96,6 +103,9 @@ public:
     void hang_up_reset();
     // The card of numbers in the player's language (Spanish has its own card).
     void set_language(int language);
+    // Where a digit's hole is, in view units, with the dial turned `turned` degrees (what a finger
+    // follows when it pulls the hole round).
+    engine::Vec2 hole_view_position(int digit, double turned) const;
     // Angle of a digit's stop, and whether a dial angle counts as reaching it.
     static int stop_angle(int digit) { return DIAL_DIGITS.at(static_cast<size_t>(digit - 1)).stop_angle; }
     static bool reaches_stop(double angle, int digit);
@@ -104,7 +114,12 @@ public:
     void input(const engine::InputEvent& event) override;
 
 private:
+    // The pointer's angle about the dial's centre (degrees, clockwise on screen), or nothing
+    // when the pointer is too near the centre to tell.
+    std::optional<double> pointer_angle(engine::Vec2 view) const;
+
     DialHost& host_;
+    double last_pointer_angle_ = 0.0;
     engine::Sprite* roulette_ = nullptr;
     engine::Sprite* cursor_ = nullptr;
     engine::Sprite* numbers_ = nullptr;

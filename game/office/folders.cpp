@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "game/art/OfficeLayout.hpp"
+#include "game/art/PictureNames.hpp"
+
 namespace game {
 
 namespace {
@@ -21,23 +24,35 @@ constexpr Page PAGES[3][4] = {
 constexpr const char* PHOTO_NAMES[20] = {
     "Roman", "Voze", "Margarette", "Alf", "Elenois", "Selenne", "Gauss", "Rafttellyn", "Arnold", "Gloria",
     "Robertosky", "Albertosky", "Mia", "Afton", "Ciprianni", "Francis", "Anastacha", "Nacha", "Steven", "Mclooy"};
-constexpr const char* EMPTY_PHOTO = "Button_pressed";
+const std::string EMPTY_PHOTO(art::pictures::EMPTY_PHOTO);
 constexpr const char* LETTERS[3] = {"A", "B", "C"};
 
-// Layout: the desk folders in the background, and the open folder in its own space (its origin
-// near the top of the page, so that minimised it leaves its top edge and buttons in view).
-constexpr engine::Vec2 DESK_FOLDER_POS[3] = {{560, 930}, {820, 930}, {1080, 930}};
-constexpr engine::Vec2 DESK_FOLDER_SIZE{230, 150};
-constexpr double PAGE_LEFT = -600, PAGE_TOP = -440, PAGE_WIDTH = 1200, PAGE_HEIGHT = 900;
-constexpr engine::Vec2 TAB_STRIP_POS{-170, -500};
-constexpr engine::Vec2 TAB_STRIP_SIZE{340, 60};
-constexpr double ROOM_TAB_WIDTH = 200, ROOM_TAB_HEIGHT = 56;
-constexpr double COLUMN_X[2] = {-570, 30};
-constexpr double COLUMN_WIDTH = 540;
-constexpr engine::Vec2 PHONE_LABEL_POS{-570, -300};
-constexpr engine::Vec2 PHONE_NUMBER_POS{-60, -300};
+namespace pic = art::pictures;
+namespace lay = art::layout;
+
+// Layout. The open folder's page is centred on its origin, so that minimised at the bottom of the
+// view it leaves its top edge, with the restore button, in sight. Ruled lines of the page: three
+// beside each photo, six under it.
+constexpr engine::Vec2 DESK_FOLDER_POS[3] = {lay::FOLDER_A, lay::FOLDER_B, lay::FOLDER_C};
+constexpr engine::Vec2 DESK_FOLDER_SIZE{260, 320};
+constexpr engine::Vec2 TAB_SIZE{240, 80};
+constexpr double TAB_STEP = 250;
+constexpr engine::Vec2 DIVIDER_SIZE{240, 20};
+constexpr engine::Vec2 CORNER_BUTTON_SIZE{80, 80};
+constexpr engine::Vec2 MINIMIZE_MAX_POS{-670, -440};  // centres, on the top edge
+constexpr engine::Vec2 EXIT_POS{670, -440};
+constexpr engine::Rect PAGE_AREA{-700, -470, 1400, 940};
+constexpr engine::Rect AROUND_AREA{-1700, -1200, 3400, 2400};
+constexpr engine::Vec2 PHONE_LABEL_POS{-620, 385};
+constexpr engine::Vec2 PHONE_NUMBER_POS{-20, 385};
 constexpr double CHINESE_PHONE_NUMBER_SHIFT = -300;
 constexpr int CHINESE_PHONE_LABEL_SIZE = 60;
+constexpr engine::Rect PHOTO_RECT[2] = {lay::FOLDER_PHOTO_1, lay::FOLDER_PHOTO_2};
+constexpr double NAME_X[2] = {-520, 180};
+constexpr double NAME_WIDTH = 480;
+constexpr double COLUMN_X[2] = {-637, 37};
+constexpr double COLUMN_WIDTH = 600;
+constexpr double NAME_Y = -262, ID_Y = -222, OCCUPATION_Y = -112, APPEARENCE_Y = -66;
 
 std::string two_digits(int d) {
     char buf[8];
@@ -46,11 +61,12 @@ std::string two_digits(int d) {
 }
 
 engine::Label& add_label(engine::Node2D& parent, const std::string& name, engine::Vec2 pos, int size, double width,
-                         engine::FontRole role = engine::FontRole::Paper) {
+                         double line_spacing = 1.0) {
     auto& label = parent.add<engine::Label>(name);
     label.position = pos;
-    label.style.role = role;
+    label.style.role = engine::FontRole::Paper;
     label.style.size = size;
+    label.style.line_spacing = line_spacing;
     label.style.color = {0.12, 0.11, 0.1, 1};
     label.style.box_width = width;
     label.style.wrap = true;
@@ -72,7 +88,7 @@ Folders::~Folders() = default;
 Folders::Folders(FoldersHost& host, engine::Node2D& background, engine::Node2D& camera) : host_(host) {
     for (int f = 0; f < 3; ++f) {
         auto& desk = background.add<engine::Button>(std::string("Folder_") + LETTERS[f]);
-        desk.position = DESK_FOLDER_POS[f];
+        desk.position = DESK_FOLDER_POS[f] - DESK_FOLDER_SIZE / 2;
         desk.size = DESK_FOLDER_SIZE;
         desk.pressed.connect(desk, [this, f] { _on_folder_pressed(f); });
         desk_[static_cast<size_t>(f)] = &desk;
@@ -82,13 +98,13 @@ Folders::Folders(FoldersHost& host, engine::Node2D& background, engine::Node2D& 
             const std::string name = std::string("Folder_") + LETTERS[f] + "_Sprite" + (spanish ? "_Spanish" : "");
             auto& still = background.add<engine::Sprite>(
                 name, std::string("Folder_") + std::to_string(f + 1) + (spanish ? "_spanish" : ""));
-            still.centered = false;
             still.position = DESK_FOLDER_POS[f];
             still.visible = false;
             still_[static_cast<size_t>(f * 2 + spanish)] = &still;
         }
     }
 
+    const std::string_view pages[3] = {pic::FOLDER_PAGE_A, pic::FOLDER_PAGE_B, pic::FOLDER_PAGE_C};
     for (int f = 0; f < 3; ++f) {
         OpenFolder& of = open_[static_cast<size_t>(f)];
         const std::string letter = LETTERS[f];
@@ -99,40 +115,47 @@ Folders::Folders(FoldersHost& host, engine::Node2D& background, engine::Node2D& 
         engine::Node2D& root = *of.root;
 
         auto& exit_zone = root.add<engine::PointerZone>("Area2D_Exit_Folder_" + letter);
-        exit_zone.set_rect({-1500, -1100, 3000, 2200});
+        exit_zone.set_rect(AROUND_AREA);
         of.exit_zone = &exit_zone;
-        auto& page = root.add<engine::Sprite>("Page", "Folder_Open_" + letter);
-        page.centered = false;
-        page.position = {PAGE_LEFT, PAGE_TOP};
+        root.add<engine::Sprite>("Page", std::string(pages[f]));
         auto& body_zone = root.add<engine::PointerZone>("Area2D_On_Folder_" + letter);
-        body_zone.set_rect({PAGE_LEFT, TAB_STRIP_POS.y, PAGE_WIDTH, PAGE_HEIGHT - TAB_STRIP_POS.y + PAGE_TOP});
+        body_zone.set_rect(PAGE_AREA);
         of.body_zone = &body_zone;
 
         for (int r = 1; r <= 4; ++r) {
+            const engine::Vec2 centre = lay::FOLDER_TABS_FIRST + engine::Vec2{TAB_STEP * (r - 1), 0};
             auto& room = root.add<engine::Button>("Room" + two_digits(r));
-            room.position = {PAGE_LEFT + 20 + (r - 1) * (ROOM_TAB_WIDTH + 10), PAGE_TOP + 20};
-            room.size = {ROOM_TAB_WIDTH, ROOM_TAB_HEIGHT};
-            room.fill = {0.85, 0.8, 0.62, 1};
+            room.texture_normal = std::string(pic::FOLDER_TAB);
+            room.texture_hover = pic::look(pic::FOLDER_TAB, pic::HOVER);
+            room.texture_pressed = pic::look(pic::FOLDER_TAB, pic::PRESSED);
+            room.texture_disabled = pic::look(pic::FOLDER_TAB, pic::DISABLED);
+            room.position = centre - TAB_SIZE / 2;
+            room.size = TAB_SIZE;
             room.text_style.role = engine::FontRole::Paper;
-            room.text_style.size = 30;
+            room.text_style.size = 34;
             room.pressed.connect(root, [this, f, r] { _on_folder_room_pressed(f, r); });
             of.rooms[static_cast<size_t>(r - 1)] = &room;
-            auto& divider = root.add<engine::Sprite>("Divider_" + two_digits(r), "Folder_Divider");
-            divider.centered = false;
-            divider.position = room.position + engine::Vec2{0, ROOM_TAB_HEIGHT};
+            auto& divider = root.add<engine::Sprite>("Divider_" + two_digits(r), std::string(pic::FOLDER_DIVIDER));
+            divider.position = centre + engine::Vec2{0, (TAB_SIZE.y + DIVIDER_SIZE.y) / 2};
             divider.visible = r != 1;
             of.dividers[static_cast<size_t>(r - 1)] = &divider;
         }
 
+        // Drawn above the other folders' pages, so a minimised folder's button shows over a
+        // neighbour minimised after it.
         of.minimize_max = &root.add<engine::Button>("Minimize_Max");
-        of.minimize_max->position = TAB_STRIP_POS;
-        of.minimize_max->size = {TAB_STRIP_SIZE.x / 2, TAB_STRIP_SIZE.y};
+        of.minimize_max->position = MINIMIZE_MAX_POS - CORNER_BUTTON_SIZE / 2;
+        of.minimize_max->size = CORNER_BUTTON_SIZE;
+        of.minimize_max->z_index = 1;
         of.minimize_max->pressed.connect(root, [this, f] { _on_minimize_max_pressed(f); });
         of.exit = &root.add<engine::Button>("Exit");
-        of.exit->texture_normal = "Folder_button_exit";
-        of.exit->texture_hover = "Folder_button_exit_hover";
-        of.exit->position = TAB_STRIP_POS + engine::Vec2{TAB_STRIP_SIZE.x / 2, 0};
-        of.exit->size = {TAB_STRIP_SIZE.x / 2, TAB_STRIP_SIZE.y};
+        of.exit->texture_normal = std::string(pic::EXIT_BUTTON);
+        of.exit->texture_hover = pic::look(pic::EXIT_BUTTON, pic::HOVER);
+        of.exit->texture_pressed = pic::look(pic::EXIT_BUTTON, pic::PRESSED);
+        of.exit->texture_disabled = pic::look(pic::EXIT_BUTTON, pic::DISABLED);
+        of.exit->position = EXIT_POS - CORNER_BUTTON_SIZE / 2;
+        of.exit->size = CORNER_BUTTON_SIZE;
+        of.exit->z_index = 1;
         of.exit->pressed.connect(root, [this, f] { _on_exit_pressed(f); });
         set_minimize_images(f, false);
 
@@ -140,14 +163,15 @@ Folders::Folders(FoldersHost& host, engine::Node2D& background, engine::Node2D& 
         of.phone_number = &add_label(root, "Phone_Number", PHONE_NUMBER_POS, 40, 0);
         for (int c = 0; c < 2; ++c) {
             const std::string n = "_0" + std::to_string(c + 1);
-            const double x = COLUMN_X[c];
+            const auto i = static_cast<size_t>(c);
+            const engine::Rect& slot = PHOTO_RECT[c];
             auto& photo = root.add<engine::Sprite>("Photo" + n, EMPTY_PHOTO);
-            photo.position = {x + 80, -150};
-            of.photo[static_cast<size_t>(c)] = &photo;
-            of.name[static_cast<size_t>(c)] = &add_label(root, "Name" + n, {x + 170, -200}, 34, COLUMN_WIDTH - 170);
-            of.id[static_cast<size_t>(c)] = &add_label(root, "ID" + n, {x, -80}, 28, COLUMN_WIDTH);
-            of.occupation[static_cast<size_t>(c)] = &add_label(root, "Occupation" + n, {x, 10}, 28, COLUMN_WIDTH);
-            of.appearence[static_cast<size_t>(c)] = &add_label(root, "Appearence" + n, {x, 70}, 26, COLUMN_WIDTH);
+            photo.position = {slot.x + slot.w / 2, slot.y + slot.h / 2};
+            of.photo[i] = &photo;
+            of.name[i] = &add_label(root, "Name" + n, {NAME_X[c], NAME_Y}, 32, NAME_WIDTH);
+            of.id[i] = &add_label(root, "ID" + n, {NAME_X[c], ID_Y}, 28, NAME_WIDTH, 1.2);
+            of.occupation[i] = &add_label(root, "Occupation" + n, {COLUMN_X[c], OCCUPATION_Y}, 28, COLUMN_WIDTH);
+            of.appearence[i] = &add_label(root, "Appearence" + n, {COLUMN_X[c], APPEARENCE_Y}, 28, COLUMN_WIDTH, 1.3);
         }
     }
 }
@@ -166,8 +190,9 @@ void Folders::set_minimized(int f, bool on) {
 
 void Folders::set_minimize_images(int f, bool minimised) {
     engine::Button& b = *open_.at(static_cast<size_t>(f)).minimize_max;
-    b.texture_normal = minimised ? "Folder_button_open" : "Folder_button_minimize";
-    b.texture_hover = minimised ? "Folder_button_open_hover" : "Folder_button_minimize_hover";
+    const std::string_view name = minimised ? pic::FOLDER_BUTTON_OPEN : pic::FOLDER_BUTTON_MINIMIZE;
+    b.texture_normal = std::string(name);
+    b.texture_hover = pic::look(name, pic::HOVER);
 }
 
 engine::Vec2 Folders::max_pos() const { return global().fixed_camera ? FOLDER_MAX_POS_FIXED : FOLDER_MAX_POS; }

@@ -5,6 +5,8 @@
 
 #include "engine/core/SceneTree.hpp"
 #include "engine/core/Tween.hpp"
+#include "game/art/OfficeLayout.hpp"
+#include "game/art/PictureNames.hpp"
 #include "game/office/VisitorOps.hpp"
 #include "game/office/phone_calls_lines.hpp"
 #include "game/state/Global.hpp"
@@ -13,8 +15,9 @@ namespace game {
 
 namespace {
 
-constexpr engine::Vec2 CALL_BUTTON_POS{1500, 880};
-constexpr engine::Vec2 CALL_BUTTON_SIZE{260, 150};
+namespace pic = art::pictures;
+
+constexpr engine::Vec2 CALL_BUTTON_SIZE{300, 110};
 
 // Who lives behind each number. A single flat has no second resident; the three cases say who
 // answers when only the first, only the second, or both are at home (nobody home is case 0).
@@ -44,19 +47,20 @@ bool contains(const KeyList& list, const char* key) { return list_has(list, key)
 }  // namespace
 
 PhoneCalls::PhoneCalls(PhoneCallsHost& host, Dial& dial) : engine::Node2D("Phone"), host_(host), dial_(&dial) {
+    add<engine::Sprite>("Phone_Body", std::string(pic::PHONE)).position = art::layout::PHONE;
+    phone_top_ = &add<engine::Sprite>("Phone_Top", std::string(pic::PHONE_TOP));
+    phone_top_->position = art::layout::CALL_BUTTON;
     call_button_ = &add<engine::Button>("Call_button");
-    call_button_->texture_normal = "Phone_Call_button";
-    call_button_->texture_hover = "Phone_Call_button_hover";
-    call_button_->texture_disabled = "Phone_Call_button";
-    call_button_->position = CALL_BUTTON_POS;
+    call_button_->texture_normal = std::string(pic::CALL_BUTTON);
+    call_button_->texture_hover = pic::look(pic::CALL_BUTTON, pic::HOVER);
+    call_button_->texture_pressed = pic::look(pic::CALL_BUTTON, pic::PRESSED);
+    call_button_->texture_disabled = pic::look(pic::CALL_BUTTON, pic::DISABLED);
+    call_button_->position = art::layout::CALL_BUTTON - CALL_BUTTON_SIZE / 2;
     call_button_->size = CALL_BUTTON_SIZE;
     call_button_->disabled = true;
     call_button_->pressed.connect(*this, [this] { _on_call_button_pressed(); });
 
-    phone_top_ = &add<engine::Sprite>("Phone_Top", "Phone_Top");
-    phone_top_->position = CALL_BUTTON_POS + CALL_BUTTON_SIZE / 2;
-
-    dial.go_back_button().pressed.connect(*this, [this] { _on_go_back_button_pressed(); });
+    dial_->go_back_button().pressed.connect(*this, [this] { _on_go_back_button_pressed(); });
 }
 
 void PhoneCalls::show_tutorial_gloves() { dial_->gloves().visible = Global::of(*this).tutorial_phone; }
@@ -132,10 +136,9 @@ void PhoneCalls::_tutorial_phone() {
     });
 }
 
-void PhoneCalls::_on_go_back_button_pressed() {
-    if (!is_phone_UI_active) return;
+void PhoneCalls::_put_on_hook(bool complete_caption) {
     host_._set_mouse_new_position();
-    host_.hide_caption(true);
+    host_.hide_caption(complete_caption);
     host_.play_sfx(SFX_HANG_DOWN_PHONE);
 
     is_phone_UI_active = false;
@@ -148,6 +151,11 @@ void PhoneCalls::_on_go_back_button_pressed() {
     host_.stop_sfx(SFX_DIAL_TONE);
     host_.stop_sfx(SFX_CALLING_TONE);
     host_.set_paper_buttons_lifted(false);
+}
+
+void PhoneCalls::_on_go_back_button_pressed() {
+    if (!is_phone_UI_active) return;
+    _put_on_hook(true);
 
     if (!host_.is_alarm_on()) {
         if (host_._nothing_on_camera()) host_._ui_disabled(false);
@@ -219,20 +227,7 @@ void PhoneCalls::_end_call() {
     host_.stop_call_line_timer();
     if (!is_phone_UI_active) return;  // already on the hook
     is_calling_number_busy = false;
-    host_._set_mouse_new_position();
-    host_.hide_caption(false);
-    host_.play_sfx(SFX_HANG_DOWN_PHONE);
-
-    is_phone_UI_active = false;
-    call_button_->disabled = false;
-    phone_top_->visible = true;
-    dial_->visible = false;
-    dial_->set_hang_up_disabled(true);
-
-    dial_->hang_up_reset();
-    host_.stop_sfx(SFX_DIAL_TONE);
-    host_.stop_sfx(SFX_CALLING_TONE);
-    host_.set_paper_buttons_lifted(false);
+    _put_on_hook(false);
     host_.set_checklist_button_visible(true);
 
     if (!host_.is_alarm_on()) {

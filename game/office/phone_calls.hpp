@@ -21,11 +21,8 @@ inline constexpr int DDD_NUMBER = 3312;
 inline constexpr int SFX_PICK_UP_PHONE = 6;
 inline constexpr int SFX_HANG_DOWN_PHONE = 7;
 
-// The gloves demonstration (its time unit and where the gloves go).
+// The time unit of the gloves demonstration.
 inline constexpr double PHONE_TUTORIAL_TWEEN_TIME = 1.0;
-inline constexpr engine::Vec2 GLOVES_PRESS_POSITION{1400, 500};
-inline constexpr double GLOVES_ROTATION_VALUE = -25;
-inline constexpr engine::Vec2 GLOVES_FINAL_POSITION{1430, 800};
 // How far the ID card and entry-request desk buttons move while the handset is off.
 inline constexpr double Y_VALUE_MOVE_OBJECTS = -10000;
 
@@ -94,7 +91,8 @@ public:
 };
 
 // The desk phone, node `Phone` (the office puts it under `Background/Work_Area`) with the pick-up
-// button `Call_button` and the handset picture `Phone_Top`. It drives the dial view it is given.
+// button `Call_button` and the handset picture `Phone_Top`. It drives the dial view it is given;
+// the dial's host hands a complete number to `_call_event`. Both live as long as the office.
 class PhoneCalls final : public engine::Node2D {
 public:
     PhoneCalls(PhoneCallsHost& host, Dial& dial);
@@ -118,7 +116,7 @@ public:
     void _tutorial_phone();
     // The ring-back tone `Calling_Tone` has ended (the office wires its `finished` here).
     void _on_calling_tone_finished();
-    // A complete number of the building: choose the case and the lines.
+    // A complete number of the building (from the dial): choose the case and the lines.
     void _call_event(int number);
     // Which case answers `number` with the whereabouts lists as they stand now.
     int call_case(int number) const;
@@ -132,6 +130,9 @@ public:
     void _phone_disabled_options();
 
 private:
+    // What hanging up by hand and the end of a call share: the handset back on its cradle, the
+    // dial view closed and emptied, the tones stopped, the papers' buttons back on the desk.
+    void _put_on_hook(bool complete_caption);
     bool hat_left_at_home(const std::string& husband_name) const;
 
     PhoneCallsHost& host_;

@@ -33,7 +33,7 @@ void Menu::build_scene() {
         b.mouse_exited.connect(*this, [this, &b] { _on_main_button_mouse_exited(b); });
     }
 
-    click_ = &add_label(*stage_, "Click", {560, 930}, {800, 80}, 52, look::PAPER, engine::HAlign::Center);
+    click_ = &add_label(*stage_, "Click", {560, 1040}, {800, 80}, 52, look::PAPER, engine::HAlign::Center);
     click_->style.outline_color = look::OUTLINE;
     click_->style.outline_size = 6;
     click_->style.wrap = false;
@@ -62,8 +62,12 @@ void Menu::build_background(engine::Node2D& stage) {
     auto& trim = stage.add<engine::ColorRect>("Wainscot_Trim", Vec2{2290, 14}, look::OUTLINE);
     trim.position = {-180, 752};
 
-    auto& glow = stage.add<engine::ColorRect>("Tube_Glow", Vec2{1100, 700}, Color{0.9, 0.94, 0.77, 0.06});
-    glow.position = {560, 60};
+    // The tube's light falls off in three flat steps, like layers of cut tissue.
+    for (int i = 0; i < 3; ++i) {
+        auto& glow = stage.add<engine::ColorRect>("Tube_Glow_" + std::to_string(i + 1),
+                                                  Vec2{1300.0 - i * 300, 900.0 - i * 250}, Color{0.9, 0.94, 0.77, 0.035});
+        glow.position = {460.0 + i * 150, 60};
+    }
     add_paper(stage, "Tube", {840, 36}, {540, 26}, look::TUBE_LIGHT);
 
     // The security window, shutter half down, and someone waiting behind the glass.
@@ -85,10 +89,10 @@ void Menu::build_background(engine::Node2D& stage) {
         slat.position = {1050, 240.0 + i * 30};
     }
 
-    add_paper(stage, "Desk", {-180, 905}, {2290, 240}, Color::hex(0x4a311d), 6);
-    add_paper(stage, "Desk_Top", {-180, 890}, {2290, 30}, Color::hex(0x6b4a2e), 6);
-    add_paper(stage, "Desk_Paper", {1180, 850}, {260, 70}, look::PAPER, 4);
-    add_paper(stage, "Alarm_Button", {1560, 840}, {90, 60}, look::DANGER_RED, 5);
+    add_paper(stage, "Desk", {-180, 1000}, {2290, 150}, Color::hex(0x4a311d), 6);
+    add_paper(stage, "Desk_Top", {-180, 985}, {2290, 30}, Color::hex(0x6b4a2e), 6);
+    add_paper(stage, "Desk_Paper", {1180, 945}, {260, 70}, look::PAPER, 4);
+    add_paper(stage, "Alarm_Button", {1560, 935}, {90, 60}, look::DANGER_RED, 5);
 }
 
 void Menu::build_game_mode_folder(engine::Node2D& camera) {
@@ -121,8 +125,8 @@ void Menu::build_game_mode_folder(engine::Node2D& camera) {
         ctx.style.role = engine::FontRole::Paper;
         ctx.style.line_spacing = 1.15;
         if (!p.buttons) continue;
-        auto& play = add_text_button(panel, "Play", {80, 790}, {320, 110}, 56);
-        auto& back = add_text_button(panel, "Menu", {450, 790}, {320, 110}, 56);
+        auto& play = add_text_button(panel, "Play", {80, 740}, {320, 110}, 56);
+        auto& back = add_text_button(panel, "Menu", {450, 740}, {320, 110}, 56);
         play.disabled = back.disabled = true;
         const bool arcade = std::string(p.name) == "Arcade_mode";
         play.pressed.connect(*this, [this, arcade] { arcade ? _on_play_arcade_pressed() : _on_nightmare_play_pressed(); });

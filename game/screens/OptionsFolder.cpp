@@ -3,7 +3,7 @@
 
 #include "engine/core/SceneTree.hpp"
 #include "game/screens/Menu.hpp"
-#include "game/screens/VolumeSlider.hpp"
+#include "game/screens/VolumeMapping.hpp"
 #include "game/state/Global.hpp"
 
 namespace game::screens {
@@ -18,8 +18,8 @@ const char* ACCESSIBILITY_MARKS[] = {"Check_05", "Check_06", "Check_08", "Check_
 
 }  // namespace
 
-double OptionsFolder::_lineal_value_slider(double v) { return lineal_value_slider(v); }
-double OptionsFolder::_lineal_inverse_slider_value(double d) { return lineal_inverse_slider_value(d); }
+double OptionsFolder::_lineal_value_slider(double v) { return game::_lineal_value_slider(v); }
+double OptionsFolder::_lineal_inverse_slider_value(double d) { return game::_lineal_inverse_slider_value(d); }
 
 void OptionsFolder::show(std::initializer_list<const char*> names, bool value) {
     for (const char* n : names) get(n).visible = value;

@@ -20,6 +20,8 @@ public:
     static constexpr int ENGLISH_VALUE = 0;
     static constexpr int SPANISH_VALUE = 1;
     static constexpr int CHINESE_VALUE = 2;
+    // The volume sliders: 0 is silence, 50 is 0 dB, the defaults sit at 45 (sound) and 20 (music).
+    static constexpr double VOLUME_SLIDER_MIN = 0, VOLUME_SLIDER_MAX = 100, VOLUME_SLIDER_STEP = 1;
 
     explicit OptionsFolder(Menu& menu);
 

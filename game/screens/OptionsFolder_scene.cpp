@@ -3,7 +3,6 @@
 #include "engine/nodes/Button.hpp"
 #include "game/screens/Menu.hpp"
 #include "game/screens/OptionsFolder.hpp"
-#include "game/screens/VolumeSlider.hpp"
 
 namespace game::screens {
 
@@ -38,11 +37,8 @@ engine::Button& add_check_box(engine::Node& folder, const std::string& name, Vec
     auto& b = folder.add<engine::Button>(name);
     b.position = pos;
     b.size = {80, 80};
-    b.fill = look::PAPER;
     b.disabled = true;
-    auto& edge = b.add<engine::ColorRect>("Edge", Vec2{92, 92}, look::OUTLINE);
-    edge.position = {-6, -6};
-    edge.z_index = -1;
+    add_paper(b, "Face", {0, 0}, b.size, look::PAPER, 6);
     return b;
 }
 
@@ -77,7 +73,7 @@ void OptionsFolder::build_scene() {
     build_accessibility_page();
     build_credits_page();
 
-    auto& ok = add_text_button(*this, "Ok", on_body(520, 850), {260, 100}, 56);
+    auto& ok = add_text_button(*this, "Ok", on_body(520, 770), {260, 100}, 56);
     ok.text = "Ok";
     ok.disabled = true;
     ok.pressed.connect(*this, [this] { _on_ok_pressed(); });
@@ -183,9 +179,9 @@ void OptionsFolder::build_accessibility_page() {
         {"Checkbox_Accessibility6", "Check_Button_10", "Check_10", "Label_epilepsy", &OptionsFolder::_on_check_button_10_pressed},
     };
     for (int i = 0; i < 6; ++i) {
-        const double y = 50.0 + i * 128;
-        add_paper(*this, rows[i].frame, on_body(60, y), {730, 112}, look::PAPER_SHADE, 4);
-        const Vec2 box = on_body(80, y + 16);
+        const double y = 40.0 + i * 116;
+        add_paper(*this, rows[i].frame, on_body(60, y), {730, 100}, look::PAPER_SHADE, 4);
+        const Vec2 box = on_body(80, y + 10);
         auto& b = add_check_box(*this, rows[i].button, box);
         b.pressed.connect(*this, [this, h = rows[i].handler] { (this->*h)(); });
         add_check_mark(*this, rows[i].mark, box);
@@ -198,16 +194,16 @@ void OptionsFolder::build_accessibility_page() {
 }
 
 void OptionsFolder::build_credits_page() {
-    add_sticky_note(*this, "Postick_03", on_body(560, 50), {220, 140});
+    add_sticky_note(*this, "Postick_03", on_body(580, 590), {190, 130});
     for (const char* name : {"Label_Credits", "Label_Credits2"}) {
-        auto& l = add_label(*this, name, on_body(70, 90), {620, 720}, 30);
+        auto& l = add_label(*this, name, on_body(70, 80), {700, 500}, 30);
         l.style.role = engine::FontRole::Paper;
         l.style.line_spacing = 1.15;
     }
-    auto& next = add_text_button(*this, "Next", on_body(80, 850), {200, 100}, 64);
+    auto& next = add_text_button(*this, "Next", on_body(80, 770), {200, 100}, 64);
     next.text = "→";
     next.pressed.connect(*this, [this] { _on_next_pressed(); });
-    auto& back = add_text_button(*this, "Next2", on_body(80, 850), {200, 100}, 64);
+    auto& back = add_text_button(*this, "Next2", on_body(80, 770), {200, 100}, 64);
     back.text = "←";
     back.pressed.connect(*this, [this] { _on_next_2_pressed(); });
 }

@@ -42,7 +42,7 @@ void Trophie::build_scene() {
     gold_->gravity = {0, 1800};
     gold_->scale_min = 3.0;
     gold_->scale_max = 5.0;
-    gold_->color = look::GOLD_LIGHT;
+    gold_->color = look::GOLD;
 }
 
 void Trophie::ready() { get<engine::AnimationPlayer>("Animation").play("IDLE"); }
@@ -50,6 +50,7 @@ void Trophie::ready() { get<engine::AnimationPlayer>("Animation").play("IDLE"); 
 Trophie& Trophie::add_to(engine::Node& parent, engine::Vec2 position) {
     auto& t = parent.add<Trophie>();
     t.position = position;
+    t.z_index = TROPHIE_LAYER;
     t.rest();
     return t;
 }
@@ -80,14 +81,10 @@ void Trophie::_show_unlock_achievement() {
     visible = true;
     if (next.play_sound) next.play_sound();
     particles();
+    // One tween for the whole toast, so it lasts exactly its four seconds.
     auto t = tree()->create_tween(*this);
     t->tween_property(*this, "scale", TROPHIE_FINAL_SCALE, TWEEN_FAST_TIME);
     t->tween_interval(3 * TWEEN_TIME);
-    t->tween_callback([this] { _hide_trophie(); });
-}
-
-void Trophie::_hide_trophie() {
-    auto t = tree()->create_tween(*this);
     t->tween_property(*this, "modulate:a", 0.0, TWEEN_FAST_TIME);
     t->tween_callback([this] { _reset_trophie(); });
 }

@@ -27,6 +27,8 @@ public:
     static constexpr double TWEEN_TIME = 1.0;
     // Grow, hold for three TWEEN_TIME, fade.
     static constexpr double TOAST_TIME = TWEEN_FAST_TIME + 3 * TWEEN_TIME + TWEEN_FAST_TIME;
+    // Above the host's papers and panels.
+    static constexpr int TROPHIE_LAYER = 100;
 
     Trophie();
     void ready() override;
@@ -46,7 +48,6 @@ public:
     size_t queued_toasts() const { return queue_.size(); }
 
     void _show_unlock_achievement();
-    void _hide_trophie();
     void _reset_trophie();
 
 private:

@@ -9,7 +9,6 @@ list(APPEND GAME_SOURCES
   screens/OptionsFolder_texts.cpp
   screens/ScreenKit.cpp
   screens/Trophie.cpp
-  screens/VolumeSlider.cpp
   screens/Warning.cpp
   screens/register_screens.cpp
 )

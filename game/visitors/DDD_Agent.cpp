@@ -2,6 +2,8 @@
 
 #include "engine/core/SceneTree.hpp"
 #include "engine/core/Tween.hpp"
+#include "game/sound/SoundNames.hpp"
+#include "game/sound/VoiceCast.hpp"
 #include "game/state/Global.hpp"
 
 namespace game {
@@ -46,11 +48,11 @@ DDD_Agent::DDD_Agent() : Visitor("DDD_Agent") {
     talk_->add_animation("TALK", std::move(speaking));
 
     for (int i = 1; i <= 4; ++i) {
-        auto& voice = add<engine::AudioPlayer>("Voice_0" + std::to_string(i), "voice/DDD_Agent/" + std::to_string(i));
+        auto& voice = add<engine::AudioPlayer>("Voice_0" + std::to_string(i), sound_names::voice(DDD_AGENT_SPEAKER, i));
         voice.finished.connect(*this, [this] { play_random_sfx(); });
         voices_.push_back(&voice);
     }
-    footsteps_ = &add<engine::AudioPlayer>("Footsteps", "Footsteps");
+    footsteps_ = &add<engine::AudioPlayer>("Footsteps", std::string(sound_names::FOOTSTEPS));
 }
 
 void DDD_Agent::ready() {

@@ -40,9 +40,11 @@ std::vector<std::string> named_pictures() {
         out.push_back(P::frame(P::ALARM_EMITTING_LIGHT, i));
     }
     for (int i = 1; i <= P::BADGE_SHINE_FRAMES; ++i) out.push_back(P::frame(P::BADGE_SHINE, i));
-    for (const auto& f : art::sample_figures())
-        for (art::PhotoKind k : {art::PhotoKind::Small, art::PhotoKind::Long, art::PhotoKind::Smallest})
-            out.push_back(art::photo_name(f.name, k));
+    for (std::string_view figure : P::RESIDENT_FIGURES) {
+        out.push_back(P::small_photo(figure));
+        out.push_back(P::long_photo(figure));
+        out.push_back(P::smallest_photo(figure));
+    }
     return out;
 }
 
@@ -58,6 +60,9 @@ TEST(PictureNamesTest, EveryNamedPictureIsDrawn) {
     // The office table holds nothing the names above leave out.
     EXPECT_EQ(art::office_picture_names().size() + 3 * art::sample_figures().size(), named_pictures().size());
     EXPECT_FALSE(library.has("No_Such_Picture"));
+    // The offices find a resident's photo by the resident's slot in the list.
+    ASSERT_EQ(std::size(P::RESIDENT_FIGURES), art::sample_figures().size());
+    for (size_t i = 0; i < art::sample_figures().size(); ++i) EXPECT_EQ(P::RESIDENT_FIGURES[i], art::sample_figures()[i].name);
     EXPECT_EQ(art::office_picture("Char_Roman_Small_Photo"), nullptr);
 }
 

@@ -22,6 +22,20 @@ TEST(Tweens, StartValueIsTakenWhenTheStepFirstRunsAndEndsExactlyOnTarget) {
     EXPECT_FALSE(tw->is_running());
 }
 
+TEST(Tweens, AWalkOfNinetyFramesEndsOnTheNinetiethLikeADelayOfTheSameLength) {
+    BareTree t;
+    auto& n = t.scene().add<Node2D>("Visitor");
+    bool walked = false, delayed = false;
+    t.tree.create_tween(n)->tween_property(n, "position:x", 988.0, 1.5).tween_callback([&] { walked = true; });
+    t.tree.after(n, 1.5, [&] { delayed = true; });
+    for (int i = 0; i < 89; ++i) t.tree.step(1.0 / 60);
+    EXPECT_FALSE(walked);
+    t.tree.step(1.0 / 60);
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(delayed);
+    EXPECT_EQ(n.position.x, 988.0);
+}
+
 TEST(Tweens, SequenceParallelCallbackAndFinished) {
     BareTree t;
     auto& n = t.scene().add<Node2D>("N");

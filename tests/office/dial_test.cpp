@@ -1,5 +1,5 @@
-// The rotary dial under real pointer events: how far a pull must go to count, how long each
-// digit takes to spring back, and what four digits do.
+// The rotary dial under real pointer events: a finger pulls a hole round the dial's centre; how far
+// the pull must go to count, how long each digit takes to spring back, and what four digits do.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,20 +33,23 @@ protected:
         tree->step(TICK);
     }
 
-    Vec2 hole(int digit) const { return dial->hole(digit).global_position(); }
     void send(engine::InputEvent e) {
         tree->push_event(e);
         tree->step(TICK);
     }
     void grab(int digit) {
-        at = hole(digit);
-        send(engine::InputEvent::motion(at));
-        send(engine::InputEvent::button_event(at, true));
-    }
-    // Pulls the held hole `pixels` away from where it was pressed (direction does not matter).
-    void pull(double pixels) {
-        last = at - Vec2{pixels, 0};
+        held = digit;
+        last = dial->hole_view_position(digit, 0);
         send(engine::InputEvent::motion(last));
+        send(engine::InputEvent::button_event(last, true));
+    }
+    // Pulls the held hole round by `degrees` (clockwise; negative the wrong way), in small steps.
+    void pull(double degrees) {
+        const int steps = static_cast<int>(std::ceil(std::abs(degrees) / 10.0));
+        for (int i = 1; i <= steps; ++i) {
+            last = dial->hole_view_position(held, degrees * i / steps);
+            send(engine::InputEvent::motion(last));
+        }
     }
     void let_go() { send(engine::InputEvent::button_event(last, false)); }
     // Dials one whole digit and waits until the dial is usable again.
@@ -59,24 +62,26 @@ protected:
 
     RecordingDialHost host;
     game::Dial* dial = nullptr;
-    Vec2 at, last;
+    int held = 0;
+    Vec2 last;
 };
 
 TEST_F(DialTest, APullCountsOnlyWhenItReachesTheStop) {
     struct Case {
         int digit;
-        double pixels;
+        double degrees;
         bool counted;
         double held_angle;
     };
-    for (const Case c : {Case{1, 39.4, false, 39.4}, Case{1, 39.5, true, 39.5}, Case{1, 80, true, 40},
-                         Case{3, 500, true, 108}, Case{9, 312.4, false, 312.4}, Case{9, 312.5, true, 312.5},
-                         Case{5, 20, false, 20}}) {
-        SCOPED_TRACE(testing::Message() << "digit " << c.digit << ", " << c.pixels << " px");
+    // Within half a degree of the stop counts; the dial never turns past its stop.
+    for (const Case c : {Case{1, 39.45, false, 39.45}, Case{1, 39.55, true, 39.55}, Case{1, 80, true, 40},
+                         Case{3, 200, true, 108}, Case{9, 312.45, false, 312.45}, Case{9, 312.55, true, 312.55},
+                         Case{9, 340, true, 313}, Case{5, 20, false, 20}}) {
+        SCOPED_TRACE(testing::Message() << "digit " << c.digit << ", " << c.degrees << " degrees");
         host.sfx.clear();
         dial->call_number.clear();
         grab(c.digit);
-        pull(c.pixels);
+        pull(c.degrees);
         EXPECT_NEAR(dial->roulette().rotation_degrees, c.held_angle, 1e-6);
         let_go();
         EXPECT_EQ(host.count(game::SFX_DIAL_RELEASE + c.digit - 1), c.counted ? 1 : 0);
@@ -104,7 +109,7 @@ TEST_F(DialTest, EachDigitSpringsBackInItsOwnTime) {
         SCOPED_TRACE(testing::Message() << "digit " << c.digit << (c.counted ? " counted" : " short"));
         dial->call_number.clear();
         grab(c.digit);
-        pull(c.counted ? 400 : game::Dial::stop_angle(c.digit) - 10);
+        pull(c.counted ? game::Dial::stop_angle(c.digit) + 20 : game::Dial::stop_angle(c.digit) - 10);
         let_go();  // the spring-back has run TICK already
         tree->step(c.home - 2 * TICK);
         EXPECT_GT(dial->roulette().rotation_degrees, 0.0);
@@ -121,9 +126,28 @@ TEST_F(DialTest, EachDigitSpringsBackInItsOwnTime) {
     }
 }
 
+TEST_F(DialTest, TheDialFollowsTheFingerBothWaysButOnlyClockwiseFromRest) {
+    grab(7);
+    pull(-60);  // the wrong way: the dial stays at rest and makes no sound
+    EXPECT_EQ(dial->roulette().rotation_degrees, 0.0);
+    EXPECT_TRUE(host.sfx.empty());
+    let_go();
+    EXPECT_TRUE(host.sfx.empty());
+    EXPECT_FALSE(dial->holes_disabled());
+
+    grab(7);
+    pull(300);  // past the stop, then back: the dial turns back at once
+    EXPECT_EQ(dial->roulette().rotation_degrees, 244.0);
+    last = dial->hole_view_position(7, 200);
+    send(engine::InputEvent::motion(last));
+    EXPECT_NEAR(dial->roulette().rotation_degrees, 144.0, 1e-6);  // the overshoot counts for nothing
+    let_go();
+    EXPECT_EQ(host.count(game::SFX_DIAL_RELEASE_SHORT + 6), 1);
+}
+
 TEST_F(DialTest, TheTurningSoundPlaysOncePerGrab) {
     grab(4);
-    for (double px : {10.0, 50.0, 90.0, 140.0}) pull(px);
+    for (double deg : {10.0, 50.0, 30.0, 142.0}) pull(deg);
     let_go();
     tree->step(2.0);
     EXPECT_EQ(host.count(game::SFX_DIAL_TURN + 3), 1);
@@ -134,14 +158,14 @@ TEST_F(DialTest, TheTurningSoundPlaysOncePerGrab) {
 
 TEST_F(DialTest, PressingAndLettingGoWithoutTurningDialsNothing) {
     grab(6);
-    send(engine::InputEvent::button_event(at, false));
+    let_go();
     EXPECT_TRUE(host.sfx.empty());
     EXPECT_TRUE(dial->call_number.empty());
     EXPECT_FALSE(dial->holes_disabled());
     EXPECT_TRUE(platform.pointer_visible);
     // The hole can be pulled again straight away, with its turning sound.
     grab(6);
-    pull(250);
+    pull(215);
     let_go();
     EXPECT_EQ(host.count(game::SFX_DIAL_TURN + 5), 1);
     EXPECT_EQ(dial->call_number, std::vector<int>{6});
@@ -149,11 +173,11 @@ TEST_F(DialTest, PressingAndLettingGoWithoutTurningDialsNothing) {
 
 TEST_F(DialTest, WhileItSpringsBackNoHoleCanBeGrabbedOrReleased) {
     grab(9);
-    pull(400);
+    pull(320);
     let_go();
     ASSERT_TRUE(dial->is_rotating);
     grab(2);
-    pull(100);
+    pull(80);
     let_go();
     EXPECT_EQ(dial->number_on_phone_pressed, 9);
     EXPECT_EQ(host.count(game::SFX_DIAL_RELEASE + 1), 0);
@@ -185,12 +209,30 @@ TEST_F(DialTest, FourDigitsRingAKnownNumberOrGiveTheDialTone) {
     }
 }
 
+TEST_F(DialTest, HangingUpDuringASpringBackLeavesNothingForTheNextCall) {
+    dial_digit(4);
+    grab(8);
+    pull(290);
+    let_go();
+    ASSERT_TRUE(dial->is_rotating);
+    dial->hang_up_reset();
+    dial->_buttons_roulette_disabled(true);
+    tree->step(2.0);
+    EXPECT_TRUE(dial->call_number.empty());
+    EXPECT_EQ(dial->roulette().rotation_degrees, 0.0);
+    EXPECT_TRUE(dial->holes_disabled());  // the dropped spring-back does not free the holes
+    EXPECT_EQ(dial->number_on_phone_pressed, -1);
+}
+
 TEST_F(DialTest, TheCursorTakesThePointersPlaceWhileAHoleIsHeld) {
     grab(7);
     EXPECT_TRUE(dial->cursor().visible);
     EXPECT_FALSE(platform.pointer_visible);
     EXPECT_EQ(dial->cursor().position, game::Dial::hole_offset(7));
     pull(100);
+    // The cursor turns with the dial, so it stays under the finger.
+    const Vec2 cursor_view = tree->view_transform().apply(dial->cursor().global_position());
+    EXPECT_NEAR((cursor_view - last).length(), 0.0, 1e-6);
     let_go();
     EXPECT_FALSE(dial->cursor().visible);
     EXPECT_TRUE(platform.pointer_visible);

@@ -82,8 +82,11 @@ protected:
         global().tutorial_phone = false;
         at_home(ALL_KEYS);
         auto& scene = static_cast<engine::Node2D&>(*tree->current_scene());
-        dial = &scene.add<game::Dial>(dial_host);
-        calls = &scene.add<game::PhoneCalls>(host, *dial);
+        auto& background = scene.add<engine::Node2D>("Background");
+        dial = &background.add<game::Dial>(dial_host);
+        calls = &background.add<engine::Node2D>("Work_Area").add<game::PhoneCalls>(host, *dial);
+        dial_host.calls = calls;
+        dial_host.sounds = &host;
         frame();
     }
     // Everyone at home but `away`, who are out.
@@ -95,11 +98,28 @@ protected:
         }
         *global().char_at_home_list = home;
     }
-    struct NoDialHost final : game::DialHost {
-        void play_sfx(int) override {}
-        void _call_event(int) override {}
-    } dial_host;
+    // Pulls each digit's hole round to its stop with the pointer, as a player does.
+    void dial_number(std::initializer_list<int> digits) {
+        for (int d : digits) {
+            engine::Vec2 at = dial->hole_view_position(d, 0);
+            move(at);
+            press(at);
+            for (int turned = 20; turned <= game::Dial::stop_angle(d) + 20; turned += 20)
+                move(at = dial->hole_view_position(d, turned));
+            release(at);
+            step(1.5);
+        }
+    }
+
+    // The office's side of the dial: sounds to the table, complete numbers to the calls.
+    struct ForwardingDialHost final : game::DialHost {
+        RecordingCallsHost* sounds = nullptr;
+        game::PhoneCalls* calls = nullptr;
+        void play_sfx(int n) override { sounds->play_sfx(n); }
+        void _call_event(int number) override { calls->_call_event(number); }
+    };
     RecordingCallsHost host;
+    ForwardingDialHost dial_host;
     game::Dial* dial = nullptr;
     game::PhoneCalls* calls = nullptr;
 };
@@ -207,6 +227,16 @@ TEST_F(PhoneCallsTest, TheAgencyCleansOnlyWithTheAlarmOnAndSomeoneAtTheWindow) {
         EXPECT_TRUE(dial->go_back_button().disabled);
         calls->_end_call();
     }
+}
+
+TEST_F(PhoneCallsTest, DiallingAFlatRingsAndChoosesTheAnswerAtOnce) {
+    at_home(ALL_KEYS, {"Roman_Dadurudu"});
+    calls->_on_call_button_pressed();
+    dial_number({1, 1, 5, 2});
+    EXPECT_EQ(calls->calling_number, 1152);
+    EXPECT_EQ(host.count(game::SFX_CALLING_TONE), 1);
+    EXPECT_EQ(calls->text_on_call.front(), "Hello, this is Voze Dadurudu.");
+    EXPECT_TRUE(dial->go_back_button().disabled);
 }
 
 TEST_F(PhoneCallsTest, AFlatWithNobodyHomeRingsIntoTheDialTone) {

@@ -1,3 +1,9 @@
 # Tests of residents, relative to tests/.
 list(APPEND TEST_SOURCES
+  residents/DayVisitorArrivalTest.cpp
+  residents/DayVisitorQuestioningTest.cpp
+  residents/DayVisitorDisguiseTest.cpp
+  residents/DayVisitorRecordTest.cpp
+  residents/ResidentUnitsTest.cpp
+  residents/DayResidentsInTheOfficeTest.cpp
 )

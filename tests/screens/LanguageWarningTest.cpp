@@ -99,4 +99,19 @@ TEST_F(WarningTest, TheFadeOutEndingFirstWinsOverALateClick) {
     EXPECT_EQ(global().scene, 2);
 }
 
+// A fresh install from the first loading screen: the language choice, the warning, the menu.
+TEST_F(LanguageTest, AFreshStartReachesTheMenuThroughTheLanguageAndTheWarning) {
+    open("Scenes/Loading_screen");
+    step(0.6);
+    ASSERT_EQ(current(), "Language");
+    click_on("S_Chinese");
+    step(0.5 + 0.6);
+    ASSERT_EQ(current(), "Warning");
+    EXPECT_EQ(node<engine::Label>("Warning").text, "           警告");
+    press({960, 540});
+    release({960, 540});
+    step(0.5 + 0.6);
+    EXPECT_EQ(current(), "Menu");
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 // The main menu: its opening, the first click, the game-mode folder and the ways out of it.
+#include "engine/nodes/AudioPlayer.hpp"
 #include "engine/nodes/Label.hpp"
 #include "game/state/Global.hpp"
 #include "tests/screens/MenuFixture.hpp"
@@ -47,14 +48,39 @@ TEST_F(MenuTest, TheFirstClickAsksForAReviewOnceAndBringsTheMainButtonsIn) {
         EXPECT_DOUBLE_EQ(button(b).modulate.a, 0.0) << b;
     }
     EXPECT_EQ(node<engine::Label>("Stage/Click").text, "   Click to continue");
+    move(view_center(button("Stage/Play")));
+    EXPECT_EQ(button("Stage/Play").text_style.outline_color, engine::Color(0.5, 0.5, 0.5, 1));
+    EXPECT_FALSE(node<engine::AudioPlayer>("Select").playing()) << "a disabled button is silent";
+    move({960, 1040});
+    EXPECT_EQ(button("Stage/Play").text_style.outline_color, engine::Color(0, 0, 0, 1));
     first_click();
     EXPECT_EQ(review->shown, 1);
     EXPECT_FALSE(button("Stage/Play").disabled) << "usable at once, while still fading in";
     step(1.0);
     EXPECT_DOUBLE_EQ(button("Stage/Quit").modulate.a, 1.0);
     EXPECT_FALSE(node("Stage/Click").visible);
+    move(view_center(button("Stage/Play")));
+    EXPECT_TRUE(node<engine::AudioPlayer>("Select").playing());
     first_click();
     EXPECT_EQ(review->shown, 1) << "one review request per opening";
+}
+
+TEST_F(MenuTest, TheCameraFollowsThePointerWithinItsRangeUnlessItIsFixed) {
+    global().fixed_camera = false;
+    open_menu();
+    const std::pair<engine::Vec2, engine::Vec2> cases[] = {
+        {{0, 0}, {780, 480}}, {{1000, 500}, {1000, 500}}, {{1900, 1070}, {1150, 590}}};
+    for (const auto& [pointer, camera] : cases) {
+        move(pointer);
+        EXPECT_EQ(node<engine::Node2D>("Camera").position, camera);
+    }
+    EXPECT_EQ(node<engine::Node2D>("Stage").scale, engine::Vec2(1, 1));
+
+    global().fixed_camera = true;
+    open_menu();
+    move({0, 0});
+    EXPECT_EQ(node<engine::Node2D>("Camera").position, engine::Vec2(960, 540));
+    EXPECT_EQ(node<engine::Node2D>("Stage").scale, engine::Vec2(0.84, 0.9));
 }
 
 TEST_F(MenuTest, ModeFolderAnswersOnlyOnceOpenAndItsMenuButtonClosesItAgain) {

@@ -2,4 +2,7 @@
 list(APPEND TEST_SOURCES
   screens/LanguageWarningTest.cpp
   screens/MenuTest.cpp
+  screens/OptionsFolderTest.cpp
+  screens/ScreenSoundsTest.cpp
+  screens/TrophieTest.cpp
 )

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/platform/sdl/PngWriter.hpp"
 
@@ -20,7 +22,7 @@ TEST(PngWriter, AWrittenPictureReadsBackExactly) {
             p[2] = static_cast<uint8_t>(x ^ y);
             p[3] = 255;
         }
-    const auto path = std::filesystem::temp_directory_path() / "doorwatch-png-test.png";
+    const auto path = std::filesystem::temp_directory_path() / ("doorwatch-png-test-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(engine::write_png(path, img));
     cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
     ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);

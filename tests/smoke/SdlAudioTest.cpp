@@ -5,8 +5,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Sound.hpp"
 #include "engine/platform/sdl/SdlAudio.hpp"
@@ -20,28 +26,30 @@ std::shared_ptr<engine::SoundBuffer> beep(double seconds) {
     return s;
 }
 
-TEST(SdlAudio, WithoutADeviceNothingPlaysAndNothingFails) {
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+// SDL, the mixer and our audio on the named SDL audio driver; the dummy driver again afterwards.
+struct AudioOn {
+    explicit AudioOn(const char* driver) : driver_set(::setenv("SDL_AUDIODRIVER", driver, 1) == 0) {}
+    ~AudioOn() { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    bool driver_set;
     engine::SdlInit sdl;
-    {
-        engine::MixerAudio mixer;
-        EXPECT_FALSE(mixer.is_open());
-        engine::SdlAudio audio(mixer.is_open());
-        const int voice = audio.play(beep(0.1), 1.0, false);
-        EXPECT_EQ(voice, 0);
-        audio.set_volume(voice, 0.5);
-        audio.set_paused(voice, true);
-        audio.stop(voice);
-    }
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::MixerAudio mixer;
+    engine::SdlAudio audio{mixer.is_open()};
+};
+
+TEST(SdlAudio, WithoutADeviceNothingPlaysAndNothingFails) {
+    AudioOn a("no-such-driver");
+    EXPECT_FALSE(a.mixer.is_open());
+    const int voice = a.audio.play(beep(0.1), 1.0, false);
+    EXPECT_EQ(voice, 0);
+    a.audio.set_volume(voice, 0.5);
+    a.audio.set_paused(voice, true);
+    a.audio.stop(voice);
 }
 
 TEST(SdlAudio, AStoppedVoiceNoLongerControlsItsReusedChannel) {
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::SdlInit sdl;
-    engine::MixerAudio mixer;
-    ASSERT_TRUE(mixer.is_open());
-    engine::SdlAudio audio(mixer.is_open());
+    AudioOn a("dummy");
+    ASSERT_TRUE(a.mixer.is_open());
+    engine::SdlAudio& audio = a.audio;
     const auto sound = beep(5.0);
     const int first = audio.play(sound, 1.0, false);
     ASSERT_GT(first, 0);
@@ -54,6 +62,37 @@ TEST(SdlAudio, AStoppedVoiceNoLongerControlsItsReusedChannel) {
     audio.set_volume(second, 5.0);  // above the boost cap: clamped, not wrapped
     audio.stop(second);
     EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// Plays a steady tone of 0.25 at the given volume into SDL's file-writing audio driver and reads
+// back the loudest sample the device received (16-bit).
+int loudest_heard(double volume) {
+    const auto file = std::filesystem::temp_directory_path() / ("doorwatch-audio-test-" + std::to_string(::getpid()) + ".raw");
+    std::filesystem::remove(file);
+    ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    {
+        AudioOn a("disk");
+        EXPECT_TRUE(a.mixer.is_open());
+        EXPECT_GT(a.audio.play(beep(0.2), volume, false), 0);
+        SDL_Delay(400);
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::vector<int16_t> samples;
+    int16_t v = 0;
+    while (in.read(reinterpret_cast<char*>(&v), sizeof v)) samples.push_back(v);
+    std::filesystem::remove(file);
+    int loudest = 0;
+    for (int16_t s : samples) loudest = std::max(loudest, std::abs(static_cast<int>(s)));
+    return loudest;
+}
+
+TEST(SdlAudio, ASoundReachesTheDeviceAtItsVolumeWithASmallBoostAllowed) {
+    struct Case {
+        double volume;
+        int level;  // 0.25 full scale is 8192
+    };
+    const Case cases[] = {{0.0, 0}, {0.5, 4096}, {1.0, 8192}, {2.0, 16384}, {10.0, 16384}};
+    for (const Case& c : cases) EXPECT_NEAR(loudest_heard(c.volume), c.level, 80) << c.volume;
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ TEST_F(SdlDraw, ItemsLandWhereTheirTransformSaysInTheirColours) {
         {"picture mirrored", {picture(Transform2D{-1, 0, 0, 1, 164, 100})}, {{110, 110, green}, {150, 110, red}, {110, 150, white}}},
         {"picture upside down", {picture(Transform2D{1, 0, 0, -1, 100, 164})}, {{110, 110, blue}, {110, 150, red}}},
         {"picture turned and doubled", {picture(at(400, 100, 90, {2, 2}))}, {{380, 120, red}, {380, 190, green}, {330, 120, blue}}},
+        {"picture turned and mirrored", {picture(Transform2D{0, -1, -1, 0, 400, 464})}, {{390, 454, red}, {390, 414, green}, {350, 454, blue}, {350, 414, white}}},
+        {"region turned", {picture(Transform2D{0, 1, -1, 0, 700, 100}, {}, {32, 32, 32, 32})}, {{690, 110, white}, {675, 125, white}, {660, 110, black}}},
         {"region of the picture", {picture(at(100, 300), {}, {32, 0, 32, 32})}, {{105, 305, green}, {125, 325, green}, {140, 320, black}}},
         {"modulate tints", {picture(at(100, 500), {1, 0, 0, 1})}, {{150, 550, red}, {150, 510, black}}},
         {"half alpha blends", {rect(at(0, 0), {100, 100}, {0, 0, 1}), rect(at(0, 0), {100, 100}, {1, 0, 0, 0.5})}, {{50, 50, {128, 0, 127}}}},

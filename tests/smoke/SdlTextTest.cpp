@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
+
+#include <SDL.h>
 
 #include "tests/smoke/SdlFixture.hpp"
 
@@ -124,11 +127,45 @@ TEST_F(SdlText, ChineseTextUsesTheChineseFontWhateverTheRole) {
     EXPECT_EQ(cn_ui.pixels, cn_paper.pixels);
 }
 
-TEST_F(SdlText, UnusedTextTexturesAreDropped) {
-    draw({text("Shift one")});
-    EXPECT_EQ(platform->renderer().text().cached_textures(), 1u);
+TEST_F(SdlText, UnusedTextTexturesAreDroppedAndRevealStepsAtOnce) {
+    const std::string line = "A long line of dialogue, revealed one letter at a time.";
+    platform->present({text("Shift one")}, textures);
+    for (int shown = 1; shown <= static_cast<int>(line.size()); ++shown) platform->present({text("Shift one"), text(line, {}, shown)}, textures);
+    EXPECT_LE(platform->renderer().text().cached_textures(), 1u + engine::SdlText::KEEP_UNUSED_REVEAL_FRAMES + 1);
     for (uint64_t i = 0; i <= engine::SdlText::KEEP_UNUSED_FRAMES + 1; ++i) platform->present({text("Shift two")}, textures);
     EXPECT_EQ(platform->renderer().text().cached_textures(), 1u);
+}
+
+class SdlTextResized : public sdl_testing::SdlFixture {
+protected:
+    void SetUp() override {
+        fixed_window = false;
+        SdlFixture::SetUp();
+    }
+    engine::Image draw_at(int w, int h, const engine::DrawList& list) {
+        SDL_SetWindowSize(platform->window(), w, h);
+        std::vector<engine::InputEvent> ignored;
+        platform->poll_events(ignored);
+        return draw(list);
+    }
+};
+
+TEST_F(SdlTextResized, TextDrawnForASmallerWindowKeepsItsPlaceInTheView) {
+    engine::TextStyle st;
+    st.size = 40;
+    st.box_width = 500;
+    st.box_height = 300;
+    st.align = HAlign::Center;
+    st.valign = VAlign::Center;
+    const engine::DrawList list = {text("Apartment 3B, the night visitor", st)};
+    const Ink big = ink_of(draw_at(1920, 1080, list));
+    const engine::Image small_img = draw_at(960, 540, list);
+    ASSERT_EQ(small_img.width, 960);
+    const Ink small = ink_of(small_img);
+    EXPECT_NEAR(small.min_x * 2, big.min_x, 6);
+    EXPECT_NEAR(small.max_x * 2, big.max_x, 6);
+    EXPECT_NEAR(small.min_y * 2, big.min_y, 6);
+    EXPECT_NEAR(small.max_y * 2, big.max_y, 6);
 }
 
 }  // namespace

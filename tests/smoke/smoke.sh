@@ -21,7 +21,15 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
   exit 77
 fi
 rm -f "$out"
-mkdir -p "${DOORWATCH_DATA_DIR:-/tmp}"
+# A fresh data folder each run, so the game starts as on a first launch.
+if [[ -n ${DOORWATCH_DATA_DIR:-} ]]; then
+  rm -rf "$DOORWATCH_DATA_DIR"
+  mkdir -p "$DOORWATCH_DATA_DIR"
+fi
+# SDL unloads the X11 libraries it loaded before the process ends, so in a sanitizer build their
+# caches show up as leaks of an unknown library that no suppression can name. The back end's own
+# leak checks run in its unit tests on SDL's offscreen drivers instead.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
   xvfb-run -a -s "-screen 0 1920x1080x24" \
   "$game" "${args[@]}" --windowed --screenshot "$out" --frames 120

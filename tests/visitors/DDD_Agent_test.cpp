@@ -4,8 +4,8 @@
 
 #include "engine/nodes/Sprite.hpp"
 #include "game/art/FigureRegistry.hpp"
-#include "game/state/AdService.hpp"
 #include "game/visitors/DDD_Agent.hpp"
+#include "tests/screens/CountingAds.hpp"
 #include "tests/support/GameFixture.hpp"
 
 namespace {
@@ -35,23 +35,11 @@ struct StandInOffice final : engine::Node2D, game::OfficeOps {
     void entity() override { ++entity_calls; }
 };
 
-struct CountingAds final : game::AdService {
-    int* interstitials;
-    explicit CountingAds(int* counter) : interstitials(counter) {}
-    void initialize() override {}
-    void load(Kind kind, const std::string&, Loaded, Failed) override {
-        if (kind == Kind::Interstitial) ++*interstitials;
-    }
-    void show(const std::shared_ptr<game::Ad>&) override {}
-    void show_rewarded(const std::shared_ptr<game::Ad>&, std::function<void()>, game::FullScreenCallbacks) override {}
-    void destroy(const std::shared_ptr<game::Ad>&) override {}
-};
-
 class AgentTest : public testing_support::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        global().set_ad_service(std::make_unique<CountingAds>(&interstitials));
+        global().set_ad_service(std::make_unique<testing_support::CountingAds>(&interstitials));
         auto owned = std::make_unique<StandInOffice>();
         office = owned.get();
         tree->change_scene_to(std::move(owned));

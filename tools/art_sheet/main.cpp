@@ -139,7 +139,7 @@ bool office_mock(const std::string& dir, bool alarm) {
         put(P::frame(P::ALARM_LIGHT, 3), L::ALARM_LIGHT_RIGHT);
         put(P::ROOM_LIGHT, L::ROOM_LIGHT, L::ROOM_LIGHT_SCALE.x);
     }
-    put(P::DIALOGUE_BOX, {945, 873});
+    if (alarm) put(P::DIALOGUE_BOX, {945, 873});
     put(P::PAUSE_BUTTON, {273, 0 + 60});
     return sheet.save(dir + (alarm ? "/office_mock_alarm.png" : "/office_mock.png"));
 }

@@ -11,23 +11,20 @@
 #include "engine/core/Sound.hpp"
 
 namespace engine {
-namespace {
 
-// Runs on the mixing thread: scales one channel's 16-bit samples by its boost, with clipping.
-void boost_effect(int channel, void* stream, int len, void* user) {
-    auto* audio = static_cast<SdlAudio*>(user);
-    if (channel < 0 || channel >= static_cast<int>(audio->boost.size())) return;
-    const float gain = audio->boost[static_cast<size_t>(channel)].load(std::memory_order_relaxed);
+// The mixer was opened for 16-bit samples (MixerAudio), so that is what the stream holds.
+void SdlAudio::boost_effect(int channel, void* stream, int len, void* self) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    if (channel < 0 || channel >= static_cast<int>(audio->boost_.size())) return;
+    const float gain = audio->boost_[static_cast<size_t>(channel)].load(std::memory_order_relaxed);
     if (gain <= 1.0f) return;
     auto* s = static_cast<int16_t*>(stream);
     for (int i = 0; i < len / 2; ++i)
         s[i] = static_cast<int16_t>(std::clamp(static_cast<float>(s[i]) * gain, -32768.0f, 32767.0f));
 }
 
-}  // namespace
-
 SdlAudio::SdlAudio(bool mixer_open) : open_(mixer_open) {
-    for (auto& b : boost) b.store(1.0f);
+    for (auto& b : boost_) b.store(1.0f);
     if (open_) voice_on_channel_.assign(static_cast<size_t>(Mix_AllocateChannels(-1)), 0);
 }
 
@@ -82,7 +79,7 @@ int SdlAudio::channel_of(int voice) const {
 void SdlAudio::apply_volume(int channel, double volume) {
     const double gain = std::clamp(std::isfinite(volume) ? volume : 0.0, 0.0, MAX_GAIN);
     Mix_Volume(channel, static_cast<int>(std::lround(std::min(gain, 1.0) * MIX_MAX_VOLUME)));
-    if (static_cast<size_t>(channel) < boost.size()) boost[static_cast<size_t>(channel)].store(static_cast<float>(std::max(gain, 1.0)));
+    if (static_cast<size_t>(channel) < boost_.size()) boost_[static_cast<size_t>(channel)].store(static_cast<float>(std::max(gain, 1.0)));
 }
 
 int SdlAudio::play(const std::shared_ptr<const SoundBuffer>& sound, double volume, bool loop) {

@@ -38,6 +38,8 @@ private:
         std::vector<uint8_t> bytes;
         Mix_Chunk* chunk = nullptr;
     };
+    // Runs on the mixing thread: scales one channel's samples by its boost, with clipping.
+    static void boost_effect(int channel, void* stream, int len, void* self);
     Mix_Chunk* chunk_for(const std::shared_ptr<const SoundBuffer>& sound);
     int channel_of(int voice) const;
     void apply_volume(int channel, double volume);
@@ -46,10 +48,8 @@ private:
     std::unordered_map<const SoundBuffer*, Converted> converted_;
     std::vector<int> voice_on_channel_;  // which voice each channel last played
     int next_voice_ = 1;
-
-public:
-    // The boost above unity for each channel, read by the mixing thread.
-    std::array<std::atomic<float>, MixerAudio::CHANNELS> boost{};
+    // The gain above unity for each channel, read by the mixing thread.
+    std::array<std::atomic<float>, MixerAudio::CHANNELS> boost_{};
 };
 
 }  // namespace engine

@@ -29,8 +29,8 @@ SDL_Point first_window_size(bool fixed) {
     if (fixed) return {static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT)};
     SDL_Rect usable{0, 0, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT)};
     SDL_GetDisplayUsableBounds(0, &usable);
-    const double k = std::min({1.0, usable.w * 0.9 / VIEW_WIDTH, usable.h * 0.9 / VIEW_HEIGHT});
     if (usable.w >= VIEW_WIDTH && usable.h >= VIEW_HEIGHT) return {static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT)};
+    const double k = std::min(usable.w * 0.9 / VIEW_WIDTH, usable.h * 0.9 / VIEW_HEIGHT);
     return {std::max(320, static_cast<int>(VIEW_WIDTH * k)), std::max(180, static_cast<int>(VIEW_HEIGHT * k))};
 }
 
@@ -50,50 +50,45 @@ SdlPlatform::SdlPlatform(const SdlOptions& options, const MixerAudio& mixer) : a
 
     const SDL_Point size = first_window_size(options.fixed_window);
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    window_ = SDL_CreateWindow("Doorwatch", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    window_.reset(SDL_CreateWindow("Doorwatch", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (!window_) fail("cannot open the window");
 
     software_ = options.software_renderer || software_forced();
     if (!software_) {
-        sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        sdl_renderer_.reset(
+            SDL_CreateRenderer(window(), -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
         if (!sdl_renderer_) log_info(std::string("no hardware renderer, drawing in software: ") + SDL_GetError());
     }
     if (!sdl_renderer_) {
         software_ = true;
-        sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        sdl_renderer_.reset(SDL_CreateRenderer(window(), -1, SDL_RENDERER_SOFTWARE));
     }
-    if (!sdl_renderer_) {
-        SDL_DestroyWindow(window_);
-        fail("cannot make a renderer");
-    }
+    if (!sdl_renderer_) fail("cannot make a renderer");
+    SDL_Renderer* r = sdl_renderer_.get();
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(sdl_renderer_, &info);
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_GetRendererInfo(r, &info);
+    // The software renderer reports vsync but never waits for the screen.
+    vsync_ = !software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    log_info(std::string("drawing with SDL's ") + (info.name ? info.name : "?") + " renderer" + (vsync_ ? " (vsync)" : ""));
     // Every window size shows the same 1920x1080 view, with bars where the shape differs.
-    SDL_RenderSetLogicalSize(sdl_renderer_, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT));
-    SDL_RenderSetIntegerScale(sdl_renderer_, SDL_FALSE);
+    SDL_RenderSetLogicalSize(r, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT));
+    SDL_RenderSetIntegerScale(r, SDL_FALSE);
 
-    display_ = std::make_unique<SdlDisplay>(window_, options.fixed_window);
-    try {
-        renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_, fonts);
-    } catch (...) {
-        SDL_DestroyRenderer(sdl_renderer_);
-        SDL_DestroyWindow(window_);
-        throw;
-    }
+    display_ = std::make_unique<SdlDisplay>(window(), options.fixed_window);
+    renderer_ = std::make_unique<SdlRenderer>(r, fonts);
     // SDL starts text input with the video; the game turns it on only while a text field has focus.
     SDL_StopTextInput();
 }
 
-SdlPlatform::~SdlPlatform() {
-    renderer_.reset();
-    if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-}
+void SdlPlatform::WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+void SdlPlatform::RendererDeleter::operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+
+// The textures go before the renderer that made them, and the renderer before its window.
+SdlPlatform::~SdlPlatform() { renderer_.reset(); }
 
 std::string SdlPlatform::renderer_name() const {
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(sdl_renderer_, &info);
+    SDL_GetRendererInfo(sdl_renderer_.get(), &info);
     return info.name ? info.name : "";
 }
 
@@ -107,18 +102,18 @@ bool SdlPlatform::poll_events(std::vector<InputEvent>& out) {
 
 void SdlPlatform::read_frame() {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl_renderer_, &w, &h);
+    SDL_GetRendererOutputSize(sdl_renderer_.get(), &w, &h);
     SDL_Rect viewport{};
-    SDL_RenderGetViewport(sdl_renderer_, &viewport);
+    SDL_RenderGetViewport(sdl_renderer_.get(), &viewport);
     float sx = 1, sy = 1;
-    SDL_RenderGetScale(sdl_renderer_, &sx, &sy);
+    SDL_RenderGetScale(sdl_renderer_.get(), &sx, &sy);
     // SDL reads the letterboxed view in output pixels; the buffer has room for the whole output,
     // so a rounding difference in the view's size can never overrun it.
     const int vw = std::clamp(static_cast<int>(viewport.w * sx), 1, std::max(1, w));
     const int vh = std::clamp(static_cast<int>(viewport.h * sy), 1, std::max(1, h));
     std::vector<uint8_t> buffer(static_cast<size_t>(std::max(1, w)) * static_cast<size_t>(std::max(1, h)) * 4);
     const int pitch = std::max(1, w) * 4;
-    if (SDL_RenderReadPixels(sdl_renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, buffer.data(), pitch) != 0) {
+    if (SDL_RenderReadPixels(sdl_renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, buffer.data(), pitch) != 0) {
         log_error(std::string("cannot read the frame: ") + SDL_GetError());
         return;
     }
@@ -136,15 +131,15 @@ void SdlPlatform::present(const DrawList& list, TextureLibrary& textures) {
         capture_ = false;
         read_frame();
     }
-    SDL_RenderPresent(sdl_renderer_);
+    SDL_RenderPresent(sdl_renderer_.get());
 }
 
 void SdlPlatform::set_pointer_visible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
 void SdlPlatform::warp_pointer(Vec2 view_position) {
     int x = 0, y = 0;
-    SDL_RenderLogicalToWindow(sdl_renderer_, static_cast<float>(view_position.x), static_cast<float>(view_position.y), &x, &y);
-    SDL_WarpMouseInWindow(window_, x, y);
+    SDL_RenderLogicalToWindow(sdl_renderer_.get(), static_cast<float>(view_position.x), static_cast<float>(view_position.y), &x, &y);
+    SDL_WarpMouseInWindow(window(), x, y);
 }
 
 void SdlPlatform::set_text_input(bool on) {

@@ -58,13 +58,20 @@ public:
     bool software() const { return software_; }
     std::string renderer_name() const;
     SdlRenderer& renderer() { return *renderer_; }
-    SDL_Window* window() const { return window_; }
+    SDL_Window* window() const { return window_.get(); }
 
 private:
+    struct WindowDeleter {
+        void operator()(SDL_Window* w) const;
+    };
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* r) const;
+    };
     void read_frame();
 
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* sdl_renderer_ = nullptr;
+    // Declared in the order they are made, so they are destroyed window last.
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> sdl_renderer_;
     std::unique_ptr<SdlDisplay> display_;
     std::unique_ptr<SdlRenderer> renderer_;
     SdlAudio audio_;

@@ -12,6 +12,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Color;
 
 namespace engine {
 
@@ -34,11 +35,16 @@ private:
         SDL_Texture* texture = nullptr;  // null when the picture could not be uploaded
         uint64_t generation = 0;
         Vec2 size;
+        bool opaque = false;  // every pixel fully opaque: drawn without blending when untinted
     };
     const Uploaded& picture(const std::string& name, TextureLibrary& textures);
-    void quad(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv, Color color);
+    // Draws a turned picture as a turned copy; false when the transform is not a turn.
+    bool turned_copy(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv, SDL_Color c);
+    void quad(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv, Color color, bool opaque = false);
 
     SDL_Renderer* renderer_;
+    bool software_;
+    uint32_t texture_format_;  // the renderer's own pixel format, so drawing never converts
     SdlText text_;
     std::unordered_map<std::string, Uploaded> uploaded_;
     uint64_t frame_ = 0;

@@ -10,6 +10,8 @@
 
 #include "engine/core/Image.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Utf8.hpp"
+#include "engine/platform/sdl/SdlTexture.hpp"
 
 namespace engine {
 namespace {
@@ -63,7 +65,8 @@ void blend_over(Image& dst, SDL_Surface* glyphs, int x0, int y0) {
 
 }  // namespace
 
-SdlText::SdlText(SDL_Renderer* renderer, GameFonts fonts) : renderer_(renderer), fonts_(std::move(fonts)) {
+SdlText::SdlText(SDL_Renderer* renderer, GameFonts fonts, uint32_t texture_format, bool nearest)
+    : renderer_(renderer), texture_format_(texture_format), nearest_(nearest), fonts_(std::move(fonts)) {
     // Open the faces now, so a broken font file stops the game at start-up, not mid-shift.
     for (const FontFile* f : {&fonts_.ui, &fonts_.paper, &fonts_.hand, &fonts_.cjk}) font(*f, 32, 0);
 }
@@ -113,11 +116,6 @@ const TextLayout& SdlText::cached_layout(const DrawItem& item, TTF_Font* fill, u
     return c.layout;
 }
 
-TextLayout SdlText::layout(const DrawItem& item) {
-    TTF_Font* fill = font(font_file_for(item), std::max(1, item.style.size), 0);
-    return cached_layout(item, fill, 0);
-}
-
 SdlText::Rendered SdlText::make_texture(const DrawItem& item, const TextLayout& layout, TTF_Font* fill, TTF_Font* outline_font) {
     const TextStyle& st = item.style;
     const int outline = outline_font ? outline_of(st) : 0;
@@ -125,7 +123,8 @@ SdlText::Rendered SdlText::make_texture(const DrawItem& item, const TextLayout& 
     const double text_h = (static_cast<double>(layout.lines.size()) - 1) * skip + TTF_FontHeight(fill);
     const double block_w = st.box_width > 0 ? st.box_width : layout.width;
     const double box_h = st.box_height > 0 ? st.box_height : text_h;
-    const double top = st.valign == VAlign::Top ? 0 : st.valign == VAlign::Center ? (box_h - text_h) / 2 : box_h - text_h;
+    // Whole pixels, so the glyphs are not blurred by a half-pixel placement.
+    const double top = std::floor(st.valign == VAlign::Top ? 0 : st.valign == VAlign::Center ? (box_h - text_h) / 2 : box_h - text_h);
     auto line_x = [&](const TextLine& l) {
         return st.align == HAlign::Left ? 0.0 : st.align == HAlign::Center ? std::floor((block_w - l.width) / 2) : block_w - l.width;
     };
@@ -138,6 +137,7 @@ SdlText::Rendered SdlText::make_texture(const DrawItem& item, const TextLayout& 
     }
     Rendered r;
     if (max_x < min_x) return r;
+    min_x = std::floor(min_x);
     Image canvas(static_cast<int>(std::ceil(max_x - min_x)) + 2 * outline + 2, static_cast<int>(std::ceil(text_h)) + 2 * outline + 2);
     bool drew = false;
     for (size_t i = 0; i < layout.lines.size(); ++i) {
@@ -159,23 +159,24 @@ SdlText::Rendered SdlText::make_texture(const DrawItem& item, const TextLayout& 
         }
     }
     if (!drew) return r;
-    r.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, canvas.width, canvas.height);
+    r.texture = upload_rgba(renderer_, texture_format_, canvas, nearest_);
     if (!r.texture) {
         log_error(std::string("cannot make a text texture: ") + SDL_GetError());
         return r;
     }
-    SDL_UpdateTexture(r.texture, nullptr, canvas.pixels.data(), canvas.width * 4);
-    SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
     r.offset = {min_x - outline, top - outline};
     r.size = {static_cast<double>(canvas.width), static_cast<double>(canvas.height)};
     return r;
 }
 
-const SdlText::Rendered* SdlText::render(const DrawItem& item, uint64_t frame) {
+const SdlText::Rendered* SdlText::render(const DrawItem& item, uint64_t frame, double pixel_scale) {
     if (item.text.empty() || item.visible_characters == 0) return nullptr;
+    // Eighths, so a window being dragged to a new size does not re-render every text each frame.
+    const double k = std::max(0.125, std::round(pixel_scale * 8.0) / 8.0);
     const TextStyle& st = item.style;
     std::string key = item.text;
     key.push_back('\0');
+    append_raw(key, k);
     append_raw(key, st.role);
     append_raw(key, st.size);
     append_color(key, st.color);
@@ -190,25 +191,33 @@ const SdlText::Rendered* SdlText::render(const DrawItem& item, uint64_t frame) {
     append_raw(key, item.visible_characters);
     auto it = textures_.find(key);
     if (it == textures_.end()) {
-        const FontFile& file = font_file_for(item);
-        const int size = std::max(1, st.size);
-        TTF_Font* fill = font(file, size, 0);
-        TTF_Font* outline = outline_of(st) > 0 ? font(file, size, outline_of(st)) : nullptr;
-        it = textures_.emplace(key, make_texture(item, cached_layout(item, fill, frame), fill, outline)).first;
+        // Lay out and draw in output pixels, then give the texture's place back in view units.
+        DrawItem px = item;
+        px.style.size = std::max(1, static_cast<int>(std::lround(st.size * k)));
+        px.style.outline_size = outline_of(st) > 0 ? std::max(1, static_cast<int>(std::lround(st.outline_size * k))) : 0;
+        px.style.box_width = st.box_width * k;
+        px.style.box_height = st.box_height * k;
+        const FontFile& file = font_file_for(px);
+        TTF_Font* fill = font(file, px.style.size, 0);
+        TTF_Font* outline = outline_of(px.style) > 0 ? font(file, px.style.size, px.style.outline_size) : nullptr;
+        Rendered r = make_texture(px, cached_layout(px, fill, frame), fill, outline);
+        r.offset = r.offset / k;
+        r.size = r.size / k;
+        r.partial = item.visible_characters >= 0 && static_cast<size_t>(item.visible_characters) < utf8_length(item.text);
+        it = textures_.emplace(key, r).first;
     }
     it->second.last_used = frame;
     return it->second.texture ? &it->second : nullptr;
 }
 
 void SdlText::evict(uint64_t frame) {
-    if (frame < KEEP_UNUSED_FRAMES) return;
-    const uint64_t oldest = frame - KEEP_UNUSED_FRAMES;
     std::erase_if(textures_, [&](auto& kv) {
-        if (kv.second.last_used >= oldest) return false;
+        const uint64_t keep = kv.second.partial ? KEEP_UNUSED_REVEAL_FRAMES : KEEP_UNUSED_FRAMES;
+        if (kv.second.last_used + keep >= frame) return false;
         if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
         return true;
     });
-    std::erase_if(layouts_, [&](auto& kv) { return kv.second.last_used < oldest; });
+    std::erase_if(layouts_, [&](auto& kv) { return kv.second.last_used + KEEP_UNUSED_FRAMES < frame; });
 }
 
 }  // namespace engine

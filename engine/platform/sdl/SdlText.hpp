@@ -3,6 +3,7 @@
 // are cached by text, style and visible count, and dropped after a while unused.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -25,24 +26,27 @@ public:
         Vec2 offset;
         Vec2 size;
         uint64_t last_used = 0;
+        bool partial = false;  // a step of a reveal
     };
 
-    // Frames a text may go undrawn before its texture is dropped (two seconds at 60 Hz).
+    // Frames a text may go undrawn before its texture is dropped (two seconds at 60 Hz). A step of
+    // a reveal is dropped almost at once: the reveal moves on, and a long line revealed letter by
+    // letter would otherwise hold a texture for every letter.
     static constexpr uint64_t KEEP_UNUSED_FRAMES = 120;
+    static constexpr uint64_t KEEP_UNUSED_REVEAL_FRAMES = 2;
 
-    SdlText(SDL_Renderer* renderer, GameFonts fonts);
+    SdlText(SDL_Renderer* renderer, GameFonts fonts, uint32_t texture_format, bool nearest);
     ~SdlText();
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
 
     // The texture for a text item, made on first use; null when the item shows nothing.
-    const Rendered* render(const DrawItem& item, uint64_t frame);
-    // Drops textures and layouts unused for KEEP_UNUSED_FRAMES.
+    // pixel_scale is output pixels per view unit: text is drawn at the size it appears on screen,
+    // so it stays sharp in a large window, while its place and size in view units stay the same.
+    const Rendered* render(const DrawItem& item, uint64_t frame, double pixel_scale = 1.0);
+    // Drops textures and layouts unused for longer than they are kept.
     void evict(uint64_t frame);
     size_t cached_textures() const { return textures_.size(); }
-
-    // The layout a text item gets (for tests and for measuring).
-    TextLayout layout(const DrawItem& item);
 
 private:
     struct CachedLayout {
@@ -55,6 +59,8 @@ private:
     Rendered make_texture(const DrawItem& item, const TextLayout& layout, TTF_Font* fill, TTF_Font* outline);
 
     SDL_Renderer* renderer_;
+    uint32_t texture_format_;
+    bool nearest_;
     GameFonts fonts_;
     std::map<std::string, TTF_Font*> fonts_open_;
     std::unordered_map<std::string, CachedLayout> layouts_;

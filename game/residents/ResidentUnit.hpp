@@ -1,0 +1,155 @@
+// One day resident as data: its record key, lines in three languages, papers, fakes, variant table,
+// face operations and figure. The day visitor template (DayVisitor) plays any unit; a resident
+// departs from the template only through the small hooks at the end.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "game/art/Figure.hpp"
+#include "game/office/VisitorOps.hpp"
+
+namespace game {
+
+class DayVisitor;
+
+inline constexpr int ENGLISH_VALUE = 0;
+inline constexpr int SPANISH_VALUE = 1;
+inline constexpr int CHINESE_VALUE = 2;
+
+// A text in the three languages (0 English, 1 Spanish, 2 Simplified Chinese).
+struct Text3 {
+    std::string en, es, zh;
+    const std::string& in(int language) const {
+        return language == SPANISH_VALUE ? es : language == CHINESE_VALUE ? zh : en;
+    }
+};
+
+// Lines in the three languages.
+struct Lines3 {
+    std::vector<std::string> en, es, zh;
+    const std::vector<std::string>& in(int language) const {
+        return language == SPANISH_VALUE ? es : language == CHINESE_VALUE ? zh : en;
+    }
+};
+
+// A doppelganger line: its own lines, or one of the resident's genuine answers.
+enum class Own { None, IdOk, AppearanceOk, EntryRequestOk, TodayListOk, IdApology, EntryApology, AllInOrder };
+struct Say {
+    Own own = Own::None;
+    Lines3 lines;
+};
+inline Say own(Own which) { return Say{which, {}}; }
+inline Say says(Lines3 lines) { return Say{Own::None, std::move(lines)}; }
+
+// The eight doppelganger text lists of one variant.
+struct DoppelTexts {
+    Say dont_show_id, id, appearance, dont_show_entry, entry, not_today_list, today_list, its_all_ok;
+    Say appearance_no_hat;  // only residents whose hat can be missing say it
+};
+
+// One change of the face, on a node named by its path from the visitor ("Head/Mole").
+struct FaceOp {
+    enum class Kind { Show, Hide, Move, Scale, Play } kind = Kind::Show;
+    std::string node;
+    engine::Vec2 value{0, 0};  // Move: how far from where the figure puts it; Scale: the new scale
+    std::string animation;     // Play: the frame animation to start (and the node is shown)
+};
+inline FaceOp show(std::string node) { return {FaceOp::Kind::Show, std::move(node), {}, {}}; }
+inline FaceOp hide(std::string node) { return {FaceOp::Kind::Hide, std::move(node), {}, {}}; }
+inline FaceOp move_by(std::string node, engine::Vec2 offset) {
+    return {FaceOp::Kind::Move, std::move(node), offset, {}};
+}
+inline FaceOp scale_to(std::string node, engine::Vec2 s) {
+    return {FaceOp::Kind::Scale, std::move(node), s, {}};
+}
+inline FaceOp play(std::string node, std::string animation) {
+    return {FaceOp::Kind::Play, std::move(node), {}, std::move(animation)};
+}
+
+struct PhotoPair {
+    std::string id_photo;     // Char_<Name>_Small_Photo...
+    std::string entry_photo;  // Char_<Name>_Long_Photo...
+};
+
+// The mouth that speaks, with its talking and closed frame animations.
+struct MouthSpec {
+    std::string node = "Head/Mouth";
+    std::string talk = "Talking";
+    std::string close = "Close";
+};
+
+// What a variant does to the papers.
+enum class PaperChange { None, FakeDocuments, NoLogo, NoDate };
+
+struct Variant {
+    int number = 0;
+    Text3 label;  // the results label; never holds a star
+    DoppelTexts texts;
+    std::vector<FaceOp> face;
+    std::optional<PhotoPair> photos;  // none: the resident's own photos
+    PaperChange papers = PaperChange::None;
+    bool wordless = false;           // monster voices from the start, babble, both papers withheld
+    std::optional<MouthSpec> mouth;  // a mouth of its own in place of the resident's
+    bool trypophobic = false;        // shows holes, worms or loose eyes
+};
+
+// Three fakes for each forgeable field, in the order 01, 02, 03.
+struct Fakes {
+    std::array<std::string, 3> name, last_name, id, date, apartment_english, apartment_spanish;
+};
+
+struct ResidentUnit {
+    // --- who ---
+    std::string key;           // as in CHAR_LIST ("Roman_Dadurudu")
+    int list_index = 0;        // its place in CHAR_LIST
+    std::string script;        // the scene is "Scenes/<script>"; the record is Global's record of `key`
+    std::string speaker;       // its voice set in the sound kit; empty: the key
+    std::string killed_entry;  // "Roman Dadurudu": after the star when removed
+    std::string entered_head;  // "Roman": before the colon when a doppelganger got in
+    engine::Vec2 window_spot{988, 280};
+
+    // --- genuine lines ---
+    Lines3 hello, repeat_answer, all_in_order, id_apology, entry_apology;
+    AnswerTable answers_english, answers_spanish, answers_chinese;
+    Text3 reason_1, reason_2;
+    PhotoPair photos;
+    MouthSpec mouth;
+    std::string unmasked_talk = "Doppel_Talking", unmasked_close = "Close_Doppel";  // on Head/Mouth
+
+    // --- disguises ---
+    int visible_first = 0, visible_last = 0, subtle_first = 1, subtle_last = 1;
+    std::map<int, int> tripo_replace;  // with the trypophobia option: a drawn variant becomes another
+    std::vector<int> tripo_draw_from;  // or: the visible half is drawn from these instead
+    Fakes fakes;
+    // In draw order: DOPPEL_02_SECOND, DOPPEL_02, DOPPEL_01_SECOND, DOPPEL_01 (three: no 01_SECOND).
+    std::vector<Text3> doppel_reasons;
+    std::set<int> id_handover, entry_handover, unmasking;
+    int unmasking_code = 4;
+    std::vector<FaceOp> unmask_face;
+    std::vector<Variant> variants;
+
+    // --- the figure: the scene's picture nodes (Head, Head/Mouth, ...) and, by its name, the photos
+    // (Char_<name>_Small_Photo and so on) ---
+    art::FigureDescription figure;
+
+    // --- where a resident departs from the template (null: the template's own) ---
+    std::function<void(DayVisitor&)> on_start_up;  // extra draws when it enters the scene
+    std::function<void(DayVisitor&)> before_first_words;
+    // Answers code n itself when it returns true.
+    std::function<bool(DayVisitor&, int code)> answer;
+
+    const Variant* variant(int number) const {
+        for (const auto& v : variants)
+            if (v.number == number) return &v;
+        return nullptr;
+    }
+};
+
+}  // namespace game

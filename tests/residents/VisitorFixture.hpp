@@ -1,0 +1,157 @@
+// A recording office and a fixture that brings one day visitor to it: scripted draws, the office's
+// placing at the start point, exact time steps, and the calls the visitor makes back.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Sound.hpp"
+#include "game/office/VisitorOps.hpp"
+#include "game/residents/DayResidents.hpp"
+#include "game/residents/DayVisitor.hpp"
+#include "game/sound/SoundNames.hpp"
+#include "tests/support/GameFixture.hpp"
+
+namespace residents_test {
+
+// Writes down every call a visitor makes on it, in order.
+class RecordingOffice final : public engine::Node2D, public game::OfficeOps {
+public:
+    RecordingOffice() : engine::Node2D("Office") { add<engine::Node2D>("Characters"); }
+
+    struct Paper {
+        std::vector<std::string> fields;  // what was printed on it, photo last
+    };
+
+    void set_id(const std::string& name, const std::string& last_name, const std::string& number_id,
+                const std::string& id_exp_date, const std::string& id_photo) override {
+        calls.push_back("set_id");
+        id_card = {{name, last_name, number_id, id_exp_date, id_photo}};
+        if (auto* v = visitor()) v->dont_show_id = false;
+    }
+    void set_entry_request(const std::string& name, const std::string& last_name,
+                           const std::string& apartment, const std::string& reason,
+                           const std::string& photo) override {
+        calls.push_back("set_entry_request");
+        entry_request = {{name, last_name, apartment, reason, photo}};
+        if (auto* v = visitor()) v->dont_show_entry_request = false;
+    }
+    void text_selection() override {
+        calls.push_back("text_selection");
+        if (auto* v = visitor()) shown = v->get_text();
+    }
+    void on_neighbor_gone() override { calls.push_back("on_neighbor_gone"); }
+    void start_time_between_char() override { calls.push_back("start_time_between_char"); }
+    void hide_ddd_logo_entry(bool visible) override {
+        calls.push_back(visible ? "logo_shown" : "logo_hidden");
+    }
+    void hide_date_id(bool visible) override { calls.push_back(visible ? "date_shown" : "date_hidden"); }
+    void _show_unlock_achievement() override { calls.push_back("_show_unlock_achievement"); }
+    double text_visible_ratio() const override { return ratio; }
+    void reset_var_is_chester_question(bool) override {}
+    void reset_var_answer(bool) override {}
+    void reset_var_is_all_question_ok(bool) override {}
+    void show_morvasco() override {}
+
+    game::Visitor* visitor() const {
+        auto& chars = get("Characters");
+        return chars.child_count() ? dynamic_cast<game::Visitor*>(chars.child(0)) : nullptr;
+    }
+    int count(const std::string& call) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
+
+    std::vector<std::string> calls;
+    std::vector<std::string> shown;  // the lines of the last text_selection
+    Paper id_card, entry_request;
+    double ratio = 1.0;
+};
+
+using Lines = std::vector<std::string>;
+
+// One speech made of several answers, in order.
+inline Lines join(std::initializer_list<Lines> parts) {
+    Lines out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+inline constexpr engine::Vec2 START_POINT{100, 280};
+// The four arrival draws that hand both papers over and write reason 1.
+inline const std::vector<int> PLAIN_ARRIVAL = {1, 1, 0, 1};
+
+class VisitorFixture : public testing_support::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        office = &tree->root().add<RecordingOffice>();
+        // Voice clips of a known length, so the chain of clips can be timed.
+        auto clip = std::make_shared<engine::SoundBuffer>();
+        clip->samples.assign(static_cast<size_t>(engine::SAMPLE_RATE * CLIP), 0.0f);
+        clip_ = clip;
+    }
+
+    // The office's spawn: the scene under Characters (its start-up runs), the disguise if asked,
+    // then the start point.
+    game::DayVisitor& spawn(const game::ResidentUnit& unit, const std::vector<int>& draws,
+                            bool doppel = false) {
+        draw(draws);
+        for (int i = 1; i <= 4; ++i) {
+            sounds.put(game::sound_names::voice(unit.key, i), clip_);
+            sounds.put(game::sound_names::monster_voice(unit.key, i), clip_);
+        }
+        auto& chars = office->get("Characters");
+        auto& v = dynamic_cast<game::DayVisitor&>(chars.add_child(std::make_unique<game::DayVisitor>(unit)));
+        if (doppel) v.make_doppelganger();
+        v.position = START_POINT;
+        return v;
+    }
+    // Steps the 1.5 s walk, then frame by frame until the visitor has reached the window (a sum of
+    // ninety 1/60 s steps falls a hair short of 1.5 s, so the walk may end on the next frame).
+    void walk_to_window(game::DayVisitor& v, double walked = 0) {
+        step(game::DayVisitor::TIME_ON_TWEEN - walked - testing_support::FRAME);
+        ASSERT_EQ(v.stage(), game::DayVisitor::Stage::WalkingIn);
+        for (int i = 0; i < 3 && v.stage() == game::DayVisitor::Stage::WalkingIn; ++i) frame();
+        ASSERT_NE(v.stage(), game::DayVisitor::Stage::WalkingIn);
+    }
+    // Walks in with the door locked and waits for the greeting (0.5 s).
+    game::DayVisitor& arrive(const game::ResidentUnit& unit, const std::vector<int>& draws,
+                             bool doppel = false) {
+        auto& v = spawn(unit, draws, doppel);
+        walk_to_window(v);
+        step(game::DayVisitor::GREETING_DELAY);
+        return v;
+    }
+    // Like script_draws, from a list kept in a table of cases.
+    void draw(const std::vector<int>& draws) {
+        script->insert(script->end(), draws.begin(), draws.end());
+        tree->set_random_factory([s = script] { return std::make_unique<engine::ScriptedRandom>(s); });
+    }
+    // The office's questioning of a submitted checklist with these rows crossed.
+    std::vector<std::string> ask(game::DayVisitor& v, std::initializer_list<int> codes) {
+        v.change_current_text(-2);
+        for (int c : codes) v.change_current_text(c);
+        return v.get_text();
+    }
+    void clear_question_flags() {
+        auto& g = global();
+        g.is_id_wrong_answer = g.is_appearance_wrong_answer = false;
+        g.is_entry_request_wrong_answer = g.is_today_list_wrong_answer = false;
+    }
+    void start_shift(std::vector<std::string> today) {
+        auto& g = global();
+        g.today_list = game::make_key_list(today);
+        g.char_out_home_list = g.today_list;
+        for (const auto& k : today) game::list_erase(*g.char_at_home_list, k);
+    }
+
+    static constexpr double CLIP = 0.2;
+    RecordingOffice* office = nullptr;
+    std::shared_ptr<engine::SoundBuffer> clip_;
+};
+
+inline const game::ResidentUnit& albertosky() { return game::Albertosky_unit(); }
+
+}  // namespace residents_test
