@@ -13,9 +13,11 @@ namespace sim {
 
 namespace {
 constexpr int DDD_DIGITS[4] = {3, 3, 1, 2};
-// A pull goes this far past the digit's stop (view units read as degrees), over this many frames.
-constexpr double DIAL_OVERSHOOT = 12;
-constexpr int DIAL_PULL_FRAMES = 14;
+// A pull goes this many degrees past the digit's stop, over this many frames.
+constexpr double DIAL_OVERSHOOT = 8;
+constexpr int DIAL_PULL_FRAMES = 16;
+// A visitor who has not moved for this many frames has stopped at the window.
+constexpr int STANDING_FRAMES = 6;
 }  // namespace
 
 bool Desk::shown(const std::string& path) const {
@@ -42,8 +44,7 @@ game::Visitor* Desk::visitor() const { return office_.current_visitor(); }
 
 bool Desk::visitor_at_window() const {
     game::Visitor* v = visitor();
-    return v && office_.is_neighbor_on() && !v->is_queued_for_deletion() &&
-           v->position == game::Office::CHAR_AT_CENTER_WINDOW_POS;
+    return v && office_.is_neighbor_on() && !v->is_queued_for_deletion() && still_frames_ >= STANDING_FRAMES;
 }
 
 bool Desk::briefing() const { return game::Global::of(office_).start_tutorial; }
@@ -93,16 +94,12 @@ bool Desk::clear_desk() {
 bool Desk::dial_digit(int digit) {
     const std::string hole = paths::dial_hole(digit);
     if (!usable(hole)) return false;
-    engine::Node* roulette = node("Background/Phone/Roulette");
-    const auto centre = roulette ? view_position(tree_, *roulette) : std::nullopt;
-    const auto at = view_position(tree_, *node(hole));
-    if (!centre || !at) return false;
-    // Pull the hole clockwise round the dial, along its tangent, past the stop.
-    const engine::Vec2 r = *at - *centre;
-    const double len = std::max(1e-6, std::hypot(r.x, r.y));
-    const engine::Vec2 tangent{-r.y / len, r.x / len};
-    const double distance = game::Dial::stop_angle(digit) + DIAL_OVERSHOOT;
-    hands_.drag_from(*node(hole), tangent * distance, DIAL_PULL_FRAMES);
+    // Pull the hole round the dial, clockwise, a little past its stop, as a finger does.
+    const game::Dial& dial = office_.dial();
+    const double to = game::Dial::stop_angle(digit) + DIAL_OVERSHOOT;
+    std::vector<engine::Vec2> path;
+    for (int i = 1; i <= DIAL_PULL_FRAMES; ++i) path.push_back(dial.hole_view_position(digit, to * i / DIAL_PULL_FRAMES));
+    hands_.drag_path(*node(hole), path);
     return true;
 }
 

@@ -14,7 +14,9 @@ namespace sim {
 
 class Desk final {
 public:
-    Desk(engine::SceneTree& tree, game::Office& office, Hands& hands) : tree_(tree), office_(office), hands_(hands) {}
+    // `visitor_still_frames`: for how many frames the visitor under `Characters` has not moved.
+    Desk(engine::SceneTree& tree, game::Office& office, Hands& hands, int visitor_still_frames)
+        : tree_(tree), office_(office), hands_(hands), still_frames_(visitor_still_frames) {}
 
     game::Office& office() const { return office_; }
     Hands& hands() const { return hands_; }
@@ -28,7 +30,7 @@ public:
     // --- what the player sees ---
     // Whoever stands first under `Characters` (the agent during the briefing and the cleaning).
     game::Visitor* visitor() const;
-    // A resident or doppelganger has reached the window spot.
+    // A resident or doppelganger stands at the window: it is there and has stopped walking.
     bool visitor_at_window() const;
     bool dialogue_shown() const { return shown(DIALOGUE); }
     bool briefing() const;
@@ -68,6 +70,7 @@ private:
     engine::SceneTree& tree_;
     game::Office& office_;
     Hands& hands_;
+    int still_frames_;
 };
 
 }  // namespace sim

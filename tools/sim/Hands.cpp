@@ -1,6 +1,9 @@
 #include "tools/sim/Hands.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/core/Control.hpp"
 #include "engine/nodes/Button.hpp"
@@ -40,10 +43,7 @@ Hands::Step Hands::make(Kind kind, engine::WeakRef<engine::Node> target, engine:
     return s;
 }
 
-std::optional<engine::Vec2> view_position(engine::SceneTree& tree, engine::Node& node) {
-    if (!node.is_inside_tree() || !node.is_visible_in_tree()) return std::nullopt;
-    auto* n2 = dynamic_cast<engine::Node2D*>(&node);
-    if (!n2) return std::nullopt;
+static engine::Transform2D to_view(engine::SceneTree& tree, const engine::Node2D& node) {
     // Below a canvas layer the camera does not move things; elsewhere it does.
     engine::Transform2D base = tree.view_transform();
     for (engine::Node* p = node.parent(); p; p = p->parent())
@@ -51,7 +51,83 @@ std::optional<engine::Vec2> view_position(engine::SceneTree& tree, engine::Node&
             base = layer->transform();
             break;
         }
-    return (base * n2->global_transform()).apply(local_centre(node));
+    return base * node.global_transform();
+}
+
+std::optional<engine::Vec2> view_position(engine::SceneTree& tree, engine::Node& node) {
+    if (!node.is_inside_tree() || !node.is_visible_in_tree()) return std::nullopt;
+    auto* n2 = dynamic_cast<engine::Node2D*>(&node);
+    if (!n2) return std::nullopt;
+    return to_view(tree, *n2).apply(local_centre(node));
+}
+
+engine::Control* control_on_top(engine::SceneTree& tree, engine::Vec2 view) {
+    // The controls that take the pointer, in drawing order (canvas layer, z, tree order), as the
+    // engine hands out pointer events.
+    struct Entry {
+        engine::Control* control;
+        int layer, z;
+        size_t order;
+    };
+    std::vector<Entry> entries;
+    size_t order = 0;
+    std::function<void(engine::Node&, int)> visit = [&](engine::Node& n, int layer) {
+        if (!n.visible) return;
+        if (auto* l = dynamic_cast<engine::CanvasLayer*>(&n)) layer = l->layer;
+        if (auto* n2 = dynamic_cast<engine::Node2D*>(&n)) {
+            ++order;
+            auto* c = dynamic_cast<engine::Control*>(n2);
+            if (c && c->mouse_filter != engine::MouseFilter::Ignore && c->can_process())
+                entries.push_back({c, layer, c->effective_z(), order});
+        }
+        for (size_t i = 0; i < n.child_count(); ++i) visit(*n.child(i), layer);
+    };
+    visit(tree.root(), 0);
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.z != b.z) return a.z < b.z;
+        return a.order < b.order;
+    });
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        if (it->control->has_point(to_view(tree, *it->control).inverse().apply(view))) return it->control;
+    return nullptr;
+}
+
+std::optional<engine::Vec2> reachable_position(engine::SceneTree& tree, engine::Node& node) {
+    const auto centre = view_position(tree, node);
+    if (!centre) return centre;
+    auto* control = dynamic_cast<engine::Control*>(&node);
+    auto* zone = dynamic_cast<engine::PointerZone*>(&node);
+    auto reaches = [&](engine::Vec2 view) {
+        engine::Control* top = control_on_top(tree, view);
+        if (control) return top == control;
+        return !top || top->mouse_filter != engine::MouseFilter::Stop;  // a zone gets what no control stops
+    };
+    if (!control && !zone) return centre;
+    if (reaches(*centre)) return centre;
+    // Part of it lies under something else: a player clicks the part that shows, nearest the middle.
+    auto* n2 = static_cast<engine::Node2D*>(&node);
+    const engine::Transform2D t = to_view(tree, *n2);
+    std::vector<engine::Vec2> candidates;
+    const engine::Vec2 mid = local_centre(node);
+    const engine::Vec2 half = control ? mid : engine::Vec2{};
+    if (control) {
+        constexpr int STEPS = 6;
+        for (int i = 1; i < STEPS; ++i)
+            for (int j = 1; j < STEPS; ++j)
+                candidates.push_back({2 * half.x * i / STEPS, 2 * half.y * j / STEPS});
+    } else {
+        for (const auto& p : zone->polygon()) candidates.push_back(mid + (p - mid) * 0.6);
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [&](engine::Vec2 a, engine::Vec2 b) {
+        return (a - mid).length() < (b - mid).length();
+    });
+    for (const auto& local : candidates) {
+        if (control && !control->has_point(local)) continue;
+        const engine::Vec2 view = t.apply(local);
+        if (reaches(view)) return view;
+    }
+    return centre;  // wholly covered: the click lands on whatever lies on top, as it would for a player
 }
 
 void Hands::click(engine::Node& target) {
@@ -82,6 +158,14 @@ void Hands::drag(engine::Vec2 from, engine::Vec2 to, int frames) {
     steps_.push_back(make(Kind::Release));
 }
 
+void Hands::drag_path(engine::Node& target, const std::vector<engine::Vec2>& path) {
+    const int g = next_group_++;
+    steps_.push_back(make(Kind::Aim, target.weak(), {}, AIM_TRIES, 1, {}, g));
+    steps_.push_back(make(Kind::Press, {}, {}, 1, 1, {}, g));
+    for (const auto& p : path) steps_.push_back(make(Kind::Move, {}, p, 1, 1, {}, g));
+    steps_.push_back(make(Kind::Release, {}, {}, 1, 1, {}, g));
+}
+
 void Hands::move_to(engine::Vec2 view) { steps_.push_back(make(Kind::Move, {}, view)); }
 
 void Hands::key(const std::string& name) {
@@ -96,7 +180,7 @@ void Hands::wait(int frames) {
 
 bool Hands::aim(Step& s) {
     engine::Node* target = s.target.get();
-    const auto shown = target ? view_position(tree_, *target) : std::nullopt;
+    const auto shown = target ? reachable_position(tree_, *target) : std::nullopt;
     if (!shown) {
         // Gone or hidden: the click is dropped as a player's would miss.
         const int g = s.group;

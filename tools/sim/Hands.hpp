@@ -7,7 +7,9 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/Control.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/core/SceneTree.hpp"
@@ -17,6 +19,11 @@ namespace sim {
 // Where a node sits on screen (view units): the centre of a control or a pointer zone, the origin
 // of anything else. Empty when the node is not shown.
 std::optional<engine::Vec2> view_position(engine::SceneTree& tree, engine::Node& node);
+// Where a click reaches the node: its centre, or, when something else lies over the centre, the
+// nearest point of it that shows. Empty when the node is not shown.
+std::optional<engine::Vec2> reachable_position(engine::SceneTree& tree, engine::Node& node);
+// The control that takes a pointer press at this view position, or null.
+engine::Control* control_on_top(engine::SceneTree& tree, engine::Vec2 view);
 
 class Hands final {
 public:
@@ -31,6 +38,8 @@ public:
     // Presses on the node, pulls the pointer `offset` away from it over `frames` frames, lets go.
     void drag_from(engine::Node& target, engine::Vec2 offset, int frames);
     void drag(engine::Vec2 from, engine::Vec2 to, int frames);
+    // Presses on the node, moves the pointer through the view positions of `path`, one a frame, lets go.
+    void drag_path(engine::Node& target, const std::vector<engine::Vec2>& path);
     void move_to(engine::Vec2 view);
     void key(const std::string& name);
     void type(const std::string& text);

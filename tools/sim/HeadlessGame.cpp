@@ -41,6 +41,13 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& data_dir) {
         std::fprintf(stderr, "%s%s\n", stream == engine::LogStream::Err ? "game error: " : "game: ", line.c_str());
         if (stream == engine::LogStream::Err) errors_.push_back(line);
     });
+    // A machine on the network: the connectivity check is answered at once, so its warning stays down.
+    platform_.http_factory = [] {
+        engine::HttpResponse ok;
+        ok.result = engine::HttpResult::Success;
+        ok.status = 200;
+        return std::make_unique<engine::ScriptedHttpClient>(ok);
+    };
     game::install_content(textures_, sounds_);
     game::register_game_scenes(registry_);
     tree_ = std::make_unique<engine::SceneTree>(platform_, textures_, sounds_, registry_);

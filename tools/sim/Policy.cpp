@@ -149,8 +149,9 @@ public:
         }
         if (!desk.cleaning() && !desk.visitor_at_window()) {
             if (serve_specials(desk)) return;
-            // Sometimes the door is left open, and the next visitor walks straight in.
-            if (!desk.door_locked() && uniform(0, 59) == 0 && desk.lock()) return;
+            // Mostly the door is locked again; sometimes it is left open, and the next visitor walks
+            // straight in.
+            if (relock_ && desk.lock()) return;
             desk.hands().wait(uniform(1, 20));
             return;
         }
@@ -159,6 +160,7 @@ public:
             budget_ = uniform(3 * 60, 40 * 60);
             by_door_ = coin();
             skip_wait_ = coin();
+            relock_ = uniform(0, 3) != 0;
         }
         if (budget_ > 0 && !desk.cleaning()) {
             play(desk);
@@ -240,6 +242,7 @@ private:
     int budget_ = 0;
     bool by_door_ = true;
     bool skip_wait_ = false;
+    bool relock_ = true;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <map>
 #include <optional>
@@ -131,6 +132,23 @@ private:
     std::vector<Watch> watching_;
 };
 
+// For how many frames the visitor at the window has stood still.
+struct Stillness {
+    engine::WeakRef<engine::Node> who;
+    engine::Vec2 at;
+    int frames = 0;
+    void observe(game::Office& office) {
+        game::Visitor* v = office.current_visitor();
+        if (!v || who.get() != v || v->position != at) {
+            who = v ? v->weak() : engine::WeakRef<engine::Node>();
+            at = v ? v->position : engine::Vec2{};
+            frames = 0;
+            return;
+        }
+        ++frames;
+    }
+};
+
 class Session {
 public:
     Session(const RunOptions& o, std::ostream& out)
@@ -222,7 +240,7 @@ private:
         while (true) {
             if (game::Office* now = office()) {
                 if (hands_.idle()) {
-                    Desk desk(game_.tree(), *now, hands_);
+                    Desk desk(game_.tree(), *now, hands_, still_.frames);
                     policy_->tick(desk);
                 }
             }
@@ -231,6 +249,8 @@ private:
             shift.counters = read_counters(g);
             if (game::Office* now = office()) {
                 tracker.observe(*now, g);
+                still_.observe(*now);
+                if (options_.trace && shift.frames % 60 == 0) trace(*now, shift.frames);
             } else {
                 // The office has handed over: the results screen comes next.
                 shift.ended = g.scene == RESULTS_SCENE_NUMBER;
@@ -245,6 +265,19 @@ private:
         }
         shift.sim_seconds = static_cast<double>(shift.frames) / 60.0;
         shift.visitors = tracker.in_queue_order(shift.queue, shift.faults);
+    }
+
+    // Once a simulated second with --trace: what the player sees, on the error output.
+    void trace(game::Office& o, long long frames) {
+        Desk desk(game_.tree(), o, hands_, still_.frames);
+        const game::Global& g = game_.global();
+        std::fprintf(stderr,
+                     "trace t=%.0f visitor=%s at_window=%d dialogue=%d door_locked=%d alarm=%d phone=%d digits=%zu "
+                     "cleaning=%d top_paper=%d checklist=%d/%d complete=%d\n",
+                     static_cast<double>(frames) / 60.0, o.current_char.c_str(), desk.visitor_at_window(),
+                     desk.dialogue_shown(), g.is_door_locked, desk.alarm_on(), desk.phone_up(),
+                     o.dial().call_number.size(), desk.cleaning(), desk.top_paper(), desk.checklist_shown(),
+                     desk.checklist_minimized(), g.checklist_complete);
     }
 
     // Reads the rank the results screen shows, waits for its summary, and plays again.
@@ -277,6 +310,7 @@ private:
     HeadlessGame game_;
     Hands hands_;
     std::unique_ptr<Policy> policy_;
+    Stillness still_;
 };
 
 }  // namespace

@@ -18,6 +18,7 @@ struct RunOptions {
     std::filesystem::path data_dir;  // empty: a fresh temporary folder
     double max_shift_minutes = 30;   // simulated minutes before a shift counts as stuck
     bool draw = false;               // build every frame's draw list, as the real loop does
+    bool trace = false;              // a line of the desk's state each simulated second, on stderr
 };
 
 // Exit codes: 0 every shift ended and agreed with itself; 1 a fault (a scene threw, a shift did not

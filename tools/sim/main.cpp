@@ -14,7 +14,7 @@ namespace {
 
 const char* const USAGE =
     "usage: doorwatch-sim [--seed N] [--shifts N] [--policy perfect|careless|random] [--language 0|1|2]\n"
-    "                     [--data-dir DIR] [--max-minutes M] [--draw]\n"
+    "                     [--data-dir DIR] [--max-minutes M] [--draw] [--trace]\n"
     "  --seed N         seeds every scene's random draws and the player's own (default 1)\n"
     "  --shifts N       shifts to play, each followed by \"Play again\" (default 1)\n"
     "  --policy P       perfect: reads each visitor's truth and plays right; careless: opens the\n"
@@ -23,6 +23,7 @@ const char* const USAGE =
     "  --data-dir DIR   the game's data folder (default: a fresh temporary folder, removed after)\n"
     "  --max-minutes M  simulated minutes before a shift counts as stuck (default 30)\n"
     "  --draw           build each frame's draw list too, as the real game does\n"
+    "  --trace          one line of the desk's state each simulated second, on the error output\n"
     "Exit status: 0 all shifts ended and agreed with themselves, 1 a fault, 2 a usage error.\n";
 
 struct UsageError : std::runtime_error {
@@ -52,6 +53,7 @@ sim::RunOptions parse(int argc, char** argv) {
         else if (arg == "--data-dir") o.data_dir = value();
         else if (arg == "--max-minutes") o.max_shift_minutes = static_cast<double>(number(arg, value(), 1, 24 * 60));
         else if (arg == "--draw") o.draw = true;
+        else if (arg == "--trace") o.trace = true;
         else if (arg == "--help" || arg == "-h") {
             std::fputs(USAGE, stdout);
             std::exit(0);
