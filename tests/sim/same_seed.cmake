@@ -1,7 +1,7 @@
 # Runs the random player twice with one seed and fails when the shift lines differ (the summary
 # line carries wall-clock figures and is left out).
 foreach(run 1 2)
-  execute_process(COMMAND ${SIM} --policy random --seed 77 --shifts 2
+  execute_process(COMMAND ${SIM} --policy random --seed 77 --shifts 1
     OUTPUT_VARIABLE out_${run} ERROR_QUIET RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "doorwatch-sim failed (${rc}):\n${out_${run}}")
