@@ -7,7 +7,6 @@
 #include "engine/core/Tween.hpp"
 #include "engine/nodes/Particles.hpp"
 #include "game/office/OfficeLook.hpp"
-#include "game/office/OfficeStandIns.hpp"
 #include "game/screens/Pause.hpp"
 #include "game/screens/Trophie.hpp"
 
@@ -15,7 +14,10 @@ namespace game {
 
 using engine::Vec2;
 
-const char* const Office::MORVASCO_URL = "https://example.com/the-clown";
+#ifndef DOORWATCH_MORVASCO_URL
+#define DOORWATCH_MORVASCO_URL "https://example.com/ever-dream-this-clown"
+#endif
+const char* const Office::MORVASCO_URL = DOORWATCH_MORVASCO_URL;
 
 Office::Office() : engine::Node2D("Office") {}
 Office::~Office() = default;

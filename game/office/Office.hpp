@@ -211,6 +211,8 @@ public:
 
     // --- sounds and captions ---
     void _play_sfx(int n);
+    // The player of sound n of the table ("" outside 0..52).
+    static std::string sfx_player(int n);
     void _accessibility_text_selection(int n);
     void _add_accesibility_text();
     void _hide_accesibility_text();
@@ -267,7 +269,7 @@ public:
     std::string current_char;
     bool is_neighbor_on_ = false;
     bool is_doppel = false, is_not_on_today_list = false;
-    std::vector<std::string> text_on_talk, text_on_call;
+    std::vector<std::string> text_on_talk;  // the call's lines are the phone's (PhoneCalls::text_on_call)
     int n_texts = 0;
     bool is_chester_question = false, is_answer_text = false, is_all_question_ok = false, chester_good_bye = false;
     std::vector<int> papers_open_list{-1};
@@ -311,7 +313,6 @@ private:
     void _camera_movement();
     int top_paper() const { return papers_open_list.back(); }
     engine::Node2D& open_view(int code) const;
-    void _close_paper(int code);
     bool _any_paper_shown() const;
     void _set_label_language(const std::string& path, const char* en, const char* es, const char* zh);
     const char* _tr(const char* en, const char* es, const char* zh) const;

@@ -104,6 +104,8 @@ void Office::_set_area_2d(int code, bool value) {
     const bool minimized = code == 3 ? checklist_minimize_flag : stackable(code) && folder_minimized(code - 4);
     if (value) {
         tree()->after(*this, AREA_2D_TIME, [this, code] {
+            // Acts on the stack as it is now: a paper covered in the meantime stays off.
+            if (top_paper() != code) return;
             n<engine::PointerZone>(OUTSIDE_ZONES[code]).disabled = false;
             const bool min_now =
                 code == 3 ? checklist_minimize_flag : stackable(code) && folder_minimized(code - 4);

@@ -2,7 +2,6 @@
 list(APPEND GAME_SOURCES
   office/register_office.cpp
   office/OfficeLook.cpp
-  office/OfficeStandIns.cpp
   office/Office.cpp
   office/Office_scene.cpp
   office/Office_shift.cpp
