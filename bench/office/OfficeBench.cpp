@@ -89,25 +89,46 @@ BENCHMARK(BM_OfficeFrameWithVisitor_DrawList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OfficeFrameWithVisitor_StepAndDrawList)->Unit(benchmark::kMicrosecond);
 
 // The frame in which the loading screen hands over to a fresh office: the loading screen is freed
-// and the office builds its whole scene, its shift and its briefing agent.
-void BM_SceneChange_LoadingToOffice(benchmark::State& state) {
+// and the office builds its whole scene, its shift and its briefing agent. Warm: the pictures and
+// sounds it uses were made by an earlier office of the run. Cold: the run's first office, which
+// draws and synthesises them on the way.
+bool change_to_office(sim::HeadlessGame& game, benchmark::State& state) {
+    state.PauseTiming();
+    game.open_scene(OFFICE);
+    game.frame(false);  // the loading screen is in; its timer has not run out
+    state.ResumeTiming();
+    game.tree().change_scene("Scenes/Office");
+    game.frame(false);
+    if (office_of(game)) return true;
+    state.SkipWithError("the office did not open");
+    return false;
+}
+
+void BM_SceneChange_LoadingToOffice_Warm(benchmark::State& state) {
     engine::Random::set_seed_source(12);
     sim::HeadlessGame game;
     game.global().is_first_load = false;
+    game.open_scene(OFFICE);
+    while (!office_of(game)) game.frame(false);
+    for (auto _ : state)
+        if (!change_to_office(game, state)) break;
+}
+BENCHMARK(BM_SceneChange_LoadingToOffice_Warm)->Unit(benchmark::kMillisecond);
+
+void BM_SceneChange_LoadingToOffice_Cold(benchmark::State& state) {
+    engine::Random::set_seed_source(12);
     for (auto _ : state) {
         state.PauseTiming();
-        game.open_scene(OFFICE);
-        game.frame(false);  // the loading screen is in; its timer has not run out
+        auto game = std::make_unique<sim::HeadlessGame>();
+        game->global().is_first_load = false;
         state.ResumeTiming();
-        game.tree().change_scene("Scenes/Office");
-        game.frame(false);
-        if (!office_of(game)) {
-            state.SkipWithError("the office did not open");
-            break;
-        }
+        if (!change_to_office(*game, state)) break;
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_SceneChange_LoadingToOffice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneChange_LoadingToOffice_Cold)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The frame in which a finished office is freed and the loading screen takes its place.
 void BM_SceneChange_OfficeToLoading(benchmark::State& state) {

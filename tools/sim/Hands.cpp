@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "engine/core/Control.hpp"
@@ -105,6 +107,7 @@ std::optional<engine::Vec2> reachable_position(engine::SceneTree& tree, engine::
     };
     if (!control && !zone) return centre;
     if (reaches(*centre)) return centre;
+    engine::Control* over = control_on_top(tree, *centre);
     // Part of it lies under something else: a player clicks the part that shows, nearest the middle.
     auto* n2 = static_cast<engine::Node2D*>(&node);
     const engine::Transform2D t = to_view(tree, *n2);
@@ -125,7 +128,16 @@ std::optional<engine::Vec2> reachable_position(engine::SceneTree& tree, engine::
     for (const auto& local : candidates) {
         if (control && !control->has_point(local)) continue;
         const engine::Vec2 view = t.apply(local);
-        if (reaches(view)) return view;
+        if (!reaches(view)) continue;
+        // Once a run for each half-covered control, so a layout fault shows in the error output. (A
+        // control wholly under another, like the danger button under its closed glass case, is
+        // the game's own design.)
+        static std::set<std::string> told;
+        const std::string over_name = over ? over->name() : std::string("another control");
+        if (told.insert(node.name() + "/" + over_name).second)
+            std::fprintf(stderr, "doorwatch-sim: the middle of %s lies under %s; clicking the part that shows\n",
+                         node.name().c_str(), over_name.c_str());
+        return view;
     }
     return centre;  // wholly covered: the click lands on whatever lies on top, as it would for a player
 }
