@@ -109,7 +109,8 @@ std::string to_json(const ShiftRecord& s, unsigned long long seed, const std::st
       << ",\"ended\":" << (s.ended ? "true" : "false");
     char secs[32];
     std::snprintf(secs, sizeof secs, "%.3f", s.sim_seconds);
-    o << ",\"sim_seconds\":" << secs << ",\"frames\":" << s.frames << ",\"faults\":[";
+    o << ",\"sim_seconds\":" << secs << ",\"frames\":" << s.frames << ",\"game_errors\":" << s.game_errors
+      << ",\"faults\":[";
     for (size_t i = 0; i < s.faults.size(); ++i) o << (i ? "," : "") << str(s.faults[i]);
     o << "]}";
     return o.str();

@@ -35,6 +35,7 @@ struct ShiftRecord {
     bool ended = false;          // handed over to the results screen
     double sim_seconds = 0;      // from the office's start to the hand-over
     long long frames = 0;
+    int game_errors = 0;         // error lines the game logged (they do not fail the shift)
     std::vector<std::string> faults;
 };
 

@@ -174,6 +174,7 @@ public:
         for (int i = 1; i <= options_.shifts && !stop; ++i) {
             ShiftRecord shift;
             shift.index = i;
+            errors_ = 0;
             try {
                 play_shift(shift);
                 if (shift.ended) leave_results(shift);
@@ -182,6 +183,7 @@ public:
                 stop = true;
             }
             if (!shift.ended) stop = true;
+            shift.game_errors = errors_;
             check_shift(shift);
             policy_->expect(shift);
             out_ << to_json(shift, options_.seed, options_.policy, language()) << "\n" << std::flush;
@@ -219,7 +221,8 @@ private:
     void frame() {
         hands_.before_frame();
         game_.frame(options_.draw);
-        for (const auto& line : game_.take_errors()) (void)line;  // already on the error output
+        // The lines themselves are on the error output already; the shift line counts them.
+        errors_ += static_cast<int>(game_.take_errors().size());
     }
 
     void play_shift(ShiftRecord& shift) {
@@ -311,6 +314,7 @@ private:
     Hands hands_;
     std::unique_ptr<Policy> policy_;
     Stillness still_;
+    int errors_ = 0;  // error lines the game logged during the shift under way
 };
 
 }  // namespace
