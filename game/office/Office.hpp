@@ -153,6 +153,7 @@ public:
     void _set_area_2d(int code, bool value);
     void _click_exit_checking();
     void _set_mouse_filter(bool value);
+    bool& _outside_flag(int code);
     void _zone_entered(int code, bool outside);
     void _zone_exited(int code, bool outside);
 

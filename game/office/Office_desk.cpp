@@ -126,17 +126,22 @@ void Office::_set_area_2d(int code, bool value) {
     if (stackable(code)) _zone_exited(code, false);
 }
 
+// Whether the pointer is outside paper `code` (over the zone that closes or minimises it).
+bool& Office::_outside_flag(int code) {
+    switch (code) {
+        case 0: return is_on_exit_id_zone;
+        case 1: return is_on_exit_entry_zone;
+        case 2: return is_on_exit_today_list_zone;
+        case 3: return is_on_minimize_checklist_zone;
+        case 7: return is_on_exit_morvasco_zone;
+        default: return is_on_minimize_folder_zone[code - 4];
+    }
+}
+
 void Office::_zone_entered(int code, bool outside) {
     if (outside) {
         if (top_paper() != code) return;
-        switch (code) {
-            case 0: is_on_exit_id_zone = true; break;
-            case 1: is_on_exit_entry_zone = true; break;
-            case 2: is_on_exit_today_list_zone = true; break;
-            case 3: is_on_minimize_checklist_zone = true; break;
-            case 7: is_on_exit_morvasco_zone = true; break;
-            default: is_on_minimize_folder_zone[code - 4] = true; break;
-        }
+        _outside_flag(code) = true;
         return;
     }
     if (!stackable(code)) {
@@ -154,14 +159,7 @@ void Office::_zone_entered(int code, bool outside) {
 
 void Office::_zone_exited(int code, bool outside) {
     if (outside) {
-        switch (code) {
-            case 0: is_on_exit_id_zone = false; break;
-            case 1: is_on_exit_entry_zone = false; break;
-            case 2: is_on_exit_today_list_zone = false; break;
-            case 3: is_on_minimize_checklist_zone = false; break;
-            case 7: is_on_exit_morvasco_zone = false; break;
-            default: is_on_minimize_folder_zone[code - 4] = false; break;
-        }
+        _outside_flag(code) = false;
         return;
     }
     if (!stackable(code)) return;
