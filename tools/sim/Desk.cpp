@@ -1,7 +1,6 @@
 #include "tools/sim/Desk.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Control.hpp"
 #include "engine/nodes/Button.hpp"

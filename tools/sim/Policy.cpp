@@ -1,5 +1,8 @@
 #include "tools/sim/Policy.hpp"
 
+#include <cmath>
+#include <iterator>
+
 #include "game/state/Global.hpp"
 #include "tools/sim/Controls.hpp"
 
@@ -187,13 +190,17 @@ private:
                 "Background/Work_Area/ID/ID_Button", "Background/Work_Area/Entry_Request/Button",
                 "Background/Work_Area/Today_list/Today_List_Button", "Background/Folder_A", "Background/Folder_B",
                 "Background/Folder_C", paths::MORVASCO_DESK};
-            const int pick = uniform(0, static_cast<int>(std::size(targets)) + 12 + 8 - 1);
+            // Odds, in picks: each control of the table one, a checklist mark 8, a paper's close
+            // control 8, a pull of the dial 4.
+            constexpr int MARKS = 8, EXITS = 8, DIAL = 4;
+            const int table = static_cast<int>(std::size(targets));
+            const int pick = uniform(0, table + MARKS + EXITS + DIAL - 1);
             std::string path;
-            if (pick < static_cast<int>(std::size(targets))) path = targets[pick];
-            else if (pick < static_cast<int>(std::size(targets)) + 8) {
+            if (pick < table) path = targets[pick];
+            else if (pick < table + MARKS) {
                 const int row = uniform(1, 4);
                 path = coin() ? paths::check_row(row) : paths::cross_row(row);
-            } else if (pick < static_cast<int>(std::size(targets)) + 16) {
+            } else if (pick < table + MARKS + EXITS) {
                 path = paths::PAPER_EXITS[uniform(0, 7)];
             } else {
                 if (!desk.dial_digit(uniform(1, 9))) hands.wait(1);
