@@ -1,0 +1,51 @@
+// The node paths of the controls the automatic player works, in one table, so the player follows
+// the office's scene description when it changes.
+#pragma once
+
+#include <string>
+
+namespace sim::paths {
+
+// Office.
+inline constexpr const char* CHARACTERS = "Characters";
+inline constexpr const char* DIALOGUE = "Camera/Text";
+inline constexpr const char* SKIP = "Camera/Text/Skip";
+inline constexpr const char* PAUSE_BUTTON = "Camera/Pause_Button";
+inline constexpr const char* SHUTTER = "Background/Window";
+inline constexpr const char* CHECKLIST_DESK = "Background/Work_Area/Checklists/Paper";
+inline constexpr const char* CHECKLIST = "Camera/Checklist";
+inline constexpr const char* CHECKLIST_COMPLETE = "Camera/Checklist/Complete";
+inline constexpr const char* CHECKLIST_MINIMIZE = "Camera/Checklist/Minimize_Max";
+inline constexpr const char* UNLOCK = "Background/Work_Area/Door_Access/Unlock";
+inline constexpr const char* LOCK = "Background/Work_Area/Door_Access/Lock";
+inline constexpr const char* CASE = "Background/Danger/Case_Close";
+inline constexpr const char* DANGER = "Background/Danger/Button_Danger";
+inline constexpr const char* CALL_BUTTON = "Background/Work_Area/Phone/Call_button";
+inline constexpr const char* DIAL = "Background/Phone";
+inline constexpr const char* HANG_UP = "Background/Phone/Go_Back_Button";
+inline constexpr const char* MORVASCO_DESK = "Background/Work_Area/Morvasco/Morvasco_Button";
+inline constexpr const char* QUESTION = "Camera/Question";
+inline constexpr const char* QUESTION_FIELD = "Camera/Question/TextEdit";
+inline constexpr const char* QUESTION_SUBMIT = "Camera/Question/Button";
+inline constexpr const char* BADGE_OK = "Camera/Badge/Button";
+
+// The close control of each desk paper, by its number in the office's stack of open papers.
+inline constexpr const char* PAPER_EXITS[8] = {
+    "Camera/ID/ID_Exit",   "Camera/Entry_Request/Exit", "Camera/Today_list/Today_Exit", "Camera/Checklist/Exit",
+    "Camera/Folder_A/Exit", "Camera/Folder_B/Exit",     "Camera/Folder_C/Exit",         "Camera/Morvasco/Exit_Morvasco"};
+
+inline std::string check_row(int row) { return "Camera/Checklist/Check_bt_0" + std::to_string(row); }
+inline std::string cross_row(int row) { return "Camera/Checklist/Cross_bt_0" + std::to_string(row); }
+inline std::string check_mark(int row) { return "Camera/Checklist/Check_0" + std::to_string(row); }
+inline std::string cross_mark(int row) { return "Camera/Checklist/Cross_0" + std::to_string(row); }
+inline std::string dial_hole(int digit) { return "Background/Phone/Roulette/Button_0" + std::to_string(digit) + "/Collision"; }
+
+// Results screen.
+inline constexpr const char* PLAY_AGAIN = "Play_Again";
+inline constexpr const char* RANK = "Rank";
+
+// Scene names.
+inline constexpr const char* OFFICE_SCENE = "Office";
+inline constexpr const char* RESULTS_SCENE = "Game_Over";
+
+}  // namespace sim::paths

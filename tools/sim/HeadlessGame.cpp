@@ -1,0 +1,80 @@
+#include "tools/sim/HeadlessGame.hpp"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/Log.hpp"
+#include "game/content.hpp"
+#include "game/register_scenes.hpp"
+#include "game/state/Global.hpp"
+#include "game/state/autoloads.hpp"
+
+namespace sim {
+
+namespace {
+
+std::filesystem::path fresh_temp_dir() {
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    auto dir = std::filesystem::temp_directory_path() /
+               ("doorwatch-sim-" + std::to_string(::getpid()) + "-" + std::to_string(stamp));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& data_dir) {
+    if (data_dir.empty()) {
+        data_dir_ = fresh_temp_dir();
+        own_dir_ = true;
+    } else {
+        data_dir_ = data_dir;
+        std::filesystem::create_directories(data_dir_);
+    }
+    // The game finds its data folder through this variable, as under the tests.
+    ::setenv("DOORWATCH_DATA_DIR", data_dir_.c_str(), 1);
+    // Standard output carries the runner's report only; the game's own lines go to the error output.
+    engine::set_log_hook([this](engine::LogStream stream, const std::string& line) {
+        std::fprintf(stderr, "%s%s\n", stream == engine::LogStream::Err ? "game error: " : "game: ", line.c_str());
+        if (stream == engine::LogStream::Err) errors_.push_back(line);
+    });
+    // A machine on the network: the connectivity check is answered at once, so its warning stays down.
+    platform_.http_factory = [] {
+        engine::HttpResponse ok;
+        ok.result = engine::HttpResult::Success;
+        ok.status = 200;
+        return std::make_unique<engine::ScriptedHttpClient>(ok);
+    };
+    game::install_content(textures_, sounds_);
+    game::register_game_scenes(registry_);
+    tree_ = std::make_unique<engine::SceneTree>(platform_, textures_, sounds_, registry_);
+    for (auto& node : game::make_autoloads()) tree_->add_autoload(std::move(node));
+}
+
+HeadlessGame::~HeadlessGame() {
+    tree_.reset();
+    engine::set_log_hook({});
+    if (own_dir_) {
+        std::error_code ec;
+        std::filesystem::remove_all(data_dir_, ec);
+    }
+}
+
+game::Global& HeadlessGame::global() { return game::Global::of(tree_->root()); }
+
+void HeadlessGame::frame(bool draw) {
+    tree_->step(FRAME);
+    if (draw) tree_->draw();
+}
+
+void HeadlessGame::open_scene(int scene) {
+    global().scene = scene;
+    tree_->change_scene("Scenes/Loading_screen");
+}
+
+std::vector<std::string> HeadlessGame::take_errors() { return std::exchange(errors_, {}); }
+
+}  // namespace sim

@@ -1,0 +1,51 @@
+// What a shift did: the queue, each visitor's outcome as the game counted it, the shift counters
+// and the rank, checked against each other; written as one JSON line.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// The shift counters of Global, copied while the office runs (the results screen clears them).
+struct Counters {
+    int doppels_on_level = 0;
+    int doppel_captured_level = 0;
+    int doppel_entered_level = 0;
+    int chars_on_level = 0;
+    int chars_killed_level = 0;
+    bool operator==(const Counters&) const = default;
+};
+
+struct VisitorRecord {
+    std::string code;  // the queue code ("Mia_Stone", "Mia_Stone_Doppel", "Clown")
+    bool doppelganger = false;  // the visitor's own truth
+    // entered, let_in (a doppelganger walked in), captured, killed, left (went away), skipped
+    // (never came), or at_window (still there when the shift stopped).
+    std::string outcome = "at_window";
+};
+
+struct ShiftRecord {
+    int index = 0;
+    std::vector<std::string> queue;
+    std::vector<VisitorRecord> visitors;
+    Counters counters;
+    std::string rank;            // as the results screen shows it
+    bool ended = false;          // handed over to the results screen
+    double sim_seconds = 0;      // from the office's start to the hand-over
+    long long frames = 0;
+    int game_errors = 0;         // error lines the game logged (they do not fail the shift)
+    std::vector<std::string> faults;
+};
+
+// Adds to `faults` every way the counters, the outcomes, the queue and the rank contradict each other.
+void check_shift(ShiftRecord& shift);
+
+// The rank the counters give (the same rule as the results screen).
+std::string expected_rank(const Counters& c);
+
+std::string json_escape(const std::string& s);
+std::string to_json(const ShiftRecord& shift, unsigned long long seed, const std::string& policy, int language);
+
+}  // namespace sim

@@ -1,0 +1,28 @@
+// Plays shifts of the day office headless with an automatic player: opens the office through the
+// loading screen, plays each shift to its hand-over to the results screen, checks what the game
+// counted, presses "Play again", and writes one JSON line per shift and a summary line.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+namespace sim {
+
+struct RunOptions {
+    uint64_t seed = 1;
+    int shifts = 1;
+    std::string policy = "perfect";
+    int language = -1;  // -1: whatever the data folder holds (English in a fresh one)
+    std::filesystem::path data_dir;  // empty: a fresh temporary folder
+    double max_shift_minutes = 30;   // simulated minutes before a shift counts as stuck
+    bool draw = false;               // build every frame's draw list, as the real loop does
+    bool trace = false;              // a line of the desk's state each simulated second, on stderr
+};
+
+// Exit codes: 0 every shift ended and agreed with itself; 1 a fault (a scene threw, a shift did not
+// end in time, a counter contradicted the queue, a policy's expectation failed).
+int run(const RunOptions& options, std::ostream& out);
+
+}  // namespace sim
