@@ -116,7 +116,7 @@ namespace screen_pictures {
 std::vector<std::string> all_names() {
     std::vector<std::string> out;
     for (const Picture& p : {LANGUAGE_BACK, WARNING_BACK, WARNING_RULE, MENU_BACK, MENU_NOTE, MENU_TITLE_RULE, RESULTS_BACK,
-                             RESULTS_SHEET, BLOOD_SMEAR, MENU_FOLDER, FOLDER_DIVIDER, STICKY_NOTE, OPTIONS_BOX, OPTIONS_ROW,
+                             RESULTS_SHEET, BLOOD_SMEAR, MENU_FOLDER, STICKY_NOTE, OPTIONS_BOX, OPTIONS_ROW,
                              CHECK_TICK, SLIDER_TRACK, SLIDER_KNOB, DETAILS_FOLDER, PAUSE_FOLDER, PAUSE_TAB, PAUSE_SHEET,
                              FILM_LEADER, FILM_LOGO, FILM_HUMAN, FILM_DOPPELGANGER, FILM_BUILDING, FILM_ARROW, FILM_BLOOD,
                              FILM_OFFICE, FILM_HENRY})

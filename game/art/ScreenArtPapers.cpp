@@ -57,11 +57,6 @@ void folder_tab(cairo_t* cr, int w, int h, ButtonLook look, Color c) {
     grain(cr, 0.5, 93);
 }
 
-void divider(cairo_t* cr, int w, int h) {
-    shape_no_outline(cr, [&](cairo_t* k) { rounded_rect_path(k, 0, 1, w, h - 2, 3); }, pal::OUTLINE);
-    stroke(cr, [&](cairo_t* k) { cairo_move_to(k, 6, h / 2.0); cairo_line_to(k, w - 6, h / 2.0); }, shadow_of(pal::FOLDER_MANILA), 2);
-}
-
 void sticky_note(cairo_t* cr, int w, int h) {
     const Color note = Color::hex(0xd8c85a);
     cairo_save(cr);
@@ -232,7 +227,6 @@ void link_button(cairo_t* cr, int w, int h, ButtonLook look) {
 void add_screen_papers(Table& t) {
     add(t, sp::MENU_FOLDER, menu_folder);
     add_button(t, sp::FOLDER_TAB, [](cairo_t* cr, int w, int h, ButtonLook l) { folder_tab(cr, w, h, l, pal::FOLDER_MANILA); });
-    add(t, sp::FOLDER_DIVIDER, divider);
     add(t, sp::STICKY_NOTE, sticky_note);
     add(t, sp::OPTIONS_BOX, [](cairo_t* cr, int w, int h) { card_frame(cr, w, h, 102); });
     add(t, sp::OPTIONS_ROW, [](cairo_t* cr, int w, int h) { card_frame(cr, w, h, 103); });

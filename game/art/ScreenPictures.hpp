@@ -34,7 +34,6 @@ inline constexpr Picture BLOOD_SMEAR{"Screen_Blood_Smear", 560, 330};        // 
 // --- Folders and papers ---------------------------------------------------------------------
 inline constexpr Picture MENU_FOLDER{"Screen_Menu_Folder", 880, 1010};       // the menu's folders: body and sheet
 inline constexpr Picture FOLDER_TAB{"Screen_Folder_Tab", 150, 70};           // button, four looks
-inline constexpr Picture FOLDER_DIVIDER{"Screen_Folder_Divider", 158, 10};   // the line under a closed tab
 inline constexpr Picture STICKY_NOTE{"Screen_Sticky_Note", 300, 190};        // scribbled, no words
 inline constexpr Picture OPTIONS_BOX{"Screen_Options_Box", 720, 610};        // the window-size frame
 inline constexpr Picture OPTIONS_ROW{"Screen_Options_Row", 740, 110};        // one accessibility row

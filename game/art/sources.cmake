@@ -19,4 +19,5 @@ list(APPEND GAME_SOURCES
   art/ScreenArtBackdrops.cpp
   art/ScreenArtPapers.cpp
   art/ScreenArtFilm.cpp
+  art/ScreenArtNodes.cpp
 )
