@@ -364,31 +364,61 @@ void results_sheet(cairo_t* cr, int w, int h) {
 // page. The picture lies rotated by -18 degrees, so its drips run down and a little to the left.
 void blood_smear(cairo_t* cr, int w, int h) {
     const double dx = -0.309, dy = 0.951;  // the page's down, in the picture's own axes
-    shape(cr, [&](cairo_t* k) {
-        cairo_move_to(k, 30, 110);
-        cairo_curve_to(k, 120, 50, 330, 40, 520, 70);
-        cairo_curve_to(k, 540, 100, 520, 140, 470, 150);
-        cairo_curve_to(k, 330, 160, 140, 170, 40, 150);
-        cairo_close_path(k);
-    }, pal::BLOOD, 6, 3);
-    for (int f = 0; f < 4; ++f)
-        stroke(cr, [&](cairo_t* k) {
-            const double fy = 70 + f * 22;
-            cairo_move_to(k, 90, fy + 6);
-            cairo_curve_to(k, 220, fy - 6, 380, fy - 8, 500, fy + 4);
-        }, pal::BLOOD_DARK, 5);
     Rng rng(81);
+    // The body of the smear: heavy where the hand landed at the left, ragged along both edges.
+    auto body = [&](cairo_t* k) {
+        Rng edge(82);
+        cairo_move_to(k, 40, 70);
+        for (double x = 40; x <= 380; x += 24) cairo_line_to(k, x, 70 + (x - 40) * 0.05 + edge.uniform(-7, 7));
+        cairo_curve_to(k, 400, 80, 410, 120, 390, 150);
+        for (double x = 376; x >= 40; x -= 24) cairo_line_to(k, x, 160 - (x - 40) * 0.04 + edge.uniform(-7, 7));
+        cairo_curve_to(k, 10, 150, 6, 90, 40, 70);
+        cairo_close_path(k);
+    };
+    shape_no_outline(cr, body, pal::BLOOD);
+    stroke(cr, body, pal::BLOOD_DARK, 3);
+    shape_no_outline(cr, [&](cairo_t* k) { ellipse_path(k, 86, 116, 40, 30); }, with_alpha(pal::BLOOD_DARK, 0.6));
+    // Four fingers dragged on to the right, thinning out as the blood ran dry.
+    for (int f = 0; f < 4; ++f) {
+        const double y0 = 86 + f * 20, len = 120 + f * 12 - (f == 3 ? 50 : 0);
+        cairo_pattern_t* fade = cairo_pattern_create_linear(360, 0, 380 + len, 0);
+        const Color b = pal::BLOOD;
+        cairo_pattern_add_color_stop_rgba(fade, 0, b.r, b.g, b.b, 1);
+        cairo_pattern_add_color_stop_rgba(fade, 1, b.r, b.g, b.b, 0.05);
+        cairo_save(cr);
+        cairo_move_to(cr, 360, y0 - 7);
+        cairo_curve_to(cr, 380 + len * 0.4, y0 - 6, 380 + len * 0.8, y0, 380 + len, y0 + 5);
+        cairo_curve_to(cr, 380 + len * 0.8, y0 + 6, 380 + len * 0.4, y0 + 7, 360, y0 + 8);
+        cairo_close_path(cr);
+        cairo_set_source(cr, fade);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        cairo_pattern_destroy(fade);
+        // Lighter drag marks inside the smear where the fingers lifted the blood.
+        stroke(cr, [&](cairo_t* k) { cairo_move_to(k, 150, y0 + 2); cairo_curve_to(k, 240, y0 - 4, 320, y0 - 2, 400, y0); },
+               with_alpha(pal::DANGER_RED, 0.45), 4);
+    }
+    // Drips running down the page, tapering to a bead.
     for (int i = 0; i < 6; ++i) {
-        const double x0 = rng.uniform(140, 470), y0 = rng.uniform(135, 150), len = rng.uniform(50, 170);
+        const double x0 = rng.uniform(70, 360), y0 = rng.uniform(140, 152), len = rng.uniform(40, 150), wd = rng.uniform(7, 12);
         const double x1 = x0 + dx * len, y1 = y0 + dy * len;
-        outlined_stroke(cr, [&](cairo_t* k) { cairo_move_to(k, x0, y0); cairo_line_to(k, x1, y1); }, pal::BLOOD, rng.uniform(8, 14), 2);
-        shape(cr, [&](cairo_t* k) { ellipse_path(k, x1, y1, 10, 12); }, pal::BLOOD, 3, 2);
+        auto drip = [&](cairo_t* k) {
+            cairo_move_to(k, x0 - wd, y0);
+            cairo_curve_to(k, x0 - wd * 0.4 + dx * len * 0.5, y0 + dy * len * 0.5, x1 - wd * 0.3, y1 - 6, x1 - wd * 0.55, y1);
+            cairo_arc_negative(k, x1, y1 + 2, wd * 0.55, M_PI, 0);
+            cairo_curve_to(k, x1 + wd * 0.3, y1 - 6, x0 + wd * 0.4 + dx * len * 0.5, y0 + dy * len * 0.5, x0 + wd, y0);
+            cairo_close_path(k);
+        };
+        shape_no_outline(cr, drip, pal::BLOOD);
+        stroke(cr, drip, with_alpha(pal::BLOOD_DARK, 0.8), 2);
     }
-    for (int i = 0; i < 18; ++i) {
-        const double r = rng.uniform(3, 9);
-        shape_no_outline(cr, [&](cairo_t* k) { ellipse_path(k, rng.uniform(20, w - 20), rng.uniform(10, 200), r, r); },
-                         with_alpha(pal::BLOOD, 0.85));
+    for (int i = 0; i < 16; ++i) {
+        const double r = rng.uniform(2, 7);
+        shape_no_outline(cr, [&](cairo_t* k) { ellipse_path(k, rng.uniform(10, 160), rng.uniform(30, 230), r, r); },
+                         with_alpha(pal::BLOOD, 0.9));
     }
+    (void)w;
+    (void)h;
 }
 
 }  // namespace

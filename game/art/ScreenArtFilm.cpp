@@ -338,11 +338,11 @@ void henry(cairo_t* cr, int w, int h) {
     film_shape(cr, [&](cairo_t* k) { cairo_rectangle(k, 10, 10, w - 20, h - 20); }, FILM_INK, 6);
     const double px = 40, py = 40, pw = w - 80, ph = h - 180;
     film_shape(cr, [&](cairo_t* k) { cairo_rectangle(k, px, py, pw, ph); }, FILM_LIGHT_GREY, 3);
-    shape_no_outline(cr, [&](cairo_t* k) { ellipse_path(k, px + pw * 0.3, py + ph * 0.3, pw * 0.4, ph * 0.35); },
-                     with_alpha(FILM_WHITE, 0.35));
     cairo_save(cr);
     cairo_rectangle(cr, px, py, pw, ph);
     cairo_clip(cr);
+    shape_no_outline(cr, [&](cairo_t* k) { ellipse_path(k, px + pw * 0.3, py + ph * 0.3, pw * 0.4, ph * 0.35); },
+                     with_alpha(FILM_WHITE, 0.35));
     const double cx = w / 2.0, cy = py + ph * 0.42;
     // Uniform, collar and badge.
     film_shape(cr, [&](cairo_t* k) {
