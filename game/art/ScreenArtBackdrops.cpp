@@ -68,7 +68,7 @@ void language_back(cairo_t* cr, int w, int h) {
     print_text(cr, "D.D.D.", 960, 262, 34, pal::INK_FADED, Font::PaperBold);
     stroke(cr, [&](cairo_t* k) { cairo_move_to(k, 860, 280); cairo_line_to(k, 1060, 280); }, pal::INK_FADED, 3);
     pin(cr, 958, 226, 17);
-    vignette(cr, w, h, 0.75);
+    screen_vignette(cr, w, h, 0.75);
     grain(cr, 0.5, 12);
 }
 
@@ -104,7 +104,7 @@ void warning_back(cairo_t* cr, int w, int h) {
             }, with_alpha(pal::PAPER_LINE, 0.22), 3);
     }
     screen_tube(cr, 960, 40, 520, 0.22);
-    vignette(cr, w, h, 0.85);
+    screen_vignette(cr, w, h, 0.85);
     grain(cr, 0.45, 23);
 }
 
@@ -273,7 +273,7 @@ void menu_back(cairo_t* cr, int w, int h) {
     shape(cr, [&](cairo_t* k) { rounded_rect_path(k, 880, 900, 70, 84, 10); }, pal::CARD_BLUE_DARK, 8, 4);
     stroke(cr, [&](cairo_t* k) { cairo_arc(k, 955, 940, 18, -1.4, 1.4); }, pal::OUTLINE, 10);
     stroke(cr, [&](cairo_t* k) { cairo_arc(k, 955, 940, 18, -1.4, 1.4); }, pal::CARD_BLUE_DARK, 4);
-    vignette(cr, w, h, 0.7);
+    screen_vignette(cr, w, h, 0.7);
     grain(cr, 0.5, 31);
 }
 
@@ -328,7 +328,7 @@ void results_back(cairo_t* cr, int w, int h) {
     shape(cr, [&](cairo_t* k) { rounded_rect_path(k, 1760, 640, 70, 70, 14); }, pal::DESK_WOOD, 8);
     shape_no_outline(cr, [&](cairo_t* k) { ellipse_path(k, 1690, 1010, 16, 12); }, with_alpha(pal::NEAR_BLACK, 0.7));
     shape_no_outline(cr, [&](cairo_t* k) { ellipse_path(k, 1690, 1010, 26, 20); }, with_alpha(pal::NEAR_BLACK, 0.25));
-    vignette(cr, w, h, 0.9);
+    screen_vignette(cr, w, h, 0.9);
     grain(cr, 0.55, 62);
 }
 
