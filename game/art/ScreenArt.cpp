@@ -1,7 +1,7 @@
 #include "game/art/ScreenArt.hpp"
 
+#include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "game/art/Canvas.hpp"
 #include "game/art/ScreenArtKit.hpp"
@@ -109,23 +109,15 @@ void scribbles(cairo_t* cr, double x, double y, double w, double h, int lines, C
 
 namespace {
 
-struct Table {
-    std::map<std::string, detail::PictureMaker, std::less<>> makers;
-    std::vector<std::string> names;
-};
-
-const Table& table() {
-    static const Table t = [] {
+// Sorted by name, so a lookup is a binary search; every name is unique (the tests hold it so).
+const detail::Table& table() {
+    static const detail::Table t = [] {
         detail::Table list;
         detail::add_screen_backdrops(list);
         detail::add_screen_papers(list);
         detail::add_film_pictures(list);
-        Table out;
-        for (auto& [name, maker] : list) {
-            if (!out.makers.count(name)) out.names.push_back(name);
-            out.makers[name] = std::move(maker);
-        }
-        return out;
+        std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return list;
     }();
     return t;
 }
@@ -133,12 +125,19 @@ const Table& table() {
 }  // namespace
 
 std::shared_ptr<const engine::Image> screen_picture(const std::string& name) {
-    const auto& m = table().makers;
-    auto it = m.find(name);
-    return it == m.end() ? nullptr : it->second();
+    const auto& t = table();
+    auto it = std::lower_bound(t.begin(), t.end(), name, [](const auto& entry, const std::string& n) { return entry.first < n; });
+    return it == t.end() || it->first != name ? nullptr : it->second();
 }
 
-const std::vector<std::string>& screen_picture_names() { return table().names; }
+const std::vector<std::string>& screen_picture_names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const auto& entry : table()) out.push_back(entry.first);
+        return out;
+    }();
+    return names;
+}
 
 namespace screen_pictures {
 
