@@ -111,9 +111,9 @@ void warning_back(cairo_t* cr, int w, int h) {
 // A brush stroke of red paint, thick in the middle, dry at the ends.
 void red_rule(cairo_t* cr, int w, int h) {
     shape(cr, [&](cairo_t* k) {
-        cairo_move_to(k, 8, h * 0.55);
-        cairo_curve_to(k, w * 0.3, h * 0.12, w * 0.7, h * 0.22, w - 8, h * 0.4);
-        cairo_curve_to(k, w * 0.72, h * 0.88, w * 0.3, h * 0.8, 8, h * 0.55);
+        cairo_move_to(k, 8, h * 0.6);
+        cairo_curve_to(k, w * 0.2, h * 0.02, w * 0.7, h * 0.1, w - 8, h * 0.35);
+        cairo_curve_to(k, w * 0.75, h * 0.98, w * 0.25, h * 0.95, 8, h * 0.6);
         cairo_close_path(k);
     }, pal::DANGER_RED, 5, 3);
     Rng rng(5);

@@ -507,13 +507,15 @@ void eye(cairo_t* cr, int w, int h, int kind) {
                            x + (nx + side * 1.6) * len * 1.1, y + ny * len * 0.8);
         }, pal::HAIR_BLACK, 2);
     }
-    // A tear sliding out of the inner corner.
+    // A tear sliding out of the inner corner; from the grey eye it is blood.
+    const bool bleeding = kind == 2;
     shape(cr, [&](cairo_t* k) {
+        const double len = bleeding ? 70 : 40;
         cairo_move_to(k, cx - 92, cy + 10);
-        cairo_curve_to(k, cx - 100, cy + 30, cx - 104, cy + 44, cx - 96, cy + 50);
-        cairo_curve_to(k, cx - 86, cy + 46, cx - 86, cy + 30, cx - 92, cy + 10);
+        cairo_curve_to(k, cx - 100, cy + 30, cx - 104, cy + len, cx - 96, cy + len + 6);
+        cairo_curve_to(k, cx - 86, cy + len + 2, cx - 86, cy + 30, cx - 92, cy + 10);
         cairo_close_path(k);
-    }, with_alpha(pal::GLASS, 0.7), 0, 2);
+    }, bleeding ? pal::BLOOD : with_alpha(pal::GLASS, 0.7), 0, 2);
     grain(cr, 0.45, 210 + kind);
 }
 

@@ -153,6 +153,9 @@ void add_eyes(Node& trypo, int count) {
         const std::string kind = game::art::pictures::frame(sp::FILM_EYE.name, 1 + (i * 7) % sp::FILM_EYE_KINDS);
         auto& picture = eye.add<engine::Sprite>("Picture", kind);
         picture.size_hint = sp::FILM_EYE.size();
+        // Crowded and of uneven sizes, so they press in on one another.
+        const double grow = 1.25 + 0.1 * ((i * 5) % 4);
+        picture.scale = {grow, grow};
     }
 }
 
