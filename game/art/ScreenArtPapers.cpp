@@ -133,12 +133,14 @@ void slider_knob(cairo_t* cr, int w, int h) {
 
 void details_folder(cairo_t* cr, int w, int h) {
     folder_with_sheet(cr, w, h, 10, 30, 101);
-    // Two staples and a red rule under the title's place.
+    // Two staples and a red rule under the title's place; the list is the engine's text.
     for (double x : {60.0, w - 60.0})
         stroke(cr, [&](cairo_t* k) { cairo_move_to(k, x - 16, 54); cairo_line_to(k, x + 16, 50); }, pal::METAL_DARK, 5);
     stroke(cr, [&](cairo_t* k) { cairo_move_to(k, 70, 140); cairo_line_to(k, w - 70, 138); }, with_alpha(pal::DANGER_RED, 0.6), 3);
-    for (double ly = 190; ly < h - 130; ly += 40)
-        stroke(cr, [&](cairo_t* k) { cairo_move_to(k, 70, ly); cairo_line_to(k, w - 70, ly); }, with_alpha(pal::PAPER_LINE, 0.3), 2);
+    // A thumbprint in dried blood near the foot, where someone held the page.
+    for (int i = 0; i < 7; ++i)
+        stroke(cr, [&](cairo_t* k) { ellipse_path(k, w - 130, h - 150, 10 + i * 5, 14 + i * 6); }, with_alpha(pal::BLOOD, 0.32), 2.5);
+    print_text(cr, "D.D.D.", 80, h - 70, 28, with_alpha(pal::STAMP_BLUE, 0.55), Font::PaperBold, Align::Left);
 }
 
 // The pause folder's cover, worn from a long time on the desk.
