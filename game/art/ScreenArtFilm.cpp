@@ -227,9 +227,19 @@ void building(cairo_t* cr, int w, int h) {
     film_shape(cr, [&](cairo_t* k) { cairo_rectangle(k, 10, 10, w - 20, 40); }, FILM_INK, 4);
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) {
-            const double x = 50 + c * 100, y = 90 + r * 140;
+            const double x = 50 + c * 100, y = 80 + r * 122;
             film_shape(cr, [&](cairo_t* k) { cairo_rectangle(k, x, y, 60, 90); }, (r + c) % 3 ? FILM_WHITE : FILM_INK, 4);
             stroke(cr, [&](cairo_t* k) { cairo_move_to(k, x + 30, y); cairo_line_to(k, x + 30, y + 90); }, FILM_INK, 3);
+            // Someone stands at one lit window, looking out.
+            if (r == 1 && c == 1) {
+                cairo_save(cr);
+                cairo_rectangle(cr, x + 2, y + 2, 56, 86);
+                cairo_clip(cr);
+                shape_no_outline(cr, [&](cairo_t* k) { ellipse_path(k, x + 30, y + 40, 12, 14); }, FILM_INK);
+                shape_no_outline(cr, [&](cairo_t* k) { rounded_rect_path(k, x + 8, y + 56, 44, 40, 12); }, FILM_INK);
+                for (double ex : {-5.0, 5.0}) shape_no_outline(cr, [&](cairo_t* k) { ellipse_path(k, x + 30 + ex, y + 38, 2.5, 2.5); }, FILM_RED);
+                cairo_restore(cr);
+            }
         }
     film_shape(cr, [&](cairo_t* k) { cairo_rectangle(k, w / 2.0 - 50, h - 160, 100, 140); }, FILM_INK, 4);
     film_shape(cr, [&](cairo_t* k) { ellipse_path(k, w / 2.0 + 30, h - 90, 6, 6); }, FILM_WHITE, 0);
