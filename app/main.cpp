@@ -1,7 +1,5 @@
 // Doorwatch: parses the command line, starts the SDL platform, builds the scene tree and runs the
 // fixed-step loop until the window closes or the game quits.
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -99,8 +97,7 @@ int run(const Args& args) {
     // A fixed number of frames is for tests: each frame is then exactly one step, so the picture
     // taken at the end shows the same moment on a fast machine and a slow one.
     const bool counted = args.frames > 0;
-    const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
-    uint64_t last = SDL_GetPerformanceCounter();
+    double last = engine::SdlPlatform::clock_seconds();
     double pending = LOGIC_STEP;  // the first frame steps once before it draws
     int presented = 0;
     std::vector<engine::InputEvent> events;
@@ -110,8 +107,8 @@ int run(const Args& args) {
         for (const auto& e : events) tree.push_event(e);
         if (!open) break;
 
-        const uint64_t now = SDL_GetPerformanceCounter();
-        pending += static_cast<double>(now - last) * tick;
+        const double now = engine::SdlPlatform::clock_seconds();
+        pending += now - last;
         last = now;
         int steps = 0;
         if (counted) {
@@ -136,12 +133,12 @@ int run(const Args& args) {
         if (counted) continue;
         // Without a refresh to wait on, sleep until the next step is due instead of spinning; a
         // driver that claims vsync but returns at once gets a short sleep too.
-        const double busy = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
+        const double busy = engine::SdlPlatform::clock_seconds() - now;
         if (!platform.has_vsync()) {
             const double wait = LOGIC_STEP - pending - busy;
-            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+            if (wait > 0.001) engine::SdlPlatform::sleep_seconds(wait);
         } else if (busy < 0.001) {
-            SDL_Delay(1);
+            engine::SdlPlatform::sleep_seconds(0.001);
         }
     }
     if (args.screenshot) {

@@ -1,16 +1,19 @@
 // The SDL back end's speed: one frame of a busy scene (200 sprites, 30 labels, a full-view
 // background) at 1920x1080 on the software renderer, and the time from start to the first frame,
-// both inside the process and for the whole game binary. Runs offscreen on SDL's dummy driver.
+// both inside the process (everything main does, then one step and one frame) and for the whole
+// game binary (exec to the first frame shown). Runs offscreen on SDL's dummy driver.
 // The frame is measured for two sprite sizes, upright and with half the sprites turning: the
 // software renderer's cost is in the pixels it blends, and turned pictures take its slow path.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,47 +138,75 @@ BENCHMARK(BM_SoftwareFrame_200Sprites30Labels)
     ->Unit(benchmark::kMillisecond);
 
 // Everything main does before the first frame, inside one process: libraries, fonts, window,
-// the game's content, scenes and autoloads, its first scene, one step and one frame.
+// the game's content, scenes and autoloads, its first scene, one step and one frame. Closing down
+// (the audio device takes longest) is not counted.
 void BM_StartToFirstFrame_InProcess(benchmark::State& state) {
     offscreen();
-    for (auto _ : state) {
+    struct Game {
         Offscreen o;
         engine::TextureLibrary textures;
         engine::SoundLibrary sounds;
         engine::SceneRegistry registry;
-        game::install_content(textures, sounds);
-        game::register_game_scenes(registry);
-        engine::SceneTree tree(o.platform, textures, sounds, registry);
-        for (auto& node : game::make_autoloads()) tree.add_autoload(std::move(node));
-        if (registry.has("Scenes/Loading_screen")) tree.change_scene("Scenes/Loading_screen");
-        tree.step(STEP);
-        tree.draw();
+        std::unique_ptr<engine::SceneTree> tree;
+    };
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto g = std::make_unique<Game>();
+        game::install_content(g->textures, g->sounds);
+        game::register_game_scenes(g->registry);
+        g->tree = std::make_unique<engine::SceneTree>(g->o.platform, g->textures, g->sounds, g->registry);
+        for (auto& node : game::make_autoloads()) g->tree->add_autoload(std::move(node));
+        if (g->registry.has("Scenes/Loading_screen")) g->tree->change_scene("Scenes/Loading_screen");
+        g->tree->step(STEP);
+        g->tree->draw();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        g->tree.reset();
     }
 }
-BENCHMARK(BM_StartToFirstFrame_InProcess)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartToFirstFrame_InProcess)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
-// The whole game binary: exec, start-up, the first frame, and its exit (so an upper bound).
+// The whole game binary, from exec to its first frame on the screen: SDL's dummy driver writes each
+// presented frame to a file when asked, so the probe times the first file's appearance.
 void BM_StartToFirstFrame_WholeProcess(benchmark::State& state) {
     offscreen();
     ::setenv("DOORWATCH_SOFTWARE_RENDERER", "1", 1);
+    ::setenv("SDL_VIDEO_DUMMY_SAVE_FRAMES", "1", 1);
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("doorwatch-first-frame-" + std::to_string(::getpid()));
     for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
         char* argv[] = {const_cast<char*>(DOORWATCH_BINARY), const_cast<char*>("--windowed"), const_cast<char*>("--frames"),
                         const_cast<char*>("1"), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+        const auto start = std::chrono::steady_clock::now();
         pid_t pid = 0;
-        if (posix_spawn(&pid, DOORWATCH_BINARY, nullptr, nullptr, argv, environ) != 0) {
+        const int spawned = posix_spawn(&pid, DOORWATCH_BINARY, &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
             state.SkipWithError("cannot start the game binary");
             break;
         }
+        bool seen = false;
+        while (!seen && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+            seen = !std::filesystem::is_empty(dir);
+            if (!seen) ::usleep(200);
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         int status = 0;
         waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the game binary failed");
+        if (!seen || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the game binary showed no frame or failed");
             break;
         }
+        state.SetIterationTime(seconds);
     }
+    std::filesystem::remove_all(dir);
+    ::unsetenv("SDL_VIDEO_DUMMY_SAVE_FRAMES");
     ::unsetenv("DOORWATCH_SOFTWARE_RENDERER");
 }
-BENCHMARK(BM_StartToFirstFrame_WholeProcess)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_StartToFirstFrame_WholeProcess)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include "engine/core/Tween.hpp"
 #include "engine/nodes/Particles.hpp"
 #include "game/office/OfficeLook.hpp"
-#include "game/office/OfficeStandIns.hpp"
 #include "game/screens/Pause.hpp"
 #include "game/screens/Trophie.hpp"
 
@@ -15,7 +14,10 @@ namespace game {
 
 using engine::Vec2;
 
-const char* const Office::MORVASCO_URL = "https://example.com/the-clown";
+#ifndef DOORWATCH_MORVASCO_URL
+#define DOORWATCH_MORVASCO_URL "https://example.com/ever-dream-this-clown"
+#endif
+const char* const Office::MORVASCO_URL = DOORWATCH_MORVASCO_URL;
 
 Office::Office() : engine::Node2D("Office") {}
 Office::~Office() = default;
@@ -27,23 +29,20 @@ void Office::_reset_vars() {
     special_char_level_list.clear();
     doppel_char_level_list.clear();
     current_char.clear();
-    is_neighbor_on = is_doppel = is_not_on_today_list = false;
+    is_neighbor_on_ = is_doppel = is_not_on_today_list = false;
     text_on_talk.clear();
-    text_on_call.clear();
     n_texts = 0;
     is_chester_question = is_answer_text = is_all_question_ok = chester_good_bye = false;
     papers_open_list = {-1};
     did_release_click = true;
     last_mouse_pos.clear();
     checklist_minimize_flag = false;
-    for (int i = 0; i < 3; ++i) folder_minimize_flag[i] = is_on_minimize_folder_zone[i] = is_on_folder_zone[i] = false;
+    for (int i = 0; i < 3; ++i) is_on_minimize_folder_zone[i] = is_on_folder_zone[i] = false;
     is_on_exit_id_zone = is_on_exit_entry_zone = is_on_exit_today_list_zone = is_on_exit_morvasco_zone = false;
     is_on_minimize_checklist_zone = is_on_checklist_zone = false;
     id_flag = false;
-    is_phone_UI_active = tutorial_phone = is_dragging = false;
-    call_number.clear();
-    is_calling_number_busy = false;
-    is_alarm_on = false;
+    is_dragging = false;
+    is_alarm_on_ = false;
     is_3312_active = false;
     text.clear();
 }
@@ -101,8 +100,8 @@ void Office::ready() {
     // 13: the agent's briefing (it waits 3 s itself).
     if (g.start_tutorial) _start_tutorial();
     // 14-17: gloves, folders, the shift, the camera mode.
-    n("Background/Phone/Gloves").visible = g.tutorial_phone;
-    _fill_folders();
+    phone_->show_tutorial_gloves();
+    folders_->_set_info_folders();
     _make_characters_list();
     fixed_camera();
     small_text();
@@ -111,7 +110,7 @@ void Office::ready() {
 void Office::process(double) {
     auto& g = G();
     if (_nothing_on_camera()) _camera_movement();
-    _phone_disabled_options();
+    phone_->_phone_disabled_options();
     if (_any_paper_shown()) _click_exit_checking();
 
     // The danger button cannot be pressed while the shutter travels.
@@ -121,7 +120,7 @@ void Office::process(double) {
 
     if (tree()->input().is_action_just_released("mouse_click")) did_release_click = true;
 
-    if (!is_3312_active && !n("Background/Phone").visible) _set_ui_phone_disabled(n("Camera/Text").visible);
+    if (!is_3312_active && !dial_->visible) _set_ui_phone_disabled(n("Camera/Text").visible);
     (void)g;
 }
 
@@ -156,12 +155,7 @@ void Office::fixed_camera() {
     n<engine::Node2D>("Camera/Morvasco").position = fixed ? MORVASC_OPEN_POS_FIXED : MORVASC_OPEN_POS;
     if (checklist_minimize_flag)
         n<engine::Node2D>("Camera/Checklist").position = fixed ? CHECKLIST_MINIMIZE_POS_FIXED : CHECKLIST_MINIMIZE_POS;
-    const Vec2 minimized[3] = {fixed ? FOLDER_A_MINIMIZE_POS_FIXED : FOLDER_A_MINIMIZE_POS,
-                               fixed ? FOLDER_B_MINIMIZE_POS_FIXED : FOLDER_B_MINIMIZE_POS,
-                               fixed ? FOLDER_C_MINIMIZE_POS_FIXED : FOLDER_C_MINIMIZE_POS};
-    for (int i = 0; i < 3; ++i)
-        n<engine::Node2D>(std::string("Camera/Folder_") + char('A' + i)).position =
-            folder_minimize_flag[i] ? minimized[i] : (fixed ? FOLDER_MAX_POS_FIXED : FOLDER_MAX_POS);
+    folders_->fixed_camera();
 }
 
 void Office::small_text() {
@@ -184,18 +178,9 @@ void Office::_set_language_settings() {
     if (lang != ENGLISH_VALUE && lang != SPANISH_VALUE && lang != CHINESE_VALUE) return;
     n<Pause>("Camera/Pause").set_language();
 
-    const bool spanish = lang == SPANISH_VALUE;
-    for (int i = 0; i < 3; ++i) {
-        auto& f = n<engine::Button>(std::string("Background/Folder_") + char('A' + i));
-        const std::string art = "Folder_" + std::to_string(i + 1) + (spanish ? "_spanish" : "");
-        if (!f.texture_normal.empty()) {
-            f.texture_normal = art;
-            f.texture_hover = art + "_hover";
-            f.texture_disabled = art;
-        }
-    }
-    if (auto* numbers = find_as<engine::Sprite>("Background/Phone/Numbers"); numbers && !numbers->texture.empty())
-        numbers->texture = spanish ? "Phone_numbers_spanish" : "Phone_numbers";
+    // The folder covers, room tabs and phone labels, and the dial's card of numbers.
+    folders_->set_language_settings();
+    dial_->set_language(lang);
 
     _set_label_language("Camera/Checklist/Title", "Checklist", "Verificación", "检查清单");
     _set_label_language("Camera/Checklist/Instructions", "Check each option on the list and mark as appropriate",
@@ -208,11 +193,6 @@ void Office::_set_language_settings() {
                         "今天名单里有吗？");
     _set_label_language("Camera/Checklist/Complete", "Complete checklist", "Completar lista", "完成检查清单");
     _set_label_language("Camera/Text/Skip", "Skip", "Omitir", "跳过");
-    for (int i = 0; i < 3; ++i)
-        for (int room = 1; room <= 4; ++room) {
-            const std::string code = std::string(spanish ? "P0" : "F0") + char('1' + i) + "-0" + char('0' + room);
-            n<engine::Button>(std::string("Camera/Folder_") + char('A' + i) + "/Room0" + char('0' + room)).text = code;
-        }
     _set_label_language("Camera/Entry_Request/Title", "Entry Request", "Solicitud Ingreso", "入场申请");
     _set_label_language("Camera/Entry_Request/Name", "Name:", "Nombre:", "姓名: ");
     _set_label_language("Camera/Entry_Request/Last_Name", "Last Name:", "Apellido:", "姓氏: ");
@@ -239,11 +219,6 @@ void Office::_set_language_settings() {
 
     if (lang == CHINESE_VALUE) {
         n<engine::Node2D>("Camera/Text/Skip").scale = {0.6, 0.6};
-        for (const char* f : {"Camera/Folder_A/Phone_Label", "Camera/Folder_B/Phone_Label", "Camera/Folder_C/Phone_Label"}) {
-            auto& l = n<engine::Label>(f);
-            l.position.x -= 300;
-            l.style.size = 60;
-        }
         n<engine::LineEdit>("Camera/Question/TextEdit").text_style.size = 60;
         n<engine::Button>("Camera/Question/Button").text_style.size = 60;
         for (const char* l : {"Title", "Instructions", "ID", "Appearance", "Entry_request", "Today_list"})

@@ -5,7 +5,7 @@
 // Office_papers.cpp), the checklist (Office_checklist.cpp), door and alarm (Office_door.cpp), the
 // agent's briefing and the cleaning (Office_agent.cpp), the end of the shift (Office_end.cpp), the
 // flyer, quiz, badge and toast (Office_rewards.cpp), sounds and captions (Office_sounds.cpp), and the
-// phone and folders until their own parts come in (Office_phone_stub.cpp).
+// office's side of the phone and the folders (Office_hosts.cpp).
 #pragma once
 
 #include <memory>
@@ -23,11 +23,19 @@
 #include "engine/nodes/Timer.hpp"
 #include "game/state/Global.hpp"
 #include "game/office/VisitorOps.hpp"
+#include "game/office/dial.hpp"
+#include "game/office/folders.hpp"
+#include "game/office/phone_calls.hpp"
 #include "game/screens/Pause.hpp"
 
 namespace game {
 
-class Office : public engine::Node2D, public OfficeOps, public PauseHost {
+class Office : public engine::Node2D,
+               public OfficeOps,
+               public PauseHost,
+               public DialHost,
+               public PhoneCallsHost,
+               public FoldersHost {
 public:
     Office();
     ~Office() override;
@@ -122,7 +130,6 @@ public:
     std::string _select_character();
     void _spawn_character(const std::string& scene);
     void _on_between_chars_timeout();
-    Visitor* current_visitor() const;
     // The scene name for a visitor code ("" for a code with no scene).
     static std::string scene_for_code(const std::string& code);
 
@@ -141,18 +148,12 @@ public:
     void _on_exit_Entry_pressed();
 
     // --- the desk ---
-    void papers_list_update(int n, int function);
-    void _update_z_ordering(int n);
     void _update_mouse_filter(int value, int object);
     void _check_area_2d_zones();
     void _set_area_2d(int code, bool value);
     void _click_exit_checking();
-    void _ui_disabled(bool value);
     void _set_mouse_filter(bool value);
-    bool _nothing_on_camera() const;
-    bool _nothing_on_camera_but_phone_ui() const;
-    void _set_last_mouse_position();
-    void _set_mouse_new_position();
+    bool& _outside_flag(int code);
     void _zone_entered(int code, bool outside);
     void _zone_exited(int code, bool outside);
 
@@ -211,52 +212,79 @@ public:
 
     // --- sounds and captions ---
     void _play_sfx(int n);
+    // The player of sound n of the table ("" outside 0..52).
+    static std::string sfx_player(int n);
     void _accessibility_text_selection(int n);
     void _add_accesibility_text();
     void _hide_accesibility_text();
     void _set_cursor_status();
 
-    // --- phone and folders (stand-ins until their own parts are wired in) ---
+    // --- the phone and the folders (their own parts; these reach them) ---
     void _set_ui_phone_disabled(bool value);
-    void _phone_disabled_options();
-    void _on_call_button_pressed();
-    void _on_go_back_button_pressed();
-    void _on_phone_digit_pressed(int digit);
-    void _call_event(const std::string& number);
-    void _text_on_call_selection(int number, int answer_case);
-    void _end_call();
     bool _is_folder_open() const;
-    void _open_folder(int index);
-    void _on_exit_folder_pressed(int index);
-    void _on_minimize_max_folder_pressed(int index);
-    void _fill_folders();
-    void _on_folder_room_pressed(int folder, int room);
+    bool folder_minimized(int f) const;
+    PhoneCalls& phone() const { return *phone_; }
+    Dial& dial() const { return *dial_; }
+    Folders& folders() const { return *folders_; }
+
+    // DialHost, PhoneCallsHost, FoldersHost
+    void play_sfx(int n) override { _play_sfx(n); }
+    void _call_event(int number) override;
+    void stop_sfx(int n) override;
+    void hide_caption(bool complete) override;
+    bool is_neighbor_on() const override { return is_neighbor_on_; }
+    bool is_alarm_on() const override { return is_alarm_on_; }
+    Visitor* current_visitor() const override;
+    void _set_last_mouse_position() override;
+    void _set_mouse_new_position() override;
+    bool is_checklist_shown() const override;
+    void close_checklist() override { _on_exit_pressed(); }
+    void set_checklist_button_visible(bool visible) override;
+    void close_minimised_folders() override;
+    bool _nothing_on_camera() const override;
+    bool _nothing_on_camera_but_phone_ui() const override;
+    void _ui_disabled(bool value) override;
+    void set_paper_buttons_lifted(bool lifted) override;
+    bool is_folder_open() const override { return _is_folder_open(); }
+    bool is_checklist_open() const override;
+    bool is_case_open() const override;
+    void close_case() override { _set_case_danger_button_status(); }
+    void set_case_disabled(bool value) override;
+    void set_danger_button_disabled(bool value) override;
+    void reset_case_and_hide_danger() override;
+    bool is_alarm_light_shown() const override;
+    void disable_door_buttons() override;
+    void start_cleaning() override;
+    void show_call_answer(bool show_skip) override;
+    void stop_call_line_timer() override;
+    double camera_x() const override;
+    void papers_list_update(int n, int function) override;
+    void _update_z_ordering(int n) override;
+    void enable_phone_controls() override { _set_ui_phone_disabled(false); }
+    void close_case_if_open() override { _set_case_danger_button_status(); }
 
     // --- fields (defaults set by _reset_vars) ---
     std::vector<std::string> chars_level_list;
     std::vector<std::string> normal_char_level_list, normal_char_not_today_level_list, special_char_level_list,
         doppel_char_level_list;
     std::string current_char;
-    bool is_neighbor_on = false;
+    bool is_neighbor_on_ = false;
     bool is_doppel = false, is_not_on_today_list = false;
-    std::vector<std::string> text_on_talk, text_on_call;
+    std::vector<std::string> text_on_talk;  // the call's lines are the phone's (PhoneCalls::text_on_call)
     int n_texts = 0;
     bool is_chester_question = false, is_answer_text = false, is_all_question_ok = false, chester_good_bye = false;
     std::vector<int> papers_open_list{-1};
     bool did_release_click = true;
     std::vector<engine::Vec2> last_mouse_pos;
     bool checklist_minimize_flag = false;
-    bool folder_minimize_flag[3] = {false, false, false};
     bool is_on_exit_id_zone = false, is_on_exit_entry_zone = false, is_on_exit_today_list_zone = false,
          is_on_exit_morvasco_zone = false, is_on_minimize_checklist_zone = false;
     bool is_on_minimize_folder_zone[3] = {false, false, false};
     bool is_on_checklist_zone = false;
     bool is_on_folder_zone[3] = {false, false, false};
     bool id_flag = false;
-    bool is_phone_UI_active = false, tutorial_phone = false, is_dragging = false;
-    std::string call_number;
-    bool is_calling_number_busy = false;
-    bool is_alarm_on = false;
+    bool is_dragging = false;
+    bool is_alarm_on_ = false;
     bool is_3312_active = false;
     std::string text;
 
@@ -276,6 +304,7 @@ private:
     void _build_papers();
     void _build_checklist();
     void _build_folders();
+    void _build_phone();
     void _build_dialogue();
     void _build_panels();
     void _build_sounds();
@@ -285,7 +314,6 @@ private:
     void _camera_movement();
     int top_paper() const { return papers_open_list.back(); }
     engine::Node2D& open_view(int code) const;
-    void _close_paper(int code);
     bool _any_paper_shown() const;
     void _set_label_language(const std::string& path, const char* en, const char* es, const char* zh);
     const char* _tr(const char* en, const char* es, const char* zh) const;
@@ -295,6 +323,10 @@ private:
     T& n(std::string_view path) const { return get<T>(path); }
 
     engine::Camera2D* camera_ = nullptr;
+    Dial* dial_ = nullptr;
+    PhoneCalls* phone_ = nullptr;
+    std::unique_ptr<Folders> folders_;
+    int delayed_sfx_[2] = {0, 0};  // pending delayed starts of sounds 37 and 38
     engine::Timer* time_between_text_ = nullptr;
     engine::Timer* time_between_text_call_ = nullptr;
     int caption_serial_ = 0;

@@ -51,6 +51,8 @@ engine::Button& button(engine::Node& parent, const std::string& name, const std:
     if (art_has(parent, texture)) {
         b.texture_normal = texture;
         if (art_has(parent, texture + "_hover")) b.texture_hover = texture + "_hover";
+        if (art_has(parent, texture + "_pressed")) b.texture_pressed = texture + "_pressed";
+        if (art_has(parent, texture + "_disabled")) b.texture_disabled = texture + "_disabled";
     } else {
         b.fill = color;
     }
@@ -92,6 +94,12 @@ engine::PointerZone& body_zone(engine::Node& parent, const std::string& name, en
     z.set_rect(paper);
     z.disabled = true;
     return z;
+}
+
+void stretch_to(engine::Sprite& sprite, engine::Vec2 size) {
+    if (sprite.texture.empty() || !sprite.tree()) return;
+    const engine::Vec2 drawn = sprite.tree()->textures().size_of(sprite.texture);
+    if (drawn.x > 0 && drawn.y > 0) sprite.scale = {size.x / drawn.x, size.y / drawn.y};
 }
 
 void set_photo(engine::Sprite& photo, const std::string& texture) {

@@ -39,6 +39,9 @@ engine::Label& label(engine::Node& parent, const std::string& name, engine::Vec2
 engine::PointerZone& outside_zone(engine::Node& parent, const std::string& name, engine::Rect paper);
 engine::PointerZone& body_zone(engine::Node& parent, const std::string& name, engine::Rect paper);
 
+// Scales a picture drawn at another resolution to fill `size`.
+void stretch_to(engine::Sprite& sprite, engine::Vec2 size);
+
 // Sets a photo by name; a name the art kit does not know shows the blank photo card instead.
 void set_photo(engine::Sprite& photo, const std::string& texture);
 

@@ -82,13 +82,13 @@ void Office::_on_waiting_3312_timeout() {
 
 void Office::_skip_ddd() {
     if (!is_3312_active) return;
-    if (n("Background/Phone").visible) _end_call();
+    if (phone_->is_phone_UI_active) phone_->_end_call();
     Visitor* removed = current_visitor();
     _place_cleaning_agent();
     time_between_text_call_->stop();
     n("Camera/Text").visible = false;
     n("Camera/Text/Skip").visible = false;
-    text_on_call = {""};
+    phone_->text_on_call = {""};
     n<engine::Timer>("Waiting_3312").stop();
     auto& danger = n<engine::Button>("Background/Danger/Button_Danger");
     danger.set_pressed(false, false);

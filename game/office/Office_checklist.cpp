@@ -98,7 +98,7 @@ void Office::_check_counting() {
         all_marked = all_marked && (tick || cross);
         any_cross = any_cross || cross;
     }
-    if (is_neighbor_on && (all_marked || any_cross)) _complete_checklist_options();
+    if (is_neighbor_on_ && (all_marked || any_cross)) _complete_checklist_options();
     else n("Camera/Checklist/Complete").visible = false;
 }
 
@@ -112,7 +112,7 @@ void Office::_complete_checklist_options() {
 }
 
 void Office::_on_complete_pressed() {
-    if (!is_neighbor_on) return;
+    if (!is_neighbor_on_) return;
     bool cross[4];
     bool any_cross = false;
     for (int r = 1; r <= 4; ++r) any_cross = (cross[r - 1] = n(row_name("Cross_", r)).visible) || any_cross;
@@ -123,7 +123,7 @@ void Office::_on_complete_pressed() {
         if (n("Camera/ID").visible) _on_id_exit_pressed();
         if (n("Camera/Today_list").visible) _on_today_exit_pressed();
         for (int i = 0; i < 3; ++i)
-            if (open_view(4 + i).visible && !folder_minimize_flag[i]) _on_minimize_max_folder_pressed(i);
+            if (open_view(4 + i).visible && !folder_minimized(i)) folders_->_on_minimize_max_pressed(i);
         return;
     }
     G().checklist_complete = true;

@@ -101,12 +101,14 @@ void Office::_check_area_2d_zones() {
 void Office::_set_area_2d(int code, bool value) {
     auto& outside = n<engine::PointerZone>(OUTSIDE_ZONES[code]);
     auto& body = n<engine::PointerZone>(BODY_ZONES[code]);
-    const bool minimized = code == 3 ? checklist_minimize_flag : stackable(code) && folder_minimize_flag[code - 4];
+    const bool minimized = code == 3 ? checklist_minimize_flag : stackable(code) && folder_minimized(code - 4);
     if (value) {
         tree()->after(*this, AREA_2D_TIME, [this, code] {
+            // Acts on the stack as it is now: a paper covered in the meantime stays off.
+            if (top_paper() != code) return;
             n<engine::PointerZone>(OUTSIDE_ZONES[code]).disabled = false;
             const bool min_now =
-                code == 3 ? checklist_minimize_flag : stackable(code) && folder_minimize_flag[code - 4];
+                code == 3 ? checklist_minimize_flag : stackable(code) && folder_minimized(code - 4);
             if (!stackable(code) || !min_now) n<engine::PointerZone>(BODY_ZONES[code]).disabled = false;
         });
         return;
@@ -124,17 +126,22 @@ void Office::_set_area_2d(int code, bool value) {
     if (stackable(code)) _zone_exited(code, false);
 }
 
+// Whether the pointer is outside paper `code` (over the zone that closes or minimises it).
+bool& Office::_outside_flag(int code) {
+    switch (code) {
+        case 0: return is_on_exit_id_zone;
+        case 1: return is_on_exit_entry_zone;
+        case 2: return is_on_exit_today_list_zone;
+        case 3: return is_on_minimize_checklist_zone;
+        case 7: return is_on_exit_morvasco_zone;
+        default: return is_on_minimize_folder_zone[code - 4];
+    }
+}
+
 void Office::_zone_entered(int code, bool outside) {
     if (outside) {
         if (top_paper() != code) return;
-        switch (code) {
-            case 0: is_on_exit_id_zone = true; break;
-            case 1: is_on_exit_entry_zone = true; break;
-            case 2: is_on_exit_today_list_zone = true; break;
-            case 3: is_on_minimize_checklist_zone = true; break;
-            case 7: is_on_exit_morvasco_zone = true; break;
-            default: is_on_minimize_folder_zone[code - 4] = true; break;
-        }
+        _outside_flag(code) = true;
         return;
     }
     if (!stackable(code)) {
@@ -152,14 +159,7 @@ void Office::_zone_entered(int code, bool outside) {
 
 void Office::_zone_exited(int code, bool outside) {
     if (outside) {
-        switch (code) {
-            case 0: is_on_exit_id_zone = false; break;
-            case 1: is_on_exit_entry_zone = false; break;
-            case 2: is_on_exit_today_list_zone = false; break;
-            case 3: is_on_minimize_checklist_zone = false; break;
-            case 7: is_on_exit_morvasco_zone = false; break;
-            default: is_on_minimize_folder_zone[code - 4] = false; break;
-        }
+        _outside_flag(code) = false;
         return;
     }
     if (!stackable(code)) return;
@@ -186,7 +186,7 @@ void Office::_click_exit_checking() {
         for (int i = 0; i < 3; ++i) {
             const bool on_other = is_on_checklist_zone || is_on_folder_zone[(i + 1) % 3] || is_on_folder_zone[(i + 2) % 3];
             if (is_on_minimize_folder_zone[i] && !on_other) {
-                _on_minimize_max_folder_pressed(i);
+                folders_->_on_minimize_max_pressed(i);
                 break;
             }
         }
@@ -225,7 +225,7 @@ void Office::_set_mouse_filter(bool value) {
                           "Background/Work_Area/Morvasco/Morvasco_Button", "Background/Danger/Case_Close",
                           "Background/Work_Area/Door_Access/Lock", "Background/Work_Area/Door_Access/Unlock"})
         n<engine::Control>(c).mouse_filter = filter;
-    if (!value || !is_alarm_on) {
+    if (!value || !is_alarm_on_) {
         n<engine::Control>("Background/Danger/Button_Danger").mouse_filter = filter;
         n<engine::Control>("Background/Work_Area/Phone/Call_button").mouse_filter = filter;
     }

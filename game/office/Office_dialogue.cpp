@@ -24,7 +24,7 @@ void Office::text_selection() {
     n("Camera/Text").visible = true;
     // A visitor speaking ends the call; its remaining lines are dropped and its timer stopped.
     time_between_text_call_->stop();
-    if (n("Background/Phone").visible) _end_call();
+    if (phone_->is_phone_UI_active) phone_->_end_call();
     add_text();
 }
 
@@ -88,12 +88,12 @@ void Office::_on_time_between_text_timeout() {
 void Office::add_text_call() {
     auto& label = n<engine::Label>("Camera/Text/Label");
     label.set_visible_ratio(0.0);
-    if (!text_on_call.empty()) {
-        label.text = text_on_call.front();
-        text_on_call.erase(text_on_call.begin());
+    if (!phone_->text_on_call.empty()) {
+        label.text = phone_->text_on_call.front();
+        phone_->text_on_call.erase(phone_->text_on_call.begin());
         label.set_visible_ratio(0.0);
     }
-    n_texts = static_cast<int>(text_on_call.size());
+    n_texts = static_cast<int>(phone_->text_on_call.size());
     label.visible = true;
     _play_random_sfx();
     const double rate = G().language == CHINESE_VALUE ? CHAR_READ_RATE * 2 : CHAR_READ_RATE;
@@ -109,7 +109,7 @@ void Office::_on_time_between_text_call_timeout() {
     }
     time_between_text_call_->stop();
     n("Camera/Text").visible = false;
-    _end_call();
+    phone_->_end_call();
     if (is_3312_active) {
         // The desk is locked while the D.D.D. is on its way.
         auto& id_button = n<engine::Button>("Background/Work_Area/ID/ID_Button");
@@ -123,7 +123,7 @@ void Office::_on_time_between_text_call_timeout() {
         }
         n("Background/Work_Area/Entry_Request/Paper").visible = false;
         n("Background/Work_Area/Entry_Request").visible = false;
-        n<engine::Button>("Background/Work_Area/Phone/Call_button").disabled = true;
+        phone_->call_button().disabled = true;
         n<engine::Button>("Background/Danger/Case_Close").disabled = true;
         n<engine::Timer>("Waiting_3312").start();
     }

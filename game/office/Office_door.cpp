@@ -104,19 +104,18 @@ void Office::_on_button_danger_pressed() {
     if (n<engine::Button>(DANGER).button_pressed) {
         lock.disabled = true;
         unlock.disabled = true;
-        is_alarm_on = true;
+        is_alarm_on_ = true;
         _play_sfx(9);
         if (!g.epilepsy) {
             _alarm_start(true);
             n("Background/Light").visible = true;
         }
         if (n("Camera/Checklist").visible) _on_exit_pressed();
-        for (int i = 0; i < 3; ++i)
-            if (folder_minimize_flag[i]) _on_exit_folder_pressed(i);
+        folders_->close_minimised();
         _ui_disabled(true);
         n<engine::Timer>("Background/Time_Between_Light").start();
     } else {
-        is_alarm_on = false;
+        is_alarm_on_ = false;
         n<engine::AudioPlayer>("Siren").stop();
         _alarm_start(false);
         n<engine::Timer>("Background/Time_Between_Light").stop();

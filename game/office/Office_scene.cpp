@@ -1,43 +1,77 @@
 // The office's scene description: every node, its place, its picture and its sound, and the wiring of
-// the controls to the office's handlers. Behaviour lives in the other Office_*.cpp files.
+// the controls to the office's handlers. Pictures and their places come from the art kit; behaviour
+// lives in the other Office_*.cpp files.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/SceneTree.hpp"
 #include "engine/nodes/Particles.hpp"
+#include "game/art/OfficeLayout.hpp"
+#include "game/art/PictureNames.hpp"
 #include "game/office/Office.hpp"
 #include "game/office/OfficeLook.hpp"
-#include "game/office/OfficeStandIns.hpp"
 #include "game/screens/Pause.hpp"
+#include "game/sound/SoundNames.hpp"
 
 namespace game {
 
 using engine::Vec2;
 using namespace look;
+namespace pics = art::pictures;
+namespace lay = art::layout;
 
 namespace {
 
 // Draw layers of the office (Camera children add the camera's own layer).
-constexpr int LAYER_CORRIDOR = -20, LAYER_VISITOR = -10, LAYER_SHUTTER = -6, LAYER_WALL = -5, LAYER_LIGHT = 60;
+constexpr int LAYER_CORRIDOR = -20, LAYER_VISITOR = -10, LAYER_GLASS = -8, LAYER_SHUTTER = -6, LAYER_WALL = -5,
+              LAYER_LIGHT = 60;
 constexpr int LAYER_CAMERA = 20, LAYER_FIXED_PAPERS = 3, LAYER_TEXT = 12, LAYER_OVERLAY = 40;
 
 std::string two(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
+std::string pic(std::string_view v) { return std::string(v); }
 
-// A paper opened over the desk: a Node2D at `pos` holding the paper's look centred on its origin.
-engine::Node2D& paper_view(engine::Node& camera, const std::string& name, const std::string& texture, Vec2 pos,
+// A paper opened over the desk: a Node2D at `pos` holding the paper's picture centred on its origin.
+engine::Node2D& paper_view(engine::Node& camera, const std::string& node, std::string_view texture, Vec2 pos,
                            Vec2 size, int z) {
-    auto& view = camera.add<engine::Node2D>(name);
+    auto& view = camera.add<engine::Node2D>(node);
     view.position = pos;
     view.z_index = z;
     view.visible = false;
-    picture(view, "Sheet", texture, {0, 0}, size, PAPER);
+    picture(view, "Sheet", pic(texture), {0, 0}, size, PAPER);
     return view;
 }
 
-engine::Button& exit_button(engine::Node& view, const std::string& name, Vec2 paper_size) {
-    auto& b = button(view, name, "Paper_Exit", {paper_size.x / 2 - 70, -paper_size.y / 2 + 16}, {54, 54}, RED);
-    b.text = "X";
-    b.text_style.color = PAPER;
+engine::Button& exit_button(engine::Node& view, const std::string& node, Vec2 paper_size) {
+    auto& b = button(view, node, pic(pics::EXIT_BUTTON), {paper_size.x / 2 - 90, -paper_size.y / 2 + 10}, {80, 80},
+                     RED);
+    if (b.texture_normal.empty()) {
+        b.text = "X";
+        b.text_style.color = PAPER;
+    }
     return b;
+}
+
+// A button centred on `centre` (the art kit gives centres).
+engine::Button& button_at(engine::Node& parent, const std::string& node, std::string_view texture, Vec2 centre,
+                          Vec2 size, engine::Color color) {
+    return button(parent, node, pic(texture), centre - size / 2.0, size, color);
+}
+
+engine::Sprite& photo_slot(engine::Node& parent, Vec2 centre, Vec2 size) {
+    auto& photo = parent.add<engine::Sprite>("Photo");
+    photo.position = centre;
+    photo.size_hint = size;
+    auto& blank = picture(photo, "Blank", pic(pics::EMPTY_PHOTO), {0, 0}, size, {0.55, 0.55, 0.5, 1});
+    blank.size_hint = size;
+    return photo;
+}
+
+void frames(engine::AnimatedSprite& sprite, const std::string& animation, std::string_view base, int count,
+            double fps) {
+    std::vector<std::string> list;
+    for (int i = 1; i <= count; ++i) list.push_back(pics::frame(base, i));
+    if (sprite.tree() && sprite.tree()->textures().has(list.front())) sprite.add_animation(animation, {list, fps, true});
 }
 
 }  // namespace
@@ -48,10 +82,10 @@ void Office::_build_scene() {
     auto& chars = add<engine::Node2D>("Characters");
     chars.z_index = LAYER_VISITOR;
     // The agent of the briefing waits behind the lowered shutter.
-    std::unique_ptr<engine::Node> agent = tree()->scenes().create(CHAR_DDD_AGENT);
-    if (!dynamic_cast<Visitor*>(agent.get())) agent = std::make_unique<StandInAgent>();
-    if (auto* a = dynamic_cast<engine::Node2D*>(agent.get())) a->position = CHAR_AT_CENTER_WINDOW_POS;
-    chars.add_child(std::move(agent));
+    if (std::unique_ptr<engine::Node> agent = tree()->scenes().create(CHAR_DDD_AGENT)) {
+        if (auto* a = dynamic_cast<engine::Node2D*>(agent.get())) a->position = CHAR_AT_CENTER_WINDOW_POS;
+        chars.add_child(std::move(agent));
+    }
 
     auto& camera = add<engine::Camera2D>("Camera");
     camera.position = {CAMERA_POS_X, CAMERA_POS_Y};
@@ -63,6 +97,7 @@ void Office::_build_scene() {
     _build_dialogue();
     _build_panels();
     _build_sounds();
+    _build_phone();
 
     auto& between = add<engine::Timer>("Between_chars", BETWEEN_CHARS_TIME, true);
     between.timeout.connect(*this, [this] { _on_between_chars_timeout(); });
@@ -74,199 +109,189 @@ void Office::_build_scene() {
 void Office::_build_background() {
     auto& bg = add<engine::Node2D>("Background");
     // The corridor seen through the window; it drifts with the pointer.
-    auto& back = picture(bg, "Back", "Office_Back", {BACKGROUND_POS_X, BACKGROUND_POS_Y}, {2200, 1250}, CORRIDOR);
+    auto& back = picture(bg, "Back", pic(pics::OFFICE_BACK), {BACKGROUND_POS_X, BACKGROUND_POS_Y}, {2200, 1250},
+                         CORRIDOR);
     back.z_index = LAYER_CORRIDOR;
     if (auto* lookr = back.find_as<engine::ColorRect>("Look")) {
         rect(*lookr, "Floor", {0, 760}, {2200, 490}, FLOOR);
         rect(*lookr, "Door", {1420, 260}, {260, 500}, OLIVE);
-        rect(*lookr, "Door_Frame", {1400, 240}, {300, 20}, WALL_DARK);
-        rect(*lookr, "Lamp", {1020, 40}, {160, 24}, {0.85, 0.85, 0.7, 1});
     }
-
-    auto& shutter = picture(bg, "Window", "Office_Shutter", SECURE_WINDOW_FINAL_POS_Y, {640, 720}, SHUTTER);
+    picture(bg, "Glass", pic(pics::OFFICE_GLASS), lay::GLASS, {880, 720}, {0.6, 0.75, 0.78, 0.08}).z_index =
+        LAYER_GLASS;
+    auto& shutter = picture(bg, "Window", pic(pics::WINDOW_SHUTTER), SECURE_WINDOW_FINAL_POS_Y, {900, 820}, SHUTTER);
     shutter.z_index = LAYER_SHUTTER;
-    if (auto* lookr = shutter.find_as<engine::ColorRect>("Look"))
-        for (int i = 1; i < 12; ++i) rect(*lookr, "Slat_" + two(i), {4, 60.0 * i}, {632, 6}, WALL_DARK);
 
-    // The wall around the window, and the window's frame.
-    auto& wall = bg.add<engine::Node2D>("Wall");
+    // The wall with the window cut out of it.
+    auto& wall = picture(bg, "Wall", pic(pics::OFFICE_WALL), lay::WALL, {2500, 1380}, {0, 0, 0, 0});
     wall.z_index = LAYER_WALL;
-    rect(wall, "Top", {-400, -300}, {2800, 330}, WALL);
-    rect(wall, "Left", {-400, 30}, {1100, 600}, WALL);
-    rect(wall, "Right", {1280, 30}, {1120, 600}, WALL);
-    rect(wall, "Frame_T", {690, 18}, {600, 16}, INK);
-    rect(wall, "Frame_L", {688, 18}, {16, 600}, INK);
-    rect(wall, "Frame_R", {1276, 18}, {16, 600}, INK);
-    rect(wall, "Shade", {-400, 560}, {2800, 70}, WALL_DARK);
+    if (auto* lookr = wall.find_as<engine::ColorRect>("Look")) {
+        lookr->visible = false;
+        const engine::Rect hole = lay::WINDOW_HOLE;
+        const Vec2 o = lay::WALL - Vec2{1250, 690};
+        rect(wall, "Top", o - lay::WALL, {2500, hole.y - o.y}, WALL);
+        rect(wall, "Left", Vec2{o.x, hole.y} - lay::WALL, {hole.x - o.x, hole.h}, WALL);
+        rect(wall, "Right", Vec2{hole.x + hole.w, hole.y} - lay::WALL, {o.x + 2500 - hole.x - hole.w, hole.h}, WALL);
+    }
+    auto& desk = picture(bg, "Desk", pic(pics::OFFICE_DESK), lay::DESK, {2500, 520}, DESK);
+    desk.z_index = -1;
 
     auto& alarm = bg.add<engine::AnimatedSprite>("Alarm_Light");
-    alarm.position = {420, 90};
+    alarm.position = lay::ALARM_LIGHT_LEFT;
     alarm.visible = false;
-    rect(alarm, "Look", {-40, -40}, {80, 80}, RED);
+    frames(alarm, "default", pics::ALARM_LIGHT, pics::ALARM_FRAMES, 8.0);
+    if (!alarm.has_animation("default")) rect(alarm, "Look", {-60, -60}, {120, 120}, RED);
     auto& emitting = bg.add<engine::AnimatedSprite>("Alarm_Emitting_Light");
-    emitting.position = {1560, 90};
+    emitting.position = lay::ALARM_LIGHT_RIGHT;
     emitting.visible = false;
-    rect(emitting, "Look", {-40, -40}, {80, 80}, RED);
-    for (auto* a : {&alarm, &emitting})
-        if (tree()->textures().has("Alarm_Light_01"))
-            a->add_animation("default", {{"Alarm_Light_01", "Alarm_Light_02"}, 4.0, true});
-    auto& light = rect(bg, "Light", {-400, -300}, {2800, 1700}, {0.8, 0.05, 0.03, 0.22}, LAYER_LIGHT);
+    frames(emitting, "default", pics::ALARM_EMITTING_LIGHT, pics::ALARM_FRAMES, 8.0);
+    if (!emitting.has_animation("default")) rect(emitting, "Look", {-60, -60}, {120, 120}, RED);
+    auto& light = picture(bg, "Light", pic(pics::ROOM_LIGHT), lay::ROOM_LIGHT, {2500, 1380}, {0.8, 0.05, 0.03, 0.22});
+    light.z_index = LAYER_LIGHT;
     light.visible = false;
+    stretch_to(light, {2500, 1380});  // the wash is painted at half size
     auto& blink = bg.add<engine::Timer>("Time_Between_Light", TIME_BETWEEN_LIGHT, true);
     blink.timeout.connect(*this, [this] { _on_time_between_light_timeout(); });
 
-    auto& badge = picture(bg, "Badge", "Badge_Wall", {1580, 230}, {110, 130}, GOLD);
+    auto& badge = picture(bg, "Badge", pic(pics::BADGE_WALL), lay::BADGE_WALL, {170, 210}, GOLD);
     badge.visible = false;
     auto& shine = badge.add<engine::AnimatedSprite>("Shine");
-    if (tree()->textures().has("Badge_Shine_01"))
-        shine.add_animation("IDLE", {{"Badge_Shine_01", "Badge_Shine_02", "Badge_Shine_03"}, 6.0, true});
+    frames(shine, "IDLE", pics::BADGE_SHINE, pics::BADGE_SHINE_FRAMES, 6.0);
 }
 
 void Office::_build_desk() {
     auto& bg = n<engine::Node2D>("Background");
-    auto& desk = rect(bg, "Desk", {-400, 610}, {2800, 700}, DESK);
-    rect(desk, "Edge", {0, 0}, {2800, 18}, DESK_EDGE);
     auto& work = bg.add<engine::Node2D>("Work_Area");
 
     auto& door = work.add<engine::Node2D>("Door_Access");
-    door.position = {1460, 700};
-    rect(door, "Plate", {-14, -14}, {308, 128}, METAL);
-    auto& unlock = button(door, "Unlock", "Door_Unlock", {0, 0}, {130, 100}, {0.2, 0.5, 0.25, 1});
+    const Vec2 door_size{150, 150};
+    auto& unlock = button_at(door, "Unlock", pics::UNLOCK, lay::UNLOCK, door_size, {0.2, 0.5, 0.25, 1});
     unlock.toggle_mode = true;
-    auto& lock = button(door, "Lock", "Door_Lock", {150, 0}, {130, 100}, {0.6, 0.16, 0.12, 1});
+    auto& lock = button_at(door, "Lock", pics::LOCK, lay::LOCK, door_size, {0.6, 0.16, 0.12, 1});
     lock.toggle_mode = true;
-    auto& cover = button(door, "Disabled", "Door_Cover", {0, 0}, {130, 100}, {0.25, 0.25, 0.23, 0.9});
-    cover.visible = false;
-    auto& cover2 = button(door, "Disabled2", "Door_Cover", {150, 0}, {130, 100}, {0.25, 0.25, 0.23, 0.9});
-    cover2.visible = false;
+    button_at(door, "Disabled", pics::DOOR_DISABLED, lay::UNLOCK, door_size, {0.25, 0.25, 0.23, 0.9}).visible = false;
+    button_at(door, "Disabled2", pics::DOOR_DISABLED2, lay::LOCK, door_size, {0.25, 0.25, 0.23, 0.9}).visible = false;
 
-    auto& phone = work.add<engine::Node2D>("Phone");
-    phone.position = {1780, 690};
-    button(phone, "Call_button", "Phone_Handset", {0, 0}, {200, 90}, {0.1, 0.1, 0.1, 1});
-    picture(phone, "Phone_Top", "Phone_Top", {100, 130}, {200, 110}, {0.14, 0.14, 0.13, 1});
-
-    auto& id = work.add<engine::Node2D>("ID");
-    id.position = {560, 680};
+    // Each desk paper's node stands at the top-left of its picture.
+    auto desk_paper = [&](const std::string& node, Vec2 centre, Vec2 size) -> engine::Node2D& {
+        auto& place = work.add<engine::Node2D>(node);
+        place.position = centre - size / 2.0;
+        return place;
+    };
+    const Vec2 id_size{200, 130};
+    auto& id = desk_paper("ID", lay::ID_DESK, id_size);
     id.visible = false;
-    button(id, "ID_Button", "ID_Desk", {0, 0}, {200, 130}, PAPER);
-    auto& id_sprite = picture(id, "ID_Sprite", "ID_Desk", {100, 65}, {200, 130}, PAPER_DARK);
-    id_sprite.visible = false;
+    button(id, "ID_Button", pic(pics::ID_DESK), {0, 0}, id_size, PAPER);
+    picture(id, "ID_Sprite", pic(pics::ID_DESK), id_size / 2.0, id_size, PAPER_DARK).visible = false;
 
-    auto& entry = work.add<engine::Node2D>("Entry_Request");
-    entry.position = {1040, 670};
+    const Vec2 er_size{170, 230};
+    auto& entry = desk_paper("Entry_Request", lay::ENTRY_REQUEST_DESK, er_size);
     entry.visible = false;
-    button(entry, "Button", "Entry_Request_Desk", {0, 0}, {170, 230}, PAPER);
-    picture(entry, "Paper", "Entry_Request_Desk", {85, 115}, {170, 230}, PAPER_DARK).visible = false;
+    button(entry, "Button", pic(pics::ENTRY_REQUEST_DESK), {0, 0}, er_size, PAPER);
+    picture(entry, "Paper", pic(pics::ENTRY_REQUEST_DESK), er_size / 2.0, er_size, PAPER_DARK).visible = false;
 
-    auto& today = work.add<engine::Node2D>("Today_list");
-    today.position = {360, 680};
-    button(today, "Today_List_Button", "Today_List_Desk", {0, 0}, {180, 240}, PAPER);
-    picture(today, "Today_List_Sprite", "Today_List_Desk", {90, 120}, {180, 240}, PAPER_DARK);
+    const Vec2 tl_size{190, 250};
+    auto& today = desk_paper("Today_list", lay::TODAY_LIST_DESK, tl_size);
+    button(today, "Today_List_Button", pic(pics::TODAY_LIST_DESK), {0, 0}, tl_size, PAPER);
+    picture(today, "Today_List_Sprite", pic(pics::TODAY_LIST_DESK), tl_size / 2.0, tl_size, PAPER_DARK);
 
-    auto& checklists = work.add<engine::Node2D>("Checklists");
-    checklists.position = {1240, 680};
-    button(checklists, "Paper", "Checklist_Desk", {0, 0}, {170, 220}, PAPER);
+    const Vec2 cl_size{180, 240};
+    auto& checklists = desk_paper("Checklists", lay::CHECKLIST_DESK, cl_size);
+    button(checklists, "Paper", pic(pics::CHECKLIST_DESK), {0, 0}, cl_size, PAPER);
 
+    const Vec2 mv_size{170, 230};
     auto& morvasco = work.add<engine::Node2D>("Morvasco");
     morvasco.position = MORVASCO_START_POS;
     morvasco.visible = false;
-    button(morvasco, "Morvasco_Button", "Morvasco_Desk", {0, 0}, {150, 200}, {0.8, 0.55, 0.5, 1});
-    picture(morvasco, "Morvasco_Sprite", "Morvasco_Desk", {75, 100}, {150, 200}, {0.7, 0.5, 0.45, 1}).visible =
-        false;
+    button(morvasco, "Morvasco_Button", pic(pics::MORVASCO_DESK), {0, 0}, mv_size, {0.8, 0.55, 0.5, 1});
+    picture(morvasco, "Morvasco_Sprite", pic(pics::MORVASCO_DESK), mv_size / 2.0, mv_size, {0.7, 0.5, 0.45, 1})
+        .visible = false;
 
+    // The case and the button stand at the case's two places; the node's offset centres the
+    // pictures on those places.
     auto& danger = bg.add<engine::Node2D>("Danger");
-    rect(danger, "Base", {108, 643}, {178, 178}, METAL);
-    auto& button_danger = button(danger, "Button_Danger", "Danger_Button", {137, 672}, {120, 120}, RED);
+    const Vec2 case_size{180, 220};
+    danger.position = Vec2{0, 0} - case_size / 2.0;
+    auto& button_danger = button(danger, "Button_Danger", pic(pics::BUTTON_DANGER), CASE_CLOSED_POS, case_size, RED);
     button_danger.toggle_mode = true;
-    auto& case_open = picture(danger, "Case_Open", "Danger_Case_Open", {197, 732}, {150, 150}, {0.6, 0.75, 0.78, 0.2});
-    case_open.visible = false;
-    auto& case_close = button(danger, "Case_Close", "Danger_Case", CASE_CLOSED_POS, {150, 150}, GLASS);
+    picture(danger, "Case_Open", pic(pics::CASE_OPEN), CASE_OPEN_POS + case_size / 2.0, case_size,
+            {0.6, 0.75, 0.78, 0.2})
+        .visible = false;
+    auto& case_close = button(danger, "Case_Close", pic(pics::CASE_CLOSE), CASE_CLOSED_POS, case_size, GLASS);
     case_close.toggle_mode = true;
+}
 
-    const char* folder_art[3] = {"Folder_1", "Folder_2", "Folder_3"};
-    const engine::Color folder_color[3] = {{0.55, 0.42, 0.22, 1}, {0.45, 0.47, 0.25, 1}, {0.5, 0.33, 0.25, 1}};
-    for (int i = 0; i < 3; ++i) {
-        auto& f = button(bg, std::string("Folder_") + char('A' + i), folder_art[i], {-160.0 + 170 * i, 870},
-                         {160, 200}, folder_color[i]);
-        f.text = std::string(1, char('A' + i));
-        f.text_style.size = 60;
-        f.text_style.color = PAPER;
-    }
-
-    // The dial view, shown while the phone is off the hook.
-    auto& dial = bg.add<engine::Node2D>("Phone");
-    dial.position = {1300, 470};
-    dial.visible = false;
-    dial.z_index = 8;
-    picture(dial, "Base", "Phone_Base", {0, 0}, {620, 620}, {0.12, 0.12, 0.12, 1});
-    auto& roulette = dial.add<engine::Node2D>("Roulette");
-    picture(roulette, "Wheel", "Phone_Roulette", {0, 0}, {520, 520}, {0.2, 0.2, 0.19, 1});
-    for (int d = 1; d <= 9; ++d) {
-        const double a = (-60.0 + 30.0 * (d - 1)) * 3.14159265358979 / 180.0;
-        auto& hole = button(roulette, "Button_" + two(d), "", {std::cos(a) * 190 - 40, -std::sin(a) * 190 - 40},
-                            {80, 80}, PAPER_DARK);
-        hole.text = std::to_string(d);
-        hole.text_style.size = 40;
-    }
-    picture(roulette, "Cursor", "Phone_Cursor", {0, 0}, {50, 50}, GOLD).visible = false;
-    picture(dial, "Numbers", "Phone_numbers", {0, 0}, {180, 180}, PAPER);
-    auto& go_back = button(dial, "Go_Back_Button", "Phone_Hang_Up", {200, 230}, {110, 70}, RED);
-    go_back.text = "X";
-    go_back.text_style.color = PAPER;
-    picture(dial, "Gloves", "Phone_Gloves", {40, 60}, {160, 120}, {0.9, 0.9, 0.88, 1}).visible = false;
+void Office::_build_phone() {
+    auto& bg = n<engine::Node2D>("Background");
+    auto& work = n<engine::Node2D>("Background/Work_Area");
+    picture(work, "Phone_Body", pic(pics::PHONE), lay::PHONE, {330, 230}, {0.12, 0.12, 0.12, 1});
+    // The dial view over the desk while the handset is off, and the desk phone that drives it.
+    dial_ = &bg.add<Dial>(static_cast<DialHost&>(*this));
+    dial_->z_index = 8;
+    phone_ = &work.add<PhoneCalls>(static_cast<PhoneCallsHost&>(*this), *dial_);
+    // The phone lays its handset out from the node's origin; shift the node so the handset rests
+    // on the cradle the art kit paints.
+    auto& call = phone_->call_button();
+    call.texture_normal = pic(pics::CALL_BUTTON);
+    call.texture_hover = pics::look(pics::CALL_BUTTON, pics::HOVER);
+    call.texture_disabled = pics::look(pics::CALL_BUTTON, pics::DISABLED);
+    call.size = {300, 110};
+    auto& go_back = dial_->go_back_button();
+    go_back.texture_normal = pic(pics::GO_BACK_BUTTON);
+    go_back.texture_hover = pics::look(pics::GO_BACK_BUTTON, pics::HOVER);
+    go_back.texture_disabled = pics::look(pics::GO_BACK_BUTTON, pics::DISABLED);
+    dial_->cursor().texture = pic(pics::ROULETTE_CURSOR);
+    phone_->position = lay::CALL_BUTTON - (call.position + call.size / 2.0);
+    get<engine::AudioPlayer>("Calling_Tone").finished.connect(*this, [this] { phone_->_on_calling_tone_finished(); });
 }
 
 void Office::_build_papers() {
     auto& camera = *camera_;
     // ID card.
-    const Vec2 id_size{760, 460};
-    auto& id = paper_view(camera, "ID", "ID_Card", ID_POS, id_size, LAYER_FIXED_PAPERS);
-    auto& id_photo = picture(id, "Photo", "", {-230, 30}, {220, 290}, PAPER_DARK);
-    rect(id_photo, "Blank", {-110, -145}, {220, 290}, {0.55, 0.55, 0.5, 1});
-    rect(id, "Band", {-380, -230}, {760, 70}, {0.25, 0.34, 0.3, 1});
-    label(id, "Logo", {-360, -215}, 36, engine::FontRole::UI, 0, PAPER).text = "D.D.D.";
-    label(id, "Name", {-80, -120}, 38, engine::FontRole::Paper, 440);
-    label(id, "Last Name", {-80, -40}, 38, engine::FontRole::Paper, 440);
-    label(id, "Number", {-80, 40}, 38, engine::FontRole::Paper, 440);
-    label(id, "Date", {-80, 120}, 38, engine::FontRole::Paper, 440);
+    const Vec2 id_size{720, 450};
+    auto& id = paper_view(camera, "ID", pics::ID_CARD, ID_POS, id_size, LAYER_FIXED_PAPERS);
+    const engine::Rect ph = lay::ID_PHOTO;
+    photo_slot(id, {ph.x + ph.w / 2, ph.y + ph.h / 2}, {ph.w, ph.h});
+    const Vec2 fields[4] = {lay::ID_NAME, lay::ID_LAST_NAME, lay::ID_NUMBER, lay::ID_DATE};
+    const char* field_names[4] = {"Name", "Last Name", "Number", "Date"};
+    for (int i = 0; i < 4; ++i) label(id, field_names[i], fields[i] - Vec2{-6, 46}, 38, engine::FontRole::Paper, 440);
     exit_button(id, "ID_Exit", id_size);
     const engine::Rect id_rect{-id_size.x / 2, -id_size.y / 2, id_size.x, id_size.y};
     outside_zone(id, "Area2D_Exit_ID", id_rect);
     body_zone(id, "Area2D_On_ID", id_rect);
 
     // Entry request.
-    const Vec2 er_size{640, 1000};
-    auto& er = paper_view(camera, "Entry_Request", "Entry_Request", ENTRY_REQUEST_POS, er_size, LAYER_FIXED_PAPERS);
-    label(er, "Title", {-290, -470}, 50, engine::FontRole::Paper, 580).style.align = engine::HAlign::Center;
-    label(er, "Name", {-290, -390}, 34);
-    label(er, "Last_Name", {-290, -300}, 34);
-    label(er, "Apartment", {-290, -211}, 34);
-    label(er, "Name_Space", {-225, -390}, 34, engine::FontRole::Paper, 420);
-    label(er, "Last_Name_Space", {-120, -300}, 34, engine::FontRole::Paper, 420);
-    label(er, "Apartment_Space", {-110, -211}, 34, engine::FontRole::Paper, 420);
-    auto& er_photo = picture(er, "Photo", "", {-150, 20}, {240, 300}, PAPER_DARK);
-    rect(er_photo, "Blank", {-120, -150}, {240, 300}, {0.55, 0.55, 0.5, 1});
-    label(er, "Reason", {-290, 200}, 34);
-    label(er, "Reason_Space", {-290, 250}, 30, engine::FontRole::Hand, 400);
-    auto& logo = picture(er, "DDD_Logo", "DDD_Logo", {200, 400}, {150, 150}, {0.25, 0.34, 0.3, 1});
-    label(logo, "Mark", {-60, -20}, 34, engine::FontRole::UI, 0, PAPER).text = "D.D.D.";
+    const Vec2 er_size{620, 860};
+    auto& er = paper_view(camera, "Entry_Request", pics::ENTRY_REQUEST, ENTRY_REQUEST_POS, er_size, LAYER_FIXED_PAPERS);
+    label(er, "Title", {-290, -420}, 44, engine::FontRole::Paper, 580).style.align = engine::HAlign::Center;
+    // Each value starts where its caption ends (the language set-up moves the values).
+    label(er, "Name", {-300, -386}, 26);
+    label(er, "Last_Name", {-300, -296}, 26);
+    label(er, "Apartment", {-300, -207}, 26);
+    label(er, "Name_Space", {-225, -390}, 30, engine::FontRole::Paper, 240);
+    label(er, "Last_Name_Space", {-120, -300}, 30, engine::FontRole::Paper, 180);
+    label(er, "Apartment_Space", {-110, -211}, 30, engine::FontRole::Paper, 170);
+    const engine::Rect ep = lay::ENTRY_PHOTO;
+    photo_slot(er, {ep.x + ep.w / 2, ep.y + ep.h / 2}, {ep.w, ep.h});
+    label(er, "Reason", {-290, -60}, 32);
+    label(er, "Reason_Space", {-290, -10}, 30, engine::FontRole::Hand, 560);
+    auto& logo = picture(er, "DDD_Logo", pic(pics::DDD_LOGO), lay::ENTRY_LOGO, {170, 170}, {0.25, 0.34, 0.3, 1});
+    if (logo.texture.empty()) label(logo, "Mark", {-60, -20}, 34, engine::FontRole::UI, 0, PAPER).text = "D.D.D.";
     exit_button(er, "Exit", er_size);
     const engine::Rect er_rect{-er_size.x / 2, -er_size.y / 2, er_size.x, er_size.y};
     outside_zone(er, "Area2D_Entry", er_rect);
     body_zone(er, "Area2D_On_Entry", er_rect);
 
-    // Today's list.
-    const Vec2 tl_size{720, 1000};
-    auto& tl = paper_view(camera, "Today_list", "Today_List", TODAY_LIST_OPEN_POS, tl_size, LAYER_FIXED_PAPERS);
+    // Today's list: nine slots, three across.
+    const Vec2 tl_size{780, 980};
+    auto& tl = paper_view(camera, "Today_list", pics::TODAY_LIST, TODAY_LIST_OPEN_POS, tl_size, LAYER_FIXED_PAPERS);
     auto& names = tl.add<engine::Node2D>("Names");
     for (int i = 1; i <= 9; ++i) {
         auto& slot = names.add<engine::Node2D>(two(i));
-        slot.position = {-330.0 + 340 * ((i - 1) % 2), -420.0 + 190 * ((i - 1) / 2)};
-        if (i == 9) slot.position = {-330, 340};
+        slot.position = lay::TODAY_SLOT_FIRST + Vec2{lay::TODAY_SLOT_STEP.x * ((i - 1) % 3),
+                                                     lay::TODAY_SLOT_STEP.y * ((i - 1) / 3)};
         slot.visible = false;
-        auto& photo = picture(slot, "Photo", "", {60, 80}, {110, 150}, PAPER_DARK);
-        rect(photo, "Blank", {-55, -75}, {110, 150}, {0.55, 0.55, 0.5, 1});
-        label(slot, "Info", {125, 20}, 28, engine::FontRole::Paper, 200);
+        photo_slot(slot, lay::TODAY_SLOT_PHOTO, {92, 110});
+        label(slot, "Info", lay::TODAY_SLOT_TEXT, 21, engine::FontRole::Paper, 140);
     }
     exit_button(tl, "Today_Exit", tl_size);
     const engine::Rect tl_rect{-tl_size.x / 2, -tl_size.y / 2, tl_size.x, tl_size.y};
@@ -274,14 +299,12 @@ void Office::_build_papers() {
     body_zone(tl, "Area2D_On_Today", tl_rect);
 
     // The flyer.
-    const Vec2 mv_size{700, 940};
-    auto& mv = paper_view(camera, "Morvasco", "Morvasco", MORVASC_OPEN_POS, mv_size, LAYER_FIXED_PAPERS);
-    label(mv, "Title", {-320, -440}, 46, engine::FontRole::Paper, 640, RED).style.align = engine::HAlign::Center;
-    picture(mv, "Clown", "Morvasco_Clown", {0, -90}, {380, 380}, {0.8, 0.78, 0.7, 1});
-    label(mv, "Text", {-320, 130}, 30, engine::FontRole::Paper, 640);
-    auto& url = button(mv, "Url", "Morvasco_Link", {-160, 360}, {320, 70}, {0.25, 0.34, 0.3, 1});
-    url.text = "www";
-    url.text_style.color = PAPER;
+    const Vec2 mv_size{620, 860};
+    auto& mv = paper_view(camera, "Morvasco", pics::MORVASCO, MORVASC_OPEN_POS, mv_size, LAYER_FIXED_PAPERS);
+    label(mv, "Title", {-290, -410}, 44, engine::FontRole::Paper, 580, RED).style.align = engine::HAlign::Center;
+    label(mv, "Text", {-290, 150}, 28, engine::FontRole::Paper, 580);
+    auto& url = button_at(mv, "Url", pics::MORVASCO_LINK, {0, 360}, {320, 90}, {0.25, 0.34, 0.3, 1});
+    if (url.texture_normal.empty()) url.text = "www";
     exit_button(mv, "Exit_Morvasco", mv_size);
     const engine::Rect mv_rect{-mv_size.x / 2, -mv_size.y / 2, mv_size.x, mv_size.y};
     outside_zone(mv, "Area2D_Exit_Morvasco", mv_rect);
@@ -289,59 +312,59 @@ void Office::_build_papers() {
 }
 
 void Office::_build_checklist() {
-    const Vec2 size{640, 1000};
-    auto& cl = paper_view(*camera_, "Checklist", "Checklist", CHECKLIST_POS, size, 1);
-    label(cl, "Title", {-290, -470}, 54, engine::FontRole::Paper, 520).style.align = engine::HAlign::Center;
-    label(cl, "Instructions", {-290, -390}, 30, engine::FontRole::Paper, 580);
+    const Vec2 size{640, 880};
+    auto& cl = paper_view(*camera_, "Checklist", pics::CHECKLIST, CHECKLIST_POS, size, 1);
+    label(cl, "Title", {-290, -400}, 50, engine::FontRole::Paper, 480).style.align = engine::HAlign::Center;
+    label(cl, "Instructions", {-290, -310}, 28, engine::FontRole::Paper, 580);
     const char* rows[4] = {"ID", "Appearance", "Entry_request", "Today_list"};
     for (int r = 1; r <= 4; ++r) {
-        const double y = -250.0 + 150 * (r - 1);
-        label(cl, rows[r - 1], {-290, y}, 36, engine::FontRole::Paper, 330);
-        auto& check = button(cl, "Check_bt_" + two(r), "Checklist_Box", {80, y - 10}, {80, 80}, PAPER_DARK);
-        check.toggle_mode = true;
-        auto& cross = button(cl, "Cross_bt_" + two(r), "Checklist_Box", {190, y - 10}, {80, 80}, PAPER_DARK);
-        cross.toggle_mode = true;
-        auto& tick = label(cl, "Check_" + two(r), {98, y - 4}, 60, engine::FontRole::Hand, 0, {0.1, 0.35, 0.15, 1});
-        tick.text = "V";
-        tick.visible = false;
-        auto& mark = label(cl, "Cross_" + two(r), {208, y - 4}, 60, engine::FontRole::Hand, 0, RED);
-        mark.text = "X";
-        mark.visible = false;
+        const double y = lay::CHECKLIST_ROW_FIRST_Y + lay::CHECKLIST_ROW_STEP * (r - 1);
+        label(cl, rows[r - 1], {-290, y - 20}, 32, engine::FontRole::Paper, 380);
+        const Vec2 tick{lay::CHECKLIST_TICK_X, y}, cross{lay::CHECKLIST_CROSS_X, y};
+        button_at(cl, "Check_bt_" + two(r), pics::CHECK_BOX, tick, {70, 70}, PAPER_DARK).toggle_mode = true;
+        button_at(cl, "Cross_bt_" + two(r), pics::CHECK_BOX, cross, {70, 70}, PAPER_DARK).toggle_mode = true;
+        auto& tick_mark = picture(cl, "Check_" + two(r), pic(pics::CHECK_MARK), tick, {80, 80}, {0.1, 0.35, 0.15, 1});
+        tick_mark.visible = false;
+        auto& cross_mark = picture(cl, "Cross_" + two(r), pic(pics::CROSS_MARK), cross, {80, 80}, RED);
+        cross_mark.visible = false;
     }
-    auto& complete = button(cl, "Complete", "Checklist_Complete", {-230, 360}, {460, 90}, {0.25, 0.34, 0.3, 1});
+    auto& complete = button_at(cl, "Complete", pics::COMPLETE_BUTTON, {0, 360}, {440, 90}, {0.25, 0.34, 0.3, 1});
     complete.text_style.color = PAPER;
-    complete.text_style.size = 34;
+    complete.text_style.size = 32;
     complete.visible = false;
     exit_button(cl, "Exit", size);
-    auto& minimize = button(cl, "Minimize_Max", "Paper_Minimize", {size.x / 2 - 140, -size.y / 2 + 16}, {54, 54},
-                            METAL);
-    minimize.text = "_";
+    auto& minimize = button(cl, "Minimize_Max", pic(pics::FOLDER_BUTTON_MINIMIZE), {size.x / 2 - 180, -size.y / 2 + 10},
+                            {80, 80}, METAL);
+    if (minimize.texture_normal.empty()) minimize.text = "_";
     const engine::Rect r{-size.x / 2, -size.y / 2, size.x, size.y};
     outside_zone(cl, "Area2D_Exit_Checklist", r);
     body_zone(cl, "Area2D_On_Checklist", r);
 }
 
 void Office::_build_folders() {
-    const Vec2 size{900, 1000};
-    for (int i = 0; i < 3; ++i) {
-        const std::string letter(1, char('A' + i));
-        auto& f = paper_view(*camera_, "Folder_" + letter, "Folder_Open", FOLDER_MAX_POS, size, 1);
-        label(f, "Floor", {-420, -470}, 50, engine::FontRole::Paper, 400).text = letter;
-        for (int room = 1; room <= 4; ++room) {
-            auto& tab = button(f, "Room" + two(room), "Folder_Tab", {-420.0 + 210 * (room - 1), -400}, {200, 70},
-                               PAPER_DARK);
-            tab.text_style.size = 30;
-            tab.toggle_mode = true;
+    folders_ = std::make_unique<Folders>(static_cast<FoldersHost&>(*this), n<engine::Node2D>("Background"), *camera_);
+    const Vec2 desk_folders[3] = {lay::FOLDER_A, lay::FOLDER_B, lay::FOLDER_C};
+    const Vec2 folder_size{260, 320};
+    for (int f = 0; f < 3; ++f) {
+        // The desk folders lie where the desk's artwork leaves room for them.
+        auto& desk = folders_->desk_folder(f);
+        desk.position = desk_folders[f] - folder_size / 2.0;
+        desk.size = folder_size;
+        for (const char* spanish : {"", "_Spanish"})
+            if (auto* still = find_as<engine::Node2D>("Background/Folder_" + std::string(1, char('A' + f)) + "_Sprite" +
+                                                      spanish))
+                still->position = desk.position;
+        // The folder's outside zone is everything around its page, so a click on the page never
+        // counts as a click outside it.
+        const OpenFolder& of = folders_->open_folder(f);
+        const auto& body = of.body_zone->polygon();
+        double x0 = body[0].x, y0 = body[0].y, x1 = x0, y1 = y0;
+        for (const auto& p : body) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
         }
-        label(f, "Page", {-420, -300}, 30, engine::FontRole::Paper, 840);
-        label(f, "Phone_Label", {-420, 400}, 32, engine::FontRole::Paper, 840);
-        exit_button(f, "Exit", size);
-        auto& minimize =
-            button(f, "Minimize_Max", "Paper_Minimize", {size.x / 2 - 140, -size.y / 2 + 16}, {54, 54}, METAL);
-        minimize.text = "_";
-        const engine::Rect r{-size.x / 2, -size.y / 2, size.x, size.y};
-        outside_zone(f, "Area2D_Exit_Folder_" + letter, r);
-        body_zone(f, "Area2D_On_Folder_" + letter, r);
+        constexpr double far = 4000;
+        of.exit_zone->set_polygon({{-far, -far}, {far, -far}, {far, far}, {-far, far}, {-far, -far}, {x0, y0},
+                                   {x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}});
     }
 }
 
@@ -350,8 +373,8 @@ void Office::_build_dialogue() {
     box.position = {-15, 333};
     box.z_index = LAYER_TEXT;
     box.visible = false;
-    picture(box, "Panel", "Dialogue_Box", {0, 0}, {1500, 250}, {0.09, 0.1, 0.1, 0.92});
-    auto& line = label(box, "Label", {-690, -90}, 42, engine::FontRole::UI, 1380, {0.93, 0.9, 0.8, 1});
+    picture(box, "Panel", pic(pics::DIALOGUE_BOX), {0, 0}, {1500, 260}, {0.09, 0.1, 0.1, 0.92});
+    auto& line = label(box, "Label", {-680, -90}, 42, engine::FontRole::UI, 1360, {0.93, 0.9, 0.8, 1});
     line.style.outline_color = {0, 0, 0, 1};
     line.style.outline_size = 2;
     auto& t1 = box.add<engine::Timer>("Time_Between_Text", TIME_BETWEEN_TEXT, true);
@@ -360,17 +383,17 @@ void Office::_build_dialogue() {
     t2.timeout.connect(*this, [this] { _on_time_between_text_call_timeout(); });
     time_between_text_ = &t1;
     time_between_text_call_ = &t2;
-    auto& skip = button(box, "Skip", "Skip_Button", {560, -170}, {170, 64}, {0.25, 0.34, 0.3, 1});
+    auto& skip = button(box, "Skip", pic(pics::SKIP_BUTTON), {520, -190}, {200, 80}, {0.25, 0.34, 0.3, 1});
     skip.text_style.color = PAPER;
     skip.text_style.outline_color = {0, 0, 0, 1};
     skip.text_style.outline_size = 2;
     skip.visible = false;
 
-    auto& caption = picture(*camera_, "Accessibility_Panel", "Caption_Panel", {620, -440}, {560, 90},
+    auto& caption = picture(*camera_, "Accessibility_Panel", pic(pics::CAPTION_PANEL), {420, -440}, {1000, 120},
                             {0.09, 0.1, 0.1, 0.85});
     caption.z_index = LAYER_TEXT;
     caption.visible = false;
-    auto& cl = label(caption, "Label", {-270, -24}, 38, engine::FontRole::UI, 540, {0.95, 0.9, 0.6, 1});
+    auto& cl = label(caption, "Label", {-480, -26}, 40, engine::FontRole::UI, 960, {0.95, 0.9, 0.6, 1});
     cl.style.align = engine::HAlign::Center;
 }
 
@@ -380,55 +403,48 @@ void Office::_build_panels() {
     question.position = {0, 90};
     question.z_index = LAYER_TEXT + 1;
     question.visible = false;
+    picture(question, "Box", pic(pics::ANSWER_BOX), {0, 0}, {760, 200}, PAPER);
     auto& field = question.add<engine::LineEdit>("TextEdit");
-    field.position = {-450, -50};
-    field.size = {700, 100};
+    field.position = {-350, -80};
+    field.size = {700, 80};
     field.text_style.size = 44;
-    auto& submit = button(question, "Button", "Submit_Button", {270, -50}, {220, 100}, {0.25, 0.34, 0.3, 1});
+    auto& submit = button_at(question, "Button", pics::SUBMIT_BUTTON, {0, 50}, {260, 80}, {0.25, 0.34, 0.3, 1});
     submit.text_style.color = PAPER;
 
     auto& badge = camera.add<engine::Node2D>("Badge");
     badge.z_index = LAYER_OVERLAY;
     badge.visible = false;
-    auto& badge_pic = picture(badge, "Badge", "Badge_Big", {0, -60}, {360, 420}, GOLD);
+    auto& badge_pic = picture(badge, "Badge", pic(pics::BADGE), {0, -80}, {420, 520}, GOLD);
     badge_pic.scale = {0.01, 0.01};
-    badge.add<engine::Particles>("Gold").position = {0, -60};
-    auto& take = button(badge, "Button", "Badge_Button", {-130, 200}, {260, 90}, GOLD);
-    take.text = "OK";
+    auto& gold = badge.add<engine::Particles>("Gold");
+    gold.position = {0, -80};
+    gold.texture = pic(pics::GOLD_PARTICLE);
+    auto& take = button_at(badge, "Button", pics::GOLD_BUTTON, {0, 260}, {300, 90}, GOLD);
+    if (take.texture_normal.empty()) take.text = "OK";
 
     _add_trophie(camera);
 
     auto& game_over = camera.add<engine::Node2D>("Game_Over");
     game_over.z_index = LAYER_OVERLAY + 10;
     game_over.visible = false;
-    auto& left = picture(game_over, "Left_Hand", "Monster_Hand_Left", LEFT_HAND_INITIAL_POS, {1300, 1500},
-                         {0.25, 0.22, 0.2, 1});
-    left.rotation_degrees = 20;
-    auto& right = picture(game_over, "Right_Hand", "Monster_Hand_Right", RIGHT_HAND_INITIAL_POS, {1300, 1500},
-                          {0.25, 0.22, 0.2, 1});
-    right.rotation_degrees = -20;
+    picture(game_over, "Left_Hand", pic(pics::LEFT_HAND), LEFT_HAND_INITIAL_POS, {760, 1080}, {0.25, 0.22, 0.2, 1});
+    picture(game_over, "Right_Hand", pic(pics::RIGHT_HAND), RIGHT_HAND_INITIAL_POS, {760, 1080},
+            {0.25, 0.22, 0.2, 1});
     auto& black = rect(game_over, "Black", {-1200, -800}, {2400, 1600}, BLACK, 5);
     black.visible = false;
 
-    auto& pause_button = button(camera, "Pause_Button", "Pause_Button", PAUSE_BUTTON_INITIAL_POS, {100, 100}, METAL);
-    pause_button.text = "II";
+    auto& pause_button = button(camera, "Pause_Button", pic(pics::PAUSE_BUTTON), PAUSE_BUTTON_INITIAL_POS, {110, 110},
+                                METAL);
+    if (pause_button.texture_normal.empty()) pause_button.text = "II";
     pause_button.z_index = LAYER_OVERLAY;
     _add_pause_panel(camera);
 }
 
 void Office::_build_sounds() {
-    static const char* const players[] = {
-        "Buttons_Door", "Button_Micro", "Button_Emergency", "Case_Emergency", "Pick_Up_Folder", "Put_Back_Folder",
-        "Pick_Up_Phone", "Hang_Down_Phone", "Window_SFX", "Background_SFX", "Siren", "Dial_Tone", "Calling_Tone",
-        "Open_Door", "Close_Door", "Select", "Accept", "Check_Write", "Voice_01", "Voice_02", "Voice_03",
-        "Voice_04", "Voice_05", "Bite", "Badge", "Magic_Dust", "Pickup"};
-    for (const char* p : players) add<engine::AudioPlayer>(p, std::string("office_") + p);
-    for (int d = 1; d <= 9; ++d) {
-        add<engine::AudioPlayer>("Dial_" + two(d), "office_Dial_" + two(d));
-        add<engine::AudioPlayer>("Release_" + two(d), "office_Release_" + two(d));
-        add<engine::AudioPlayer>("Release_Not_Dial_" + two(d), "office_Release_Not_Dial_" + two(d));
-    }
-    get<engine::AudioPlayer>("Background_SFX").loop = true;
+    // One player per row of the sound table, named as the table names it, and the music.
+    for (int i = 0; i <= 52; ++i) add<engine::AudioPlayer>(sfx_player(i), std::string(sound_names::office_sfx(i)));
+    auto& music = add<engine::AudioPlayer>("Background_SFX", std::string(sound_names::MUSIC_OFFICE));
+    music.loop = true;
     for (const char* voice : {"Voice_01", "Voice_02", "Voice_03", "Voice_04"})
         get<engine::AudioPlayer>(voice).finished.connect(*this, [this] { _play_random_sfx(); });
 }
@@ -465,14 +481,8 @@ void Office::_wire() {
     on("Camera/Pause_Button", [this] {
         n<Pause>("Camera/Pause").on_pause_button_pressed();
     });
-    on("Background/Work_Area/Phone/Call_button", [this] { _on_call_button_pressed(); });
-    on("Background/Phone/Go_Back_Button", [this] { _on_go_back_button_pressed(); });
-    for (int d = 1; d <= 9; ++d) on("Background/Phone/Roulette/Button_" + two(d), [this, d] { _on_phone_digit_pressed(d); });
     for (int i = 0; i < 3; ++i) {
         const std::string letter(1, char('A' + i));
-        on("Background/Folder_" + letter, [this, i] { _open_folder(i); });
-        on("Camera/Folder_" + letter + "/Exit", [this, i] { _on_exit_folder_pressed(i); });
-        on("Camera/Folder_" + letter + "/Minimize_Max", [this, i] { _on_minimize_max_folder_pressed(i); });
         get<engine::Button>("Camera/Folder_" + letter + "/Minimize_Max")
             .mouse_entered.connect(*this, [this, i] { is_on_folder_zone[i] = true; });
     }
@@ -504,12 +514,6 @@ void Office::_wire() {
         auto& body = get<engine::PointerZone>(z.body);
         body.mouse_entered.connect(*this, [this, code] { _zone_entered(code, false); });
         body.mouse_exited.connect(*this, [this, code] { _zone_exited(code, false); });
-    }
-    for (int i = 1; i <= 4; ++i) {
-        const std::string letter(1, char('A' + i - 1));
-        if (i == 4) break;
-        for (int room = 1; room <= 4; ++room)
-            on("Camera/Folder_" + letter + "/Room" + two(room), [this, i, room] { _on_folder_room_pressed(i - 1, room); });
     }
 }
 

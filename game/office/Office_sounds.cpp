@@ -10,8 +10,9 @@ namespace {
 
 std::string two(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
 
-// The player of sound n, or "" for a number outside the table.
-std::string player_of(int n) {
+}  // namespace
+
+std::string Office::sfx_player(int n) {
     static const char* const fixed[] = {"Buttons_Door",    "Button_Micro",   "Button_Emergency", "Case_Emergency",
                                         "Pick_Up_Folder",  "Put_Back_Folder", "Pick_Up_Phone",   "Hang_Down_Phone",
                                         "Window_SFX",      "Siren"};
@@ -26,10 +27,8 @@ std::string player_of(int n) {
     return "";
 }
 
-}  // namespace
-
 void Office::_play_sfx(int n_sound) {
-    const std::string player = player_of(n_sound);
+    const std::string player = sfx_player(n_sound);
     if (player.empty()) return;
     const bool captions = G().accessibility_option;
     int caption = 0;
@@ -38,7 +37,7 @@ void Office::_play_sfx(int n_sound) {
     else if (n_sound == 37) caption = 4;
     else if (n_sound == 38) caption = 3;
     if (n_sound == 37 || n_sound == 38) {
-        tree()->after(*this, 0.5, [this, player, caption, captions] {
+        delayed_sfx_[n_sound - 37] = tree()->after(*this, 0.5, [this, player, caption, captions] {
             n<engine::AudioPlayer>(player).play();
             if (captions) _accessibility_text_selection(caption);
         });

@@ -5,7 +5,6 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneTree.hpp"
 #include "game/office/Office.hpp"
-#include "game/office/OfficeStandIns.hpp"
 
 namespace game {
 
@@ -56,6 +55,7 @@ Visitor* Office::current_visitor() const {
 
 void Office::_neighbor_in() {
     auto& g = G();
+    g.neighbor_in = true;
     while (true) {
         if (chars_level_list.empty()) {
             _game_over();
@@ -75,7 +75,7 @@ void Office::_neighbor_in() {
     _spawn_character(_select_character());
     g.checklist_complete = false;
     n<engine::Button>("Background/Work_Area/Checklists/Paper").disabled = false;
-    is_neighbor_on = true;
+    is_neighbor_on_ = current_visitor() != nullptr;
 }
 
 std::string Office::_select_character() {
@@ -89,21 +89,12 @@ std::string Office::_select_character() {
 void Office::_spawn_character(const std::string& scene) {
     auto& g = G();
     std::unique_ptr<engine::Node> made = scene.empty() ? nullptr : tree()->scenes().create(scene);
-    if (scene == CHAR_DDD_AGENT && !made) made = std::make_unique<StandInAgent>();
-    if (!made && scene != CHAR_DDD_AGENT) {
-        // No scene of that resident yet: a plain resident of the same record comes instead.
-        std::string key = current_char;
-        for (const char* suffix : {"_Doppel", "_Today"})
-            if (ends_with(key, suffix)) key = key.substr(0, key.size() - std::string(suffix).size());
-        const auto& list = Global::CHAR_LIST;
-        auto it = std::find(list.begin(), list.end(), key);
-        if (it == list.end()) {
-            engine::log_error("no visitor scene for '" + current_char + "'; it is skipped");
-            is_neighbor_on = false;
-            tree()->after(*this, 0.0, [this] { start_time_between_char(); });
-            return;
-        }
-        made = std::make_unique<StandInResident>(static_cast<int>(it - list.begin()));
+    if (!made) {
+        // A visitor with no scene is skipped: the next one is timed as if it had left.
+        engine::log_error("no visitor scene for '" + current_char + "'; it is skipped");
+        is_neighbor_on_ = false;
+        start_time_between_char();
+        return;
     }
     auto* visitor = dynamic_cast<Visitor*>(made.get());
     auto* placed = dynamic_cast<engine::Node2D*>(made.get());
@@ -155,13 +146,18 @@ void Office::_spawn_character(const std::string& scene) {
 }
 
 void Office::on_neighbor_gone() {
-    is_neighbor_on = false;
+    G().neighbor_gone = true;
+    is_neighbor_on_ = false;
     _set_ui_phone_disabled(true);
     G().checklist_complete = false;
     set_papers_off();
 }
 
-void Office::start_time_between_char() { n<engine::Timer>("Between_chars").start(); }
+void Office::start_time_between_char() {
+    // One wait per departure: a second call while it runs brings no second visitor.
+    auto& between = n<engine::Timer>("Between_chars");
+    if (between.is_stopped()) between.start();
+}
 
 void Office::_on_between_chars_timeout() {
     n<engine::Timer>("Between_chars").stop();

@@ -2,7 +2,6 @@
 list(APPEND GAME_SOURCES
   office/register_office.cpp
   office/OfficeLook.cpp
-  office/OfficeStandIns.cpp
   office/Office.cpp
   office/Office_scene.cpp
   office/Office_shift.cpp
@@ -16,5 +15,5 @@ list(APPEND GAME_SOURCES
   office/Office_end.cpp
   office/Office_rewards.cpp
   office/Office_sounds.cpp
-  office/Office_phone_stub.cpp
+  office/Office_hosts.cpp
 )

@@ -48,6 +48,7 @@ DayVisitor::DayVisitor(const ResidentUnit& unit) : Visitor(unit.script), unit_(u
 // The scene description: the figure, the body and talk players, the voices and the footsteps.
 void DayVisitor::build_scene() {
     art::build_figure(*this, unit_.figure);
+    if (unit_.add_nodes) unit_.add_nodes(*this);
 
     body_ = &add<engine::AnimationPlayer>("Animation");
     body_->add_animation("WALK", body_animation(*this, 0.5, 8.0, false));

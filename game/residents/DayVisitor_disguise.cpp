@@ -131,7 +131,8 @@ void DayVisitor::make_doppelganger() {
 
 // One field of the papers, forged with one of the resident's fakes.
 void DayVisitor::forge_papers() {
-    const int field = random_->randi_range(0, 5);
+    const Variant* v = variant();
+    const int field = v && v->forged_field ? *v->forged_field : random_->randi_range(0, 5);
     if (field == 5) {
         if (unit_.doppel_reasons.empty()) return;
         const int r = random_->randi_range(0, static_cast<int>(unit_.doppel_reasons.size()) - 1);

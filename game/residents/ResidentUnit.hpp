@@ -15,6 +15,10 @@
 #include "game/art/Figure.hpp"
 #include "game/office/VisitorOps.hpp"
 
+namespace engine {
+class Node2D;
+}
+
 namespace game {
 
 class DayVisitor;
@@ -98,6 +102,9 @@ struct Variant {
     bool wordless = false;           // monster voices from the start, babble, both papers withheld
     std::optional<MouthSpec> mouth;  // a mouth of its own in place of the resident's
     bool trypophobic = false;        // shows holes, worms or loose eyes
+
+    // FakeDocuments: forges this field (0 ID number .. 5 reason) rather than a drawn one.
+    std::optional<int> forged_field;
 };
 
 // Three fakes for each forgeable field, in the order 01, 02, 03.
@@ -138,6 +145,8 @@ struct ResidentUnit {
     // --- the figure: the scene's picture nodes (Head, Head/Mouth, ...) and, by its name, the photos
     // (Char_<name>_Small_Photo and so on) ---
     art::FigureDescription figure;
+    // Nodes of the scene the figure kit does not draw (players of doppelganger parts); null: none.
+    std::function<void(engine::Node2D& root)> add_nodes;
 
     // --- where a resident departs from the template (null: the template's own) ---
     std::function<void(DayVisitor&)> on_start_up;  // extra draws when it enters the scene

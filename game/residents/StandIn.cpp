@@ -2,6 +2,7 @@
 
 #include "game/art/FigureRegistry.hpp"
 #include "game/art/SampleFigures.hpp"
+#include "game/residents/UnitFigure.hpp"
 #include "game/state/Global.hpp"
 
 namespace game {
@@ -38,28 +39,6 @@ MonsterLook monster_look(art::PartKind m) {
             break;
     }
     return {"Doppel_Second_Head", {}, {"Second head", "Segunda cabeza", "第二个头"}};
-}
-
-art::FigureState figure_state(const std::vector<FaceOp>& ops) {
-    art::FigureState state;
-    for (const FaceOp& op : ops) {
-        switch (op.kind) {
-            case FaceOp::Kind::Show:
-            case FaceOp::Kind::Play:
-                state.show(op.node);
-                break;
-            case FaceOp::Kind::Hide:
-                state.hide(op.node);
-                break;
-            case FaceOp::Kind::Move:
-                state.move(op.node, op.value);
-                break;
-            case FaceOp::Kind::Scale:
-                state.resize(op.node, op.value);
-                break;
-        }
-    }
-    return state;
 }
 
 // One letter doubled at `at` (counted from the start, or from the end when negative).
@@ -117,7 +96,7 @@ Fakes stand_in_fakes(const std::string& key) {
     return f;
 }
 
-ResidentUnit make_stand_in(const StandInSpec& spec) {
+ResidentUnit make_stand_in(const StandInSpec& spec, const std::string& figure_name) {
     ResidentUnit u;
     u.key = spec.key;
     u.list_index = spec.list_index;
@@ -133,6 +112,7 @@ ResidentUnit make_stand_in(const StandInSpec& spec) {
     const art::FigureDescription* sample = art::sample_figure(spec.key);
     art::FigureDescription figure = sample ? *sample : art::FigureDescription{};
     if (!sample) figure.name = spec.script;
+    if (!figure_name.empty()) figure.name = figure_name;
     const MonsterLook look = monster_look(spec.monster);
     figure.extras.push_back(art::monster(look.node, spec.monster));
     figure.extras.push_back(art::monster("Head/Doppel_Eyes", art::PartKind::MonsterEyes));
@@ -172,7 +152,7 @@ ResidentUnit make_stand_in(const StandInSpec& spec) {
 
     art::FigureRegistry& registry = art::figure_registry();
     registry.add(figure);
-    registry.add_photo_pair(figure.name, figure_state(monster.face), monster.photos->id_photo,
+    registry.add_photo_pair(figure.name, face_state(monster.face), monster.photos->id_photo,
                             monster.photos->entry_photo);
     u.figure = std::move(figure);
     return u;

@@ -21,7 +21,9 @@ struct StandInSpec {
     art::PartKind monster = art::PartKind::SecondHead;  // never one that shows holes, worms or loose eyes
 };
 
-ResidentUnit make_stand_in(const StandInSpec& spec);
+// `figure_name` names its pictures; empty: the resident's own (a stand-in beside a real unit
+// needs another).
+ResidentUnit make_stand_in(const StandInSpec& spec, const std::string& figure_name = "");
 
 // The stand-ins' genuine lines, the same for every stand-in.
 void add_stand_in_lines(ResidentUnit& unit);

@@ -12,17 +12,14 @@ list(APPEND GAME_SOURCES
   residents/units/Voze_Dadurudu.cpp
   residents/units/Margarette_Bubbles.cpp
   residents/units/Alf.cpp
-  residents/units/Elenois.cpp
   residents/units/Selenne.cpp
   residents/units/Gauss.cpp
   residents/units/Rafttellyn.cpp
   residents/units/Arnold.cpp
   residents/units/Gloria.cpp
   residents/units/Robertosky.cpp
-  residents/units/Albertosky.cpp
   residents/units/Mia.cpp
   residents/units/Afton.cpp
-  residents/units/Ciprianni.cpp
   residents/units/Francis.cpp
   residents/units/Anastacha.cpp
   residents/units/Nacha.cpp

@@ -3,6 +3,7 @@ list(APPEND GAME_SOURCES
   screens/FilmLook.cpp
   screens/Game_Over.cpp
   screens/Pause.cpp
+  screens/Record.cpp
   screens/Tutorial.cpp
   screens/register_arcade.cpp
 )

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/visitors/Clown.hpp"
 #include "game/visitors/DDD_Agent.hpp"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 // Scenes of game/visitors, by name (for example "Scenes/Office").
 void register_visitors_scenes(engine::SceneRegistry& registry) {
     registry.add("Scenes/DDD_Agent", [] { return std::make_unique<DDD_Agent>(); });
+    registry.add("Scenes/Clown", [] { return std::make_unique<Clown>(); });
 }
 
 }  // namespace game

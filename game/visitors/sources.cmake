@@ -1,5 +1,6 @@
 # Sources of game/visitors, relative to game/.
 list(APPEND GAME_SOURCES
+  visitors/Clown.cpp
   visitors/DDD_Agent.cpp
   visitors/DDD_Agent_look.cpp
   visitors/DDD_Agent_lines.cpp

@@ -102,6 +102,9 @@ public:
         }
     }
     void play_random_sfx() override { calls.push_back("sfx"); }
+    void test_answer(const std::string& answer, int question) override {
+        calls.push_back("answer " + answer + " " + std::to_string(question));
+    }
     void set_sfx_volume() override {}
     void delete_free() override {
         if (removed) return;

@@ -48,5 +48,149 @@ TEST_F(OfficeFlowTest, AWholeShiftRunsFromTheBriefingToTheResults) {
     EXPECT_EQ(global().scene, Office::GAME_OVER_SCENE);
 }
 
+TEST_F(OfficeFlowTest, ALineIsTypedAtItsLanguagesPaceAndTheBoxClosesTwoSecondsLater) {
+    struct Case {
+        int language;
+        double reveal;
+    };
+    for (const Case c : {Case{0, 0.3}, Case{1, 0.3}, Case{2, 0.6}}) {
+        SCOPED_TRACE(c.language);
+        global().reset_values();
+        global().language = c.language;
+        resident_lines[0] = {"0123456789"};
+        open_plain();
+        step(4.1);
+        office()._on_skip_pressed();
+        while (line() != "0123456789") frame();
+        auto& label = node<engine::Label>("Camera/Text/Label");
+        step(c.reveal - 2 * testing_support::FRAME);
+        EXPECT_LT(label.visible_ratio(), 1.0);
+        frame();
+        EXPECT_DOUBLE_EQ(label.visible_ratio(), 1.0);
+        // The pause timer starts with the line and counts from the next frame.
+        step(Office::TIME_BETWEEN_TEXT - testing_support::FRAME);
+        EXPECT_TRUE(shown("Camera/Text"));
+        step(2 * testing_support::FRAME);
+        EXPECT_FALSE(shown("Camera/Text"));
+    }
+}
+
+TEST_F(OfficeFlowTest, TheBriefingShowsTodaysListDuringItsThirdAndFourthLines) {
+    open_plain();
+    step(4.0 + testing_support::FRAME);
+    ASSERT_EQ(line(), "one");
+    // Each pause is 3.5 s: "one" lasts 3 x 0.03 + 3.5 s.
+    step(3 * 0.03 + 3.5 - 2 * testing_support::FRAME);
+    EXPECT_EQ(line(), "one");
+    frame();
+    EXPECT_EQ(line(), "two");
+    EXPECT_FALSE(shown("Camera/Today_list"));
+    while (line() != "three") frame();
+    EXPECT_TRUE(shown("Camera/Today_list"));
+    EXPECT_TRUE(button("Camera/Today_list/Today_Exit").disabled);
+    EXPECT_EQ(office().papers_open_list, std::vector<int>{-1});
+    while (line() != "four") frame();
+    EXPECT_TRUE(shown("Camera/Today_list"));
+    while (line() != "five") frame();
+    EXPECT_FALSE(shown("Camera/Today_list"));
+}
+
+TEST_F(OfficeFlowTest, SkippingTheBriefingWithTheListOpenClosesItAndTimesTheFirstVisitor) {
+    open_plain();
+    step(4.0 + testing_support::FRAME);
+    while (line() != "three") frame();
+    office()._on_skip_pressed();
+    EXPECT_FALSE(shown("Camera/Today_list"));
+    EXPECT_FALSE(shown("Camera/Text"));
+    EXPECT_FALSE(global().start_tutorial);
+    EXPECT_FALSE(button("Background/Work_Area/Today_list/Today_List_Button").disabled);
+    auto* agent = made.front().get();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_EQ(agent->calls.back(), "delete skip_ad");
+    auto& between = node<engine::Timer>("Between_chars");
+    step(1.5 - testing_support::FRAME);
+    EXPECT_TRUE(between.is_stopped());
+    step(2 * testing_support::FRAME);
+    EXPECT_FALSE(between.is_stopped());
+    // The stale line timer of the briefing runs out without reopening anything.
+    step(1.0);
+    EXPECT_FALSE(shown("Camera/Text"));
+}
+
+TEST_F(OfficeFlowTest, TheFreeCameraFollowsThePointerOnlyWhileNothingIsOpen) {
+    global().fixed_camera = false;
+    open_plain();
+    to_first_visitor();
+    auto& camera = node<engine::Node2D>("Camera");
+    auto& back = node<engine::Node2D>("Background/Back");
+    move({1500, 700});
+    EXPECT_EQ(camera.position, (engine::Vec2{1148, 595}));
+    EXPECT_EQ(back.position, (engine::Vec2{1100, 590}));
+    move({100, 100});
+    EXPECT_EQ(camera.position, (engine::Vec2{780, 480}));
+    EXPECT_EQ(back.position, (engine::Vec2{800, 510}));
+    office()._on_id_button_pressed();
+    move({1500, 700});
+    EXPECT_EQ(camera.position, (engine::Vec2{780, 480}));
+    // Closing brings the pointer back where it was when the card opened, and the view with it.
+    office()._on_id_exit_pressed();
+    EXPECT_EQ(tree->pointer_view_position(), (engine::Vec2{100, 100}));
+    frame();
+    EXPECT_EQ(camera.position, (engine::Vec2{780, 480}));
+    EXPECT_TRUE(office().last_mouse_pos.empty());
+}
+
+TEST_F(OfficeFlowTest, PausingHidesTheDeskButtonsAndContinueBringsThemBackWhilePaused) {
+    open_plain();
+    to_first_visitor();
+    ASSERT_TRUE(shown("Background/Work_Area/ID"));
+    auto& pause = node<game::Pause>("Camera/Pause");
+    pause.on_pause_button_pressed();
+    EXPECT_TRUE(tree->paused);
+    EXPECT_FALSE(shown("Background/Work_Area/ID/ID_Button"));
+    EXPECT_TRUE(shown("Background/Work_Area/ID/ID_Sprite"));
+    EXPECT_FALSE(shown("Background/Work_Area/Today_list/Today_List_Button"));
+    step(0.8 + testing_support::FRAME);
+    EXPECT_FALSE(shown("Background/Danger/Case_Close"));
+    EXPECT_FALSE(shown("Camera/Pause_Button"));
+    pause._on_continue_pressed();
+    EXPECT_TRUE(shown("Background/Danger/Case_Close"));
+    step(0.6 - 2 * testing_support::FRAME);
+    EXPECT_FALSE(shown("Background/Work_Area/ID/ID_Button"));
+    step(2 * testing_support::FRAME);
+    EXPECT_TRUE(shown("Background/Work_Area/ID/ID_Button"));
+    EXPECT_FALSE(shown("Background/Work_Area/ID/ID_Sprite"));
+    EXPECT_TRUE(shown("Background/Work_Area/Today_list/Today_List_Button"));
+    EXPECT_TRUE(shown("Camera/Pause_Button"));
+}
+
+TEST_F(OfficeFlowTest, ALeavingVisitorTimesTheNextOneOnlyOnce) {
+    open_plain();
+    to_first_visitor();
+    office()._on_unlock_pressed();
+    step(3.0 + testing_support::FRAME);
+    auto& between = node<engine::Timer>("Between_chars");
+    ASSERT_FALSE(between.is_stopped());
+    step(1.0);
+    office().start_time_between_char();  // a stray second call
+    EXPECT_NEAR(between.time_left(), Office::BETWEEN_CHARS_TIME - 1.0, 0.05);
+    step(1.0 + 1.5 + 0.6);
+    int visitors = 0;
+    for (auto& v : made)
+        if (v && v->scene != "Scenes/DDD_Agent") ++visitors;
+    EXPECT_EQ(visitors, 1);
+}
+
+TEST_F(OfficeFlowTest, EnterInTheAnswerFieldSubmitsLikeTheButton) {
+    open_plain();
+    to_first_visitor();
+    office().text_box(true);
+    type_text("Blue sky");
+    key("Enter");
+    EXPECT_EQ(at_window()->calls.back(), "answer Blue sky 0");
+    EXPECT_FALSE(shown("Camera/Question"));
+    EXPECT_EQ(node<engine::LineEdit>("Camera/Question/TextEdit").text, "");
+}
+
 }  // namespace
 }  // namespace office_test

@@ -2,4 +2,7 @@
 list(APPEND TEST_SOURCES
   office/OfficeShiftTest.cpp
   office/OfficeFlowTest.cpp
+  office/OfficeDeskTest.cpp
+  office/OfficeDoorTest.cpp
+  office/OfficeRealShiftTest.cpp
 )

@@ -11,6 +11,7 @@
 #include "game/office/VisitorOps.hpp"
 #include "game/residents/DayResidents.hpp"
 #include "game/residents/DayVisitor.hpp"
+#include "game/residents/StandIn.hpp"
 #include "game/sound/SoundNames.hpp"
 #include "tests/support/GameFixture.hpp"
 
@@ -152,6 +153,13 @@ protected:
     std::shared_ptr<engine::SoundBuffer> clip_;
 };
 
-inline const game::ResidentUnit& albertosky() { return game::Albertosky_unit(); }
+// The template's own tests play a stand-in on Albertosky's record, apart from his real unit and
+// its pictures.
+inline const game::ResidentUnit& albertosky() {
+    static const game::ResidentUnit unit = game::make_stand_in(
+        {"Albertosky_Peachman", 11, "Albertosky", "", {969, 249}, game::art::PartKind::Brain},
+        "Albertosky_Stand_In");
+    return unit;
+}
 
 }  // namespace residents_test

@@ -2,5 +2,6 @@
 list(APPEND TEST_SOURCES
   screens/Game_OverTest.cpp
   screens/PauseTest.cpp
+  screens/RecordTest.cpp
   screens/TutorialTest.cpp
 )

@@ -11,6 +11,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneTree.hpp"
 #include "engine/platform/curl/CurlHttpClient.hpp"
+#include "engine/platform/sdl/SdlEvents.hpp"
 #include "engine/storage/TypedFile.hpp"
 
 namespace engine {
@@ -36,7 +37,8 @@ SDL_Point first_window_size(bool fixed) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const SdlOptions& options, const MixerAudio& mixer) : audio_(mixer.is_open()) {
+SdlPlatform::SdlPlatform(const SdlOptions& options, const MixerAudio& mixer)
+    : audio_(mixer.is_open()), events_(std::make_unique<SdlEventConverter>()) {
     // SDL makes the folder when asked for it, so it is not asked when tests and tools name their own.
     if (!std::getenv("DOORWATCH_DATA_DIR")) {
         if (char* pref = SDL_GetPrefPath("Doorwatch", "Doorwatch")) {
@@ -96,7 +98,7 @@ bool SdlPlatform::poll_events(std::vector<InputEvent>& out) {
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e))
-        if (!events_.convert(e, out)) open = false;
+        if (!events_->convert(e, out)) open = false;
     return open;
 }
 
@@ -157,6 +159,14 @@ bool SdlPlatform::open_url(const std::string& url) {
         return false;
     }
     return true;
+}
+
+double SdlPlatform::clock_seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlPlatform::sleep_seconds(double seconds) {
+    if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
 }
 
 std::string SdlPlatform::os_name() const { return SDL_GetPlatform(); }

@@ -14,13 +14,14 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/sdl/SdlAudio.hpp"
 #include "engine/platform/sdl/SdlDisplay.hpp"
-#include "engine/platform/sdl/SdlEvents.hpp"
 #include "engine/platform/sdl/SdlRenderer.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
 
 namespace engine {
+
+class SdlEventConverter;
 
 struct SdlOptions {
     // Software rendering (also forced by DOORWATCH_SOFTWARE_RENDERER=1).
@@ -60,6 +61,10 @@ public:
     SdlRenderer& renderer() { return *renderer_; }
     SDL_Window* window() const { return window_.get(); }
 
+    // The loop's clock and sleep (SDL's high-resolution counter), so main needs no SDL of its own.
+    static double clock_seconds();
+    static void sleep_seconds(double seconds);
+
 private:
     struct WindowDeleter {
         void operator()(SDL_Window* w) const;
@@ -75,7 +80,7 @@ private:
     std::unique_ptr<SdlDisplay> display_;
     std::unique_ptr<SdlRenderer> renderer_;
     SdlAudio audio_;
-    SdlEventConverter events_;
+    std::unique_ptr<SdlEventConverter> events_;
     bool vsync_ = false;
     bool software_ = false;
     bool capture_ = false;

@@ -30,14 +30,15 @@ bool no_break_after(char32_t c) {
     return marks.find(c) != std::u32string_view::npos;
 }
 
-struct Piece {
+// A word, or one Chinese character: the units a line is filled with.
+struct Word {
     size_t begin, end;  // bytes in the paragraph
-    bool glued;         // no line break may come before this piece
+    bool glued;         // no line break may come before this word
 };
 
 // Words and single Chinese characters, with the spaces between them left out.
-std::vector<Piece> pieces_of(std::string_view para) {
-    std::vector<Piece> out;
+std::vector<Word> words_of(std::string_view para) {
+    std::vector<Word> out;
     bool in_word = false;
     char32_t prev = 0;
     for (size_t i = 0; i < para.size();) {
@@ -95,7 +96,7 @@ void lay_out_paragraph(std::string_view text, size_t para_begin, size_t para_end
     size_t line_begin = 0;
     size_t line_end = 0;
     bool empty = true;
-    for (const Piece& p : pieces_of(para)) {
+    for (const Word& p : words_of(para)) {
         if (empty) {
             line_begin = cut_long(0, p.end);  // the paragraph's first line keeps its leading spaces
             line_end = p.end;

@@ -1,0 +1,66 @@
+#include "game/residents/UnitFigure.hpp"
+
+#include "engine/nodes/AnimationPlayer.hpp"
+#include "game/art/FigureRegistry.hpp"
+
+namespace game {
+
+art::FigureState face_state(const std::vector<FaceOp>& ops) {
+    art::FigureState state;
+    for (const FaceOp& op : ops) {
+        switch (op.kind) {
+            case FaceOp::Kind::Show:
+            case FaceOp::Kind::Play:
+                state.show(op.node);
+                break;
+            case FaceOp::Kind::Hide:
+                state.hide(op.node);
+                break;
+            case FaceOp::Kind::Move:
+                state.move(op.node, op.value);
+                break;
+            case FaceOp::Kind::Scale:
+                state.resize(op.node, op.value);
+                break;
+        }
+    }
+    return state;
+}
+
+PhotoPair doppel_photos(const std::string& figure, int n) {
+    const std::string suffix = "_Doppel_0" + std::to_string(n);
+    return {art::photo_name(figure, art::PhotoKind::Small) + suffix,
+            art::photo_name(figure, art::PhotoKind::Long) + suffix};
+}
+
+void attach_figure(ResidentUnit& unit, const art::FigureDescription& figure,
+                   std::function<void(engine::Node2D& root)> more_nodes) {
+    unit.figure = figure;
+    unit.photos = {art::photo_name(figure.name, art::PhotoKind::Small),
+                   art::photo_name(figure.name, art::PhotoKind::Long)};
+    art::FigureRegistry& registry = art::figure_registry();
+    registry.add(figure);
+    for (const Variant& v : unit.variants)
+        if (v.photos)
+            registry.add_photo_pair(figure.name, face_state(v.face), v.photos->id_photo,
+                                    v.photos->entry_photo);
+    unit.add_nodes = std::move(more_nodes);
+}
+
+void add_sway_player(engine::Node2D& root, const std::string& path, const std::string& name,
+                     const std::string& animation, double seconds, double degrees) {
+    engine::Node* target = root.find(path);
+    if (!target) return;
+    auto& player = target->add<engine::AnimationPlayer>(name);
+    engine::Animation a;
+    a.length = seconds;
+    a.loop = true;
+    // The track's path is the player's parent itself: the part it belongs to.
+    a.tracks.push_back({".",
+                        "rotation_degrees",
+                        {{0.0, 0.0}, {seconds * 0.25, degrees}, {seconds * 0.75, -degrees}, {seconds, 0.0}},
+                        false});
+    player.add_animation(animation, std::move(a));
+}
+
+}  // namespace game

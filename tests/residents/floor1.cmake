@@ -1,0 +1,7 @@
+# Tests of the first three residents of floor 1, relative to tests/.
+list(APPEND TEST_SOURCES
+  residents/AlbertoskyTest.cpp
+  residents/CiprianniTest.cpp
+  residents/ElenoisTest.cpp
+  residents/FirstFloorResidentsTest.cpp
+)
