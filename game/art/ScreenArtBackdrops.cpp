@@ -61,8 +61,13 @@ void language_back(cairo_t* cr, int w, int h) {
         cairo_close_path(k);
     }, pal::DESK_WOOD_DARK, 10);
     shape(cr, [&](cairo_t* k) { ellipse_path(k, 388, 690, 14, 14); }, pal::BRASS, 3, 3);
-    for (double ex : {168.0, 186.0})
-        shape_no_outline(cr, [&](cairo_t* k) { ellipse_path(k, ex, 520, 4, 2.5); }, with_alpha(pal::TUBE_LIGHT, 0.8));
+    for (double ex : {166.0, 188.0}) {
+        shape_no_outline(cr, [&](cairo_t* k) { ellipse_path(k, ex, 520, 6.5, 3.5); }, with_alpha(pal::TUBE_LIGHT, 0.75));
+        shape_no_outline(cr, [&](cairo_t* k) { ellipse_path(k, ex + 1.5, 520, 1.8, 2.6); }, pal::NEAR_BLACK);
+    }
+    // Fingertips curled round the door's edge, too many of them.
+    for (int f = 0; f < 6; ++f)
+        shape_no_outline(cr, [&](cairo_t* k) { ellipse_path(k, 204, 600 + f * 17, 7, 6); }, with_alpha(pal::SKIN_GREY, 0.55));
     screen_tube(cr, 960, 72, 600, 0.4);
     ruled_sheet(cr, 610, 200, 700, 680, 12);
     print_text(cr, "D.D.D.", 960, 262, 34, pal::INK_FADED, Font::PaperBold);
