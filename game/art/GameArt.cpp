@@ -3,6 +3,7 @@
 #include "game/art/Canvas.hpp"
 #include "game/art/FigureRegistry.hpp"
 #include "game/art/OfficeArt.hpp"
+#include "game/art/ScreenArt.hpp"
 
 namespace game::art {
 
@@ -11,6 +12,7 @@ void install_game_art(engine::TextureLibrary& library) { install_game_art(librar
 void install_game_art(engine::TextureLibrary& library, FigureRegistry& registry) {
     library.add_source([&registry](const std::string& name) -> std::shared_ptr<const engine::Image> {
         if (auto img = office_picture(name)) return img;
+        if (auto img = screen_picture(name)) return img;
         return registry.picture(name);
     });
 }

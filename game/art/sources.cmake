@@ -15,4 +15,9 @@ list(APPEND GAME_SOURCES
   art/OfficeDesk.cpp
   art/Papers.cpp
   art/Screens.cpp
+  art/ScreenArt.cpp
+  art/ScreenArtBackdrops.cpp
+  art/ScreenArtPapers.cpp
+  art/ScreenArtFilm.cpp
+  art/ScreenArtNodes.cpp
 )

@@ -6,6 +6,7 @@
 #include "engine/core/SceneTree.hpp"
 #include "engine/nodes/Label.hpp"
 #include "engine/nodes/Sprite.hpp"
+#include "game/art/ScreenArtNodes.hpp"
 
 namespace game::film {
 namespace {
@@ -16,6 +17,8 @@ using engine::Label;
 using engine::Node;
 using engine::Node2D;
 using engine::Vec2;
+
+namespace sp = game::art::screen_pictures;
 
 constexpr int GRAIN_FRAMES = 4;
 
@@ -37,30 +40,11 @@ Label& glyph(Node& parent, const std::string& name, const std::string& text, Vec
     return l;
 }
 
-// A stiff paper-doll figure: head, body, arms, legs, facing the viewer.
-Node2D& figure(Node& parent, const std::string& name, Vec2 at, Color body, bool monster) {
+// The film's figure, its middle at `at`: the man in the grey suit, or the thing that copies him.
+Node2D& figure(Node& parent, const std::string& name, Vec2 at, bool monster) {
     auto& f = parent.add<Node2D>(name);
     f.position = at;
-    rect(f, "Body", {-70, -120}, {140, 260}, body);
-    rect(f, "Left_Leg", {-60, 140}, {45, 160}, FILM_INK);
-    rect(f, "Right_Leg", {15, 140}, {45, 160}, FILM_INK);
-    rect(f, "Left_Arm", {-110, -110}, {40, 220}, body);
-    rect(f, "Right_Arm", {70, -110}, {40, 220}, body);
-    auto& head = rect(f, "Head", {-60, -250}, {120, 120}, monster ? FILM_GREY : FILM_WHITE);
-    rect(head, "Outline_Top", {-6, -6}, {132, 6}, FILM_INK);
-    rect(head, "Outline_Bottom", {-6, 120}, {132, 6}, FILM_INK);
-    rect(head, "Outline_Left", {-6, 0}, {6, 120}, FILM_INK);
-    rect(head, "Outline_Right", {120, 0}, {6, 120}, FILM_INK);
-    rect(head, "Eye_L", {28, 40}, {16, 16}, FILM_INK);
-    rect(head, "Eye_R", {76, 40}, {16, 16}, FILM_INK);
-    if (monster) {
-        // One eye too many and a mouth that does not stop.
-        rect(head, "Eye_3", {52, 14}, {16, 22}, FILM_RED);
-        rect(head, "Mouth", {30, 78}, {60, 30}, FILM_RED);
-        for (int i = 0; i < 5; ++i) rect(head, "Tooth" + std::to_string(i), {32.0 + i * 12, 78}, {6, 12}, FILM_WHITE);
-    } else {
-        rect(head, "Mouth", {40, 86}, {40, 8}, FILM_INK);
-    }
+    game::art::add_screen_picture(f, "Picture", monster ? sp::FILM_DOPPELGANGER : sp::FILM_HUMAN, {-140, -270});
     return f;
 }
 
@@ -106,77 +90,57 @@ Node2D& add_big_glyph(Node& parent, const std::string& name, const std::string& 
 }
 
 void add_countdown_face(Node& countdown) {
-    // The leader: crosshairs and a ring, drawn as bars and a glyph.
-    rect(countdown, "Cross_H", {0, 536}, {1920, 8}, FILM_GREY);
-    rect(countdown, "Cross_V", {956, 0}, {8, 1080}, FILM_GREY);
-    glyph(countdown, "Ring", "◯", {960, 560}, 700, FILM_GREY);
+    // The leader: crosshairs, the ring and the sweep behind the digits.
+    game::art::add_screen_picture(countdown, "Ring", sp::FILM_LEADER, {0, 0});
 }
 
 Node2D& add_ddd_logo(Node& parent, const std::string& name, const std::string& motto) {
     auto& logo = parent.add<Node2D>(name);
-    auto& shield = rect(logo, "Shield", {660, 170}, {600, 420}, FILM_INK);
-    rect(shield, "Inner", {20, 20}, {560, 380}, FILM_WHITE);
-    glyph(logo, "Letters", "D.D.D.", {960, 380}, 150, FILM_INK);
+    game::art::add_screen_picture(logo, "Shield", sp::FILM_LOGO, {640, 150});
     glyph(logo, "Motto", motto, {960, 660}, 46, FILM_INK);
     return logo;
 }
 
 void add_film_pictures(Node& logos) {
-    auto& human = figure(logos, "Human", {-300, 560}, FILM_GREY, false);
+    using game::art::add_screen_picture;
+    auto& human = figure(logos, "Human", {-300, 560}, false);
     human.visible = true;
-    figure(logos, "Human2", {960, 560}, FILM_GREY, false).visible = false;
-    figure(logos, "Doppelganger", {960, 560}, FILM_INK, true).visible = false;
-    auto& arrow = glyph(logos, "Arrow", "→", {900, 420}, 200, FILM_RED);
+    figure(logos, "Human2", {960, 560}, false).visible = false;
+    figure(logos, "Doppelganger", {960, 560}, true).visible = false;
+    auto& arrow = logos.add<Node2D>("Arrow");
     arrow.visible = false;
+    add_screen_picture(arrow, "Picture", sp::FILM_ARROW, Vec2{900, 420} - sp::FILM_ARROW.size() / 2.0);
     auto& building = logos.add<Node2D>("Building");
     building.visible = false;
-    rect(building, "Block", {1150, 160}, {420, 700}, FILM_GREY);
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c)
-            rect(building, "Flat_" + std::to_string(r) + std::to_string(c), {1180.0 + c * 100, 200.0 + r * 200},
-                 {60, 90}, FILM_WHITE);
+    add_screen_picture(building, "Block", sp::FILM_BUILDING, {1130, 140});
     auto& blood = logos.add<Node2D>("Blood");
     blood.visible = false;
-    rect(blood, "Pool", {1100, 780}, {560, 90}, FILM_RED);
-    rect(blood, "Splash", {1240, 520}, {60, 260}, FILM_RED);
-    rect(blood, "Splash2", {1420, 600}, {40, 180}, FILM_RED);
+    add_screen_picture(blood, "Pool", sp::FILM_BLOOD, {1070, 470});
 
     // The office seen from above, with a highlight frame for each station.
     auto& office = logos.add<Node2D>("Office");
     office.visible = false;
-    rect(office, "Floor", {360, 140}, {1200, 700}, FILM_WHITE);
-    rect(office, "Wall", {360, 140}, {1200, 24}, FILM_INK);
-    rect(office, "Glass", {760, 150}, {400, 40}, FILM_GREY);
-    rect(office, "Desk", {560, 420}, {800, 200}, FILM_GREY);
-    rect(office, "Folder_A", {1400, 300}, {110, 140}, FILM_INK);
-    rect(office, "Folder_B", {1400, 460}, {110, 140}, FILM_INK);
-    rect(office, "Folder_C", {1400, 620}, {110, 140}, FILM_INK);
+    add_screen_picture(office, "Plan", sp::FILM_OFFICE, {340, 120});
     struct Station {
         const char* name;
-        engine::Rect r;
+        Vec2 at;
     };
-    const Station stations[] = {{"Window", {740, 130, 440, 80}},   {"Folders", {1380, 280, 150, 500}},
-                                {"Micro", {600, 440, 220, 140}},   {"Hatch", {860, 200, 200, 90}},
-                                {"Buttons", {1080, 440, 240, 140}}, {"Emergency", {1240, 630, 140, 140}},
-                                {"Phone", {580, 630, 200, 150}}};
-    for (const Station& s : stations) {
-        auto& h = logos.add<Node2D>(s.name);
+    const Station stations[] = {{"Window", {740, 130}},  {"Folders", {1380, 280}}, {"Micro", {600, 440}},
+                                {"Hatch", {860, 200}},   {"Buttons", {1080, 440}}, {"Emergency", {1240, 630}},
+                                {"Phone", {580, 630}}};
+    for (size_t i = 0; i < std::size(stations); ++i) {
+        auto& h = logos.add<Node2D>(stations[i].name);
         h.visible = false;
-        rect(h, "Top", {s.r.x, s.r.y}, {s.r.w, 10}, FILM_RED);
-        rect(h, "Bottom", {s.r.x, s.r.y + s.r.h - 10}, {s.r.w, 10}, FILM_RED);
-        rect(h, "Left", {s.r.x, s.r.y}, {10, s.r.h}, FILM_RED);
-        rect(h, "Right", {s.r.x + s.r.w - 10, s.r.y}, {10, s.r.h}, FILM_RED);
+        add_screen_picture(h, "Frame", sp::FILM_HIGHLIGHTS[i], stations[i].at);
     }
-    auto& at_window = figure(logos, "Human_window", {660, 262}, FILM_GREY, false);
+    auto& at_window = figure(logos, "Human_window", {660, 262}, false);
     at_window.scale = {0.35, 0.35};
     at_window.visible = false;
 
     auto& henry = logos.add<Node2D>("Henry");
     henry.visible = false;
-    auto& frame = rect(henry, "Frame", {690, 120}, {540, 620}, FILM_INK);
-    rect(frame, "Photo", {20, 20}, {500, 520}, FILM_WHITE);
-    figure(henry, "Portrait", {960, 520}, FILM_GREY, false).scale = {0.9, 0.9};
-    glyph(henry, "Name", "HENRY", {960, 700}, 56, FILM_WHITE);
+    add_screen_picture(henry, "Frame", sp::FILM_HENRY, {680, 110});
+    glyph(henry, "Name", "HENRY", {960, 690}, 56, FILM_WHITE);
 }
 
 void add_eyes(Node& trypo, int count) {
@@ -186,10 +150,12 @@ void add_eyes(Node& trypo, int count) {
         auto& eye = trypo.add<Node2D>(i == 1 ? "Eye" : "Eye" + std::to_string(i));
         const int col = (i - 1) % 5, row = (i - 1) / 5;
         eye.position = {360.0 + col * 300 + jitter(rng), 220.0 + row * 320 + jitter(rng)};
-        rect(eye, "White", {-110, -60}, {220, 120}, FILM_WHITE);
-        rect(eye, "Iris", {-45, -45}, {90, 90}, Color::hex(0x5b3a1e));
-        rect(eye, "Pupil", {-20, -20}, {40, 40}, FILM_INK);
-        rect(eye, "Vein", {50, -8}, {60, 5}, FILM_RED);
+        const std::string kind = game::art::pictures::frame(sp::FILM_EYE.name, 1 + (i * 7) % sp::FILM_EYE_KINDS);
+        auto& picture = eye.add<engine::Sprite>("Picture", kind);
+        picture.size_hint = sp::FILM_EYE.size();
+        // Crowded and of uneven sizes, so they press in on one another.
+        const double grow = 1.25 + 0.1 * ((i * 5) % 4);
+        picture.scale = {grow, grow};
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/nodes/AudioPlayer.hpp"
 #include "engine/nodes/Button.hpp"
 #include "engine/nodes/Label.hpp"
+#include "game/art/ScreenArtNodes.hpp"
 #include "game/screens/ShiftRank.hpp"
 #include "game/screens/ScreenKit.hpp"
 #include "game/screens/Trophie.hpp"
@@ -46,8 +47,9 @@ Global& Game_Over::global() const { return Global::of(*this); }
 void Game_Over::build() {
     using namespace engine;
     using namespace screens;
-    add<ColorRect>("Wall", Vec2{1920, 1080}, look::WALL_TEAL_DEEP);
-    add_paper(*this, "Paper", {260, 90}, {1400, 760}, look::PAPER, 5);
+    namespace sp = art::screen_pictures;
+    art::add_screen_picture(*this, "Wall", sp::RESULTS_BACK, {0, 0});
+    art::add_screen_picture(*this, "Paper", sp::RESULTS_SHEET, {255, 85});
 
     auto label = [&](const char* name, Vec2 pos, int size) -> Label& {
         auto& l = add_label(*this, name, pos, {1100, 90}, size, look::INK);
@@ -68,14 +70,13 @@ void Game_Over::build() {
     blood_ = &blood;
     blood.position = {1250, 560};
     blood.rotation_degrees = -18;
-    blood.add<ColorRect>("Smear", Vec2{420, 70}, Color{0.45, 0.03, 0.03, 0.85});
-    auto& drip = blood.add<ColorRect>("Drip", Vec2{40, 190}, Color{0.45, 0.03, 0.03, 0.85});
-    drip.position = {260, 40};
+    art::add_screen_picture(blood, "Smear", sp::BLOOD_SMEAR, {-40, -60});
 
     auto link = [&](const char* name, Vec2 pos) -> Button& {
         auto& b = add_text_button(*this, name, pos, {560, 70}, 30, look::WALL_TEAL);
         b.text_style.role = FontRole::Paper;
         b.text_style.outline_size = 0;
+        art::set_button_pictures(b, sp::LINK_BUTTON);
         return b;
     };
     neighbor_info_ = &link("Neighbor_info", {1060, 420});
@@ -84,17 +85,19 @@ void Game_Over::build() {
     // The details folder slides in from beyond the left edge.
     details_ = &add<Node2D>("Details");
     details_->z_index = 10;
-    add_paper(*details_, "Folder", {-760, 110}, {700, 860}, look::FOLDER_MANILA, 5);
-    add_paper(*details_, "Sheet", {-730, 140}, {640, 800}, look::PAPER, 3);
+    art::add_screen_picture(*details_, "Folder", sp::DETAILS_FOLDER, {-770, 100});
     details_title_ = &add_label(*details_, "Title", {-700, 160}, {580, 80}, 48, look::INK);
     details_title_->style.role = FontRole::Paper;
     details_info_ = &add_label(*details_, "Info", {-700, 250}, {580, 600}, 30, look::INK);
     details_info_->style.role = FontRole::Paper;
     details_ok_ = &add_text_button(*details_, "Ok", {-490, 860}, {180, 70}, 44);
     details_ok_->text = "Ok";
+    art::set_button_pictures(*details_ok_, sp::INK_BUTTON_SMALL);
 
     auto leave_button = [&](const char* name, Vec2 pos) -> Button& {
-        return add_text_button(*this, name, pos, {330, 90}, 48);
+        auto& b = add_text_button(*this, name, pos, {330, 90}, 48);
+        art::set_button_pictures(b, sp::INK_BUTTON);
+        return b;
     };
     play_again_ = &leave_button("Play_Again", {260, 900});
     record_ = &leave_button("Record", {620, 900});

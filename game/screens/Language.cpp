@@ -1,5 +1,6 @@
 #include "game/screens/Language.hpp"
 
+#include "game/art/ScreenArtNodes.hpp"
 #include "game/state/Global.hpp"
 
 namespace game::screens {
@@ -13,14 +14,7 @@ Language::Language() : engine::Node2D("Language") { build_scene(); }
 // Scene description: a dark wall, one sheet of yellowed paper pinned under the tube, and the three
 // language buttons, each written in its own language (the same whatever the current language).
 void Language::build_scene() {
-    add<engine::ColorRect>("Background", Vec2{1920, 1080}, look::WALL_TEAL_DARK);
-    auto& band = add<engine::ColorRect>("Wainscot", Vec2{1920, 380}, look::WALL_OLIVE_DARK);
-    band.position = {0, 700};
-    auto& tube = add_paper(*this, "Tube", {660, 60}, {600, 26}, look::TUBE_LIGHT);
-    (void)tube;
-    auto& sheet = add_paper(*this, "Sheet", {610, 200}, {700, 680}, look::PAPER, 6);
-    auto& pin = add_paper(sheet, "Pin", {340, 14}, {26, 26}, look::DANGER_RED);
-    (void)pin;
+    art::add_screen_picture(*this, "Background", art::screen_pictures::LANGUAGE_BACK, {0, 0});
 
     struct Choice {
         const char* node;
@@ -36,6 +30,7 @@ void Language::build_scene() {
     for (const Choice& c : choices) {
         auto& b = add_text_button(*this, c.node, {710, c.y - 60}, {500, 120}, 72);
         b.text = c.text;
+        art::set_button_pictures(b, art::screen_pictures::INK_BUTTON);
         b.pressed.connect(*this, [this, h = c.handler] { (this->*h)(); });
         b.mouse_entered.connect(*this, [this, &b] {
             _play_sfx(SELECT);

@@ -3,7 +3,11 @@
 #include "game/screens/Menu.hpp"
 #include "game/screens/OptionsFolder.hpp"
 
+#include "game/art/ScreenArtNodes.hpp"
+
 namespace game::screens {
+
+namespace sp = art::screen_pictures;
 
 Menu::Menu() : engine::Node2D("Menu") { build_scene(); }
 
@@ -16,16 +20,15 @@ void Menu::build_scene() {
     title.style.outline_color = look::OUTLINE;
     title.style.outline_size = 10;
     title.style.wrap = false;
-    auto& rule = stage_->add<engine::ColorRect>("Title_Rule", Vec2{600, 10}, look::DANGER_RED);
-    rule.position = {230, 262};
+    art::add_screen_picture(*stage_, "Title_Rule", sp::MENU_TITLE_RULE, {220, 252});
 
-    add_paper(*stage_, "Note", {240, 330}, {580, 560}, look::PAPER_SHADE, 6);
-    add_paper(*stage_, "Note_Pin", {515, 345}, {30, 30}, look::DANGER_RED);
+    art::add_screen_picture(*stage_, "Note", sp::MENU_NOTE, {225, 315});
     const char* names[] = {"Play", "Record", "Options", "Quit"};
     void (Menu::*handlers[])() = {&Menu::_on_play_pressed, &Menu::_on_record_pressed, &Menu::_on_options_pressed,
                                   &Menu::_on_quit_pressed};
     for (int i = 0; i < 4; ++i) {
         auto& b = add_text_button(*stage_, names[i], {300, 400.0 + i * 120}, {460, 105}, 64);
+        art::set_button_pictures(b, sp::INK_BUTTON);
         b.disabled = true;
         b.modulate.a = 0;
         b.pressed.connect(*this, [this, h = handlers[i]] { (this->*h)(); });
@@ -51,48 +54,10 @@ void Menu::build_scene() {
     music_->loop = true;
 }
 
-// The wall is wider and taller than the view so the camera can sway over it.
+// The wall is wider and taller than the view so the camera can sway over it: the night lobby, the
+// security window with someone waiting behind the glass, and the desk along the bottom.
 void Menu::build_background(engine::Node2D& stage) {
-    auto& wall = stage.add<engine::ColorRect>("Background", Vec2{2290, 1200}, look::WALL_TEAL);
-    wall.position = {-180, -60};
-    auto& upper = stage.add<engine::ColorRect>("Wall_Shadow", Vec2{2290, 170}, look::WALL_TEAL_DARK);
-    upper.position = {-180, -60};
-    auto& wainscot = stage.add<engine::ColorRect>("Wainscot", Vec2{2290, 380}, look::WALL_OLIVE);
-    wainscot.position = {-180, 760};
-    auto& trim = stage.add<engine::ColorRect>("Wainscot_Trim", Vec2{2290, 14}, look::OUTLINE);
-    trim.position = {-180, 752};
-
-    // The tube's light falls off in three flat steps, like layers of cut tissue.
-    for (int i = 0; i < 3; ++i) {
-        auto& glow = stage.add<engine::ColorRect>("Tube_Glow_" + std::to_string(i + 1),
-                                                  Vec2{1300.0 - i * 300, 900.0 - i * 250}, Color{0.9, 0.94, 0.77, 0.035});
-        glow.position = {460.0 + i * 150, 60};
-    }
-    add_paper(stage, "Tube", {840, 36}, {540, 26}, look::TUBE_LIGHT);
-
-    // The security window, shutter half down, and someone waiting behind the glass.
-    add_paper(stage, "Window_Frame", {1020, 210}, {640, 460}, look::WALL_OLIVE_DARK, 8);
-    auto& glass = stage.add<engine::ColorRect>("Window_Glass", Vec2{580, 400}, look::WALL_TEAL_DEEP);
-    glass.position = {1050, 240};
-    auto& shoulders = stage.add<engine::ColorRect>("Visitor_Shoulders", Vec2{300, 150}, Color::hex(0x0d1716));
-    shoulders.position = {1190, 490};
-    auto& head = stage.add<engine::ColorRect>("Visitor_Head", Vec2{130, 160}, Color::hex(0x0d1716));
-    head.position = {1275, 340};
-    for (int i = 0; i < 2; ++i) {
-        auto& eye = stage.add<engine::ColorRect>(i == 0 ? "Visitor_Eye_Left" : "Visitor_Eye_Right", Vec2{18, 10},
-                                                 look::TUBE_LIGHT);
-        eye.position = {1300.0 + i * 62, 402};
-    }
-    for (int i = 0; i < 5; ++i) {
-        auto& slat = stage.add<engine::ColorRect>("Shutter_" + std::to_string(i + 1), Vec2{580, 30},
-                                                  i % 2 ? look::PAPER_LINE : look::PAPER_SHADE);
-        slat.position = {1050, 240.0 + i * 30};
-    }
-
-    add_paper(stage, "Desk", {-180, 1000}, {2290, 150}, Color::hex(0x4a311d), 6);
-    add_paper(stage, "Desk_Top", {-180, 985}, {2290, 30}, Color::hex(0x6b4a2e), 6);
-    add_paper(stage, "Desk_Paper", {1180, 945}, {260, 70}, look::PAPER, 4);
-    add_paper(stage, "Alarm_Button", {1560, 935}, {90, 60}, look::DANGER_RED, 5);
+    art::add_screen_picture(stage, "Background", sp::MENU_BACK, {-180, -60});
 }
 
 void Menu::build_game_mode_folder(engine::Node2D& camera) {
@@ -100,11 +65,13 @@ void Menu::build_game_mode_folder(engine::Node2D& camera) {
     game_mode_->position = GAME_MODES_FOLDER_INITIAL_POS;
     auto& folder = *game_mode_;
 
-    add_folder_body(folder);
+    art::add_screen_picture(folder, "Body", sp::MENU_FOLDER, folder_look::BODY_POS - Vec2{15, 15});
     const char* tabs[] = {"Arcade", "Game_mode_02", "Game_mode_03", "Game_mode_04", "Game_mode_05"};
     const char* tab_marks[] = {"I", "II", "III", "IV", "V"};
     for (int i = 0; i < 5; ++i) {
-        auto& tab = add_folder_tab(folder, tabs[i], "Divider_0" + std::to_string(i + 1), tab_marks[i], i);
+        const std::string divider = "Divider_0" + std::to_string(i + 1);
+        auto& tab = add_folder_tab(folder, tabs[i], divider, tab_marks[i], i);
+        art::dress_folder_tab(folder, tab, divider);
         tab.pressed.connect(*this, [this, i] { choose_mode_tab(i); });
     }
 
@@ -127,6 +94,8 @@ void Menu::build_game_mode_folder(engine::Node2D& camera) {
         if (!p.buttons) continue;
         auto& play = add_text_button(panel, "Play", {80, 740}, {320, 110}, 56);
         auto& back = add_text_button(panel, "Menu", {450, 740}, {320, 110}, 56);
+        art::set_button_pictures(play, sp::INK_BUTTON);
+        art::set_button_pictures(back, sp::INK_BUTTON);
         play.disabled = back.disabled = true;
         const bool arcade = std::string(p.name) == "Arcade_mode";
         play.pressed.connect(*this, [this, arcade] { arcade ? _on_play_arcade_pressed() : _on_nightmare_play_pressed(); });

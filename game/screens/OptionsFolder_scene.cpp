@@ -1,6 +1,7 @@
 // The options folder's scene description: five tabs over one folder, a page per tab, and Ok.
 #include "engine/core/SceneTree.hpp"
 #include "engine/nodes/Button.hpp"
+#include "game/art/ScreenArtNodes.hpp"
 #include "game/screens/Menu.hpp"
 #include "game/screens/OptionsFolder.hpp"
 
@@ -8,16 +9,14 @@ namespace game::screens {
 
 namespace {
 
+namespace sp = art::screen_pictures;
+
 Vec2 on_body(double x, double y) { return folder_look::BODY_POS + Vec2{x, y}; }
 
 // A sticky note with a few scribbled lines (no words: the page's labels carry the words).
 void add_sticky_note(engine::Node& folder, const std::string& name, Vec2 pos, Vec2 size) {
-    auto& note = add_paper(folder, name, pos, size, look::STICKY_NOTE, 4);
-    for (int i = 0; i < 3; ++i) {
-        auto& line = note.add<engine::ColorRect>("Line_" + std::to_string(i + 1), Vec2{size.x * (0.7 - 0.15 * i), 6},
-                                                 look::INK);
-        line.position = {size.x * 0.12, size.y * (0.3 + 0.2 * i)};
-    }
+    auto& note = art::add_screen_picture(folder, name, sp::STICKY_NOTE, pos);
+    note.scale = {size.x / sp::STICKY_NOTE.w, size.y / sp::STICKY_NOTE.h};
 }
 
 // A red pen tick, drawn over its check box.
@@ -25,12 +24,7 @@ void add_check_mark(engine::Node& folder, const std::string& name, Vec2 box) {
     auto& mark = folder.add<engine::Node2D>(name);
     mark.position = box;
     mark.visible = false;
-    auto& shorter = mark.add<engine::ColorRect>("Short", Vec2{40, 12}, look::DANGER_RED);
-    shorter.position = {14, 40};
-    shorter.rotation_degrees = 45;
-    auto& longer = mark.add<engine::ColorRect>("Long", Vec2{80, 12}, look::DANGER_RED);
-    longer.position = {30, 66};
-    longer.rotation_degrees = -55;
+    art::add_screen_picture(mark, "Tick", sp::CHECK_TICK, {-6, -30});
 }
 
 engine::Button& add_check_box(engine::Node& folder, const std::string& name, Vec2 pos) {
@@ -38,8 +32,14 @@ engine::Button& add_check_box(engine::Node& folder, const std::string& name, Vec
     b.position = pos;
     b.size = {80, 80};
     b.disabled = true;
-    add_paper(b, "Face", {0, 0}, b.size, look::PAPER, 6);
+    art::set_button_pictures(b, sp::CHECK_BOX);
     return b;
+}
+
+// A frame of darker card holding rows of choices, stretched over its rectangle.
+void add_card_frame(engine::Node& folder, const std::string& name, const sp::Picture& picture, Vec2 pos, Vec2 size) {
+    auto& frame = art::add_screen_picture(folder, name, picture, pos - Vec2{5, 5});
+    frame.scale = {(size.x + 10) / picture.w, (size.y + 10) / picture.h};
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ OptionsFolder::OptionsFolder(Menu& menu) : engine::Node2D("Options_Folder"), men
 }
 
 void OptionsFolder::build_scene() {
-    add_folder_body(*this);
+    art::add_screen_picture(*this, "Body", sp::MENU_FOLDER, folder_look::BODY_POS - Vec2{15, 15});
     struct TabSpec {
         const char* name;
         const char* divider;
@@ -65,6 +65,7 @@ void OptionsFolder::build_scene() {
                             {"Credits", "Divider_04", "★", &OptionsFolder::_on_credits_pressed}};
     for (int i = 0; i < 5; ++i) {
         auto& tab = add_folder_tab(*this, tabs[i].name, tabs[i].divider, tabs[i].mark, i);
+        art::dress_folder_tab(*this, tab, tabs[i].divider);
         tab.pressed.connect(*this, [this, h = tabs[i].handler] { (this->*h)(); });
     }
     build_language_page();
@@ -75,6 +76,7 @@ void OptionsFolder::build_scene() {
 
     auto& ok = add_text_button(*this, "Ok", on_body(520, 770), {260, 100}, 56);
     ok.text = "Ok";
+    art::set_button_pictures(ok, sp::INK_BUTTON_SMALL);
     ok.disabled = true;
     ok.pressed.connect(*this, [this] { _on_ok_pressed(); });
     ok.mouse_entered.connect(*this, [this, &ok] {
@@ -106,6 +108,7 @@ void OptionsFolder::build_language_page() {
     for (int i = 0; i < 3; ++i) {
         auto& b = add_text_button(*this, choices[i].name, on_body(125, 330.0 + i * 150), {600, 115}, 64);
         b.text = choices[i].text;
+        art::set_button_pictures(b, sp::INK_BUTTON_WIDE);
         b.pressed.connect(*this, [this, h = choices[i].handler] { (this->*h)(); });
         b.mouse_entered.connect(*this, [this, &b] {
             if (b.disabled) return;
@@ -122,8 +125,7 @@ void OptionsFolder::build_sound_page() {
         const std::string n = "0" + std::to_string(i + 1);
         const double y = 300.0 + i * 260;
         add_label(*this, i == 0 ? "Label_Sound" : "Label_Music", on_body(100, y - 40), {600, 70}, 48);
-        auto& track = add_paper(*this, "Slider_" + n, on_body(110, y + 80), {630, 18}, look::WALL_TEAL_DARK, 4);
-        (void)track;
+        art::add_screen_picture(*this, "Slider_" + n, sp::SLIDER_TRACK, on_body(105, y + 74));
         auto& slider = add<engine::Slider>("Circle_Slider_" + n);
         slider.position = on_body(100, y + 40);
         slider.size = {650, 100};
@@ -132,6 +134,7 @@ void OptionsFolder::build_sound_page() {
         slider.step = VOLUME_SLIDER_STEP;
         slider.track_color = {0, 0, 0, 0};
         slider.grabber_color = look::DANGER_RED;
+        slider.texture_grabber = std::string(sp::SLIDER_KNOB.name);
         slider.editable = false;
     }
     auto& sound = get<engine::Slider>("Circle_Slider_01");
@@ -143,7 +146,7 @@ void OptionsFolder::build_sound_page() {
 }
 
 void OptionsFolder::build_size_page() {
-    add_paper(*this, "Checkboxes", on_body(70, 110), {710, 600}, look::PAPER_SHADE, 4);
+    add_card_frame(*this, "Checkboxes", sp::OPTIONS_BOX, on_body(70, 110), {710, 600});
     const char* labels[] = {"Label_960X540", "Label_1280X720", "Label_1920X1080", "Label_Fullscreen"};
     const char* fixed[] = {"960 x 540", "1280 x 720", "1920 x 1080", ""};
     void (OptionsFolder::*handlers[])() = {&OptionsFolder::_on_check_button_01_pressed,
@@ -180,7 +183,7 @@ void OptionsFolder::build_accessibility_page() {
     };
     for (int i = 0; i < 6; ++i) {
         const double y = 40.0 + i * 116;
-        add_paper(*this, rows[i].frame, on_body(60, y), {730, 100}, look::PAPER_SHADE, 4);
+        add_card_frame(*this, rows[i].frame, sp::OPTIONS_ROW, on_body(60, y), {730, 100});
         const Vec2 box = on_body(80, y + 10);
         auto& b = add_check_box(*this, rows[i].button, box);
         b.pressed.connect(*this, [this, h = rows[i].handler] { (this->*h)(); });
@@ -202,9 +205,11 @@ void OptionsFolder::build_credits_page() {
     }
     auto& next = add_text_button(*this, "Next", on_body(80, 770), {200, 100}, 64);
     next.text = "→";
+    art::set_button_pictures(next, sp::INK_BUTTON_SMALL);
     next.pressed.connect(*this, [this] { _on_next_pressed(); });
     auto& back = add_text_button(*this, "Next2", on_body(80, 770), {200, 100}, 64);
     back.text = "←";
+    art::set_button_pictures(back, sp::INK_BUTTON_SMALL);
     back.pressed.connect(*this, [this] { _on_next_2_pressed(); });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/nodes/Button.hpp"
 #include "engine/nodes/Label.hpp"
 #include "engine/platform/Platform.hpp"
+#include "game/art/ScreenArtNodes.hpp"
 #include "game/screens/VolumeMapping.hpp"
 #include "game/state/Global.hpp"
 
@@ -46,21 +47,23 @@ void Pause::build() {
     menu_folder_ = &add<Node2D>("Menu");
     menu_folder_->position = PAUSE_FOLDER_INITIAL_POS;
     menu_folder_->rotation_degrees = PAUSE_FOLDER_INITIAL_ROT;
+    namespace sp = art::screen_pictures;
     const Vec2 half = FOLDER_SIZE / 2.0;
-    add_paper(*menu_folder_, "Cover", Vec2{0, 0} - half, FOLDER_SIZE, look::FOLDER_MANILA, 6);
-    add_paper(*menu_folder_, "Tab", Vec2{-half.x + 60, -half.y - 60}, {320, 70}, look::FOLDER_MANILA, 6);
+    art::add_screen_picture(*menu_folder_, "Tab", sp::PAUSE_TAB, {-half.x + 50, -half.y - 70});
+    art::add_screen_picture(*menu_folder_, "Cover", sp::PAUSE_FOLDER, Vec2{-10, -10} - half);
     word_label_ = &add_label(*menu_folder_, "Label", {half.x - 60, half.y + 40}, {300, 70}, 44, look::INK);
     word_label_->rotation_degrees = 180;  // upright while the folder lies turned over
     word_label_->style.role = FontRole::Hand;
 
     content_ = &menu_folder_->add<Node2D>("Folder_Content");
-    add_paper(*content_, "Sheet", Vec2{-half.x + 40, -half.y + 40}, FOLDER_SIZE - Vec2{80, 80}, look::PAPER, 3);
+    art::add_screen_picture(*content_, "Sheet", sp::PAUSE_SHEET, Vec2{-half.x + 35, -half.y + 35});
     title_ = &add_label(*content_, "Title", {-400, -400}, {800, 90}, 64, look::INK, HAlign::Center);
     title_->style.role = FontRole::Paper;
 
     auto button = [&](const char* name, double y) -> Button& {
         auto& b = add_text_button(*content_, name, {-560, y}, {420, 90}, 54, look::WALL_TEAL);
         b.text_style.outline_size = 2;
+        art::set_button_pictures(b, sp::CARD_BUTTON);
         return b;
     };
     continue_ = &button("Continue", -250);
@@ -78,6 +81,8 @@ void Pause::build() {
         s.step = 1;
         s.track_color = look::PAPER_LINE;
         s.grabber_color = look::WALL_TEAL;
+        s.texture_track = std::string(sp::SLIDER_TRACK.name);
+        s.texture_grabber = std::string(sp::SLIDER_KNOB.name);
         return s;
     };
     slider_sound_ = &slider("Circle_Slider_01", -210);
@@ -92,6 +97,7 @@ void Pause::build() {
         b.position = check_pos[i];
         b.size = {80, 80};
         b.fill = look::PAPER_SHADE;
+        art::set_button_pictures(b, sp::CHECK_BOX);
         check_buttons_[static_cast<size_t>(i)] = &b;
         auto& mark = content_->add<Label>("Check_" + n, "X");
         mark.position = check_pos[i] + Vec2{8, -6};

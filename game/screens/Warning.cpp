@@ -1,6 +1,7 @@
 #include "game/screens/Warning.hpp"
 
 #include "engine/core/SceneTree.hpp"
+#include "game/art/ScreenArtNodes.hpp"
 #include "game/state/Global.hpp"
 
 namespace game::screens {
@@ -23,9 +24,8 @@ Warning::Warning() : engine::Node2D("Warning") { build_scene(); }
 
 // Scene description: a dark wall and a red-ruled notice in the middle; both texts start invisible.
 void Warning::build_scene() {
-    add<engine::ColorRect>("Background", Vec2{1920, 1080}, look::WALL_TEAL_DEEP);
-    auto& rule = add<engine::ColorRect>("Rule", Vec2{900, 8}, look::DANGER_RED);
-    rule.position = {510, 420};
+    art::add_screen_picture(*this, "Background", art::screen_pictures::WARNING_BACK, {0, 0});
+    auto& rule = art::add_screen_picture(*this, "Rule", art::screen_pictures::WARNING_RULE, {500, 404});
     rule.modulate.a = 0;
 
     warning_ = &add_label(*this, "Warning", {360, 250}, {1200, 150}, 120, look::DANGER_RED, engine::HAlign::Center);

@@ -4,4 +4,5 @@ list(APPEND TEST_SOURCES
   art/OfficeArtTest.cpp
   art/PhotoTest.cpp
   art/PictureNamesTest.cpp
+  art/ScreenArtTest.cpp
 )
