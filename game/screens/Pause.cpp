@@ -51,8 +51,11 @@ void Pause::build() {
     const Vec2 half = FOLDER_SIZE / 2.0;
     art::add_screen_picture(*menu_folder_, "Tab", sp::PAUSE_TAB, {-half.x + 50, -half.y - 70});
     art::add_screen_picture(*menu_folder_, "Cover", sp::PAUSE_FOLDER, Vec2{-10, -10} - half);
-    word_label_ = &add_label(*menu_folder_, "Label", {half.x - 60, half.y + 40}, {300, 70}, 44, look::INK);
-    word_label_->rotation_degrees = 180;  // upright while the folder lies turned over
+    // On the tab, where the folded folder peeks into the top-left corner of the view; turned so it
+    // reads upright while the folder lies turned over.
+    word_label_ = &add_label(*menu_folder_, "Label", {-400, -442}, {200, 70}, 40, look::INK, HAlign::Center);
+    word_label_->style.valign = VAlign::Center;
+    word_label_->rotation_degrees = 180;
     word_label_->style.role = FontRole::Hand;
 
     content_ = &menu_folder_->add<Node2D>("Folder_Content");
