@@ -48,12 +48,6 @@ engine::Label& add_label(engine::Node& parent, const std::string& name, Vec2 pos
 
 void set_outline(engine::Button& button, Color colour) { button.text_style.outline_color = colour; }
 
-void add_folder_body(engine::Node& folder) {
-    using namespace folder_look;
-    add_paper(folder, "Body", BODY_POS, BODY_SIZE, look::FOLDER_MANILA, 6);
-    add_paper(folder, "Sheet", BODY_POS + Vec2{30, 30}, BODY_SIZE - Vec2{60, 60}, look::PAPER, 3);
-}
-
 engine::Button& add_folder_tab(engine::Node& folder, const std::string& name, const std::string& divider,
                                const std::string& mark, int index) {
     using namespace folder_look;

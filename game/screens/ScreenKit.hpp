@@ -82,8 +82,6 @@ inline constexpr Vec2 BODY_SIZE{850, 980};
 inline constexpr Vec2 TAB_SIZE{150, 70};
 inline constexpr double TAB_STEP = 165;
 }  // namespace folder_look
-// The folder's body with its sheet of paper.
-void add_folder_body(engine::Node& folder);
 // Tab `index` along the top of the body, with its divider line; the tab starts disabled.
 engine::Button& add_folder_tab(engine::Node& folder, const std::string& name, const std::string& divider,
                                const std::string& mark, int index);
