@@ -9,6 +9,7 @@
 #include "game/sound/SoundNames.hpp"
 #include "game/state/Global.hpp"
 #include "game/visitors/Chester_quiz.hpp"
+#include "game/visitors/VisitorMotion.hpp"
 
 namespace game {
 namespace {
@@ -53,38 +54,18 @@ const art::FigureDescription& chester_figure() {
     return description;
 }
 
-engine::PropertyTrack bob(const engine::Node2D& node, const std::string& path, double length, double lift) {
-    const double y = node.position.y;
-    return {path, "position:y", {{0.0, y}, {length / 2, y + lift}, {length, y}}};
-}
-
-engine::Animation looped(double length, std::vector<engine::PropertyTrack> tracks) {
-    engine::Animation a;
-    a.length = length;
-    a.loop = true;
-    a.tracks = std::move(tracks);
-    return a;
-}
-
 }  // namespace
 
 Chester::Chester() : Visitor("Chester") {
     name_char = "Chester";
     art::build_figure(*this, chester_figure());
     mouth_ = find_as<engine::AnimatedSprite>("Head/Mouth");
-    const auto& head = get<engine::Node2D>("Head");
-    const auto& body = get<engine::Node2D>("Body");
-    animation_ = &add<engine::AnimationPlayer>("Animation");
-    animation_->add_animation("IDLE", looped(3.0, {bob(body, "Body", 3.0, 3), bob(head, "Head", 3.0, 3)}));
-    animation_->add_animation("WALK", looped(0.4, {bob(body, "Body", 0.4, -8), bob(head, "Head", 0.4, -8)}));
-    talk_ = &add<engine::AnimationPlayer>("Talk");
-    engine::Animation speaking = looped(0.4, {});
-    speaking.calls.push_back({0.0, [this] {
-                                  const auto& names = chester_figure().mouth_animations;
-                                  const std::string& want = is_evil ? names.doppel_talk : names.talk;
-                                  if (mouth_ && mouth_->animation() != want) mouth_->play(want);
-                              }});
-    talk_->add_animation("TALK", std::move(speaking));
+    animation_ = &add_idle_and_walk(*this, {3.0, 3, 3}, {0.4, -8, -8});
+    talk_ = &add_talk(*this, [this] {
+        const auto& names = chester_figure().mouth_animations;
+        const std::string& want = is_evil ? names.doppel_talk : names.talk;
+        if (mouth_ && mouth_->animation() != want) mouth_->play(want);
+    });
     for (int i = 1; i <= 8; ++i) {
         const std::string sound = i <= 4 ? sound_names::voice(SPEAKER, i) : sound_names::monster_voice(SPEAKER, i - 4);
         auto& voice = add<engine::AudioPlayer>("Voice_0" + std::to_string(i), sound);

@@ -7,6 +7,7 @@
 #include "game/art/FigureRegistry.hpp"
 #include "game/sound/SoundNames.hpp"
 #include "game/state/Global.hpp"
+#include "game/visitors/VisitorMotion.hpp"
 
 namespace game {
 namespace {
@@ -57,31 +58,14 @@ const art::FigureDescription& clown_figure() {
     return description;
 }
 
-engine::PropertyTrack bob(const engine::Node2D& node, const std::string& path, double length, double lift) {
-    const double y = node.position.y;
-    return {path, "position:y", {{0.0, y}, {length / 2, y + lift}, {length, y}}};
-}
-
-engine::Animation looped(double length, std::vector<engine::PropertyTrack> tracks) {
-    engine::Animation a;
-    a.length = length;
-    a.loop = true;
-    a.tracks = std::move(tracks);
-    return a;
-}
-
 }  // namespace
 
 Clown::Clown() : Visitor("Clown") {
     name_char = "Clown";
     current_text = {""};
     art::build_figure(*this, clown_figure());
-    const auto& head = get<engine::Node2D>("Head");
-    const auto& body = get<engine::Node2D>("Body");
-    animation_ = &add<engine::AnimationPlayer>("Animation");
     // He breathes slowly and sways a little, always a beat too long.
-    animation_->add_animation("IDLE", looped(4.0, {bob(body, "Body", 4.0, 4), bob(head, "Head", 4.0, 6)}));
-    animation_->add_animation("WALK", looped(0.5, {bob(body, "Body", 0.5, -10), bob(head, "Head", 0.5, -10)}));
+    animation_ = &add_idle_and_walk(*this, {4.0, 4, 6}, {0.5, -10, -10});
     footsteps_ = &add<engine::AudioPlayer>("Footsteps", std::string(sound_names::FOOTSTEPS));
 }
 

@@ -5,26 +5,10 @@
 #include "game/sound/SoundNames.hpp"
 #include "game/sound/VoiceCast.hpp"
 #include "game/state/Global.hpp"
+#include "game/visitors/VisitorMotion.hpp"
 
 namespace game {
 
-namespace {
-
-engine::Animation looped(double length, std::vector<engine::PropertyTrack> tracks) {
-    engine::Animation a;
-    a.length = length;
-    a.loop = true;
-    a.tracks = std::move(tracks);
-    return a;
-}
-
-// A track that moves a node's y by up to `lift` pixels from where it stands and back.
-engine::PropertyTrack bob(const engine::Node2D& node, const std::string& path, double length, double lift) {
-    const double y = node.position.y;
-    return {path, "position:y", {{0.0, y}, {length / 2, y + lift}, {length, y}}};
-}
-
-}  // namespace
 
 DDD_Agent::DDD_Agent() : Visitor("DDD_Agent") {
     name_char = DDD_AGENT_NAME;
@@ -32,20 +16,11 @@ DDD_Agent::DDD_Agent() : Visitor("DDD_Agent") {
 
     build_figure();
     mouth_ = find_as<engine::AnimatedSprite>("Head/Mouth");
-    const auto& head = get<engine::Node2D>("Head");
-    const auto& body = get<engine::Node2D>("Body");
-
     // Slow breathing at the window, a bob while walking; the mouth moves while "TALK" plays.
-    animation_ = &add<engine::AnimationPlayer>("Animation");
-    animation_->add_animation("IDLE", looped(3.0, {bob(body, "Body", 3.0, 3), bob(head, "Head", 3.0, 3)}));
-    animation_->add_animation("WALK", looped(0.4, {bob(body, "Body", 0.4, -8), bob(head, "Head", 0.4, -8)}));
-    talk_ = &add<engine::AnimationPlayer>("Talk");
-    engine::Animation speaking = looped(0.4, {});
-    speaking.calls.push_back({0.0, [this] {
-                                  if (mouth_ && mouth_->animation() != figure().mouth_animations.talk)
-                                      mouth_->play(figure().mouth_animations.talk);
-                              }});
-    talk_->add_animation("TALK", std::move(speaking));
+    animation_ = &add_idle_and_walk(*this, {3.0, 3, 3}, {0.4, -8, -8});
+    talk_ = &add_talk(*this, [this] {
+        if (mouth_ && mouth_->animation() != figure().mouth_animations.talk) mouth_->play(figure().mouth_animations.talk);
+    });
 
     for (int i = 1; i <= 4; ++i) {
         auto& voice = add<engine::AudioPlayer>("Voice_0" + std::to_string(i), sound_names::voice(DDD_AGENT_SPEAKER, i));

@@ -6,5 +6,6 @@ list(APPEND GAME_SOURCES
   visitors/DDD_Agent.cpp
   visitors/DDD_Agent_look.cpp
   visitors/DDD_Agent_lines.cpp
+  visitors/VisitorMotion.cpp
   visitors/register_visitors.cpp
 )

@@ -11,7 +11,6 @@
 namespace {
 
 using game::chester::_convert_string;
-using testing_support::StandInOffice;
 
 TEST(ChesterQuiz, AnswersAreUpperCasedInEveryScriptWithSpacesAndLineBreaksTakenOut) {
     struct Case {
@@ -42,19 +41,12 @@ TEST(ChesterQuiz, AcceptedListsHaveTheirSizesAndChineseAcceptsTheEnglishAnswers)
     }
 }
 
-class ChesterTest : public testing_support::GameFixture {
+class ChesterTest : public testing_support::SpecialVisitorTest<game::Chester> {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        auto owned = std::make_unique<StandInOffice>();
-        office = owned.get();
-        tree->change_scene_to(std::move(owned));
-        frame();
-        auto scene = registry.create("Scenes/Chester");
-        chester = dynamic_cast<game::Chester*>(scene.get());
-        ASSERT_NE(chester, nullptr);
-        chester->position = {100, 280};
-        office->get("Characters").add_child(std::move(scene));
+        SpecialVisitorTest::SetUp();
+        place("Scenes/Chester", {100, 280});
+        chester = visitor;
     }
     // The office's side of a spoken line: typed out, then the voice chain finds it complete.
     void speak() {
@@ -62,7 +54,6 @@ protected:
         office->ratio = 1.0;
         chester->play_random_sfx();
     }
-    StandInOffice* office = nullptr;
     game::Chester* chester = nullptr;
 };
 

@@ -9,23 +9,13 @@
 
 namespace {
 
-using testing_support::StandInOffice;
-
-class ClownTest : public testing_support::GameFixture {
+class ClownTest : public testing_support::SpecialVisitorTest<game::Clown> {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        auto owned = std::make_unique<StandInOffice>();
-        office = owned.get();
-        tree->change_scene_to(std::move(owned));
-        frame();
-        auto scene = registry.create("Scenes/Clown");
-        clown = dynamic_cast<game::Clown*>(scene.get());
-        ASSERT_NE(clown, nullptr);
-        clown->position = game::Clown::CHAR_AT_SPAWN_POS;
-        office->get("Characters").add_child(std::move(scene));
+        SpecialVisitorTest::SetUp();
+        place("Scenes/Clown", game::Clown::CHAR_AT_SPAWN_POS);
+        clown = visitor;
     }
-    StandInOffice* office = nullptr;
     game::Clown* clown = nullptr;
 };
 

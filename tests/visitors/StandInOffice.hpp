@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneTree.hpp"
 #include "game/office/VisitorOps.hpp"
+#include "tests/support/GameFixture.hpp"
 
 namespace testing_support {
 
@@ -35,6 +36,25 @@ struct StandInOffice final : engine::Node2D, game::OfficeOps {
     void reset_var_is_all_question_ok(bool on) override { all_ok = on; }
     void show_morvasco() override { ++morvasco_calls; }
     void entity() override { ++entity_calls; }
+};
+
+// A stand-in office as the current scene, and one special visitor of type T placed under it.
+template <class T>
+class SpecialVisitorTest : public GameFixture {
+protected:
+    void place(const std::string& scene_name, engine::Vec2 at) {
+        auto owned = std::make_unique<StandInOffice>();
+        office = owned.get();
+        tree->change_scene_to(std::move(owned));
+        frame();
+        auto scene = registry.create(scene_name);
+        visitor = dynamic_cast<T*>(scene.get());
+        ASSERT_NE(visitor, nullptr);
+        visitor->position = at;
+        office->get("Characters").add_child(std::move(scene));
+    }
+    StandInOffice* office = nullptr;
+    T* visitor = nullptr;
 };
 
 }  // namespace testing_support
