@@ -35,11 +35,13 @@ std::unique_ptr<Node> Node::remove_child(Node& child) {
 }
 
 void Node::move_child(Node& child, size_t index) {
-    auto owned = remove_child(child);
-    owned->parent_ = this;
+    // Reordering stays inside the tree: the child neither leaves nor enters it (its sounds go on).
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
+    if (it == children_.end()) throw NodeError("'" + child.name() + "' is not a child of '" + name_ + "'");
+    std::unique_ptr<Node> owned = std::move(*it);
+    children_.erase(it);
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<long>(index), std::move(owned));
-    if (tree_) child.set_tree_recursive(tree_);
 }
 
 size_t Node::index_in_parent() const {

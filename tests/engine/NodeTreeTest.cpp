@@ -44,6 +44,21 @@ TEST(NodeTree, QueuedFreeStaysFirstChildUntilTheFrameEnds) {
     EXPECT_EQ(chars.child_count(), 0u);
 }
 
+TEST(NodeTree, MovingAChildReordersItWithoutLeavingTheTree) {
+    BareTree t;
+    struct Watch : Node {
+        int exits = 0;
+        using Node::Node;
+        void exiting_tree() override { ++exits; }
+    };
+    auto& a = t.scene().add<Watch>("A");
+    t.scene().add<Node>("B");
+    t.scene().move_child(a, 1);
+    EXPECT_EQ(t.scene().child(1), &a);
+    EXPECT_EQ(a.exits, 0);
+    EXPECT_TRUE(a.is_inside_tree());
+}
+
 TEST(NodeTree, ReadyRunsOnceChildrenFirst) {
     BareTree t;
     std::vector<std::string> order;
