@@ -1,6 +1,7 @@
 #include "engine/core/SceneTree.hpp"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/Camera.hpp"
 #include "engine/core/Control.hpp"
@@ -164,24 +165,25 @@ void SceneTree::set_focus(Control* control) {
     if (was != now) platform_.set_text_input(now);
 }
 
+// One walk carries each node's transform, draw order and colour down to its children, so the
+// whole tree costs one pass instead of a climb to the root for every node.
+void SceneTree::collect_canvas(Node& n, CanvasFrame f, std::vector<CanvasEntry>& out, size_t& order) {
+    if (!n.visible) return;
+    if (auto* layer = dynamic_cast<CanvasLayer*>(&n)) {
+        f = {layer->layer, layer->transform(), 0, Color{}};
+    } else if (auto* n2 = dynamic_cast<Node2D*>(&n)) {
+        f.to_view = f.to_view * n2->local_transform();
+        f.z = n2->z_as_relative ? f.z + n2->z_index : n2->z_index;
+        out.push_back({n2, f.layer, f.z, order++, f.to_view, n2->modulate * n2->self_modulate * f.modulate});
+        f.modulate = n2->modulate * f.modulate;
+    }
+    for (size_t i = 0; i < n.child_count(); ++i) collect_canvas(*n.child(i), f, out, order);
+}
+
 std::vector<SceneTree::CanvasEntry> SceneTree::canvas_order() {
     std::vector<CanvasEntry> out;
-    const Transform2D view = view_transform();
     size_t order = 0;
-    // Each canvas layer's subtree is collected with its layer number and its own transform.
-    struct Frame {
-        int layer;
-        Transform2D base;
-    };
-    std::function<void(Node&, Frame)> visit = [&](Node& n, Frame f) {
-        if (!n.visible) return;
-        if (auto* layer = dynamic_cast<CanvasLayer*>(&n)) f = {layer->layer, layer->transform()};
-        if (auto* n2 = dynamic_cast<Node2D*>(&n)) {
-            out.push_back({n2, f.layer, n2->effective_z(), order++, f.base * n2->global_transform()});
-        }
-        for (size_t i = 0; i < n.child_count(); ++i) visit(*n.child(i), f);
-    };
-    visit(*root_, {0, view});
+    collect_canvas(*root_, {0, view_transform(), 0, Color{}}, out, order);
     std::stable_sort(out.begin(), out.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.z != b.z) return a.z < b.z;
@@ -192,7 +194,7 @@ std::vector<SceneTree::CanvasEntry> SceneTree::canvas_order() {
 
 DrawList SceneTree::build_draw_list() {
     DrawList list;
-    for (const CanvasEntry& e : canvas_order()) e.node->draw(list, e.to_view, e.node->global_modulate());
+    for (const CanvasEntry& e : canvas_order()) e.node->draw(list, e.to_view, e.modulate);
     return list;
 }
 
@@ -284,27 +286,28 @@ void SceneTree::update_hover() {
             break;
         }
     std::vector<Control*> controls;
-    std::vector<std::pair<PointerZone*, bool>> zones;
+    std::vector<PointerZone*> zones;
     walk(*root_, [&](Node& n) {
         if (auto* c = dynamic_cast<Control*>(&n)) controls.push_back(c);
-        if (auto* z = dynamic_cast<PointerZone*>(&n)) zones.push_back({z, false});
+        else if (auto* z = dynamic_cast<PointerZone*>(&n)) zones.push_back(z);
         return true;
     });
-    for (const auto& e : order) {
-        auto* z = dynamic_cast<PointerZone*>(e.node);
-        if (!z) continue;
-        for (auto& [zone, inside] : zones)
-            if (zone == z) inside = !stop_under && z->takes_pointer() && z->contains_local(e.to_view.inverse().apply(p));
-    }
+    // Only zones that are drawn can hold the pointer; hidden ones count as left.
+    std::set<PointerZone*> inside;
+    if (!stop_under)
+        for (const auto& e : order)
+            if (auto* z = dynamic_cast<PointerZone*>(e.node);
+                z && z->takes_pointer() && z->contains_local(e.to_view.inverse().apply(p)))
+                inside.insert(z);
     // Leaving first, then entering, so a handler sees a consistent state.
     std::vector<WeakRef<Node>> enter;
     for (Control* c : controls)
         if (c != top && c->is_hovered()) c->set_hovered(false);
-    for (auto& [z, inside] : zones)
-        if (!inside && z->is_hovered()) z->set_hovered(false);
+    for (PointerZone* z : zones)
+        if (!inside.count(z) && z->is_hovered()) z->set_hovered(false);
     if (top && !top->is_hovered()) top->set_hovered(true);
-    for (auto& [z, inside] : zones)
-        if (inside) enter.push_back(z->weak());
+    for (PointerZone* z : zones)
+        if (inside.count(z)) enter.push_back(z->weak());
     for (auto& ref : enter)
         if (auto* z = dynamic_cast<PointerZone*>(ref.get()); z && !z->is_hovered()) z->set_hovered(true);
 }

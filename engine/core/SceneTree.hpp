@@ -114,7 +114,16 @@ private:
         int z;
         size_t order;
         Transform2D to_view;
+        Color modulate;
     };
+    // What a node's children inherit while the tree is walked into drawing order.
+    struct CanvasFrame {
+        int layer;
+        Transform2D to_view;
+        int z;
+        Color modulate;
+    };
+    void collect_canvas(Node& n, CanvasFrame f, std::vector<CanvasEntry>& out, size_t& order);
 
     std::vector<WeakRef<Node>> live_nodes();
     void dispatch(InputEvent& event);
