@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "game/state/Global.hpp"
+#include "game/visitors/Chester.hpp"
+#include "game/visitors/Chester_quiz.hpp"
 #include "tools/sim/Controls.hpp"
 
 namespace sim {
@@ -32,6 +34,7 @@ private:
 class Perfect final : public Policy {
 public:
     using Policy::Policy;
+    bool knows_answers() const override { return true; }
     void new_shift() override { listen_to_briefing_ = uniform(0, 3) == 0; }
 
     void tick(Desk& desk) override {
@@ -257,9 +260,15 @@ private:
 bool Policy::serve_specials(Desk& desk) {
     if (desk.click(paths::BADGE_OK)) return true;
     if (desk.shown(paths::QUESTION_FIELD)) {
-        // The quiz: an answer and Enter.
+        // The quiz: an answer and Enter. The perfect player knows the first accepted answer.
         desk.click(paths::QUESTION_FIELD);
-        desk.hands().type(uniform(0, 1) ? "42" : "A");
+        std::string answer = uniform(0, 1) ? "42" : "A";
+        if (auto* chester = dynamic_cast<game::Chester*>(desk.office().current_visitor()); chester && knows_answers()) {
+            const int q = chester->get_current_text_number();
+            const int lang = game::Global::of(*chester).language;
+            if (q >= 1 && q <= 6) answer = game::chester::questions()[static_cast<size_t>(q - 1)].accepted(lang).front();
+        }
+        desk.hands().type(answer);
         desk.hands().key("Enter");
         return true;
     }

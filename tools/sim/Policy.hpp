@@ -29,6 +29,8 @@ protected:
     bool coin() { return uniform(0, 1) == 1; }
     // Moves every policy makes alike: the clown's flyer, the quiz, the badge, the briefing.
     bool serve_specials(Desk& desk);
+    // Whether this player knows the quiz's answers (the others guess).
+    virtual bool knows_answers() const { return false; }
     std::mt19937_64 rng;
 };
 
