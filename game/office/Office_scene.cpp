@@ -52,6 +52,14 @@ engine::Button& exit_button(engine::Node& view, const std::string& node, Vec2 pa
     return b;
 }
 
+// The two pointer zones of an open paper centred on its node: the one around it (a click there
+// puts the paper away) and the one over it.
+void paper_zones(engine::Node& view, Vec2 size, const std::string& outside, const std::string& body) {
+    const engine::Rect r{-size.x / 2, -size.y / 2, size.x, size.y};
+    outside_zone(view, outside, r);
+    body_zone(view, body, r);
+}
+
 // A button centred on `centre` (the art kit gives centres).
 engine::Button& button_at(engine::Node& parent, const std::string& node, std::string_view texture, Vec2 centre,
                           Vec2 size, engine::Color color) {
@@ -255,9 +263,7 @@ void Office::_build_papers() {
     const char* field_names[4] = {"Name", "Last Name", "Number", "Date"};
     for (int i = 0; i < 4; ++i) label(id, field_names[i], fields[i] - Vec2{-6, 46}, 38, engine::FontRole::Paper, 440);
     exit_button(id, "ID_Exit", id_size);
-    const engine::Rect id_rect{-id_size.x / 2, -id_size.y / 2, id_size.x, id_size.y};
-    outside_zone(id, "Area2D_Exit_ID", id_rect);
-    body_zone(id, "Area2D_On_ID", id_rect);
+    paper_zones(id, id_size, "Area2D_Exit_ID", "Area2D_On_ID");
 
     // Entry request.
     const Vec2 er_size{620, 860};
@@ -277,9 +283,7 @@ void Office::_build_papers() {
     auto& logo = picture(er, "DDD_Logo", pic(pics::DDD_LOGO), lay::ENTRY_LOGO, {170, 170}, {0.25, 0.34, 0.3, 1});
     if (logo.texture.empty()) label(logo, "Mark", {-60, -20}, 34, engine::FontRole::UI, 0, PAPER).text = "D.D.D.";
     exit_button(er, "Exit", er_size);
-    const engine::Rect er_rect{-er_size.x / 2, -er_size.y / 2, er_size.x, er_size.y};
-    outside_zone(er, "Area2D_Entry", er_rect);
-    body_zone(er, "Area2D_On_Entry", er_rect);
+    paper_zones(er, er_size, "Area2D_Entry", "Area2D_On_Entry");
 
     // Today's list: nine slots, three across.
     const Vec2 tl_size{780, 980};
@@ -294,9 +298,7 @@ void Office::_build_papers() {
         label(slot, "Info", lay::TODAY_SLOT_TEXT, 21, engine::FontRole::Paper, 140);
     }
     exit_button(tl, "Today_Exit", tl_size);
-    const engine::Rect tl_rect{-tl_size.x / 2, -tl_size.y / 2, tl_size.x, tl_size.y};
-    outside_zone(tl, "Area2D_Exit_Today", tl_rect);
-    body_zone(tl, "Area2D_On_Today", tl_rect);
+    paper_zones(tl, tl_size, "Area2D_Exit_Today", "Area2D_On_Today");
 
     // The flyer.
     const Vec2 mv_size{620, 860};
@@ -306,9 +308,7 @@ void Office::_build_papers() {
     auto& url = button_at(mv, "Url", pics::MORVASCO_LINK, {0, 360}, {320, 90}, {0.25, 0.34, 0.3, 1});
     if (url.texture_normal.empty()) url.text = "www";
     exit_button(mv, "Exit_Morvasco", mv_size);
-    const engine::Rect mv_rect{-mv_size.x / 2, -mv_size.y / 2, mv_size.x, mv_size.y};
-    outside_zone(mv, "Area2D_Exit_Morvasco", mv_rect);
-    body_zone(mv, "Area2D_On_Morvasco", mv_rect);
+    paper_zones(mv, mv_size, "Area2D_Exit_Morvasco", "Area2D_On_Morvasco");
 }
 
 void Office::_build_checklist() {
@@ -336,9 +336,7 @@ void Office::_build_checklist() {
     auto& minimize = button(cl, "Minimize_Max", pic(pics::FOLDER_BUTTON_MINIMIZE), {size.x / 2 - 180, -size.y / 2 + 10},
                             {80, 80}, METAL);
     if (minimize.texture_normal.empty()) minimize.text = "_";
-    const engine::Rect r{-size.x / 2, -size.y / 2, size.x, size.y};
-    outside_zone(cl, "Area2D_Exit_Checklist", r);
-    body_zone(cl, "Area2D_On_Checklist", r);
+    paper_zones(cl, size, "Area2D_Exit_Checklist", "Area2D_On_Checklist");
 }
 
 void Office::_build_folders() {
