@@ -1,6 +1,8 @@
 // What every stand-in resident says: plain lines of a tired neighbour coming home at night.
 #include "game/residents/StandIn.hpp"
 
+#include "game/residents/ResidentLines.hpp"
+
 namespace game {
 
 void add_stand_in_lines(ResidentUnit& u) {
@@ -86,18 +88,11 @@ DoppelTexts visible_texts() {
 
 // The subtle doppelgangers answer like the resident, with a short excuse off today's list.
 DoppelTexts subtle_texts() {
-    DoppelTexts t;
-    t.dont_show_id = own(Own::IdApology);
-    t.id = own(Own::IdOk);
-    t.appearance = own(Own::AppearanceOk);
-    t.dont_show_entry = own(Own::EntryApology);
-    t.entry = own(Own::EntryRequestOk);
+    DoppelTexts t = own_answers();
     t.not_today_list =
         says({{"I'm not on today's list because I had to leave due to an emergency at work."},
               {"No estoy en la lista de hoy porque tuve que salir por una emergencia en el trabajo."},
               {"我不在今天的名单上，是因为工作上有急事，我不得不离开。"}});
-    t.today_list = own(Own::TodayListOk);
-    t.its_all_ok = own(Own::AllInOrder);
     return t;
 }
 
