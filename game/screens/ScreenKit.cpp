@@ -5,14 +5,6 @@
 
 namespace game::screens {
 
-const char* Texts::in(int language) const {
-    switch (language) {
-        case 1: return spanish;
-        case 2: return chinese;
-        default: return english;
-    }
-}
-
 engine::ColorRect& add_paper(engine::Node& parent, const std::string& name, Vec2 pos, Vec2 size, Color fill,
                              double outline) {
     auto& edge = parent.add<engine::ColorRect>(name, size + Vec2{outline * 2, outline * 2}, look::OUTLINE);

@@ -11,6 +11,7 @@
 #include "engine/nodes/Button.hpp"
 #include "engine/nodes/Label.hpp"
 #include "engine/nodes/Sprite.hpp"
+#include "game/Texts.hpp"
 
 namespace game::screens {
 
@@ -56,12 +57,7 @@ inline constexpr const char* MAGIC_DUST = "Magic_Dust";
 }  // namespace sound_names
 
 // Which of the three texts of a line the player reads (0 English, 1 Spanish, 2 Simplified Chinese).
-struct Texts {
-    const char* english;
-    const char* spanish;
-    const char* chinese;
-    const char* in(int language) const;
-};
+using game::Texts;
 
 // A flat cut-paper shape: a filled rectangle on a dark outline a few pixels wider.
 engine::ColorRect& add_paper(engine::Node& parent, const std::string& name, Vec2 pos, Vec2 size, Color fill,

@@ -269,8 +269,7 @@ void Tutorial::_text_selection(int n) {
     auto node = [this](const std::string& name) -> engine::Node2D& { return get<engine::Node2D>("Logos/" + name); };
     auto line = [this](int k) {
         const auto& l = TEXT_LINES[static_cast<size_t>(k - 1)];
-        const int lang = global().language;
-        text = lang == 1 ? l.spanish : lang == 2 ? l.chinese : l.english;
+        text = l.in(global().language);
     };
     auto station = [&](const char* hide, const char* show) {
         if (hide) node(hide).visible = false;

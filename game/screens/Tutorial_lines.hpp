@@ -3,13 +3,11 @@
 
 #include <array>
 
+#include "game/Texts.hpp"
+
 namespace game::tutorial_lines {
 
-struct Line {
-    const char* english;
-    const char* spanish;
-    const char* chinese;
-};
+using Line = game::Texts;
 
 inline constexpr std::array<Line, 19> TEXT_LINES{{
     {"The Department of Doppelganger Defence presents: an educational film for building staff.",

@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "game/Texts.hpp"
+
 namespace game::chester {
 
-struct Line {
-    const char* english;
-    const char* spanish;
-    const char* chinese;
-    const char* in(int language) const { return language == 1 ? spanish : language == 2 ? chinese : english; }
-};
+using Line = game::Texts;
 
 struct Question {
     Line text;
