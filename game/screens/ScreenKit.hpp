@@ -12,31 +12,33 @@
 #include "engine/nodes/Label.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "game/Texts.hpp"
+#include "game/art/Palette.hpp"
 
 namespace game::screens {
 
 using engine::Color;
 using engine::Vec2;
 
-// The screens' palette: walls under one tired tube, yellowed paper, and one red for danger.
+// The screens' palette: the game's own colours (walls under one tired tube, yellowed paper, one
+// red for danger) and the few the screens add.
 namespace look {
-inline constexpr Color OUTLINE = Color::hex(0x1b1b1b);
-inline constexpr Color INK = Color::hex(0x2a2833);
-inline constexpr Color WALL_TEAL = Color::hex(0x2f5552);
-inline constexpr Color WALL_TEAL_DARK = Color::hex(0x1f3b3a);
-inline constexpr Color WALL_TEAL_DEEP = Color::hex(0x142625);
-inline constexpr Color WALL_OLIVE = Color::hex(0x5d6138);
-inline constexpr Color WALL_OLIVE_DARK = Color::hex(0x3f4226);
-inline constexpr Color TUBE_LIGHT = Color::hex(0xe6efc4);
-inline constexpr Color PAPER = Color::hex(0xe4d9b3);
-inline constexpr Color PAPER_SHADE = Color::hex(0xc8b98c);
-inline constexpr Color PAPER_LINE = Color::hex(0x9b8e68);
-inline constexpr Color FOLDER_MANILA = Color::hex(0xc9a962);
+inline constexpr Color OUTLINE = art::palette::OUTLINE;
+inline constexpr Color INK = art::palette::INK;
+inline constexpr Color WALL_TEAL = art::palette::WALL_TEAL;
+inline constexpr Color WALL_TEAL_DARK = art::palette::WALL_TEAL_DARK;
+inline constexpr Color WALL_TEAL_DEEP = art::palette::WALL_TEAL_DEEP;
+inline constexpr Color WALL_OLIVE = art::palette::WALL_OLIVE;
+inline constexpr Color WALL_OLIVE_DARK = art::palette::WALL_OLIVE_DARK;
+inline constexpr Color TUBE_LIGHT = art::palette::TUBE_LIGHT;
+inline constexpr Color PAPER = art::palette::PAPER;
+inline constexpr Color PAPER_SHADE = art::palette::PAPER_SHADE;
+inline constexpr Color PAPER_LINE = art::palette::PAPER_LINE;
+inline constexpr Color FOLDER_MANILA = art::palette::FOLDER_MANILA;
 inline constexpr Color FOLDER_SHADE = Color::hex(0x8a6f3c);
 inline constexpr Color STICKY_NOTE = Color::hex(0xd8c85a);
-inline constexpr Color DANGER_RED = Color::hex(0xb3261e);
+inline constexpr Color DANGER_RED = art::palette::DANGER_RED;
 inline constexpr Color GOLD = Color::hex(0xd9a93a);
-inline constexpr Color GOLD_LIGHT = Color::hex(0xf2d27a);
+inline constexpr Color GOLD_LIGHT = art::palette::GOLD_LIGHT;
 
 // Button text outlines: black at rest, grey under the pointer, red on the current language.
 inline constexpr Color OUTLINE_REST{0, 0, 0, 1};
