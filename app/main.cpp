@@ -56,14 +56,18 @@ Args parse_args(int argc, char** argv) {
             if (i + 1 >= argc) throw UsageError(arg + " needs a value");
             return argv[++i];
         };
-        if (arg == "--windowed") a.windowed = true;
-        else if (arg == "--test-scene") a.test_scene = true;
-        else if (arg == "--screenshot") a.screenshot = value();
+        if (arg == "--windowed")
+            a.windowed = true;
+        else if (arg == "--test-scene")
+            a.test_scene = true;
+        else if (arg == "--screenshot")
+            a.screenshot = value();
         else if (arg == "--frames") {
             const std::string v = value();
             char* end = nullptr;
             const long n = std::strtol(v.c_str(), &end, 10);
-            if (!end || *end != '\0' || n <= 0 || n > 1000000) throw UsageError("--frames needs a positive count");
+            if (!end || *end != '\0' || n <= 0 || n > 1000000)
+                throw UsageError("--frames needs a positive count");
             a.frames = static_cast<int>(n);
         } else if (arg == "--help" || arg == "-h") {
             std::fputs(USAGE, stdout);
@@ -91,8 +95,10 @@ int run(const Args& args) {
     game::register_game_scenes(registry);
     engine::SceneTree tree(platform, textures, sounds, registry);
     for (auto& node : game::make_autoloads()) tree.add_autoload(std::move(node));
-    if (!args.test_scene && registry.has(FIRST_SCENE)) tree.change_scene(FIRST_SCENE);
-    else tree.change_scene_to(app::make_test_scene(textures, sounds));
+    if (!args.test_scene && registry.has(FIRST_SCENE))
+        tree.change_scene(FIRST_SCENE);
+    else
+        tree.change_scene_to(app::make_test_scene(textures, sounds));
 
     // A fixed number of frames is for tests: each frame is then exactly one step, so the picture
     // taken at the end shows the same moment on a fast machine and a slow one.

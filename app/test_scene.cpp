@@ -56,8 +56,8 @@ std::shared_ptr<engine::SoundBuffer> test_tone() {
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / engine::SAMPLE_RATE;
         const double envelope = std::min(1.0, t * 50) * std::exp(-t * 4);
-        s->samples[static_cast<size_t>(i)] =
-            static_cast<float>(0.4 * envelope * (std::sin(2 * M_PI * 440 * t) + 0.3 * std::sin(2 * M_PI * 880 * t)));
+        s->samples[static_cast<size_t>(i)] = static_cast<float>(
+            0.4 * envelope * (std::sin(2 * M_PI * 440 * t) + 0.3 * std::sin(2 * M_PI * 880 * t)));
     }
     return s;
 }
@@ -69,9 +69,11 @@ public:
     void ready() override {
         add<engine::ColorRect>("Background", engine::Vec2{1920, 1080}, engine::Color::hex(0x1f3a3a));
         for (int i = 0; i < SPRITE_COUNT; ++i) {
-            auto& s = add<engine::Sprite>("Sprite" + std::to_string(i), i % 3 == 0 ? "test/arrow" : "test/disc");
+            auto& s =
+                add<engine::Sprite>("Sprite" + std::to_string(i), i % 3 == 0 ? "test/arrow" : "test/disc");
             s.flip_h = i % 5 == 0;
-            s.modulate = engine::Color(0.5 + 0.5 * std::sin(i * 0.7), 0.5 + 0.5 * std::sin(i * 1.3), 0.5 + 0.5 * std::sin(i * 2.1), 0.55 + 0.45 * std::sin(i * 0.37));
+            s.modulate = engine::Color(0.5 + 0.5 * std::sin(i * 0.7), 0.5 + 0.5 * std::sin(i * 1.3),
+                                       0.5 + 0.5 * std::sin(i * 2.1), 0.55 + 0.45 * std::sin(i * 0.37));
             s.scale = {0.4 + 0.6 * ((i * 37) % 10) / 10.0, 0.4 + 0.6 * ((i * 37) % 10) / 10.0};
             sprites_.push_back(&s);
         }
@@ -87,9 +89,10 @@ public:
         chinese.style.size = 64;
         chinese.style.color = engine::Color::hex(0xd94a3a);
         chinese.z_index = 10;
-        auto& paper = add<engine::Label>("Paper",
-                                         "ENTRY REQUEST — Apartment 3B.\nReason: returning from the night shift. "
-                                         "The typewriter reveal must not move a line as it types.");
+        auto& paper =
+            add<engine::Label>("Paper",
+                               "ENTRY REQUEST — Apartment 3B.\nReason: returning from the night shift. "
+                               "The typewriter reveal must not move a line as it types.");
         paper.position = {1180, 300};
         paper.size = {640, 400};
         paper.style.role = engine::FontRole::Paper;
@@ -168,7 +171,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Node> make_test_scene(engine::TextureLibrary& textures, engine::SoundLibrary& sounds) {
+std::unique_ptr<engine::Node> make_test_scene(engine::TextureLibrary& textures,
+                                              engine::SoundLibrary& sounds) {
     textures.put("test/disc", disc_picture(96));
     textures.put("test/arrow", arrow_picture(96, 64));
     sounds.put("test/tone", test_tone());

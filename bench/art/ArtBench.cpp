@@ -12,7 +12,8 @@ namespace {
 
 void office_pictures(benchmark::State& state) {
     for (auto _ : state)
-        for (const std::string& name : art::office_picture_names()) benchmark::DoNotOptimize(art::office_picture(name));
+        for (const std::string& name : art::office_picture_names())
+            benchmark::DoNotOptimize(art::office_picture(name));
     state.counters["pictures"] = static_cast<double>(art::office_picture_names().size());
 }
 
@@ -21,7 +22,8 @@ void resident_figures(benchmark::State& state) {
     for (auto _ : state) {
         art::FigureRegistry registry;
         for (const auto& f : art::sample_figures()) registry.add(f);
-        for (const std::string& name : registry.picture_names()) benchmark::DoNotOptimize(registry.picture(name));
+        for (const std::string& name : registry.picture_names())
+            benchmark::DoNotOptimize(registry.picture(name));
     }
 }
 
@@ -30,16 +32,19 @@ void resident_photos(benchmark::State& state) {
     for (auto _ : state) {
         art::FigureRegistry registry;
         for (const auto& f : art::sample_figures()) registry.add(f);
-        for (const std::string& name : registry.photo_names()) benchmark::DoNotOptimize(registry.picture(name));
+        for (const std::string& name : registry.photo_names())
+            benchmark::DoNotOptimize(registry.picture(name));
     }
 }
 
 void everything(benchmark::State& state) {
     for (auto _ : state) {
-        for (const std::string& name : art::office_picture_names()) benchmark::DoNotOptimize(art::office_picture(name));
+        for (const std::string& name : art::office_picture_names())
+            benchmark::DoNotOptimize(art::office_picture(name));
         art::FigureRegistry registry;
         for (const auto& f : art::sample_figures()) registry.add(f);
-        for (const std::string& name : registry.picture_names()) benchmark::DoNotOptimize(registry.picture(name));
+        for (const std::string& name : registry.picture_names())
+            benchmark::DoNotOptimize(registry.picture(name));
     }
 }
 

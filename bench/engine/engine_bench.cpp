@@ -5,7 +5,6 @@
 // The frame is measured for two sprite sizes, upright and with half the sprites turning: the
 // software renderer's cost is in the pixels it blends, and turned pictures take its slow path.
 #include <benchmark/benchmark.h>
-
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,7 +67,9 @@ public:
             sprites_.push_back(&s);
         }
         for (int i = 0; i < LABELS; ++i) {
-            auto& l = add<engine::Label>("L" + std::to_string(i), "Resident " + std::to_string(i) + " — apartment " + std::to_string(100 + i));
+            auto& l =
+                add<engine::Label>("L" + std::to_string(i), "Resident " + std::to_string(i) +
+                                                                " — apartment " + std::to_string(100 + i));
             l.position = {40.0 + (i % 3) * 620, 40.0 + (i / 3) * 100};
             l.size = {600, 90};
             l.style.size = 30;
@@ -81,7 +82,8 @@ public:
         t_ += dt;
         for (size_t i = 0; i < sprites_.size(); ++i) {
             const double k = static_cast<double>(i);
-            sprites_[i]->position = {960 + 800 * std::sin(t_ * 0.3 + k), 540 + 440 * std::cos(t_ * 0.4 + k * 1.3)};
+            sprites_[i]->position = {960 + 800 * std::sin(t_ * 0.3 + k),
+                                     540 + 440 * std::cos(t_ * 0.4 + k * 1.3)};
             if (turning_ && i % 2) sprites_[i]->rotation_degrees = t_ * 30 + k;
         }
     }
@@ -159,7 +161,8 @@ void BM_StartToFirstFrame_InProcess(benchmark::State& state) {
         if (g->registry.has("Scenes/Loading_screen")) g->tree->change_scene("Scenes/Loading_screen");
         g->tree->step(STEP);
         g->tree->draw();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         g->tree.reset();
     }
 }
@@ -171,12 +174,13 @@ void BM_StartToFirstFrame_WholeProcess(benchmark::State& state) {
     offscreen();
     ::setenv("DOORWATCH_SOFTWARE_RENDERER", "1", 1);
     ::setenv("SDL_VIDEO_DUMMY_SAVE_FRAMES", "1", 1);
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("doorwatch-first-frame-" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("doorwatch-first-frame-" + std::to_string(::getpid()));
     for (auto _ : state) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        char* argv[] = {const_cast<char*>(DOORWATCH_BINARY), const_cast<char*>("--windowed"), const_cast<char*>("--frames"),
-                        const_cast<char*>("1"), nullptr};
+        char* argv[] = {const_cast<char*>(DOORWATCH_BINARY), const_cast<char*>("--windowed"),
+                        const_cast<char*>("--frames"), const_cast<char*>("1"), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
@@ -193,7 +197,8 @@ void BM_StartToFirstFrame_WholeProcess(benchmark::State& state) {
             seen = !std::filesystem::is_empty(dir);
             if (!seen) ::usleep(200);
         }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         int status = 0;
         waitpid(pid, &status, 0);
         if (!seen || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {

@@ -3,7 +3,6 @@
 // loading screen into a fresh office and from the office to the results screen, and the headless
 // runner's shifts per second as a whole process (start-up, shifts, exit).
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -29,7 +28,9 @@ constexpr int RESULTS = 5;
 // Simulated seconds a shift may take to bring its first visitor.
 constexpr int FIRST_VISITOR_FRAMES = 120 * 60;
 
-game::Office* office_of(sim::HeadlessGame& game) { return dynamic_cast<game::Office*>(game.tree().current_scene()); }
+game::Office* office_of(sim::HeadlessGame& game) {
+    return dynamic_cast<game::Office*>(game.tree().current_scene());
+}
 
 // Opens the office, skips the briefing, and steps until the first resident or doppelganger has
 // stood still at the window for a second. Returns the office, or null if none came.
@@ -44,15 +45,19 @@ game::Office* office_with_visitor(sim::HeadlessGame& game) {
         game::Office* o = office_of(game);
         if (o && hands.idle()) {
             sim::Desk desk(game.tree(), *o, hands, still);
-            if (desk.briefing()) desk.skip();
-            else if (desk.visitor_at_window() && still > 60) return o;
+            if (desk.briefing())
+                desk.skip();
+            else if (desk.visitor_at_window() && still > 60)
+                return o;
         }
         hands.before_frame();
         game.frame(false);
         if ((o = office_of(game)) != nullptr) {
             game::Visitor* v = o->current_visitor();
-            if (v && seen.get() == v && v->position == at) ++still;
-            else still = 0;
+            if (v && seen.get() == v && v->position == at)
+                ++still;
+            else
+                still = 0;
             seen = v ? v->weak() : engine::WeakRef<engine::Node>();
             at = v ? v->position : engine::Vec2{};
         }
@@ -152,7 +157,8 @@ void BM_SimShiftsPerSecond(benchmark::State& state, const char* policy) {
     const std::string shifts = std::to_string(state.range(0));
     double seconds = 0;
     for (auto _ : state) {
-        std::vector<std::string> args = {DOORWATCH_SIM_BINARY, "--policy", policy, "--seed", "21", "--shifts", shifts};
+        std::vector<std::string> args = {DOORWATCH_SIM_BINARY, "--policy", policy, "--seed", "21",
+                                         "--shifts",           shifts};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -180,9 +186,21 @@ void BM_SimShiftsPerSecond(benchmark::State& state, const char* policy) {
         state.counters["shifts_per_second"] =
             static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)) / seconds;
 }
-BENCHMARK_CAPTURE(BM_SimShiftsPerSecond, perfect, "perfect")->Arg(4)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_SimShiftsPerSecond, careless, "careless")->Arg(4)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_SimShiftsPerSecond, random, "random")->Arg(4)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SimShiftsPerSecond, perfect, "perfect")
+    ->Arg(4)
+    ->Iterations(3)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SimShiftsPerSecond, careless, "careless")
+    ->Arg(4)
+    ->Iterations(3)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SimShiftsPerSecond, random, "random")
+    ->Arg(4)
+    ->Iterations(3)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -5,7 +5,8 @@ namespace engine {
 void Control::set_hovered(bool on) {
     if (hovered_ == on) return;
     hovered_ = on;
-    if (on) mouse_entered.emit();
+    if (on)
+        mouse_entered.emit();
     else {
         pointer_cancelled();
         mouse_exited.emit();
@@ -34,7 +35,8 @@ bool PointerZone::contains_local(Vec2 p) const {
     const size_t n = polygon_.size();
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
         const Vec2 a = polygon_[i], b = polygon_[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -42,8 +44,10 @@ bool PointerZone::contains_local(Vec2 p) const {
 void PointerZone::set_hovered(bool on) {
     if (hovered_ == on) return;
     hovered_ = on;
-    if (on) mouse_entered.emit();
-    else mouse_exited.emit();
+    if (on)
+        mouse_entered.emit();
+    else
+        mouse_exited.emit();
 }
 
 }  // namespace engine

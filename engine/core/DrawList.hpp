@@ -35,7 +35,7 @@ struct DrawItem {
     Transform2D transform;
     Color color;  // modulate, straight alpha
     std::string texture;
-    Vec2 size;  // texture: its size in pixels; rect: its size
+    Vec2 size;    // texture: its size in pixels; rect: its size
     Rect region;  // sub-rectangle of the texture; w == 0 means all of it
     std::string text;
     TextStyle style;

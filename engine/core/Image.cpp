@@ -66,8 +66,6 @@ uint64_t TextureLibrary::generation(const std::string& name) const {
     return it == generations_.end() ? 0 : it->second;
 }
 
-void TextureLibrary::clear_cache() {
-    cache_.clear();
-}
+void TextureLibrary::clear_cache() { cache_.clear(); }
 
 }  // namespace engine

@@ -77,10 +77,14 @@ public:
         if (e.type == InputEvent::Type::PointerMotion || e.type == InputEvent::Type::PointerButton)
             pointer = e.position;
         std::string action;
-        if (e.is_action("mouse_click")) action = "mouse_click";
-        else if (e.is_action("Enter")) action = "Enter";
-        else if (e.type == InputEvent::Type::Key) action = e.key;
-        else return;
+        if (e.is_action("mouse_click"))
+            action = "mouse_click";
+        else if (e.is_action("Enter"))
+            action = "Enter";
+        else if (e.type == InputEvent::Type::Key)
+            action = e.key;
+        else
+            return;
         if (e.pressed) {
             if (!held_.count(action)) just_pressed_.insert(action);
             held_.insert(action);

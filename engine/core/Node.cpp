@@ -25,7 +25,8 @@ Node& Node::add_child(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::remove_child(Node& child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
     if (it == children_.end()) throw NodeError("'" + child.name() + "' is not a child of '" + name_ + "'");
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
@@ -36,7 +37,8 @@ std::unique_ptr<Node> Node::remove_child(Node& child) {
 
 void Node::move_child(Node& child, size_t index) {
     // Reordering stays inside the tree: the child neither leaves nor enters it (its sounds go on).
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
     if (it == children_.end()) throw NodeError("'" + child.name() + "' is not a child of '" + name_ + "'");
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);

@@ -33,7 +33,10 @@ public:
     T* get() const { return alive_.expired() ? nullptr : ptr_; }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
-    void reset() { alive_.reset(); ptr_ = nullptr; }
+    void reset() {
+        alive_.reset();
+        ptr_ = nullptr;
+    }
 
 private:
     std::weak_ptr<const bool> alive_;
@@ -79,11 +82,15 @@ public:
         Node* n = find(path);
         if (!n) throw NodeError("node '" + std::string(path) + "' not found under '" + path_string() + "'");
         T* t = dynamic_cast<T*>(n);
-        if (!t) throw NodeError("node '" + std::string(path) + "' under '" + path_string() + "' is not a " + typeid(T).name());
+        if (!t)
+            throw NodeError("node '" + std::string(path) + "' under '" + path_string() + "' is not a " +
+                            typeid(T).name());
         return *t;
     }
     template <class T = Node>
-    T* find_as(std::string_view path) const { return dynamic_cast<T*>(find(path)); }
+    T* find_as(std::string_view path) const {
+        return dynamic_cast<T*>(find(path));
+    }
     std::string path_string() const;
 
     // Frees this node (and its subtree) at the end of the frame. Until then it stays in place.
@@ -102,7 +109,9 @@ public:
     virtual bool get_property(std::string_view name, PropertyValue& out) const;
 
     template <class T>
-    WeakRef<T> weak_as() { return WeakRef<T>(alive_, dynamic_cast<T*>(this)); }
+    WeakRef<T> weak_as() {
+        return WeakRef<T>(alive_, dynamic_cast<T*>(this));
+    }
     WeakRef<Node> weak() { return WeakRef<Node>(alive_, this); }
     std::weak_ptr<const bool> alive_token() const { return alive_; }
 

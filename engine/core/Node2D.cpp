@@ -73,19 +73,32 @@ bool Node2D::set_property(std::string_view name, const PropertyValue& v) {
 }
 
 bool Node2D::get_property(std::string_view name, PropertyValue& out) const {
-    if (name == "position") out = position;
-    else if (name == "position:x") out = position.x;
-    else if (name == "position:y") out = position.y;
-    else if (name == "global_position") out = global_position();
-    else if (name == "rotation_degrees") out = rotation_degrees;
-    else if (name == "scale") out = scale;
-    else if (name == "scale:x") out = scale.x;
-    else if (name == "scale:y") out = scale.y;
-    else if (name == "modulate") out = modulate;
-    else if (name == "modulate:a") out = modulate.a;
-    else if (name == "self_modulate") out = self_modulate;
-    else if (name == "self_modulate:a") out = self_modulate.a;
-    else return Node::get_property(name, out);
+    if (name == "position")
+        out = position;
+    else if (name == "position:x")
+        out = position.x;
+    else if (name == "position:y")
+        out = position.y;
+    else if (name == "global_position")
+        out = global_position();
+    else if (name == "rotation_degrees")
+        out = rotation_degrees;
+    else if (name == "scale")
+        out = scale;
+    else if (name == "scale:x")
+        out = scale.x;
+    else if (name == "scale:y")
+        out = scale.y;
+    else if (name == "modulate")
+        out = modulate;
+    else if (name == "modulate:a")
+        out = modulate.a;
+    else if (name == "self_modulate")
+        out = self_modulate;
+    else if (name == "self_modulate:a")
+        out = self_modulate.a;
+    else
+        return Node::get_property(name, out);
     return true;
 }
 

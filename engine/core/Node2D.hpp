@@ -39,7 +39,8 @@ public:
 // draw above lower ones. Node2D transforms and colours start afresh below it.
 class CanvasLayer : public Node {
 public:
-    explicit CanvasLayer(std::string name = "CanvasLayer", int layer_ = 1) : Node(std::move(name)), layer(layer_) {}
+    explicit CanvasLayer(std::string name = "CanvasLayer", int layer_ = 1)
+        : Node(std::move(name)), layer(layer_) {}
     int layer = 1;
     Vec2 offset;
     Vec2 scale{1.0, 1.0};

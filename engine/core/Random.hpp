@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <string>
 #include <random>
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 
@@ -20,7 +20,9 @@ public:
         return std::uniform_int_distribution<int>(a, b)(engine_);
     }
     // A uniform real in [a, b).
-    virtual double randf_range(double a, double b) { return std::uniform_real_distribution<double>(a, b)(engine_); }
+    virtual double randf_range(double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(engine_);
+    }
     // Reseeds from the seed source (the wall clock in the game; a fixed sequence under tests and tools).
     virtual void randomize() { engine_.seed(next_seed()); }
     void seed(uint64_t s) { engine_.seed(s); }
@@ -40,7 +42,8 @@ class ScriptedRandom final : public Random {
 public:
     using Script = std::shared_ptr<std::deque<int>>;
     ScriptedRandom() : draws_(std::make_shared<std::deque<int>>()) {}
-    explicit ScriptedRandom(std::initializer_list<int> draws) : draws_(std::make_shared<std::deque<int>>(draws)) {}
+    explicit ScriptedRandom(std::initializer_list<int> draws)
+        : draws_(std::make_shared<std::deque<int>>(draws)) {}
     explicit ScriptedRandom(Script shared) : draws_(std::move(shared)) {}
     void push(int v) { draws_->push_back(v); }
     size_t remaining() const { return draws_->size(); }

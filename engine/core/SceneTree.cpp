@@ -19,7 +19,9 @@ void walk(Node& n, F&& f) {
 }
 
 // A node that is still in the tree, not on its way out, and not frozen by the pause.
-bool runnable(const Node* n) { return n && n->is_inside_tree() && !n->is_queued_for_deletion() && n->can_process(); }
+bool runnable(const Node* n) {
+    return n && n->is_inside_tree() && !n->is_queued_for_deletion() && n->can_process();
+}
 
 }  // namespace
 
@@ -35,7 +37,10 @@ std::vector<WeakRef<Node>> SceneTree::live_nodes() {
 
 SceneTree::SceneTree(Platform& platform, TextureLibrary& textures, SoundLibrary& sounds,
                      const SceneRegistry& scenes)
-    : platform_(platform), textures_(textures), sounds_(sounds), scenes_(scenes),
+    : platform_(platform),
+      textures_(textures),
+      sounds_(sounds),
+      scenes_(scenes),
       root_(std::make_unique<Node>("root")) {
     root_->process_mode = ProcessMode::Pausable;
     root_->set_tree_recursive(this);
@@ -144,7 +149,12 @@ Transform2D SceneTree::view_transform() const {
     if (!cam || !cam->is_inside_tree()) return {};
     const Vec2 c = cam->global_position();
     // view = (world - camera) * zoom + half view
-    return {cam->zoom.x, 0, 0, cam->zoom.y, VIEW_WIDTH / 2 - c.x * cam->zoom.x, VIEW_HEIGHT / 2 - c.y * cam->zoom.y};
+    return {cam->zoom.x,
+            0,
+            0,
+            cam->zoom.y,
+            VIEW_WIDTH / 2 - c.x * cam->zoom.x,
+            VIEW_HEIGHT / 2 - c.y * cam->zoom.y};
 }
 
 Vec2 SceneTree::global_mouse_position() const { return view_transform().inverse().apply(input_.pointer); }
@@ -224,9 +234,11 @@ void SceneTree::dispatch(InputEvent& event) {
         n->input(event);
         if (event.handled) return;
     }
-    const bool pointer = event.type == InputEvent::Type::PointerMotion || event.type == InputEvent::Type::PointerButton;
+    const bool pointer =
+        event.type == InputEvent::Type::PointerMotion || event.type == InputEvent::Type::PointerButton;
     if (!pointer) {
-        if (Control* f = focused_control(); f && f->is_visible_in_tree() && f->can_process()) f->focused_input(event);
+        if (Control* f = focused_control(); f && f->is_visible_in_tree() && f->can_process())
+            f->focused_input(event);
         return;
     }
     // 2. Controls: a control that took a press keeps the pointer until the release.
@@ -251,7 +263,8 @@ void SceneTree::dispatch(InputEvent& event) {
             for (const auto& e : order)
                 if (e.node == c) to_view = e.to_view;
             WeakRef<Node> keep = c->weak();
-            if (event.type == InputEvent::Type::PointerButton && event.pressed && c->mouse_filter == MouseFilter::Stop)
+            if (event.type == InputEvent::Type::PointerButton && event.pressed &&
+                c->mouse_filter == MouseFilter::Stop)
                 pressed_control_ = c->weak();
             c->gui_input(event, to_view.inverse().apply(event.position));
             if (!keep) return;
@@ -288,8 +301,10 @@ void SceneTree::update_hover() {
     std::vector<Control*> controls;
     std::vector<PointerZone*> zones;
     walk(*root_, [&](Node& n) {
-        if (auto* c = dynamic_cast<Control*>(&n)) controls.push_back(c);
-        else if (auto* z = dynamic_cast<PointerZone*>(&n)) zones.push_back(z);
+        if (auto* c = dynamic_cast<Control*>(&n))
+            controls.push_back(c);
+        else if (auto* z = dynamic_cast<PointerZone*>(&n))
+            zones.push_back(z);
         return true;
     });
     // Only zones that are drawn can hold the pointer; hidden ones count as left.
@@ -350,7 +365,8 @@ void SceneTree::run_tweens(double dt) {
         if (!t->processes_while_paused() && !t->owner_can_process()) continue;
         t->step(dt);
     }
-    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->is_valid() || !t->is_running(); });
+    std::erase_if(tweens_,
+                  [](const std::shared_ptr<Tween>& t) { return !t->is_valid() || !t->is_running(); });
 }
 
 void SceneTree::step(double dt) {

@@ -30,7 +30,8 @@ constexpr double VIEW_HEIGHT = 1080.0;
 
 class SceneTree final {
 public:
-    SceneTree(Platform& platform, TextureLibrary& textures, SoundLibrary& sounds, const SceneRegistry& scenes);
+    SceneTree(Platform& platform, TextureLibrary& textures, SoundLibrary& sounds,
+              const SceneRegistry& scenes);
     ~SceneTree();
     SceneTree(const SceneTree&) = delete;
     SceneTree& operator=(const SceneTree&) = delete;
@@ -39,7 +40,9 @@ public:
     // Nodes that live outside the current scene and survive scene changes (added before it).
     Node& add_autoload(std::unique_ptr<Node> node);
     template <class T>
-    T* autoload(const std::string& name) const { return root_->find_as<T>(name); }
+    T* autoload(const std::string& name) const {
+        return root_->find_as<T>(name);
+    }
     Node* current_scene() const { return current_scene_; }
 
     // Replaces the current scene at the end of this frame. An unknown name logs one line and
@@ -90,7 +93,9 @@ public:
     const SceneRegistry& scenes() const { return scenes_; }
     // Each scene owns a Random made here; tests install a factory of scripted ones.
     std::unique_ptr<Random> make_random();
-    void set_random_factory(std::function<std::unique_ptr<Random>()> factory) { random_factory_ = std::move(factory); }
+    void set_random_factory(std::function<std::unique_ptr<Random>()> factory) {
+        random_factory_ = std::move(factory);
+    }
 
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }

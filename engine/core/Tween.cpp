@@ -8,10 +8,14 @@ namespace {
 
 double eased(Ease e, double t) {
     switch (e) {
-        case Ease::Linear: return t;
-        case Ease::In: return t * t;
-        case Ease::Out: return 1 - (1 - t) * (1 - t);
-        case Ease::InOut: return t < 0.5 ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2) / 2;
+        case Ease::Linear:
+            return t;
+        case Ease::In:
+            return t * t;
+        case Ease::Out:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOut:
+            return t < 0.5 ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2) / 2;
     }
     return t;
 }
@@ -21,12 +25,15 @@ double eased(Ease e, double t) {
 Tween::Tween(Node& owner) : owner_(owner.alive_token()), owner_ptr_(&owner) {}
 
 void Tween::append(Tweener t) {
-    if ((next_parallel_ || all_parallel_) && !steps_.empty()) steps_.back().push_back(std::move(t));
-    else steps_.push_back({std::move(t)});
+    if ((next_parallel_ || all_parallel_) && !steps_.empty())
+        steps_.back().push_back(std::move(t));
+    else
+        steps_.push_back({std::move(t)});
     next_parallel_ = false;
 }
 
-Tween& Tween::tween_property(Node& target, std::string property, PropertyValue to, double seconds, Ease ease) {
+Tween& Tween::tween_property(Node& target, std::string property, PropertyValue to, double seconds,
+                             Ease ease) {
     Tweener t;
     t.kind = Tweener::Kind::Property;
     t.target = target.weak();

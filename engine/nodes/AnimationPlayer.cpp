@@ -37,8 +37,9 @@ void AnimationPlayer::apply(double from, double to) {
             for (size_t i = 0; i + 1 < k.size(); ++i) {
                 if (to >= k[i].first && to < k[i + 1].first) {
                     const double span = k[i + 1].first - k[i].first;
-                    v = track.discrete || span <= 0 ? k[i].second
-                                                    : interpolate(k[i].second, k[i + 1].second, (to - k[i].first) / span);
+                    v = track.discrete || span <= 0
+                            ? k[i].second
+                            : interpolate(k[i].second, k[i + 1].second, (to - k[i].first) / span);
                     break;
                 }
             }

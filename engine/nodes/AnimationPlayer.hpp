@@ -16,7 +16,7 @@ struct PropertyTrack {
     std::string node_path;  // from the player's parent
     std::string property;
     std::vector<std::pair<double, PropertyValue>> keys;  // time, value; sorted by time
-    bool discrete = false;  // jump from key to key instead of blending
+    bool discrete = false;                               // jump from key to key instead of blending
 };
 
 struct CallKey {

@@ -12,11 +12,12 @@ namespace engine {
 
 class AudioPlayer : public Node {
 public:
-    explicit AudioPlayer(std::string name = "AudioPlayer", std::string sound_ = "") : Node(std::move(name)), sound(std::move(sound_)) {}
+    explicit AudioPlayer(std::string name = "AudioPlayer", std::string sound_ = "")
+        : Node(std::move(name)), sound(std::move(sound_)) {}
     ~AudioPlayer() override;
 
     std::string sound;
-    bool loop = false;      // music loops and never finishes
+    bool loop = false;  // music loops and never finishes
     bool autoplay = false;
     double pitch_scale = 1.0;
 

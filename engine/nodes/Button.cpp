@@ -31,7 +31,8 @@ void Button::press() {
 }
 
 void Button::gui_input(const InputEvent& event, Vec2 local) {
-    if (event.type != InputEvent::Type::PointerButton || event.button != MouseButton::Left || disabled) return;
+    if (event.type != InputEvent::Type::PointerButton || event.button != MouseButton::Left || disabled)
+        return;
     auto alive = alive_token();
     if (event.pressed) {
         held_ = true;
@@ -73,8 +74,10 @@ void Button::draw(DrawList& out, const Transform2D& to_view, Color modulate) con
         item.size = s;
         item.transform = to_view;
         Color c = fill;
-        if (held_) c = {c.r * 0.8, c.g * 0.8, c.b * 0.8, c.a};
-        else if (is_hovered() && !disabled) c = {std::min(1.0, c.r * 1.15), std::min(1.0, c.g * 1.15), std::min(1.0, c.b * 1.15), c.a};
+        if (held_)
+            c = {c.r * 0.8, c.g * 0.8, c.b * 0.8, c.a};
+        else if (is_hovered() && !disabled)
+            c = {std::min(1.0, c.r * 1.15), std::min(1.0, c.g * 1.15), std::min(1.0, c.b * 1.15), c.a};
         item.color = c * modulate;
         out.push_back(std::move(item));
     }
@@ -133,7 +136,8 @@ void Slider::draw(DrawList& out, const Transform2D& to_view, Color modulate) con
             item.kind = DrawItem::Kind::Texture;
             item.texture = tex;
             item.size = tree()->textures().size_of(tex);
-            item.transform = to_view * Transform2D{r.w / std::max(1.0, item.size.x), 0, 0, r.h / std::max(1.0, item.size.y), r.x, r.y};
+            item.transform = to_view * Transform2D{r.w / std::max(1.0, item.size.x), 0,   0,
+                                                   r.h / std::max(1.0, item.size.y), r.x, r.y};
             item.color = modulate;
         } else {
             item.kind = DrawItem::Kind::Rect;
@@ -168,7 +172,8 @@ void LineEdit::focused_input(const InputEvent& event) {
             if (c != '\n' && c != '\r') add.push_back(c);  // one line only
         if (add.empty()) return;
         if (max_length > 0) {
-            const size_t room = static_cast<size_t>(max_length) - std::min<size_t>(utf8_length(text), max_length);
+            const size_t room =
+                static_cast<size_t>(max_length) - std::min<size_t>(utf8_length(text), max_length);
             add = utf8_prefix(add, room);
         }
         if (add.empty()) return;

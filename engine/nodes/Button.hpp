@@ -17,7 +17,8 @@ public:
     // Toggle buttons in the on state show texture_pressed (or texture_checked when set).
     std::string texture_checked;
     std::string text;
-    TextStyle text_style{FontRole::UI, 32, {0.1, 0.1, 0.1, 1}, {0, 0, 0, 0}, 0, HAlign::Center, VAlign::Center};
+    TextStyle text_style{FontRole::UI,  32, {0.1, 0.1, 0.1, 1}, {0, 0, 0, 0}, 0, HAlign::Center,
+                         VAlign::Center};
     // Drawn when there is no picture: a flat panel of this colour.
     Color fill{0, 0, 0, 0};
 

@@ -51,9 +51,12 @@ bool Label::set_property(std::string_view name, const PropertyValue& v) {
 }
 
 bool Label::get_property(std::string_view name, PropertyValue& out) const {
-    if (name == "visible_ratio" || name == "percent_visible") out = visible_ratio();
-    else if (name == "visible_characters") out = static_cast<double>(visible_characters_ < 0 ? total_characters() : visible_characters_);
-    else return Control::get_property(name, out);
+    if (name == "visible_ratio" || name == "percent_visible")
+        out = visible_ratio();
+    else if (name == "visible_characters")
+        out = static_cast<double>(visible_characters_ < 0 ? total_characters() : visible_characters_);
+    else
+        return Control::get_property(name, out);
     return true;
 }
 

@@ -10,7 +10,8 @@ namespace engine {
 
 class Label : public Control {
 public:
-    explicit Label(std::string name = "Label", std::string text_ = "") : Control(std::move(name)), text(std::move(text_)) {
+    explicit Label(std::string name = "Label", std::string text_ = "")
+        : Control(std::move(name)), text(std::move(text_)) {
         mouse_filter = MouseFilter::Ignore;
     }
 

@@ -24,7 +24,8 @@ void Particles::spawn(int n) {
     for (int i = 0; i < n; ++i) {
         const double a = (direction_degrees + (u(rng_) - 0.5) * 2 * spread_degrees) * M_PI / 180.0;
         const double s = speed_min + u(rng_) * (speed_max - speed_min);
-        live_.push_back({{0, 0}, {std::cos(a) * s, std::sin(a) * s}, 0.0, scale_min + u(rng_) * (scale_max - scale_min)});
+        live_.push_back(
+            {{0, 0}, {std::cos(a) * s, std::sin(a) * s}, 0.0, scale_min + u(rng_) * (scale_max - scale_min)});
     }
 }
 

@@ -18,7 +18,8 @@ Rect Sprite::local_rect() const {
     return {o.x, o.y, s.x, s.y};
 }
 
-void Sprite::draw_texture(DrawList& out, const Transform2D& to_view, Color modulate, const std::string& name) const {
+void Sprite::draw_texture(DrawList& out, const Transform2D& to_view, Color modulate,
+                          const std::string& name) const {
     if (name.empty() || !tree()) return;
     DrawItem item;
     item.kind = DrawItem::Kind::Texture;
@@ -30,7 +31,8 @@ void Sprite::draw_texture(DrawList& out, const Transform2D& to_view, Color modul
     Vec2 o = offset;
     if (centered) o -= s / 2.0;
     // Flips mirror the picture inside its own rectangle.
-    Transform2D local{flip_h ? -1.0 : 1.0, 0, 0, flip_v ? -1.0 : 1.0, o.x + (flip_h ? s.x : 0), o.y + (flip_v ? s.y : 0)};
+    Transform2D local{flip_h ? -1.0 : 1.0,     0, 0, flip_v ? -1.0 : 1.0, o.x + (flip_h ? s.x : 0),
+                      o.y + (flip_v ? s.y : 0)};
     item.transform = to_view * local;
     item.color = modulate;
     out.push_back(std::move(item));
@@ -66,10 +68,14 @@ bool ColorRect::set_property(std::string_view name, const PropertyValue& v) {
 }
 
 bool ColorRect::get_property(std::string_view name, PropertyValue& out) const {
-    if (name == "color") out = color;
-    else if (name == "color:a") out = color.a;
-    else if (name == "size") out = size;
-    else return Node2D::get_property(name, out);
+    if (name == "color")
+        out = color;
+    else if (name == "color:a")
+        out = color.a;
+    else if (name == "size")
+        out = size;
+    else
+        return Node2D::get_property(name, out);
     return true;
 }
 

@@ -9,7 +9,8 @@ namespace engine {
 
 class Sprite : public Node2D {
 public:
-    explicit Sprite(std::string name = "Sprite", std::string texture_ = "") : Node2D(std::move(name)), texture(std::move(texture_)) {}
+    explicit Sprite(std::string name = "Sprite", std::string texture_ = "")
+        : Node2D(std::move(name)), texture(std::move(texture_)) {}
 
     std::string texture;  // empty: draws nothing
     bool centered = true;
@@ -26,7 +27,8 @@ public:
     Vec2 texture_size() const;
 
 protected:
-    void draw_texture(DrawList& out, const Transform2D& to_view, Color modulate, const std::string& name) const;
+    void draw_texture(DrawList& out, const Transform2D& to_view, Color modulate,
+                      const std::string& name) const;
 };
 
 // A filled rectangle from its position to position + size (backgrounds, fades, flashes).

@@ -21,7 +21,10 @@ public:
         time_left_ = wait_time;
         running_ = true;
     }
-    void stop() { running_ = false; time_left_ = 0; }
+    void stop() {
+        running_ = false;
+        time_left_ = 0;
+    }
     bool is_stopped() const { return !running_; }
     double time_left() const { return running_ ? time_left_ : 0.0; }
 
@@ -34,8 +37,10 @@ public:
         if (!running_) return;
         time_left_ -= dt;
         if (time_left_ > 1e-9) return;
-        if (one_shot) running_ = false;
-        else time_left_ += wait_time;
+        if (one_shot)
+            running_ = false;
+        else
+            time_left_ += wait_time;
         timeout.emit();
     }
 

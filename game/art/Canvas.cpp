@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 namespace game::art {
 
@@ -34,7 +34,8 @@ const uint8_t* unpremultiply_table() {
     static const std::vector<uint8_t> table = [] {
         std::vector<uint8_t> t(256 * 256);
         for (uint32_t a = 1; a < 256; ++a)
-            for (uint32_t v = 0; v < 256; ++v) t[a * 256 + v] = static_cast<uint8_t>(std::min<uint32_t>(255, (v * 255 + a / 2) / a));
+            for (uint32_t v = 0; v < 256; ++v)
+                t[a * 256 + v] = static_cast<uint8_t>(std::min<uint32_t>(255, (v * 255 + a / 2) / a));
         return t;
     }();
     return table.data();
@@ -83,7 +84,8 @@ SurfacePtr surface_from_image(const engine::Image& image) {
         const uint8_t* in = image.at(0, y);
         for (int x = 0; x < image.width; ++x, in += 4) {
             const uint32_t a = in[3];
-            const uint32_t r = (in[0] * a + 127) / 255, g = (in[1] * a + 127) / 255, b = (in[2] * a + 127) / 255;
+            const uint32_t r = (in[0] * a + 127) / 255, g = (in[1] * a + 127) / 255,
+                           b = (in[2] * a + 127) / 255;
             row[x] = (a << 24) | (r << 16) | (g << 8) | b;
         }
     }

@@ -117,7 +117,8 @@ void grain(cairo_t* cr, double strength, uint32_t seed) {
     cairo_pattern_t* p = cairo_pattern_create_for_surface(grain_tile());
     cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
     cairo_matrix_t m;
-    cairo_matrix_init_translate(&m, static_cast<double>(seed * 37 % 192), static_cast<double>(seed * 91 % 192));
+    cairo_matrix_init_translate(&m, static_cast<double>(seed * 37 % 192),
+                                static_cast<double>(seed * 91 % 192));
     cairo_pattern_set_matrix(p, &m);
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     cairo_set_source(cr, p);

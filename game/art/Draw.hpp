@@ -34,7 +34,8 @@ void blob(cairo_t* cr, const PathFn& path, Color fill, double depth = 10.0, doub
 // Strokes an open or closed path in one colour.
 void stroke(cairo_t* cr, const PathFn& path, Color color, double width);
 // A curve stroked with an outline around it: a thick coloured line edged in the outline colour.
-void outlined_stroke(cairo_t* cr, const PathFn& path, Color color, double width, double outline = OUTLINE_WIDTH);
+void outlined_stroke(cairo_t* cr, const PathFn& path, Color color, double width,
+                     double outline = OUTLINE_WIDTH);
 
 // Speckled grain over whatever is already drawn, kept inside its alpha.
 void grain(cairo_t* cr, double strength, uint32_t seed = 1);

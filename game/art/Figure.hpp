@@ -40,9 +40,30 @@ enum class ScarPlace { Chin, Cheek, Forehead, Eye };
 // doppelgangers show.
 enum class PartKind {
     Group,  // a node with no picture of its own (Head, Head/Worms)
-    Body, Arms, Neck, Scarf,
-    HairBack, Ears, Face, Freckles, Mole, Scar, Eyes, Eyebrows, Nose, Mouth, Mustache, Goatee, Beard, Hair,
-    Headband, Hat, Glasses, Monocle, Earrings, Cigarette,
+    Body,
+    Arms,
+    Neck,
+    Scarf,
+    HairBack,
+    Ears,
+    Face,
+    Freckles,
+    Mole,
+    Scar,
+    Eyes,
+    Eyebrows,
+    Nose,
+    Mouth,
+    Mustache,
+    Goatee,
+    Beard,
+    Hair,
+    Headband,
+    Hat,
+    Glasses,
+    Monocle,
+    Earrings,
+    Cigarette,
     // doppelganger parts
     MonsterEyes,   // the eyes of an unmasked doppelganger, in place of Head/Eyes
     ExtraEye,      // one more eye at ExtraPart::at, looking about ("Moving")
@@ -84,7 +105,7 @@ struct FigureDescription;
 // A part that is not one of the ordinary features: the wrong nose of a doppelganger, its monster
 // eyes, worms... Hidden unless `visible` says otherwise; a FigureState shows it.
 struct ExtraPart {
-    std::string node;   // node path from the figure root, e.g. "Head/Doppel_Nose"
+    std::string node;  // node path from the figure root, e.g. "Head/Doppel_Nose"
     PartKind kind = PartKind::Group;
     // For a feature kind (Nose, Eyes, Mole, Face...): the look it is drawn from. Null: the figure's own.
     std::shared_ptr<const FigureDescription> look;
@@ -129,7 +150,7 @@ struct FigureDescription {
     struct Eyebrows {
         BrowShape shape = BrowShape::Straight;
         double thickness = 1.0;
-        int count = 2;  // 0 none, 1 a single brow across both eyes, 2 two
+        int count = 2;                       // 0 none, 1 a single brow across both eyes, 2 two
         std::optional<engine::Color> color;  // the hair colour when unset
     } eyebrows;
 
@@ -206,7 +227,8 @@ struct FigureDescription {
 // An extra part drawn like one of the ordinary features, from another look.
 ExtraPart alternate(std::string node, PartKind kind, const FigureDescription& look);
 // A doppelganger part of one of the monster kinds.
-ExtraPart monster(std::string node, PartKind kind, engine::Vec2 at = {0, 0}, double size = 1.0, int count = 0);
+ExtraPart monster(std::string node, PartKind kind, engine::Vec2 at = {0, 0}, double size = 1.0,
+                  int count = 0);
 
 // How a figure differs from its default look in one state (a photo, a disguise at the window).
 struct PartChange {

@@ -6,10 +6,10 @@
 
 namespace game::art {
 
-using engine::Vec2;
 using detail::Box;
 using detail::PartSpec;
 using detail::Space;
+using engine::Vec2;
 
 ExtraPart alternate(std::string node, PartKind kind, const FigureDescription& look) {
     ExtraPart part;
@@ -67,11 +67,26 @@ namespace detail {
 HeadGeometry head_geometry(const FigureDescription& f) {
     HeadGeometry g;
     switch (f.head) {
-        case HeadShape::Round: g.w = 134; g.h = 140; break;
-        case HeadShape::Oval: g.w = 118; g.h = 152; break;
-        case HeadShape::Long: g.w = 104; g.h = 180; break;
-        case HeadShape::Square: g.w = 130; g.h = 148; break;
-        case HeadShape::Slim: g.w = 100; g.h = 154; break;
+        case HeadShape::Round:
+            g.w = 134;
+            g.h = 140;
+            break;
+        case HeadShape::Oval:
+            g.w = 118;
+            g.h = 152;
+            break;
+        case HeadShape::Long:
+            g.w = 104;
+            g.h = 180;
+            break;
+        case HeadShape::Square:
+            g.w = 130;
+            g.h = 148;
+            break;
+        case HeadShape::Slim:
+            g.w = 100;
+            g.h = 154;
+            break;
     }
     const double s = f.head_scale;
     g.s = s;
@@ -92,9 +107,12 @@ bool is_feature(PartKind k) { return k >= PartKind::Body && k <= PartKind::Cigar
 
 Vec2 FigureLayout::space_origin(Space s) const {
     switch (s) {
-        case Space::Head: return head_origin;
-        case Space::Body: return body_origin;
-        case Space::Root: break;
+        case Space::Head:
+            return head_origin;
+        case Space::Body:
+            return body_origin;
+        case Space::Root:
+            break;
     }
     return {0, 0};
 }
@@ -110,42 +128,94 @@ namespace {
 // Drawing layer of each kind among its siblings, back to front.
 int layer_of(PartKind k) {
     switch (k) {
-        case PartKind::Neck: return 0;
-        case PartKind::LongNeckHead: return 1;
-        case PartKind::SecondHead: return 1;
-        case PartKind::Body: return 2;
-        case PartKind::Group: return 3;  // Head under the root; Worms under Head get their own below
-        case PartKind::Arms: case PartKind::WeirdArms: return 0;
-        case PartKind::Scarf: return 1;
-        case PartKind::HairBack: return 0;
-        case PartKind::Horns: return 1;
-        case PartKind::Ears: return 2;
-        case PartKind::Face: case PartKind::Skull: case PartKind::Peach: case PartKind::JellyFace: return 3;
-        case PartKind::Snail: case PartKind::FrogEyes: case PartKind::HeadArms: return 1;
-        case PartKind::Veins: return 5;
-        case PartKind::Zipper: return 10;
-        case PartKind::MonsterMouth: return 11;
-        case PartKind::Ghost: case PartKind::PaperMask: return 12;
-        case PartKind::DrawnEyes: return 7;
-        case PartKind::ExtraArms: return 0;
-        case PartKind::Fur: return 4;
-        case PartKind::Freckles: case PartKind::Mole: case PartKind::Scar: case PartKind::Stitches: return 5;
-        case PartKind::Holes: return 6;
-        case PartKind::Eyes: case PartKind::MonsterEyes: case PartKind::CyclopsEye: case PartKind::ExtraEye:
-        case PartKind::ManyEyes: return 7;
-        case PartKind::Eyebrows: return 8;
-        case PartKind::Beard: return 9;
-        case PartKind::Nose: return 10;
-        case PartKind::Mouth: case PartKind::ExtraMouth: return 11;
-        case PartKind::Mustache: case PartKind::Goatee: return 12;
-        case PartKind::Hair: case PartKind::Brain: return 13;
-        case PartKind::Headband: return 14;
-        case PartKind::Hat: return 15;
-        case PartKind::Glasses: case PartKind::Monocle: return 16;
-        case PartKind::Earrings: return 17;
-        case PartKind::Cigarette: return 18;
-        case PartKind::Worms: return 19;
-        case PartKind::Blood: return 20;
+        case PartKind::Neck:
+            return 0;
+        case PartKind::LongNeckHead:
+            return 1;
+        case PartKind::SecondHead:
+            return 1;
+        case PartKind::Body:
+            return 2;
+        case PartKind::Group:
+            return 3;  // Head under the root; Worms under Head get their own below
+        case PartKind::Arms:
+        case PartKind::WeirdArms:
+            return 0;
+        case PartKind::Scarf:
+            return 1;
+        case PartKind::HairBack:
+            return 0;
+        case PartKind::Horns:
+            return 1;
+        case PartKind::Ears:
+            return 2;
+        case PartKind::Face:
+        case PartKind::Skull:
+        case PartKind::Peach:
+        case PartKind::JellyFace:
+            return 3;
+        case PartKind::Snail:
+        case PartKind::FrogEyes:
+        case PartKind::HeadArms:
+            return 1;
+        case PartKind::Veins:
+            return 5;
+        case PartKind::Zipper:
+            return 10;
+        case PartKind::MonsterMouth:
+            return 11;
+        case PartKind::Ghost:
+        case PartKind::PaperMask:
+            return 12;
+        case PartKind::DrawnEyes:
+            return 7;
+        case PartKind::ExtraArms:
+            return 0;
+        case PartKind::Fur:
+            return 4;
+        case PartKind::Freckles:
+        case PartKind::Mole:
+        case PartKind::Scar:
+        case PartKind::Stitches:
+            return 5;
+        case PartKind::Holes:
+            return 6;
+        case PartKind::Eyes:
+        case PartKind::MonsterEyes:
+        case PartKind::CyclopsEye:
+        case PartKind::ExtraEye:
+        case PartKind::ManyEyes:
+            return 7;
+        case PartKind::Eyebrows:
+            return 8;
+        case PartKind::Beard:
+            return 9;
+        case PartKind::Nose:
+            return 10;
+        case PartKind::Mouth:
+        case PartKind::ExtraMouth:
+            return 11;
+        case PartKind::Mustache:
+        case PartKind::Goatee:
+            return 12;
+        case PartKind::Hair:
+        case PartKind::Brain:
+            return 13;
+        case PartKind::Headband:
+            return 14;
+        case PartKind::Hat:
+            return 15;
+        case PartKind::Glasses:
+        case PartKind::Monocle:
+            return 16;
+        case PartKind::Earrings:
+            return 17;
+        case PartKind::Cigarette:
+            return 18;
+        case PartKind::Worms:
+            return 19;
+        case PartKind::Blood:
+            return 20;
     }
     return 10;
 }
@@ -153,11 +223,18 @@ int layer_of(PartKind k) {
 // Which space a kind is drawn in when it sits directly under the root or under Body.
 Space space_of(PartKind k) {
     switch (k) {
-        case PartKind::Body: case PartKind::Arms: case PartKind::WeirdArms: case PartKind::Scarf:
+        case PartKind::Body:
+        case PartKind::Arms:
+        case PartKind::WeirdArms:
+        case PartKind::Scarf:
         case PartKind::ExtraArms:
             return Space::Body;
-        case PartKind::Neck: case PartKind::LongNeckHead: case PartKind::SecondHead: return Space::Root;
-        default: return Space::Head;
+        case PartKind::Neck:
+        case PartKind::LongNeckHead:
+        case PartKind::SecondHead:
+            return Space::Root;
+        default:
+            return Space::Head;
     }
 }
 
@@ -178,7 +255,8 @@ std::vector<std::string> frame_list(const std::vector<FrameAnimation>& anims) {
 }
 
 const std::vector<FrameAnimation>& moving_eye_animation() {
-    static const std::vector<FrameAnimation> a{{"Moving", {"", "Look1", "Look2", "Look3", "Look2", "Look1"}, 5.0, true}};
+    static const std::vector<FrameAnimation> a{
+        {"Moving", {"", "Look1", "Look2", "Look3", "Look2", "Look1"}, 5.0, true}};
     return a;
 }
 
@@ -191,44 +269,75 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
             const double wide = f.hair == HairStyle::Ponytails ? 150 : (f.hair == HairStyle::Curly ? 95 : 70);
             return {-w - wide * s, -h - 80 * s, w + wide * s, h + 190 * s};
         }
-        case PartKind::Ears: return {-w - 50 * s, -0.45 * h, w + 50 * s, 0.5 * h};
-        case PartKind::Face: case PartKind::Skull: return {-w - 14, -h - 14, w + 14, h + 50 * s};
-        case PartKind::Peach: return {-w - 40 * s, -h - 90 * s, w + 40 * s, h + 40 * s};
-        case PartKind::JellyFace: case PartKind::Ghost: case PartKind::PaperMask: case PartKind::Veins:
+        case PartKind::Ears:
+            return {-w - 50 * s, -0.45 * h, w + 50 * s, 0.5 * h};
+        case PartKind::Face:
+        case PartKind::Skull:
+            return {-w - 14, -h - 14, w + 14, h + 50 * s};
+        case PartKind::Peach:
+            return {-w - 40 * s, -h - 90 * s, w + 40 * s, h + 40 * s};
+        case PartKind::JellyFace:
+        case PartKind::Ghost:
+        case PartKind::PaperMask:
+        case PartKind::Veins:
             return {-w - 40 * s, -h - 40 * s, w + 40 * s, h + 70 * s};
         case PartKind::DrawnEyes:
             return {-g.eye_dx - 70 * s, g.eye_y - 55 * s, g.eye_dx + 70 * s, g.eye_y + 55 * s};
-        case PartKind::MonsterMouth: return {-110 * s, g.mouth_y - 70 * s, 110 * s, g.mouth_y + 80 * s};
-        case PartKind::FrogEyes: return {-w, -h - 110 * s, w, -0.45 * h};
-        case PartKind::Zipper: return {-50 * s, g.eye_y - 10 * s, 50 * s, g.mouth_y + 10 * s};
-        case PartKind::Snail: return {-w - 20 * s, -h - 200 * s, w + 20 * s, -0.5 * h};
-        case PartKind::HeadArms: return {-w - 120 * s, -h - 230 * s, w + 120 * s, -0.4 * h};
-        case PartKind::ExtraArms: return {-400, 60, 400, 372};
-        case PartKind::Fur: return {-w - 50 * s, -h - 50 * s, w + 50 * s, h + 60 * s};
-        case PartKind::Freckles: case PartKind::Stitches: case PartKind::ManyEyes:
+        case PartKind::MonsterMouth:
+            return {-110 * s, g.mouth_y - 70 * s, 110 * s, g.mouth_y + 80 * s};
+        case PartKind::FrogEyes:
+            return {-w, -h - 110 * s, w, -0.45 * h};
+        case PartKind::Zipper:
+            return {-50 * s, g.eye_y - 10 * s, 50 * s, g.mouth_y + 10 * s};
+        case PartKind::Snail:
+            return {-w - 20 * s, -h - 200 * s, w + 20 * s, -0.5 * h};
+        case PartKind::HeadArms:
+            return {-w - 120 * s, -h - 230 * s, w + 120 * s, -0.4 * h};
+        case PartKind::ExtraArms:
+            return {-400, 60, 400, 372};
+        case PartKind::Fur:
+            return {-w - 50 * s, -h - 50 * s, w + 50 * s, h + 60 * s};
+        case PartKind::Freckles:
+        case PartKind::Stitches:
+        case PartKind::ManyEyes:
             return {-w, -h * 0.8, w, h * 0.95};
-        case PartKind::Mole: return {anchor.x - 26 * s, anchor.y - 26 * s, anchor.x + 26 * s, anchor.y + 26 * s};
-        case PartKind::Scar: return {-w, -h, w, h + 20 * s};
-        case PartKind::Eyes: case PartKind::MonsterEyes: case PartKind::Glasses:
+        case PartKind::Mole:
+            return {anchor.x - 26 * s, anchor.y - 26 * s, anchor.x + 26 * s, anchor.y + 26 * s};
+        case PartKind::Scar:
+            return {-w, -h, w, h + 20 * s};
+        case PartKind::Eyes:
+        case PartKind::MonsterEyes:
+        case PartKind::Glasses:
             return {-g.eye_dx - 70 * s, g.eye_y - 55 * s, g.eye_dx + 70 * s, g.eye_y + 55 * s};
         case PartKind::Eyebrows:
             return {-g.eye_dx - 70 * s, g.brow_y - 45 * s, g.eye_dx + 70 * s, g.brow_y + 40 * s};
-        case PartKind::Nose: return {-80 * s, g.eye_y - 10 * s, 80 * s, g.nose_y + 60 * s};
-        case PartKind::Mouth: return {-95 * s, g.mouth_y - 50 * s, 95 * s, g.mouth_y + 60 * s};
-        case PartKind::Mustache: return {-130 * s, g.mouth_y - 80 * s, 130 * s, g.mouth_y + 40 * s};
-        case PartKind::Goatee: return {-60 * s, g.mouth_y + 5 * s, 60 * s, h + 70 * s};
-        case PartKind::Beard: return {-w - 24 * s, g.nose_y - 20 * s, w + 24 * s, h + 90 * s};
-        case PartKind::Hair: case PartKind::Brain: {
+        case PartKind::Nose:
+            return {-80 * s, g.eye_y - 10 * s, 80 * s, g.nose_y + 60 * s};
+        case PartKind::Mouth:
+            return {-95 * s, g.mouth_y - 50 * s, 95 * s, g.mouth_y + 60 * s};
+        case PartKind::Mustache:
+            return {-130 * s, g.mouth_y - 80 * s, 130 * s, g.mouth_y + 40 * s};
+        case PartKind::Goatee:
+            return {-60 * s, g.mouth_y + 5 * s, 60 * s, h + 70 * s};
+        case PartKind::Beard:
+            return {-w - 24 * s, g.nose_y - 20 * s, w + 24 * s, h + 90 * s};
+        case PartKind::Hair:
+        case PartKind::Brain: {
             const double wide = f.hair == HairStyle::Curly ? 90 : 60;
             return {-w - wide * s, -h - 110 * s, w + wide * s, 0.45 * h};
         }
-        case PartKind::Horns: return {-w - 90 * s, -h - 170 * s, w + 90 * s, -0.2 * h};
-        case PartKind::Headband: return {-w - 40 * s, -0.82 * h, w + 70 * s, -0.2 * h};
-        case PartKind::Hat: return {-w - 110 * s, -h - 260 * s, w + 110 * s, -0.25 * h};
+        case PartKind::Horns:
+            return {-w - 90 * s, -h - 170 * s, w + 90 * s, -0.2 * h};
+        case PartKind::Headband:
+            return {-w - 40 * s, -0.82 * h, w + 70 * s, -0.2 * h};
+        case PartKind::Hat:
+            return {-w - 110 * s, -h - 260 * s, w + 110 * s, -0.25 * h};
         case PartKind::Monocle:
             return {anchor.x - 55 * s, anchor.y - 55 * s, anchor.x + 55 * s, anchor.y + 210 * s};
-        case PartKind::Earrings: return {-w - 60 * s, 0.0, w + 60 * s, 0.7 * h};
-        case PartKind::Cigarette: return {anchor.x - 20, anchor.y - 190, anchor.x + 150, anchor.y + 40};
+        case PartKind::Earrings:
+            return {-w - 60 * s, 0.0, w + 60 * s, 0.7 * h};
+        case PartKind::Cigarette:
+            return {anchor.x - 20, anchor.y - 190, anchor.x + 150, anchor.y + 40};
         case PartKind::CyclopsEye:
             return {-90 * s * size, g.eye_y - 75 * s * size, 90 * s * size, g.eye_y + 75 * s * size};
         case PartKind::ExtraEye:
@@ -241,14 +350,23 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
         case PartKind::Blood:
             return {anchor.x - 50 * size, anchor.y - 20 * size, anchor.x + 50 * size, anchor.y + 240 * size};
         // Root and body space parts
-        case PartKind::Body: return {-220, -50, 220, 372};
-        case PartKind::Arms: return {-250, -10, 250, 372};
-        case PartKind::WeirdArms: return {-380, -420, 380, 372};
-        case PartKind::Scarf: return {-140, -70, 140, 190};
-        case PartKind::Neck: return {-70, anchor.y - 60, 70, BODY_TOP + 30};
-        case PartKind::SecondHead: return {anchor.x - 175, anchor.y - 200, anchor.x + 175, anchor.y + 260};
-        case PartKind::LongNeckHead: return {anchor.x - 170, anchor.y - 220, anchor.x + 230, BODY_TOP + 40};
-        case PartKind::Worms: case PartKind::Group: break;
+        case PartKind::Body:
+            return {-220, -50, 220, 372};
+        case PartKind::Arms:
+            return {-250, -10, 250, 372};
+        case PartKind::WeirdArms:
+            return {-380, -420, 380, 372};
+        case PartKind::Scarf:
+            return {-140, -70, 140, 190};
+        case PartKind::Neck:
+            return {-70, anchor.y - 60, 70, BODY_TOP + 30};
+        case PartKind::SecondHead:
+            return {anchor.x - 175, anchor.y - 200, anchor.x + 175, anchor.y + 260};
+        case PartKind::LongNeckHead:
+            return {anchor.x - 170, anchor.y - 220, anchor.x + 230, BODY_TOP + 40};
+        case PartKind::Worms:
+        case PartKind::Group:
+            break;
     }
     return {0, 0, 0, 0};
 }
@@ -256,34 +374,63 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
 // Where a part's node sits, in its space's coordinates.
 Vec2 anchor_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const ExtraPart* e, Vec2 head) {
     switch (k) {
-        case PartKind::Mole: return mole_position(f, g);
-        case PartKind::Eyes: case PartKind::MonsterEyes: case PartKind::Glasses: case PartKind::CyclopsEye:
+        case PartKind::Mole:
+            return mole_position(f, g);
+        case PartKind::Eyes:
+        case PartKind::MonsterEyes:
+        case PartKind::Glasses:
+        case PartKind::CyclopsEye:
             return {0, g.eye_y};
-        case PartKind::Eyebrows: return {0, g.brow_y};
-        case PartKind::Nose: return {0, g.nose_y};
-        case PartKind::Mouth: case PartKind::MonsterMouth: return {0, g.mouth_y};
-        case PartKind::DrawnEyes: return {0, g.eye_y};
-        case PartKind::Zipper: return {0, g.nose_y};
-        case PartKind::Mustache: return {0, g.mouth_y - 24 * g.s};
-        case PartKind::Goatee: return {0, g.mouth_y + 45 * g.s};
-        case PartKind::Hair: case PartKind::Brain: return {0, -0.6 * g.h};
-        case PartKind::Hat: return {0, -0.62 * g.h};
-        case PartKind::Headband: return {0, -0.55 * g.h};
-        case PartKind::Monocle: return {side_x(f.monocle.eye) * g.eye_dx, g.eye_y};
-        case PartKind::Cigarette: return cigarette_position(f, g);
-        case PartKind::ExtraEye: case PartKind::Holes: case PartKind::ExtraMouth: case PartKind::Blood:
+        case PartKind::Eyebrows:
+            return {0, g.brow_y};
+        case PartKind::Nose:
+            return {0, g.nose_y};
+        case PartKind::Mouth:
+        case PartKind::MonsterMouth:
+            return {0, g.mouth_y};
+        case PartKind::DrawnEyes:
+            return {0, g.eye_y};
+        case PartKind::Zipper:
+            return {0, g.nose_y};
+        case PartKind::Mustache:
+            return {0, g.mouth_y - 24 * g.s};
+        case PartKind::Goatee:
+            return {0, g.mouth_y + 45 * g.s};
+        case PartKind::Hair:
+        case PartKind::Brain:
+            return {0, -0.6 * g.h};
+        case PartKind::Hat:
+            return {0, -0.62 * g.h};
+        case PartKind::Headband:
+            return {0, -0.55 * g.h};
+        case PartKind::Monocle:
+            return {side_x(f.monocle.eye) * g.eye_dx, g.eye_y};
+        case PartKind::Cigarette:
+            return cigarette_position(f, g);
+        case PartKind::ExtraEye:
+        case PartKind::Holes:
+        case PartKind::ExtraMouth:
+        case PartKind::Blood:
             return e ? e->at : Vec2{0, 0};
-        case PartKind::Body: case PartKind::Arms: case PartKind::WeirdArms: case PartKind::Scarf: return {0, 0};
-        case PartKind::Neck: return {0, head.y + 0.7 * g.h};
-        case PartKind::SecondHead: return {215, 40};
-        case PartKind::LongNeckHead: return {-300, -250};
-        default: return {0, 0};
+        case PartKind::Body:
+        case PartKind::Arms:
+        case PartKind::WeirdArms:
+        case PartKind::Scarf:
+            return {0, 0};
+        case PartKind::Neck:
+            return {0, head.y + 0.7 * g.h};
+        case PartKind::SecondHead:
+            return {215, 40};
+        case PartKind::LongNeckHead:
+            return {-300, -250};
+        default:
+            return {0, 0};
     }
 }
 
 // The worm holes of a Worms part: fixed places over the face, as many as asked.
 Vec2 worm_hole_position(const HeadGeometry& g, int i) {
-    static constexpr double SPOTS[][2] = {{-0.45, 0.25}, {0.5, 0.1},  {0.1, -0.55}, {-0.2, 0.62},
+    static constexpr double SPOTS[][2] = {{-0.45, 0.25}, {0.5, 0.1},   {0.1, -0.55},  {-0.2, 0.62},
                                           {0.35, 0.55},  {-0.6, -0.3}, {0.62, -0.35}, {0.0, 0.2}};
     const auto& p = SPOTS[i % 8];
     return {p[0] * g.w, p[1] * g.h};
@@ -309,7 +456,8 @@ FigureLayout layout_figure(const FigureDescription& f) {
         p.extra = extra;
         p.visible = visible;
         p.layer = layer_of(kind);
-        const std::string parent = p.path.find('/') == std::string::npos ? "" : p.path.substr(0, p.path.find('/'));
+        const std::string parent =
+            p.path.find('/') == std::string::npos ? "" : p.path.substr(0, p.path.find('/'));
         p.space = parent == "Head" ? Space::Head : (parent == "Body" ? Space::Body : space_of(kind));
         if (p.path.rfind("Head/", 0) == 0) p.space = Space::Head;
         const HeadGeometry lg = head_geometry(*p.look);
@@ -317,12 +465,16 @@ FigureLayout layout_figure(const FigureDescription& f) {
         p.box = box_of(kind, *p.look, lg, extra, p.anchor);
         if (extra && is_feature(kind)) {
             p.anchor += extra->at;
-            p.box = {p.box.x0 + extra->at.x, p.box.y0 + extra->at.y, p.box.x1 + extra->at.x, p.box.y1 + extra->at.y};
+            p.box = {p.box.x0 + extra->at.x, p.box.y0 + extra->at.y, p.box.x1 + extra->at.x,
+                     p.box.y1 + extra->at.y};
         }
-        if (kind == PartKind::Mouth || kind == PartKind::MonsterMouth) p.animations = mouth_animations(f.mouth_animations);
-        if (kind == PartKind::Veins) p.animations = {{"Veins", {"", "Pulse1", "Pulse2", "Pulse1"}, 6.0, true}};
+        if (kind == PartKind::Mouth || kind == PartKind::MonsterMouth)
+            p.animations = mouth_animations(f.mouth_animations);
+        if (kind == PartKind::Veins)
+            p.animations = {{"Veins", {"", "Pulse1", "Pulse2", "Pulse1"}, 6.0, true}};
         if (kind == PartKind::ExtraEye || kind == PartKind::CyclopsEye) p.animations = moving_eye_animation();
-        if (kind == PartKind::ExtraMouth) p.animations = {{"MOVE", {"", "Talk1", "Talk2", "Talk3", "Talk2", "Talk1"}, 8.0, true}};
+        if (kind == PartKind::ExtraMouth)
+            p.animations = {{"MOVE", {"", "Talk1", "Talk2", "Talk3", "Talk2", "Talk1"}, 8.0, true}};
         p.frames = frame_list(p.animations);
         list.push_back(std::move(p));
     };
@@ -341,7 +493,8 @@ FigureLayout layout_figure(const FigureDescription& f) {
         list.push_back(head);
     }
     const bool back_hair = f.hair == HairStyle::Long || f.hair == HairStyle::Straight ||
-                           f.hair == HairStyle::Ponytails || f.hair == HairStyle::Curly || f.hair == HairStyle::Bun;
+                           f.hair == HairStyle::Ponytails || f.hair == HairStyle::Curly ||
+                           f.hair == HairStyle::Bun;
     if (back_hair) add("Head/Hair_Back", PartKind::HairBack, nullptr, nullptr, true);
     if (f.ears.visible) add("Head/Ears", PartKind::Ears, nullptr, nullptr, true);
     add("Head/Head", PartKind::Face, nullptr, nullptr, true);
@@ -365,8 +518,9 @@ FigureLayout layout_figure(const FigureDescription& f) {
 
     // Doppelganger parts. A part with the path of an ordinary one takes its place.
     for (const ExtraPart& e : f.extras) {
-        list.erase(std::remove_if(list.begin(), list.end(), [&](const PartSpec& p) { return p.path == e.node; }),
-                   list.end());
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [&](const PartSpec& p) { return p.path == e.node; }),
+            list.end());
         if (e.kind == PartKind::Worms) {
             PartSpec group;
             group.path = e.node;
@@ -379,9 +533,10 @@ FigureLayout layout_figure(const FigureDescription& f) {
             list.push_back(group);
             const int n = e.count > 0 ? e.count : (e.names.empty() ? 7 : static_cast<int>(e.names.size()));
             for (int i = 0; i < n; ++i) {
-                const std::string hole = i < static_cast<int>(e.names.size())
-                                             ? e.names[i]
-                                             : (i == 0 ? std::string("Worm_Hole") : "Worm_Hole" + std::to_string(i + 1));
+                const std::string hole =
+                    i < static_cast<int>(e.names.size())
+                        ? e.names[i]
+                        : (i == 0 ? std::string("Worm_Hole") : "Worm_Hole" + std::to_string(i + 1));
                 PartSpec h;
                 h.path = e.node + "/" + hole;
                 h.kind = PartKind::Worms;
@@ -416,7 +571,8 @@ FigureLayout layout_figure(const FigureDescription& f) {
             const std::string par = slash == std::string::npos ? "" : p.path.substr(0, slash);
             if (par == parent) kids.push_back(&p);
         }
-        std::stable_sort(kids.begin(), kids.end(), [](const PartSpec* a, const PartSpec* b) { return a->layer < b->layer; });
+        std::stable_sort(kids.begin(), kids.end(),
+                         [](const PartSpec* a, const PartSpec* b) { return a->layer < b->layer; });
         for (const PartSpec* k : kids) {
             order.push_back(k);
             visit(k->path);
@@ -439,19 +595,45 @@ void draw_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, const std:
 void draw_feature(cairo_t* cr, const FigureLayout& L, const PartSpec& p, const FigureDescription& f,
                   const HeadGeometry& g, const std::string& frame) {
     switch (p.kind) {
-        case PartKind::Body: draw_body(cr, f); break;
-        case PartKind::Arms: draw_arms(cr, f); break;
-        case PartKind::Scarf: draw_scarf(cr, f); break;
-        case PartKind::Neck: draw_neck(cr, f, p.anchor.y, BODY_TOP + 20); break;
-        case PartKind::HairBack: draw_hair_back(cr, f, g); break;
-        case PartKind::Ears: draw_ears(cr, f, g); break;
-        case PartKind::Face: draw_face(cr, f, g); break;
-        case PartKind::Freckles: draw_freckles(cr, f, g); break;
-        case PartKind::Mole: draw_mole(cr, f, g); break;
-        case PartKind::Scar: draw_scars(cr, f, g); break;
-        case PartKind::Eyes: draw_eyes(cr, f, g, {0, 0}); break;
-        case PartKind::Eyebrows: draw_eyebrows(cr, f, g); break;
-        case PartKind::Nose: draw_nose(cr, f, g); break;
+        case PartKind::Body:
+            draw_body(cr, f);
+            break;
+        case PartKind::Arms:
+            draw_arms(cr, f);
+            break;
+        case PartKind::Scarf:
+            draw_scarf(cr, f);
+            break;
+        case PartKind::Neck:
+            draw_neck(cr, f, p.anchor.y, BODY_TOP + 20);
+            break;
+        case PartKind::HairBack:
+            draw_hair_back(cr, f, g);
+            break;
+        case PartKind::Ears:
+            draw_ears(cr, f, g);
+            break;
+        case PartKind::Face:
+            draw_face(cr, f, g);
+            break;
+        case PartKind::Freckles:
+            draw_freckles(cr, f, g);
+            break;
+        case PartKind::Mole:
+            draw_mole(cr, f, g);
+            break;
+        case PartKind::Scar:
+            draw_scars(cr, f, g);
+            break;
+        case PartKind::Eyes:
+            draw_eyes(cr, f, g, {0, 0});
+            break;
+        case PartKind::Eyebrows:
+            draw_eyebrows(cr, f, g);
+            break;
+        case PartKind::Nose:
+            draw_nose(cr, f, g);
+            break;
         case PartKind::Mouth: {
             const bool monster = frame.rfind("Doppel", 0) == 0;
             int open = 0;
@@ -459,17 +641,39 @@ void draw_feature(cairo_t* cr, const FigureLayout& L, const PartSpec& p, const F
             draw_mouth(cr, f, g, open, monster);
             break;
         }
-        case PartKind::Mustache: draw_mustache(cr, f, g); break;
-        case PartKind::Goatee: draw_goatee(cr, f, g); break;
-        case PartKind::Beard: draw_beard(cr, f, g); break;
-        case PartKind::Hair: draw_hair(cr, f, g); break;
-        case PartKind::Headband: draw_headband(cr, f, g); break;
-        case PartKind::Hat: draw_hat(cr, f, g); break;
-        case PartKind::Glasses: draw_glasses(cr, f, g); break;
-        case PartKind::Monocle: draw_monocle(cr, f, g); break;
-        case PartKind::Earrings: draw_earrings(cr, f, g); break;
-        case PartKind::Cigarette: draw_cigarette(cr, f, g); break;
-        default: draw_monster_part(cr, L, p, frame); break;
+        case PartKind::Mustache:
+            draw_mustache(cr, f, g);
+            break;
+        case PartKind::Goatee:
+            draw_goatee(cr, f, g);
+            break;
+        case PartKind::Beard:
+            draw_beard(cr, f, g);
+            break;
+        case PartKind::Hair:
+            draw_hair(cr, f, g);
+            break;
+        case PartKind::Headband:
+            draw_headband(cr, f, g);
+            break;
+        case PartKind::Hat:
+            draw_hat(cr, f, g);
+            break;
+        case PartKind::Glasses:
+            draw_glasses(cr, f, g);
+            break;
+        case PartKind::Monocle:
+            draw_monocle(cr, f, g);
+            break;
+        case PartKind::Earrings:
+            draw_earrings(cr, f, g);
+            break;
+        case PartKind::Cigarette:
+            draw_cigarette(cr, f, g);
+            break;
+        default:
+            draw_monster_part(cr, L, p, frame);
+            break;
     }
 }
 

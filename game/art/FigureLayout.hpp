@@ -18,13 +18,13 @@ struct HeadGeometry {
     double eye_y = 0, eye_dx = 50, brow_y = -34;
     double nose_y = 45, mouth_y = 87;
     double cheek_y = 55, cheek_dx = 66;
-    double s = 1.0;           // the head scale
+    double s = 1.0;  // the head scale
 };
 HeadGeometry head_geometry(const FigureDescription& look);
 
 // Where the parts of each space have their origin, in root coordinates.
 enum class Space { Root, Head, Body };
-inline constexpr double BODY_TOP = 192.0;     // the collar line under an ordinary head
+inline constexpr double BODY_TOP = 192.0;  // the collar line under an ordinary head
 inline constexpr double LONG_NECK_LIFT = 95.0;
 
 struct Box {
@@ -37,8 +37,8 @@ struct PartSpec {
     std::string path;
     PartKind kind = PartKind::Group;
     Space space = Space::Root;
-    engine::Vec2 anchor;        // node origin, in its space's coordinates
-    Box box{0, 0, 0, 0};        // picture bounds, same coordinates
+    engine::Vec2 anchor;  // node origin, in its space's coordinates
+    Box box{0, 0, 0, 0};  // picture bounds, same coordinates
     int layer = 0;
     bool visible = true;
     const FigureDescription* look = nullptr;  // never null for a picture part
@@ -61,8 +61,8 @@ struct FigureLayout {
 FigureLayout layout_figure(const FigureDescription& figure);
 
 bool is_feature(PartKind k);
-void draw_feature(cairo_t* cr, const FigureLayout& layout, const PartSpec& part, const FigureDescription& look,
-                  const HeadGeometry& g, const std::string& frame);
+void draw_feature(cairo_t* cr, const FigureLayout& layout, const PartSpec& part,
+                  const FigureDescription& look, const HeadGeometry& g, const std::string& frame);
 // Draws one frame of a part; the context is already set so that drawing happens in the part's
 // space coordinates.
 void draw_part(cairo_t* cr, const FigureLayout& layout, const PartSpec& part, const std::string& frame);
@@ -105,6 +105,7 @@ void draw_scarf(cairo_t* cr, const FigureDescription& f);
 void draw_neck(cairo_t* cr, const FigureDescription& f, double top, double bottom);
 
 // Doppelganger parts.
-void draw_monster_part(cairo_t* cr, const FigureLayout& layout, const PartSpec& part, const std::string& frame);
+void draw_monster_part(cairo_t* cr, const FigureLayout& layout, const PartSpec& part,
+                       const std::string& frame);
 
 }  // namespace game::art::detail

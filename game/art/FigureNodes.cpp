@@ -49,7 +49,8 @@ void build_figure(engine::Node2D& root, const FigureDescription& description) {
     }
 }
 
-void apply_figure_state(engine::Node2D& root, const FigureDescription& description, const FigureState& state) {
+void apply_figure_state(engine::Node2D& root, const FigureDescription& description,
+                        const FigureState& state) {
     for (const FigurePart& part : figure_parts(description)) {
         auto* node = root.find_as<engine::Node2D>(part.path);
         if (!node) continue;

@@ -11,8 +11,8 @@
 
 namespace game::art {
 
-using engine::Vec2;
 using detail::PartSpec;
+using engine::Vec2;
 
 struct FigureRegistry::Entry {
     FigureDescription description;
@@ -22,9 +22,12 @@ struct FigureRegistry::Entry {
 
 std::string photo_name(const std::string& figure, PhotoKind kind) {
     switch (kind) {
-        case PhotoKind::Small: return pictures::small_photo(figure);
-        case PhotoKind::Long: return pictures::long_photo(figure);
-        case PhotoKind::Smallest: break;
+        case PhotoKind::Small:
+            return pictures::small_photo(figure);
+        case PhotoKind::Long:
+            return pictures::long_photo(figure);
+        case PhotoKind::Smallest:
+            break;
     }
     return pictures::smallest_photo(figure);
 }
@@ -42,12 +45,13 @@ void FigureRegistry::add(FigureDescription figure) {
         photos_[photo_name(name, k)] = {name, k, FigureState{}};
 }
 
-void FigureRegistry::add_photo(const std::string& figure, PhotoKind kind, FigureState state, std::string picture) {
+void FigureRegistry::add_photo(const std::string& figure, PhotoKind kind, FigureState state,
+                               std::string picture) {
     photos_[std::move(picture)] = {figure, kind, std::move(state)};
 }
 
-void FigureRegistry::add_photo_pair(const std::string& figure, const FigureState& state, std::string small_photo,
-                                    std::string long_photo) {
+void FigureRegistry::add_photo_pair(const std::string& figure, const FigureState& state,
+                                    std::string small_photo, std::string long_photo) {
     add_photo(figure, PhotoKind::Small, state, std::move(small_photo));
     add_photo(figure, PhotoKind::Long, state, std::move(long_photo));
 }
@@ -71,7 +75,8 @@ std::shared_ptr<const engine::Image> FigureRegistry::part_picture(Entry& e, cons
     bool known = false;
     for (const std::string& f : spec->frames) known = known || f == frame;
     if (!known) return nullptr;
-    Canvas canvas(static_cast<int>(std::ceil(spec->box.width())), static_cast<int>(std::ceil(spec->box.height())));
+    Canvas canvas(static_cast<int>(std::ceil(spec->box.width())),
+                  static_cast<int>(std::ceil(spec->box.height())));
     cairo_translate(canvas.cr(), -spec->box.x0, -spec->box.y0);
     detail::draw_part(canvas.cr(), e.layout, *spec, frame);
     auto img = canvas.image();
@@ -91,7 +96,8 @@ std::optional<FigureRegistry::Resolved> FigureRegistry::resolve(const std::strin
         path.resize(at);
     }
     const PartSpec* spec = e->layout.find(path);
-    if (!spec || std::find(spec->frames.begin(), spec->frames.end(), frame) == spec->frames.end()) return std::nullopt;
+    if (!spec || std::find(spec->frames.begin(), spec->frames.end(), frame) == spec->frames.end())
+        return std::nullopt;
     return Resolved{e, spec, frame};
 }
 
@@ -107,8 +113,8 @@ std::shared_ptr<const engine::Image> FigureRegistry::picture(const std::string& 
     return render_photo(*e, it->second.state, it->second.kind);
 }
 
-std::shared_ptr<const engine::Image> FigureRegistry::photo(const std::string& figure, const FigureState& state,
-                                                           PhotoKind kind) {
+std::shared_ptr<const engine::Image> FigureRegistry::photo(const std::string& figure,
+                                                           const FigureState& state, PhotoKind kind) {
     Entry* e = entry(figure);
     return e ? render_photo(*e, state, kind) : nullptr;
 }
@@ -118,11 +124,16 @@ namespace {
 // How far above the face a photo starts, so a hat shows without the face getting small.
 double hat_height(const FigureDescription& f) {
     switch (f.hat.style) {
-        case HatStyle::None: break;
-        case HatStyle::TopHat: return 200;
-        case HatStyle::FlatCap: return 50;
-        case HatStyle::Beanie: return 70;
-        default: return 105;
+        case HatStyle::None:
+            break;
+        case HatStyle::TopHat:
+            return 200;
+        case HatStyle::FlatCap:
+            return 50;
+        case HatStyle::Beanie:
+            return 70;
+        default:
+            return 105;
     }
     if (f.hair == HairStyle::Curly) return 45;
     if (f.hair == HairStyle::Bun) return 80;
@@ -163,7 +174,8 @@ void FigureRegistry::compose(Entry& e, const FigureState& state, cairo_t* cr, co
         cairo_save(cr);
         cairo_set_matrix(cr, &m);
         cairo_translate(cr, offset.x, offset.y);
-        const std::string& name = ch && ch->texture ? *ch->texture : figure_texture(e.description.name, p.path);
+        const std::string& name =
+            ch && ch->texture ? *ch->texture : figure_texture(e.description.name, p.path);
         if (auto drawn = resolve(name)) {
             const PartSpec& q = *drawn->spec;
             cairo_translate(cr, -(q.box.x0 + q.box.x1) / 2, -(q.box.y0 + q.box.y1) / 2);
@@ -178,11 +190,10 @@ void FigureRegistry::compose(Entry& e, const FigureState& state, cairo_t* cr, co
         }
         cairo_restore(cr);
     }
-
 }
 
-std::shared_ptr<const engine::Image> FigureRegistry::portrait(const std::string& figure, const FigureState& state,
-                                                              double scale) {
+std::shared_ptr<const engine::Image> FigureRegistry::portrait(const std::string& figure,
+                                                              const FigureState& state, double scale) {
     Entry* e = entry(figure);
     if (!e) return nullptr;
     // The whole figure from the hat (or a raised head) to the bottom of the clothes.
@@ -196,7 +207,8 @@ std::shared_ptr<const engine::Image> FigureRegistry::portrait(const std::string&
     return canvas.image();
 }
 
-std::shared_ptr<const engine::Image> FigureRegistry::render_photo(Entry& e, const FigureState& state, PhotoKind kind) {
+std::shared_ptr<const engine::Image> FigureRegistry::render_photo(Entry& e, const FigureState& state,
+                                                                  PhotoKind kind) {
     namespace pal = palette;
     const FigureDescription& f = e.description;
     const detail::FigureLayout& L = e.layout;
@@ -223,7 +235,8 @@ std::shared_ptr<const engine::Image> FigureRegistry::render_photo(Entry& e, cons
     set_color(cr, pal::PHOTO_WALL);
     cairo_paint(cr);
     {
-        cairo_pattern_t* flash = cairo_pattern_create_radial(w * 0.42, h * 0.3, 0, w * 0.42, h * 0.3, w * 0.75);
+        cairo_pattern_t* flash =
+            cairo_pattern_create_radial(w * 0.42, h * 0.3, 0, w * 0.42, h * 0.3, w * 0.75);
         const Color c = pal::OFF_WHITE;
         cairo_pattern_add_color_stop_rgba(flash, 0, c.r, c.g, c.b, 0.55);
         cairo_pattern_add_color_stop_rgba(flash, 1, c.r, c.g, c.b, 0);

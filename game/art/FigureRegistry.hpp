@@ -54,9 +54,11 @@ public:
     // The picture of that name, made on first use; null for a name this registry does not know.
     std::shared_ptr<const engine::Image> picture(const std::string& name);
     // A photo of a registered figure in any state, not kept. Null for an unknown figure.
-    std::shared_ptr<const engine::Image> photo(const std::string& figure, const FigureState& state, PhotoKind kind);
+    std::shared_ptr<const engine::Image> photo(const std::string& figure, const FigureState& state,
+                                               PhotoKind kind);
     // The whole figure in a state, on a transparent ground, at a scale of the window size (tools).
-    std::shared_ptr<const engine::Image> portrait(const std::string& figure, const FigureState& state, double scale);
+    std::shared_ptr<const engine::Image> portrait(const std::string& figure, const FigureState& state,
+                                                  double scale);
     // Every name this registry answers: part pictures with their frames, and photos.
     std::vector<std::string> picture_names() const;
     std::vector<std::string> photo_names() const;
@@ -76,7 +78,8 @@ private:
         std::string frame;
     };
     std::optional<Resolved> resolve(const std::string& name) const;
-    std::shared_ptr<const engine::Image> part_picture(Entry& e, const std::string& path, const std::string& frame);
+    std::shared_ptr<const engine::Image> part_picture(Entry& e, const std::string& path,
+                                                      const std::string& frame);
     std::shared_ptr<const engine::Image> render_photo(Entry& e, const FigureState& state, PhotoKind kind);
     // Draws every shown part of the figure through the given root transform.
     void compose(Entry& e, const FigureState& state, _cairo* cr, const _cairo_matrix& root);

@@ -12,24 +12,24 @@ using engine::Rect;
 using engine::Vec2;
 
 // The room
-inline constexpr Vec2 BACK = {950, 560};              // Office_Back at the start; it follows the camera
-inline constexpr Vec2 WALL = {990, 330};              // Office_Wall (the desk hides the wall below y 800)
+inline constexpr Vec2 BACK = {950, 560};                  // Office_Back at the start; it follows the camera
+inline constexpr Vec2 WALL = {990, 330};                  // Office_Wall (the desk hides the wall below y 800)
 inline constexpr Rect WINDOW_HOLE = {552, 30, 860, 700};  // the opening cut in the wall
-inline constexpr Vec2 GLASS = {982, 380};             // Office_Glass
-inline constexpr Vec2 SHUTTER_LOWERED = {982, 400};   // Window_Shutter; raised at (982, -400)
-inline constexpr Vec2 DESK = {990, 990};              // Office_Desk
-inline constexpr Vec2 ROOM_LIGHT = {990, 550};        // Light, shown at ROOM_LIGHT_SCALE
-inline constexpr Vec2 ROOM_LIGHT_SCALE = {2, 2};      // a soft wash, drawn at half size
+inline constexpr Vec2 GLASS = {982, 380};                 // Office_Glass
+inline constexpr Vec2 SHUTTER_LOWERED = {982, 400};       // Window_Shutter; raised at (982, -400)
+inline constexpr Vec2 DESK = {990, 990};                  // Office_Desk
+inline constexpr Vec2 ROOM_LIGHT = {990, 550};            // Light, shown at ROOM_LIGHT_SCALE
+inline constexpr Vec2 ROOM_LIGHT_SCALE = {2, 2};          // a soft wash, drawn at half size
 inline constexpr Vec2 ALARM_LIGHT_LEFT = {430, 70};
 inline constexpr Vec2 ALARM_LIGHT_RIGHT = {1535, 70};
 inline constexpr Vec2 BADGE_WALL = {1730, 330};
 
 // The desk
 inline constexpr Vec2 DANGER_CASE = {122, 657};  // Case_Close, Case_Open moved aside to (122, 800)
-inline constexpr Vec2 LOCK = {250, 790};  // left of where the flyer comes to rest
+inline constexpr Vec2 LOCK = {250, 790};         // left of where the flyer comes to rest
 inline constexpr Vec2 UNLOCK = {390, 790};
 inline constexpr Vec2 PHONE = {1720, 850};
-inline constexpr Vec2 CALL_BUTTON = {1720, 790};      // the handset on the phone's cradle
+inline constexpr Vec2 CALL_BUTTON = {1720, 790};  // the handset on the phone's cradle
 inline constexpr Vec2 FOLDER_A = {250, 1030};
 inline constexpr Vec2 FOLDER_B = {520, 1040};
 inline constexpr Vec2 FOLDER_C = {790, 1030};
@@ -41,32 +41,34 @@ inline constexpr Vec2 MORVASCO_START = {870, 815};
 inline constexpr Vec2 MORVASCO_FINAL = {550, 815};
 
 // The dial view, centred on the view
-inline constexpr Vec2 ROULETTE = {760, 560};          // Roulette and Roulette_Plate; the dial turns about its centre
+inline constexpr Vec2 ROULETTE = {760, 560};  // Roulette and Roulette_Plate; the dial turns about its centre
 inline constexpr Vec2 NUMBERS = {1330, 520};
 inline constexpr Vec2 GO_BACK_BUTTON = {1330, 900};
-inline constexpr double ROULETTE_HOLE_RADIUS = 232;   // distance of a hole's centre from the dial's centre
-inline constexpr double ROULETTE_HOLE_SIZE = 74;      // diameter of a hole
+inline constexpr double ROULETTE_HOLE_RADIUS = 232;  // distance of a hole's centre from the dial's centre
+inline constexpr double ROULETTE_HOLE_SIZE = 74;     // diameter of a hole
 // Angle (degrees, clockwise from the top) of the hole of digit d (1..9) at rest.
-constexpr double roulette_hole_angle(int digit) { return 60.0 - 34.0 * (digit - 1) + (digit == 9 ? -1.0 : 0.0); }
+constexpr double roulette_hole_angle(int digit) {
+    return 60.0 - 34.0 * (digit - 1) + (digit == 9 ? -1.0 : 0.0);
+}
 
 // Paper fields, relative to each paper's centre
-inline constexpr Rect ID_PHOTO = {-320, -130, 180, 220};     // ID_Card: where the small photo goes
-inline constexpr Vec2 ID_NAME = {-100, -120};                // left ends of the four field lines
+inline constexpr Rect ID_PHOTO = {-320, -130, 180, 220};  // ID_Card: where the small photo goes
+inline constexpr Vec2 ID_NAME = {-100, -120};             // left ends of the four field lines
 inline constexpr Vec2 ID_LAST_NAME = {-100, -40};
 inline constexpr Vec2 ID_NUMBER = {-100, 40};
 inline constexpr Vec2 ID_DATE = {-100, 120};
-inline constexpr Rect ENTRY_PHOTO = {70, -330, 200, 300};   // Entry_Request: the long photo
-inline constexpr Vec2 ENTRY_LOGO = {-190, 320};             // where DDD_Logo sits on the request
-inline constexpr Vec2 TODAY_SLOT_FIRST = {-240, -280};      // centre of slot 01; slots go across by 3
+inline constexpr Rect ENTRY_PHOTO = {70, -330, 200, 300};  // Entry_Request: the long photo
+inline constexpr Vec2 ENTRY_LOGO = {-190, 320};            // where DDD_Logo sits on the request
+inline constexpr Vec2 TODAY_SLOT_FIRST = {-240, -280};     // centre of slot 01; slots go across by 3
 inline constexpr Vec2 TODAY_SLOT_STEP = {240, 230};
-inline constexpr Vec2 TODAY_SLOT_PHOTO = {-62, 0};          // photo centre within a slot
-inline constexpr Vec2 TODAY_SLOT_TEXT = {-10, -42};         // top-left of the slot's three lines
-inline constexpr double CHECKLIST_ROW_FIRST_Y = -110;       // Checklist: rows 1..4, 120 apart
+inline constexpr Vec2 TODAY_SLOT_PHOTO = {-62, 0};     // photo centre within a slot
+inline constexpr Vec2 TODAY_SLOT_TEXT = {-10, -42};    // top-left of the slot's three lines
+inline constexpr double CHECKLIST_ROW_FIRST_Y = -110;  // Checklist: rows 1..4, 120 apart
 inline constexpr double CHECKLIST_ROW_STEP = 120;
-inline constexpr double CHECKLIST_TICK_X = 150;             // the two boxes of a row
+inline constexpr double CHECKLIST_TICK_X = 150;  // the two boxes of a row
 inline constexpr double CHECKLIST_CROSS_X = 250;
 inline constexpr Rect FOLDER_PHOTO_1 = {-640, -250, 92, 110};  // Folder_Page: the two residents' photos
 inline constexpr Rect FOLDER_PHOTO_2 = {60, -250, 92, 110};
-inline constexpr Vec2 FOLDER_TABS_FIRST = {-510, -430};        // Room01; the others 250 to the right
+inline constexpr Vec2 FOLDER_TABS_FIRST = {-510, -430};  // Room01; the others 250 to the right
 
 }  // namespace game::art::layout

@@ -22,8 +22,12 @@ void tube(cairo_t* cr, double cx, double cy, double len) {
     cairo_arc(cr, cx, cy, len * 0.9, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
-    shape(cr, [&](cairo_t* k) { rounded_rect_path(k, cx - len / 2 - 20, cy - 22, len + 40, 30, 6); }, pal::METAL_DARK, 4);
-    shape(cr, [&](cairo_t* k) { rounded_rect_path(k, cx - len / 2, cy - 2, len, 18, 9); }, pal::TUBE_LIGHT, 0, 3);
+    shape(
+        cr, [&](cairo_t* k) { rounded_rect_path(k, cx - len / 2 - 20, cy - 22, len + 40, 30, 6); },
+        pal::METAL_DARK, 4);
+    shape(
+        cr, [&](cairo_t* k) { rounded_rect_path(k, cx - len / 2, cy - 2, len, 18, 9); }, pal::TUBE_LIGHT, 0,
+        3);
 }
 
 void back(cairo_t* cr, int w, int h) {
@@ -36,34 +40,59 @@ void back(cairo_t* cr, int w, int h) {
     cairo_fill(cr);
     for (int x = 0; x < w; x += 70)
         for (double y = dado; y < floor_y; y += 70)
-            stroke(cr, [&](cairo_t* k) { cairo_rectangle(k, x, y, 70, 70); }, shadow_of(pal::WALL_OLIVE_DARK), 3);
+            stroke(
+                cr, [&](cairo_t* k) { cairo_rectangle(k, x, y, 70, 70); }, shadow_of(pal::WALL_OLIVE_DARK),
+                3);
     set_color(cr, pal::FLOOR_BROWN);
     cairo_rectangle(cr, 0, floor_y, w, h - floor_y);
     cairo_fill(cr);
-    stroke(cr, [&](cairo_t* k) { cairo_move_to(k, 0, dado); cairo_line_to(k, w, dado); }, pal::OUTLINE, 8);
-    stroke(cr, [&](cairo_t* k) { cairo_move_to(k, 0, floor_y); cairo_line_to(k, w, floor_y); }, pal::OUTLINE, 6);
+    stroke(
+        cr,
+        [&](cairo_t* k) {
+            cairo_move_to(k, 0, dado);
+            cairo_line_to(k, w, dado);
+        },
+        pal::OUTLINE, 8);
+    stroke(
+        cr,
+        [&](cairo_t* k) {
+            cairo_move_to(k, 0, floor_y);
+            cairo_line_to(k, w, floor_y);
+        },
+        pal::OUTLINE, 6);
     // Apartment doors down the corridor, each a darker mouth; the middle one stands ajar.
     for (int i = 0; i < 4; ++i) {
         const double dx = 170 + i * 560, dw = 240, top = h * 0.26;
-        shape(cr, [&](cairo_t* k) { cairo_rectangle(k, dx - 14, top - 14, dw + 28, floor_y - top + 14); }, pal::WALL_TEAL, 6);
-        shape(cr, [&](cairo_t* k) { cairo_rectangle(k, dx, top, dw, floor_y - top); },
-              i == 2 ? pal::NEAR_BLACK : mix(pal::DESK_WOOD_DARK, pal::WALL_TEAL_DEEP, 0.4), 8);
+        shape(
+            cr, [&](cairo_t* k) { cairo_rectangle(k, dx - 14, top - 14, dw + 28, floor_y - top + 14); },
+            pal::WALL_TEAL, 6);
+        shape(
+            cr, [&](cairo_t* k) { cairo_rectangle(k, dx, top, dw, floor_y - top); },
+            i == 2 ? pal::NEAR_BLACK : mix(pal::DESK_WOOD_DARK, pal::WALL_TEAL_DEEP, 0.4), 8);
         if (i == 2) {
-            shape(cr, [&](cairo_t* k) {
-                cairo_move_to(k, dx, top);
-                cairo_line_to(k, dx + 70, top + 30);
-                cairo_line_to(k, dx + 70, floor_y - 10);
-                cairo_line_to(k, dx, floor_y);
-                cairo_close_path(k);
-            }, pal::DESK_WOOD_DARK, 4);
+            shape(
+                cr,
+                [&](cairo_t* k) {
+                    cairo_move_to(k, dx, top);
+                    cairo_line_to(k, dx + 70, top + 30);
+                    cairo_line_to(k, dx + 70, floor_y - 10);
+                    cairo_line_to(k, dx, floor_y);
+                    cairo_close_path(k);
+                },
+                pal::DESK_WOOD_DARK, 4);
         } else {
-            shape(cr, [&](cairo_t* k) { ellipse_path(k, dx + dw - 34, top + (floor_y - top) * 0.55, 11, 11); }, pal::BRASS, 2, 3);
-            shape(cr, [&](cairo_t* k) { rounded_rect_path(k, dx + dw / 2 - 30, top + 40, 60, 34, 4); }, pal::BRASS, 2, 3);
+            shape(
+                cr, [&](cairo_t* k) { ellipse_path(k, dx + dw - 34, top + (floor_y - top) * 0.55, 11, 11); },
+                pal::BRASS, 2, 3);
+            shape(
+                cr, [&](cairo_t* k) { rounded_rect_path(k, dx + dw / 2 - 30, top + 40, 60, 34, 4); },
+                pal::BRASS, 2, 3);
         }
     }
     // A tube on the corridor ceiling, one end dead.
     tube(cr, w * 0.5, 60, 520);
-    shape(cr, [&](cairo_t* k) { rounded_rect_path(k, w * 0.5 + 210, 58, 50, 18, 9); }, pal::METAL_DARK, 0, 3);
+    shape(
+        cr, [&](cairo_t* k) { rounded_rect_path(k, w * 0.5 + 210, 58, 50, 18, 9); }, pal::METAL_DARK, 0, 3);
     // Stains running down the wall.
     Rng rng(3);
     for (int i = 0; i < 14; ++i) {
@@ -95,8 +124,20 @@ void wall(cairo_t* cr, int w, int h) {
     set_color(cr, pal::WALL_OLIVE);
     cairo_rectangle(cr, 0, dado, w, h - dado);
     cairo_fill(cr);
-    stroke(cr, [&](cairo_t* k) { cairo_move_to(k, 0, dado); cairo_line_to(k, w, dado); }, pal::OUTLINE, 8);
-    stroke(cr, [&](cairo_t* k) { cairo_move_to(k, 0, dado + 16); cairo_line_to(k, w, dado + 16); }, shadow_of(pal::WALL_OLIVE), 10);
+    stroke(
+        cr,
+        [&](cairo_t* k) {
+            cairo_move_to(k, 0, dado);
+            cairo_line_to(k, w, dado);
+        },
+        pal::OUTLINE, 8);
+    stroke(
+        cr,
+        [&](cairo_t* k) {
+            cairo_move_to(k, 0, dado + 16);
+            cairo_line_to(k, w, dado + 16);
+        },
+        shadow_of(pal::WALL_OLIVE), 10);
     // Damp and grime.
     Rng rng(9);
     for (int i = 0; i < 30; ++i) {
@@ -110,31 +151,59 @@ void wall(cairo_t* cr, int w, int h) {
     // A poster of the agency beside the window: its logo and printed initials.
     const double px = 1840 - WALL_X0, py = 150 - WALL_Y0;
     paper_sheet(cr, px, py, 260, 340, mix(pal::PAPER, pal::WALL_OLIVE, 0.25));
-    shape(cr, [&](cairo_t* k) { ellipse_path(k, px + 130, py + 130, 80, 80); }, pal::STAMP_BLUE, 6);
-    shape(cr, [&](cairo_t* k) { ellipse_path(k, px + 130, py + 130, 40, 52); }, pal::PAPER, 0, 4);
-    shape(cr, [&](cairo_t* k) { ellipse_path(k, px + 130, py + 130, 14, 14); }, pal::NEAR_BLACK, 0, 3);
+    shape(
+        cr, [&](cairo_t* k) { ellipse_path(k, px + 130, py + 130, 80, 80); }, pal::STAMP_BLUE, 6);
+    shape(
+        cr, [&](cairo_t* k) { ellipse_path(k, px + 130, py + 130, 40, 52); }, pal::PAPER, 0, 4);
+    shape(
+        cr, [&](cairo_t* k) { ellipse_path(k, px + 130, py + 130, 14, 14); }, pal::NEAR_BLACK, 0, 3);
     print_text(cr, "D.D.D.", px + 130, py + 270, 48, pal::STAMP_BLUE, Font::SansBold);
     for (int i = 0; i < 2; ++i)
-        stroke(cr, [&](cairo_t* k) { cairo_move_to(k, px + 40, py + 300 + i * 16); cairo_line_to(k, px + 220, py + 300 + i * 16); },
-               pal::PAPER_LINE, 5);
+        stroke(
+            cr,
+            [&](cairo_t* k) {
+                cairo_move_to(k, px + 40, py + 300 + i * 16);
+                cairo_line_to(k, px + 220, py + 300 + i * 16);
+            },
+            pal::PAPER_LINE, 5);
     // A clock that stopped.
     const double cx = 300 - WALL_X0, cy = 200 - WALL_Y0;
-    shape(cr, [&](cairo_t* k) { ellipse_path(k, cx, cy, 90, 90); }, pal::METAL_DARK, 8);
-    shape(cr, [&](cairo_t* k) { ellipse_path(k, cx, cy, 72, 72); }, pal::PAPER, 6);
+    shape(
+        cr, [&](cairo_t* k) { ellipse_path(k, cx, cy, 90, 90); }, pal::METAL_DARK, 8);
+    shape(
+        cr, [&](cairo_t* k) { ellipse_path(k, cx, cy, 72, 72); }, pal::PAPER, 6);
     for (int i = 0; i < 12; ++i)
-        stroke(cr, [&](cairo_t* k) {
-            const double a = i * M_PI / 6;
-            cairo_move_to(k, cx + std::cos(a) * 58, cy + std::sin(a) * 58);
-            cairo_line_to(k, cx + std::cos(a) * 66, cy + std::sin(a) * 66);
-        }, pal::INK, 4);
-    stroke(cr, [&](cairo_t* k) { cairo_move_to(k, cx, cy); cairo_line_to(k, cx + 30, cy + 34); }, pal::INK, 7);
-    stroke(cr, [&](cairo_t* k) { cairo_move_to(k, cx, cy); cairo_line_to(k, cx - 8, cy - 54); }, pal::INK, 5);
+        stroke(
+            cr,
+            [&](cairo_t* k) {
+                const double a = i * M_PI / 6;
+                cairo_move_to(k, cx + std::cos(a) * 58, cy + std::sin(a) * 58);
+                cairo_line_to(k, cx + std::cos(a) * 66, cy + std::sin(a) * 66);
+            },
+            pal::INK, 4);
+    stroke(
+        cr,
+        [&](cairo_t* k) {
+            cairo_move_to(k, cx, cy);
+            cairo_line_to(k, cx + 30, cy + 34);
+        },
+        pal::INK, 7);
+    stroke(
+        cr,
+        [&](cairo_t* k) {
+            cairo_move_to(k, cx, cy);
+            cairo_line_to(k, cx - 8, cy - 54);
+        },
+        pal::INK, 5);
     // The mounting plate of the danger button.
     const double dx = layout::DANGER_CASE.x - WALL_X0, dy = layout::DANGER_CASE.y - WALL_Y0;
-    shape(cr, [&](cairo_t* k) { rounded_rect_path(k, dx - 120, dy - 140, 240, 290, 14); }, pal::METAL_DARK, 10);
+    shape(
+        cr, [&](cairo_t* k) { rounded_rect_path(k, dx - 120, dy - 140, 240, 290, 14); }, pal::METAL_DARK, 10);
     for (double sx : {-1.0, 1.0})
         for (double sy : {-1.0, 1.0})
-            shape(cr, [&](cairo_t* k) { ellipse_path(k, dx + sx * 96, dy + sy * 118, 8, 8); }, pal::METAL_LIGHT, 0, 3);
+            shape(
+                cr, [&](cairo_t* k) { ellipse_path(k, dx + sx * 96, dy + sy * 118, 8, 8); }, pal::METAL_LIGHT,
+                0, 3);
     // Hazard stripes under the plate: the only loud thing on the wall besides the button itself.
     cairo_save(cr);
     cairo_rectangle(cr, dx - 120, dy + 160, 240, 34);
@@ -151,7 +220,8 @@ void wall(cairo_t* cr, int w, int h) {
     set_color(cr, pal::NEAR_BLACK);
     cairo_fill(cr);
     cairo_restore(cr);
-    stroke(cr, [&](cairo_t* k) { cairo_rectangle(k, dx - 120, dy + 160, 240, 34); }, pal::OUTLINE, 4);
+    stroke(
+        cr, [&](cairo_t* k) { cairo_rectangle(k, dx - 120, dy + 160, 240, 34); }, pal::OUTLINE, 4);
     cairo_restore(cr);
 
     // The window frame: heavy metal, bolted, with a sill where papers are passed.
@@ -165,16 +235,23 @@ void wall(cairo_t* cr, int w, int h) {
     cairo_restore(cr);
     for (int i = 0; i < 8; ++i) {
         const double t = i / 7.0;
-        for (const auto& [bx, by] : {std::pair{hx - 20, hy + t * hole.h}, std::pair{hx + hole.w + 20, hy + t * hole.h}})
-            shape(cr, [&](cairo_t* k) { ellipse_path(k, bx, by, 7, 7); }, pal::METAL_LIGHT, 0, 3);
+        for (const auto& [bx, by] :
+             {std::pair{hx - 20, hy + t * hole.h}, std::pair{hx + hole.w + 20, hy + t * hole.h}})
+            shape(
+                cr, [&](cairo_t* k) { ellipse_path(k, bx, by, 7, 7); }, pal::METAL_LIGHT, 0, 3);
     }
-    shape(cr, [&](cairo_t* k) { rounded_rect_path(k, hx + hole.w / 2 - 200, hy + hole.h - 6, 400, 46, 8); }, pal::METAL_DARK, 6);
+    shape(
+        cr, [&](cairo_t* k) { rounded_rect_path(k, hx + hole.w / 2 - 200, hy + hole.h - 6, 400, 46, 8); },
+        pal::METAL_DARK, 6);
     // The speaking grille below the glass.
     for (int i = 0; i < 7; ++i)
-        stroke(cr, [&](cairo_t* k) {
-            cairo_move_to(k, hx + hole.w / 2 - 90, hy + hole.h + 60 + i * 12);
-            cairo_line_to(k, hx + hole.w / 2 + 90, hy + hole.h + 60 + i * 12);
-        }, pal::NEAR_BLACK, 6);
+        stroke(
+            cr,
+            [&](cairo_t* k) {
+                cairo_move_to(k, hx + hole.w / 2 - 90, hy + hole.h + 60 + i * 12);
+                cairo_line_to(k, hx + hole.w / 2 + 90, hy + hole.h + 60 + i * 12);
+            },
+            pal::NEAR_BLACK, 6);
     // The tube's light falls from above; the corners sink into the dark.
     vignette(cr, w, h, 0.75);
     grain(cr, 0.55, 4);
@@ -197,23 +274,34 @@ void glass(cairo_t* cr, int w, int h) {
     for (int i = 0; i < 6; ++i) {
         const double x = rng.uniform(80, w - 80), y = rng.uniform(h * 0.6, h - 40);
         for (int r = 4; r < 22; r += 5)
-            stroke(cr, [&](cairo_t* k) { ellipse_path(k, x, y, r, r * 1.3); }, with_alpha(pal::OFF_WHITE, 0.06), 2);
+            stroke(
+                cr, [&](cairo_t* k) { ellipse_path(k, x, y, r, r * 1.3); }, with_alpha(pal::OFF_WHITE, 0.06),
+                2);
     }
-    stroke(cr, [&](cairo_t* k) {
-        cairo_move_to(k, w - 40, 30);
-        cairo_line_to(k, w - 110, 90);
-        cairo_line_to(k, w - 130, 170);
-        cairo_move_to(k, w - 110, 90);
-        cairo_line_to(k, w - 190, 110);
-    }, with_alpha(pal::OFF_WHITE, 0.45), 3);
+    stroke(
+        cr,
+        [&](cairo_t* k) {
+            cairo_move_to(k, w - 40, 30);
+            cairo_line_to(k, w - 110, 90);
+            cairo_line_to(k, w - 130, 170);
+            cairo_move_to(k, w - 110, 90);
+            cairo_line_to(k, w - 190, 110);
+        },
+        with_alpha(pal::OFF_WHITE, 0.45), 3);
 }
 
 void shutter(cairo_t* cr, int w, int h) {
     const double slat = 46;
     for (double y = 0; y < h - 70; y += slat) {
-        shape(cr, [&](cairo_t* k) { cairo_rectangle(k, 10, y, w - 20, slat); }, pal::METAL, 10, 3.5);
-        stroke(cr, [&](cairo_t* k) { cairo_move_to(k, 14, y + slat * 0.62); cairo_line_to(k, w - 14, y + slat * 0.62); },
-               shadow_of(pal::METAL), 5);
+        shape(
+            cr, [&](cairo_t* k) { cairo_rectangle(k, 10, y, w - 20, slat); }, pal::METAL, 10, 3.5);
+        stroke(
+            cr,
+            [&](cairo_t* k) {
+                cairo_move_to(k, 14, y + slat * 0.62);
+                cairo_line_to(k, w - 14, y + slat * 0.62);
+            },
+            shadow_of(pal::METAL), 5);
     }
     // Rust bleeding from the slats.
     Rng rng(6);
@@ -223,14 +311,17 @@ void shutter(cairo_t* cr, int w, int h) {
         cairo_rectangle(cr, x, y, rng.uniform(5, 12), rng.uniform(40, 160));
         cairo_fill(cr);
     }
-    shape(cr, [&](cairo_t* k) { cairo_rectangle(k, 0, h - 80, w, 70); }, pal::METAL_DARK, 10);
-    shape(cr, [&](cairo_t* k) { rounded_rect_path(k, w / 2 - 80, h - 62, 160, 30, 14); }, pal::METAL_LIGHT, 4);
+    shape(
+        cr, [&](cairo_t* k) { cairo_rectangle(k, 0, h - 80, w, 70); }, pal::METAL_DARK, 10);
+    shape(
+        cr, [&](cairo_t* k) { rounded_rect_path(k, w / 2 - 80, h - 62, 160, 30, 14); }, pal::METAL_LIGHT, 4);
     grain(cr, 0.5, 5);
 }
 
 void alarm_light(cairo_t* cr, int w, int h, int frame) {
     const double cx = w / 2.0;
-    shape(cr, [&](cairo_t* k) { rounded_rect_path(k, cx - 60, h - 40, 120, 34, 6); }, pal::METAL_DARK, 4);
+    shape(
+        cr, [&](cairo_t* k) { rounded_rect_path(k, cx - 60, h - 40, 120, 34, 6); }, pal::METAL_DARK, 4);
     auto dome = [&](cairo_t* k) {
         cairo_move_to(k, cx - 52, h - 40);
         cairo_curve_to(k, cx - 56, 10, cx + 56, 10, cx + 52, h - 40);
@@ -285,22 +376,29 @@ void room_light(cairo_t* cr, int w, int h) {
 void badge_shape(cairo_t* cr, double cx, double cy, double r) {
     auto shield = [&](cairo_t* k) {
         cairo_move_to(k, cx, cy - r);
-        cairo_curve_to(k, cx + r * 0.5, cy - r * 0.8, cx + r * 0.8, cy - r * 0.9, cx + r * 0.9, cy - r * 0.85);
+        cairo_curve_to(k, cx + r * 0.5, cy - r * 0.8, cx + r * 0.8, cy - r * 0.9, cx + r * 0.9,
+                       cy - r * 0.85);
         cairo_curve_to(k, cx + r * 0.95, cy + r * 0.1, cx + r * 0.6, cy + r * 0.7, cx, cy + r * 1.05);
-        cairo_curve_to(k, cx - r * 0.6, cy + r * 0.7, cx - r * 0.95, cy + r * 0.1, cx - r * 0.9, cy - r * 0.85);
+        cairo_curve_to(k, cx - r * 0.6, cy + r * 0.7, cx - r * 0.95, cy + r * 0.1, cx - r * 0.9,
+                       cy - r * 0.85);
         cairo_curve_to(k, cx - r * 0.8, cy - r * 0.9, cx - r * 0.5, cy - r * 0.8, cx, cy - r);
         cairo_close_path(k);
     };
     shape(cr, shield, pal::GOLD, r * 0.12);
-    shape(cr, [&](cairo_t* k) {
-        for (int i = 0; i < 10; ++i) {
-            const double a = -M_PI / 2 + i * M_PI / 5;
-            const double rr = (i % 2 ? 0.2 : 0.48) * r;
-            if (i == 0) cairo_move_to(k, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-            else cairo_line_to(k, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-        }
-        cairo_close_path(k);
-    }, pal::GOLD_LIGHT, r * 0.05, std::max(2.0, r * 0.03));
+    shape(
+        cr,
+        [&](cairo_t* k) {
+            for (int i = 0; i < 10; ++i) {
+                const double a = -M_PI / 2 + i * M_PI / 5;
+                const double rr = (i % 2 ? 0.2 : 0.48) * r;
+                if (i == 0)
+                    cairo_move_to(k, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+                else
+                    cairo_line_to(k, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+            }
+            cairo_close_path(k);
+        },
+        pal::GOLD_LIGHT, r * 0.05, std::max(2.0, r * 0.03));
 }
 
 }  // namespace
@@ -313,14 +411,18 @@ void add_office_pictures(Table& t) {
     add(t, names::OFFICE_GLASS, 880, 720, glass);
     add(t, names::WINDOW_SHUTTER, 900, 820, shutter);
     for (int i = 1; i <= names::ALARM_FRAMES; ++i) {
-        add(t, names::frame(names::ALARM_LIGHT, i), 150, 150, [i](cairo_t* cr, int w, int h) { alarm_light(cr, w, h, i); });
+        add(t, names::frame(names::ALARM_LIGHT, i), 150, 150,
+            [i](cairo_t* cr, int w, int h) { alarm_light(cr, w, h, i); });
         add(t, names::frame(names::ALARM_EMITTING_LIGHT, i), 420, 420,
             [i](cairo_t* cr, int w, int h) { alarm_glow(cr, w, h, i); });
     }
     add(t, names::ROOM_LIGHT, 1250, 690, room_light);
     add(t, names::BADGE_WALL, 170, 210, [](cairo_t* cr, int w, int h) {
-        shape(cr, [&](cairo_t* k) { rounded_rect_path(k, 6, 6, w - 12, h - 12, 8); }, pal::DESK_WOOD_DARK, 8);
-        shape(cr, [&](cairo_t* k) { rounded_rect_path(k, 22, 22, w - 44, h - 44, 4); }, pal::WALL_TEAL_DEEP, 0, 3);
+        shape(
+            cr, [&](cairo_t* k) { rounded_rect_path(k, 6, 6, w - 12, h - 12, 8); }, pal::DESK_WOOD_DARK, 8);
+        shape(
+            cr, [&](cairo_t* k) { rounded_rect_path(k, 22, 22, w - 44, h - 44, 4); }, pal::WALL_TEAL_DEEP, 0,
+            3);
         badge_shape(cr, w / 2.0, h / 2.0, 58);
     });
     for (int i = 1; i <= names::BADGE_SHINE_FRAMES; ++i)

@@ -35,21 +35,27 @@ using ButtonPainter = std::function<void(cairo_t*, int w, int h, ButtonLook)>;
 
 // The four looks of a button under NAME, NAME_hover, NAME_pressed and NAME_disabled.
 inline void add_button(Table& table, std::string_view name, int w, int h, ButtonPainter painter) {
-    const std::pair<std::string_view, ButtonLook> looks[] = {
-        {"", ButtonLook::Normal}, {pictures::HOVER, ButtonLook::Hover},
-        {pictures::PRESSED, ButtonLook::Pressed}, {pictures::DISABLED, ButtonLook::Disabled}};
+    const std::pair<std::string_view, ButtonLook> looks[] = {{"", ButtonLook::Normal},
+                                                             {pictures::HOVER, ButtonLook::Hover},
+                                                             {pictures::PRESSED, ButtonLook::Pressed},
+                                                             {pictures::DISABLED, ButtonLook::Disabled}};
     for (const auto& [suffix, look] : looks)
-        add(table, pictures::look(name, suffix), w, h, [painter, look](cairo_t* cr, int ww, int hh) { painter(cr, ww, hh, look); });
+        add(table, pictures::look(name, suffix), w, h,
+            [painter, look](cairo_t* cr, int ww, int hh) { painter(cr, ww, hh, look); });
 }
 
 // The colour of a control in one of its looks: lighter under the pointer, darker pressed, grey
 // and flat when it cannot be used.
 inline Color look_color(Color c, ButtonLook look) {
     switch (look) {
-        case ButtonLook::Hover: return mix(c, palette::TUBE_LIGHT, 0.22);
-        case ButtonLook::Pressed: return shadow_of(c);
-        case ButtonLook::Disabled: return mix(c, palette::METAL_DARK, 0.65);
-        case ButtonLook::Normal: break;
+        case ButtonLook::Hover:
+            return mix(c, palette::TUBE_LIGHT, 0.22);
+        case ButtonLook::Pressed:
+            return shadow_of(c);
+        case ButtonLook::Disabled:
+            return mix(c, palette::METAL_DARK, 0.65);
+        case ButtonLook::Normal:
+            break;
     }
     return c;
 }
@@ -57,9 +63,12 @@ inline Color look_color(Color c, ButtonLook look) {
 // A plain rounded button face with its look; labels are drawn by the engine on top.
 inline void button_face(cairo_t* cr, int w, int h, ButtonLook look, Color c, double radius = 18) {
     const double sink = look == ButtonLook::Pressed ? 4 : 0;
-    shape(cr, [&](cairo_t* k) { rounded_rect_path(k, 6, 10, w - 12, h - 16, radius); }, palette::NEAR_BLACK, 0, 0);
-    shape(cr, [&](cairo_t* k) { rounded_rect_path(k, 6, 4 + sink, w - 12, h - 16, radius); }, look_color(c, look),
-          look == ButtonLook::Pressed ? 0 : 7);
+    shape(
+        cr, [&](cairo_t* k) { rounded_rect_path(k, 6, 10, w - 12, h - 16, radius); }, palette::NEAR_BLACK, 0,
+        0);
+    shape(
+        cr, [&](cairo_t* k) { rounded_rect_path(k, 6, 4 + sink, w - 12, h - 16, radius); },
+        look_color(c, look), look == ButtonLook::Pressed ? 0 : 7);
 }
 
 // Chester's badge: a gold shield with a star, centred at (cx, cy), r about half its height.
@@ -67,14 +76,19 @@ void draw_badge(cairo_t* cr, double cx, double cy, double r);
 
 // A sheet of paper with its grain, slightly uneven so it looks handled.
 inline void paper_sheet(cairo_t* cr, double x, double y, double w, double h, Color c = palette::PAPER) {
-    shape_no_outline(cr, [&](cairo_t* k) { rounded_rect_path(k, x + 8, y + 10, w, h, 6); }, with_alpha(palette::NEAR_BLACK, 0.35));
-    shape(cr, [&](cairo_t* k) {
-        cairo_move_to(k, x + 4, y);
-        cairo_line_to(k, x + w, y + 3);
-        cairo_line_to(k, x + w - 3, y + h);
-        cairo_line_to(k, x, y + h - 2);
-        cairo_close_path(k);
-    }, c, 10);
+    shape_no_outline(
+        cr, [&](cairo_t* k) { rounded_rect_path(k, x + 8, y + 10, w, h, 6); },
+        with_alpha(palette::NEAR_BLACK, 0.35));
+    shape(
+        cr,
+        [&](cairo_t* k) {
+            cairo_move_to(k, x + 4, y);
+            cairo_line_to(k, x + w, y + 3);
+            cairo_line_to(k, x + w - 3, y + h);
+            cairo_line_to(k, x, y + h - 2);
+            cairo_close_path(k);
+        },
+        c, 10);
 }
 
 }  // namespace game::art::detail

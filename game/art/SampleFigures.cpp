@@ -305,11 +305,11 @@ std::vector<FigureDescription> make_figures() {
 
 const std::vector<std::string_view>& sample_resident_keys() {
     static const std::vector<std::string_view> keys{
-        "Roman_Dadurudu",     "Voze_Dadurudu",       "Margarette_Bubbles", "Alf_Cappuccin",
-        "Elenois_Sverchzt",   "Selenne_Sverchzt",    "Izaack_Gauss",       "Rafttelyn_Cappuccin",
-        "Arnold_Schmicht",    "Gloria_Schmicht",     "Robertosky_Peachman", "Albertosky_Peachman",
-        "Mia_Stone",          "Dr_W_Afton",          "Angus_Ciprianni",    "Francis_Mosses",
-        "Anastacha_Mikaelys", "Nacha_Mikaelys",      "Steven_Rudboys",     "Mclooy_Rudboys"};
+        "Roman_Dadurudu",     "Voze_Dadurudu",    "Margarette_Bubbles",  "Alf_Cappuccin",
+        "Elenois_Sverchzt",   "Selenne_Sverchzt", "Izaack_Gauss",        "Rafttelyn_Cappuccin",
+        "Arnold_Schmicht",    "Gloria_Schmicht",  "Robertosky_Peachman", "Albertosky_Peachman",
+        "Mia_Stone",          "Dr_W_Afton",       "Angus_Ciprianni",     "Francis_Mosses",
+        "Anastacha_Mikaelys", "Nacha_Mikaelys",   "Steven_Rudboys",      "Mclooy_Rudboys"};
     return keys;
 }
 

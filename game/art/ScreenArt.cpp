@@ -31,14 +31,14 @@ void cut_rect_path(cairo_t* cr, double x, double y, double w, double h, uint32_t
     cairo_close_path(cr);
 }
 
-void radial_fade(cairo_t* cr, double x, double y, double w, double h, double cx0, double cy0, double r0, double cx1,
-                 double cy1, double r1, Color inner, Color outer, cairo_operator_t op) {
+void radial_fade(cairo_t* cr, double x, double y, double w, double h, double cx0, double cy0, double r0,
+                 double cx1, double cy1, double r1, Color inner, Color outer, cairo_operator_t op) {
     constexpr double K = 4;
     const int sw = static_cast<int>(std::ceil(w / K)) + 2, sh = static_cast<int>(std::ceil(h / K)) + 2;
     SurfacePtr small(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh));
     cairo_t* s = cairo_create(small.get());
-    cairo_pattern_t* g = cairo_pattern_create_radial((cx0 - x) / K + 1, (cy0 - y) / K + 1, r0 / K, (cx1 - x) / K + 1,
-                                                     (cy1 - y) / K + 1, r1 / K);
+    cairo_pattern_t* g = cairo_pattern_create_radial((cx0 - x) / K + 1, (cy0 - y) / K + 1, r0 / K,
+                                                     (cx1 - x) / K + 1, (cy1 - y) / K + 1, r1 / K);
     cairo_pattern_add_color_stop_rgba(g, 0, inner.r, inner.g, inner.b, inner.a);
     cairo_pattern_add_color_stop_rgba(g, 1, outer.r, outer.g, outer.b, outer.a);
     cairo_set_source(s, g);
@@ -68,24 +68,36 @@ void screen_tube(cairo_t* cr, double cx, double cy, double len, double glow) {
     const double r = len * 1.1;
     radial_fade(cr, cx - r, cy - r, 2 * r, 2 * r, cx, cy, 10, cx, cy, r, with_alpha(pal::TUBE_GLOW, glow),
                 with_alpha(pal::TUBE_GLOW, 0));
-    shape(cr, [&](cairo_t* k) { rounded_rect_path(k, cx - len / 2 - 24, cy - 24, len + 48, 32, 6); }, pal::METAL_DARK, 4);
-    shape(cr, [&](cairo_t* k) { rounded_rect_path(k, cx - len / 2, cy - 2, len, 20, 10); }, pal::TUBE_LIGHT, 0, 3);
+    shape(
+        cr, [&](cairo_t* k) { rounded_rect_path(k, cx - len / 2 - 24, cy - 24, len + 48, 32, 6); },
+        pal::METAL_DARK, 4);
+    shape(
+        cr, [&](cairo_t* k) { rounded_rect_path(k, cx - len / 2, cy - 2, len, 20, 10); }, pal::TUBE_LIGHT, 0,
+        3);
 }
 
 void tape(cairo_t* cr, double cx, double cy, double len, double angle) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angle);
-    shape_no_outline(cr, [&](cairo_t* k) { cut_rect_path(k, -len / 2, -18, len, 36, 5, 2); }, with_alpha(pal::PAPER_SHADE, 0.72));
-    stroke(cr, [&](cairo_t* k) { cut_rect_path(k, -len / 2, -18, len, 36, 5, 2); }, with_alpha(pal::PAPER_LINE, 0.6), 2);
+    shape_no_outline(
+        cr, [&](cairo_t* k) { cut_rect_path(k, -len / 2, -18, len, 36, 5, 2); },
+        with_alpha(pal::PAPER_SHADE, 0.72));
+    stroke(
+        cr, [&](cairo_t* k) { cut_rect_path(k, -len / 2, -18, len, 36, 5, 2); },
+        with_alpha(pal::PAPER_LINE, 0.6), 2);
     cairo_restore(cr);
 }
 
 void pin(cairo_t* cr, double cx, double cy, double r) {
-    shape_no_outline(cr, [&](cairo_t* k) { ellipse_path(k, cx + r * 0.5, cy + r * 0.7, r, r * 0.8); }, with_alpha(pal::NEAR_BLACK, 0.4));
-    shape(cr, [&](cairo_t* k) { ellipse_path(k, cx, cy, r, r); }, pal::DANGER_RED, r * 0.35, 3);
-    shape_no_outline(cr, [&](cairo_t* k) { ellipse_path(k, cx - r * 0.35, cy - r * 0.35, r * 0.28, r * 0.22); },
-                     with_alpha(pal::OFF_WHITE, 0.55));
+    shape_no_outline(
+        cr, [&](cairo_t* k) { ellipse_path(k, cx + r * 0.5, cy + r * 0.7, r, r * 0.8); },
+        with_alpha(pal::NEAR_BLACK, 0.4));
+    shape(
+        cr, [&](cairo_t* k) { ellipse_path(k, cx, cy, r, r); }, pal::DANGER_RED, r * 0.35, 3);
+    shape_no_outline(
+        cr, [&](cairo_t* k) { ellipse_path(k, cx - r * 0.35, cy - r * 0.35, r * 0.28, r * 0.22); },
+        with_alpha(pal::OFF_WHITE, 0.55));
 }
 
 void scribbles(cairo_t* cr, double x, double y, double w, double h, int lines, Color ink, uint32_t seed) {
@@ -94,14 +106,18 @@ void scribbles(cairo_t* cr, double x, double y, double w, double h, int lines, C
     for (int i = 0; i < lines; ++i) {
         const double ly = y + step * (i + 0.5);
         const double len = w * rng.uniform(0.55, 1.0);
-        stroke(cr, [&](cairo_t* k) {
-            cairo_move_to(k, x, ly);
-            // Loops and humps of handwriting, too small to be letters.
-            for (double t = 0; t < len; t += 14) {
-                const double amp = rng.uniform(3, step * 0.22);
-                cairo_curve_to(k, x + t + 4, ly - amp, x + t + 9, ly + amp * 0.6, x + t + 14, ly + rng.uniform(-2, 2));
-            }
-        }, ink, 3);
+        stroke(
+            cr,
+            [&](cairo_t* k) {
+                cairo_move_to(k, x, ly);
+                // Loops and humps of handwriting, too small to be letters.
+                for (double t = 0; t < len; t += 14) {
+                    const double amp = rng.uniform(3, step * 0.22);
+                    cairo_curve_to(k, x + t + 4, ly - amp, x + t + 9, ly + amp * 0.6, x + t + 14,
+                                   ly + rng.uniform(-2, 2));
+                }
+            },
+            ink, 3);
     }
 }
 
@@ -126,7 +142,8 @@ const detail::Table& table() {
 
 std::shared_ptr<const engine::Image> screen_picture(const std::string& name) {
     const auto& t = table();
-    auto it = std::lower_bound(t.begin(), t.end(), name, [](const auto& entry, const std::string& n) { return entry.first < n; });
+    auto it = std::lower_bound(t.begin(), t.end(), name,
+                               [](const auto& entry, const std::string& n) { return entry.first < n; });
     return it == t.end() || it->first != name ? nullptr : it->second();
 }
 
@@ -143,16 +160,19 @@ namespace screen_pictures {
 
 std::vector<std::string> all_names() {
     std::vector<std::string> out;
-    for (const Picture& p : {LANGUAGE_BACK, WARNING_BACK, WARNING_RULE, MENU_BACK, MENU_NOTE, MENU_TITLE_RULE, RESULTS_BACK,
-                             RESULTS_SHEET, BLOOD_SMEAR, MENU_FOLDER, STICKY_NOTE, OPTIONS_BOX, OPTIONS_ROW,
-                             CHECK_TICK, SLIDER_TRACK, SLIDER_KNOB, DETAILS_FOLDER, PAUSE_FOLDER, PAUSE_TAB, PAUSE_SHEET,
-                             FILM_LEADER, FILM_LOGO, FILM_HUMAN, FILM_DOPPELGANGER, FILM_BUILDING, FILM_ARROW, FILM_BLOOD,
-                             FILM_OFFICE, FILM_HENRY})
+    for (const Picture& p :
+         {LANGUAGE_BACK, WARNING_BACK,  WARNING_RULE, MENU_BACK,   MENU_NOTE,      MENU_TITLE_RULE,
+          RESULTS_BACK,  RESULTS_SHEET, BLOOD_SMEAR,  MENU_FOLDER, STICKY_NOTE,    OPTIONS_BOX,
+          OPTIONS_ROW,   CHECK_TICK,    SLIDER_TRACK, SLIDER_KNOB, DETAILS_FOLDER, PAUSE_FOLDER,
+          PAUSE_TAB,     PAUSE_SHEET,   FILM_LEADER,  FILM_LOGO,   FILM_HUMAN,     FILM_DOPPELGANGER,
+          FILM_BUILDING, FILM_ARROW,    FILM_BLOOD,   FILM_OFFICE, FILM_HENRY})
         out.emplace_back(p.name);
     for (const Picture& p : FILM_HIGHLIGHTS) out.emplace_back(p.name);
     for (int i = 1; i <= FILM_EYE_KINDS; ++i) out.push_back(pictures::frame(FILM_EYE.name, i));
-    for (const Picture& p : {FOLDER_TAB, CHECK_BOX, INK_BUTTON, INK_BUTTON_WIDE, INK_BUTTON_SMALL, CARD_BUTTON, LINK_BUTTON})
-        for (std::string_view look : {std::string_view(""), pictures::HOVER, pictures::PRESSED, pictures::DISABLED})
+    for (const Picture& p :
+         {FOLDER_TAB, CHECK_BOX, INK_BUTTON, INK_BUTTON_WIDE, INK_BUTTON_SMALL, CARD_BUTTON, LINK_BUTTON})
+        for (std::string_view look :
+             {std::string_view(""), pictures::HOVER, pictures::PRESSED, pictures::DISABLED})
             out.push_back(pictures::look(p.name, look));
     return out;
 }

@@ -12,8 +12,8 @@
 namespace game::art {
 
 // A screen picture with its top-left corner at `top_left` in the parent's space.
-engine::Sprite& add_screen_picture(engine::Node& parent, const std::string& node, const screen_pictures::Picture& picture,
-                                   engine::Vec2 top_left);
+engine::Sprite& add_screen_picture(engine::Node& parent, const std::string& node,
+                                   const screen_pictures::Picture& picture, engine::Vec2 top_left);
 // The picture's normal, hover and pressed looks on the button, stretched to the button's size.
 // A disabled button keeps its normal look: the engine fades its caption.
 void set_button_pictures(engine::Button& button, const screen_pictures::Picture& picture);

@@ -38,7 +38,8 @@ void Office::_reset_vars() {
     last_mouse_pos.clear();
     checklist_minimize_flag = false;
     for (int i = 0; i < 3; ++i) is_on_minimize_folder_zone[i] = is_on_folder_zone[i] = false;
-    is_on_exit_id_zone = is_on_exit_entry_zone = is_on_exit_today_list_zone = is_on_exit_morvasco_zone = false;
+    is_on_exit_id_zone = is_on_exit_entry_zone = is_on_exit_today_list_zone = is_on_exit_morvasco_zone =
+        false;
     is_on_minimize_checklist_zone = is_on_checklist_zone = false;
     id_flag = false;
     is_dragging = false;
@@ -126,7 +127,8 @@ void Office::process(double) {
 
 void Office::input(const engine::InputEvent& event) {
     if (event.type == engine::InputEvent::Type::PointerButton) is_dragging = event.pressed;
-    if (event.is_action_pressed("Enter") && n("Camera/Question/TextEdit").is_visible_in_tree()) _on_submit_pressed();
+    if (event.is_action_pressed("Enter") && n("Camera/Question/TextEdit").is_visible_in_tree())
+        _on_submit_pressed();
 }
 
 bool Office::_any_paper_shown() const {
@@ -139,9 +141,11 @@ bool Office::_any_paper_shown() const {
 void Office::_camera_movement() {
     if (G().fixed_camera) return;
     const Vec2 p = tree()->pointer_view_position();
-    camera_->position = {std::clamp(p.x, CAMERA_MIN_X, CAMERA_MAX_X), std::clamp(p.y, CAMERA_MIN_Y, CAMERA_MAX_Y)};
-    n<engine::Node2D>("Background/Back").position = {std::clamp(p.x, BACKGROUND_MIN_POS_X, BACKGROUND_MAX_POS_X),
-                                                      std::clamp(p.y, BACKGROUND_MIN_POS_Y, BACKGROUND_MAX_POS_Y)};
+    camera_->position = {std::clamp(p.x, CAMERA_MIN_X, CAMERA_MAX_X),
+                         std::clamp(p.y, CAMERA_MIN_Y, CAMERA_MAX_Y)};
+    n<engine::Node2D>("Background/Back").position = {
+        std::clamp(p.x, BACKGROUND_MIN_POS_X, BACKGROUND_MAX_POS_X),
+        std::clamp(p.y, BACKGROUND_MIN_POS_Y, BACKGROUND_MAX_POS_Y)};
 }
 
 void Office::fixed_camera() {
@@ -149,12 +153,15 @@ void Office::fixed_camera() {
     scale = fixed ? Vec2{0.84, 0.9} : Vec2{1, 1};
     if (fixed) camera_->position = {CAMERA_POS_X, CAMERA_POS_Y};
     n<engine::Node2D>("Camera/Text").position = fixed ? Vec2{-15, 393} : Vec2{-15, 333};
-    n<engine::Node2D>("Camera/Pause_Button").position = fixed ? PAUSE_BUTTON_INITIAL_POS_FIXED : PAUSE_BUTTON_INITIAL_POS;
-    n<engine::Node2D>("Camera/Pause").position = fixed ? PAUSE_FOLDER_INITIAL_POS_FIXED : PAUSE_FOLDER_INITIAL_POS;
+    n<engine::Node2D>("Camera/Pause_Button").position =
+        fixed ? PAUSE_BUTTON_INITIAL_POS_FIXED : PAUSE_BUTTON_INITIAL_POS;
+    n<engine::Node2D>("Camera/Pause").position =
+        fixed ? PAUSE_FOLDER_INITIAL_POS_FIXED : PAUSE_FOLDER_INITIAL_POS;
     n<engine::Node2D>("Camera/Entry_Request").position = fixed ? ENTRY_REQUEST_POS_FIXED : ENTRY_REQUEST_POS;
     n<engine::Node2D>("Camera/Morvasco").position = fixed ? MORVASC_OPEN_POS_FIXED : MORVASC_OPEN_POS;
     if (checklist_minimize_flag)
-        n<engine::Node2D>("Camera/Checklist").position = fixed ? CHECKLIST_MINIMIZE_POS_FIXED : CHECKLIST_MINIMIZE_POS;
+        n<engine::Node2D>("Camera/Checklist").position =
+            fixed ? CHECKLIST_MINIMIZE_POS_FIXED : CHECKLIST_MINIMIZE_POS;
     folders_->fixed_camera();
 }
 
@@ -169,8 +176,10 @@ const char* Office::_tr(const char* en, const char* es, const char* zh) const {
 
 void Office::_set_label_language(const std::string& path, const char* en, const char* es, const char* zh) {
     Node& node = n(path);
-    if (auto* l = dynamic_cast<engine::Label*>(&node)) l->text = _tr(en, es, zh);
-    else if (auto* b = dynamic_cast<engine::Button*>(&node)) b->text = _tr(en, es, zh);
+    if (auto* l = dynamic_cast<engine::Label*>(&node))
+        l->text = _tr(en, es, zh);
+    else if (auto* b = dynamic_cast<engine::Button*>(&node))
+        b->text = _tr(en, es, zh);
 }
 
 void Office::_set_language_settings() {
@@ -183,14 +192,16 @@ void Office::_set_language_settings() {
     dial_->set_language(lang);
 
     _set_label_language("Camera/Checklist/Title", "Checklist", "Verificación", "检查清单");
-    _set_label_language("Camera/Checklist/Instructions", "Check each option on the list and mark as appropriate",
+    _set_label_language("Camera/Checklist/Instructions",
+                        "Check each option on the list and mark as appropriate",
                         "Verifica cada opción en la lista y marca según corresponda",
                         "检查列表中的每个选项，并标记适当的选项");
     _set_label_language("Camera/Checklist/ID", "* ID", "* Identificación", "身份识别");
     _set_label_language("Camera/Checklist/Appearance", "* Appearance", "* Apariencia", "外表");
-    _set_label_language("Camera/Checklist/Entry_request", "* Entry request", "* Solicitud de ingreso", "入场申请");
-    _set_label_language("Camera/Checklist/Today_list", "* Is it on today's list?", "* ¿Está en la lista de hoy?",
-                        "今天名单里有吗？");
+    _set_label_language("Camera/Checklist/Entry_request", "* Entry request", "* Solicitud de ingreso",
+                        "入场申请");
+    _set_label_language("Camera/Checklist/Today_list", "* Is it on today's list?",
+                        "* ¿Está en la lista de hoy?", "今天名单里有吗？");
     _set_label_language("Camera/Checklist/Complete", "Complete checklist", "Completar lista", "完成检查清单");
     _set_label_language("Camera/Text/Skip", "Skip", "Omitir", "跳过");
     _set_label_language("Camera/Entry_Request/Title", "Entry Request", "Solicitud Ingreso", "入场申请");
@@ -198,15 +209,17 @@ void Office::_set_language_settings() {
     _set_label_language("Camera/Entry_Request/Last_Name", "Last Name:", "Apellido:", "姓氏: ");
     _set_label_language("Camera/Entry_Request/Apartment", "Apartment:", "Apartamento:", "公寓: ");
     _set_label_language("Camera/Entry_Request/Reason", "Reason:", "Motivo:", "原因: ");
-    _set_label_language("Camera/Morvasco/Title", "Ever Dream This Clown?", "¿Alguna vez ha Soñado con este Payaso?",
-                        "您曾经梦到过这个小丑吗？");
-    _set_label_language(
-        "Camera/Morvasco/Text",
-        "Every night hundreds of people all over the world dream of this clown. If you meet him in a dream, never "
-        "play any game with him. Find out more at the link below.",
-        "Cada noche cientos de personas en todo el mundo sueñan con este payaso. Si lo encuentra en un sueño, no "
-        "juegue ningún juego con él. Más información en el enlace de abajo.",
-        "每天晚上，世界各地都有数百人梦见这个小丑。如果你在梦中遇到他，千万不要和他玩任何游戏。更多信息请访问下面的链接。");
+    _set_label_language("Camera/Morvasco/Title", "Ever Dream This Clown?",
+                        "¿Alguna vez ha Soñado con este Payaso?", "您曾经梦到过这个小丑吗？");
+    _set_label_language("Camera/Morvasco/Text",
+                        "Every night hundreds of people all over the world dream of this clown. If you meet "
+                        "him in a dream, never "
+                        "play any game with him. Find out more at the link below.",
+                        "Cada noche cientos de personas en todo el mundo sueñan con este payaso. Si lo "
+                        "encuentra en un sueño, no "
+                        "juegue ningún juego con él. Más información en el enlace de abajo.",
+                        "每天晚上，世界各地都有数百人梦见这个小丑。如果你在梦中遇到他，千万不要和他玩任何游戏"
+                        "。更多信息请访问下面的链接。");
     _set_label_language("Camera/Question/Button", "Submit", "Responder", "提交");
     n<engine::LineEdit>("Camera/Question/TextEdit").placeholder = _tr("Answer:", "Respuesta:", "回答");
 
@@ -232,9 +245,12 @@ void Office::_set_sound_music_level() {
     for (const auto& child : children()) {
         auto* player = dynamic_cast<engine::AudioPlayer*>(child.get());
         if (!player) continue;
-        if (player->name() == "Background_SFX") player->set_volume_db(g.music_level);
-        else if (player->name() == "Siren") player->set_volume_db(g.sound_level - SOUND_SIREN_ADJUST_LEVEL);
-        else player->set_volume_db(g.sound_level);
+        if (player->name() == "Background_SFX")
+            player->set_volume_db(g.music_level);
+        else if (player->name() == "Siren")
+            player->set_volume_db(g.sound_level - SOUND_SIREN_ADJUST_LEVEL);
+        else
+            player->set_volume_db(g.sound_level);
     }
     n<Pause>("Camera/Pause").set_sounds_pause();
     auto& chars = n("Characters");
@@ -266,26 +282,32 @@ void Office::pause_button_action(bool value) {
         }
         _set_case_danger_button_status();
         call.visible = false;
-        tree()->after(*this, 0.8, [this, value] {
-            n("Background/Danger/Case_Close").visible = false;
-            n("Camera/Pause_Button").visible = value;
-        }, true);
+        tree()->after(
+            *this, 0.8,
+            [this, value] {
+                n("Background/Danger/Case_Close").visible = false;
+                n("Camera/Pause_Button").visible = value;
+            },
+            true);
     } else {
         case_close.visible = true;
-        tree()->after(*this, 0.6, [this, value] {
-            if (!n("Camera/Today_list").visible && _nothing_on_camera()) {
-                n("Background/Work_Area/Today_list/Today_List_Button").visible = true;
-                n("Background/Work_Area/Today_list/Today_List_Sprite").visible = false;
-            }
-            if (n("Background/Phone").visible) n("Background/Phone/Go_Back_Button").visible = true;
-            if (id_flag) {
-                n("Background/Work_Area/ID/ID_Button").visible = true;
-                n("Background/Work_Area/ID/ID_Sprite").visible = false;
-                id_flag = false;
-            }
-            n("Background/Work_Area/Phone/Call_button").visible = true;
-            n("Camera/Pause_Button").visible = value;
-        }, true);
+        tree()->after(
+            *this, 0.6,
+            [this, value] {
+                if (!n("Camera/Today_list").visible && _nothing_on_camera()) {
+                    n("Background/Work_Area/Today_list/Today_List_Button").visible = true;
+                    n("Background/Work_Area/Today_list/Today_List_Sprite").visible = false;
+                }
+                if (n("Background/Phone").visible) n("Background/Phone/Go_Back_Button").visible = true;
+                if (id_flag) {
+                    n("Background/Work_Area/ID/ID_Button").visible = true;
+                    n("Background/Work_Area/ID/ID_Sprite").visible = false;
+                    id_flag = false;
+                }
+                n("Background/Work_Area/Phone/Call_button").visible = true;
+                n("Camera/Pause_Button").visible = value;
+            },
+            true);
     }
 }
 

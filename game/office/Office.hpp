@@ -21,12 +21,12 @@
 #include "engine/nodes/Label.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/nodes/Timer.hpp"
-#include "game/state/Global.hpp"
 #include "game/office/VisitorOps.hpp"
 #include "game/office/dial.hpp"
 #include "game/office/folders.hpp"
 #include "game/office/phone_calls.hpp"
 #include "game/screens/Pause.hpp"
+#include "game/state/Global.hpp"
 
 namespace game {
 
@@ -57,7 +57,8 @@ public:
     static constexpr const char* LOADING_DIR = "Scenes/Loading_screen";
     static constexpr int GAME_OVER_SCENE = 5;
     static constexpr const char* CHAR_DDD_AGENT = "Scenes/DDD_Agent";
-    static constexpr engine::Vec2 PAUSE_BUTTON_INITIAL_POS{-687, -542}, PAUSE_BUTTON_INITIAL_POS_FIXED{-862, -602};
+    static constexpr engine::Vec2 PAUSE_BUTTON_INITIAL_POS{-687, -542},
+        PAUSE_BUTTON_INITIAL_POS_FIXED{-862, -602};
     static constexpr engine::Vec2 PAUSE_FOLDER_INITIAL_POS{0, 0}, PAUSE_FOLDER_INITIAL_POS_FIXED{-175, -60};
     static constexpr engine::Vec2 ENTRY_REQUEST_POS{-213, 2}, ENTRY_REQUEST_POS_FIXED{-100, 10};
     static constexpr engine::Vec2 ID_POS{-67, 72}, ID_POS_FIXED{-67, 122};
@@ -66,8 +67,8 @@ public:
     static constexpr engine::Vec2 FOLDER_MAX_POS{170, 0}, FOLDER_MAX_POS_FIXED{325, -70};
     static constexpr engine::Vec2 FOLDER_A_MINIMIZE_POS{-190, 970}, FOLDER_B_MINIMIZE_POS{170, 970},
         FOLDER_C_MINIMIZE_POS{530, 970};
-    static constexpr engine::Vec2 FOLDER_A_MINIMIZE_POS_FIXED{-190, 1030}, FOLDER_B_MINIMIZE_POS_FIXED{170, 1030},
-        FOLDER_C_MINIMIZE_POS_FIXED{530, 1030};
+    static constexpr engine::Vec2 FOLDER_A_MINIMIZE_POS_FIXED{-190, 1030},
+        FOLDER_B_MINIMIZE_POS_FIXED{170, 1030}, FOLDER_C_MINIMIZE_POS_FIXED{530, 1030};
     static constexpr engine::Vec2 CHECKLIST_POS{-30, 2};
     static constexpr engine::Vec2 CHECKLIST_MINIMIZE_POS{540, 970}, CHECKLIST_MINIMIZE_POS_FIXED{540, 1020};
     static constexpr engine::Vec2 MORVASCO_START_POS{870, 815}, MORVASCO_FINAL_POS{550, 815};
@@ -265,14 +266,15 @@ public:
 
     // --- fields (defaults set by _reset_vars) ---
     std::vector<std::string> chars_level_list;
-    std::vector<std::string> normal_char_level_list, normal_char_not_today_level_list, special_char_level_list,
-        doppel_char_level_list;
+    std::vector<std::string> normal_char_level_list, normal_char_not_today_level_list,
+        special_char_level_list, doppel_char_level_list;
     std::string current_char;
     bool is_neighbor_on_ = false;
     bool is_doppel = false, is_not_on_today_list = false;
     std::vector<std::string> text_on_talk;  // the call's lines are the phone's (PhoneCalls::text_on_call)
     int n_texts = 0;
-    bool is_chester_question = false, is_answer_text = false, is_all_question_ok = false, chester_good_bye = false;
+    bool is_chester_question = false, is_answer_text = false, is_all_question_ok = false,
+         chester_good_bye = false;
     std::vector<int> papers_open_list{-1};
     bool did_release_click = true;
     std::vector<engine::Vec2> last_mouse_pos;
@@ -320,7 +322,9 @@ private:
     void _start_line(engine::Label& label, double seconds_per_char);
 
     template <class T = engine::Node>
-    T& n(std::string_view path) const { return get<T>(path); }
+    T& n(std::string_view path) const {
+        return get<T>(path);
+    }
 
     engine::Camera2D* camera_ = nullptr;
     Dial* dial_ = nullptr;

@@ -28,8 +28,8 @@ engine::ColorRect& rect(engine::Node& parent, const std::string& name, engine::V
     return r;
 }
 
-engine::Sprite& picture(engine::Node& parent, const std::string& name, const std::string& texture, engine::Vec2 pos,
-                        engine::Vec2 size, engine::Color color) {
+engine::Sprite& picture(engine::Node& parent, const std::string& name, const std::string& texture,
+                        engine::Vec2 pos, engine::Vec2 size, engine::Color color) {
     auto& s = parent.add<engine::Sprite>(name);
     s.position = pos;
     s.size_hint = size;
@@ -43,8 +43,8 @@ engine::Sprite& picture(engine::Node& parent, const std::string& name, const std
     return s;
 }
 
-engine::Button& button(engine::Node& parent, const std::string& name, const std::string& texture, engine::Vec2 pos,
-                       engine::Vec2 size, engine::Color color) {
+engine::Button& button(engine::Node& parent, const std::string& name, const std::string& texture,
+                       engine::Vec2 pos, engine::Vec2 size, engine::Color color) {
     auto& b = parent.add<engine::Button>(name);
     b.position = pos;
     b.size = size;
@@ -59,8 +59,8 @@ engine::Button& button(engine::Node& parent, const std::string& name, const std:
     return b;
 }
 
-engine::Label& label(engine::Node& parent, const std::string& name, engine::Vec2 pos, int size, engine::FontRole role,
-                     double box_width, engine::Color color) {
+engine::Label& label(engine::Node& parent, const std::string& name, engine::Vec2 pos, int size,
+                     engine::FontRole role, double box_width, engine::Color color) {
     auto& l = parent.add<engine::Label>(name);
     l.position = pos;
     l.style.role = role;

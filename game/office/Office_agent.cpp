@@ -9,7 +9,8 @@ void Office::_start_tutorial() {
     tree()->after(*this, 3.0, [this] {
         _play_sfx(8);
         auto& shutter = n<engine::Node2D>("Background/Window");
-        tree()->create_tween(shutter)->tween_property(shutter, "position", SECURE_WINDOW_INITIAL_POS_Y, TWEEN_FAST_TIME);
+        tree()->create_tween(shutter)->tween_property(shutter, "position", SECURE_WINDOW_INITIAL_POS_Y,
+                                                      TWEEN_FAST_TIME);
         tree()->after(*this, 1.0, [this] {
             Visitor* agent = current_visitor();
             if (!agent) return;
@@ -39,8 +40,10 @@ void Office::_stop_tutorial() {
 
 void Office::_on_skip_pressed() {
     _play_sfx(42);
-    if (G().start_tutorial) _stop_tutorial();
-    else _skip_ddd();
+    if (G().start_tutorial)
+        _stop_tutorial();
+    else
+        _skip_ddd();
 }
 
 void Office::_on_skip_mouse_entered() {

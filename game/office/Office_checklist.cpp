@@ -6,7 +6,9 @@ namespace game {
 
 namespace {
 
-std::string row_name(const char* kind, int row) { return std::string("Camera/Checklist/") + kind + "0" + char('0' + row); }
+std::string row_name(const char* kind, int row) {
+    return std::string("Camera/Checklist/") + kind + "0" + char('0' + row);
+}
 
 }  // namespace
 
@@ -66,8 +68,10 @@ void Office::_on_minimize_max_pressed() {
         view.z_index = Z_ORDERING_MINIMIZE;
         view.position = G().fixed_camera ? CHECKLIST_MINIMIZE_POS_FIXED : CHECKLIST_MINIMIZE_POS;
         n<engine::Button>("Camera/Checklist/Minimize_Max").text = "+";
-        if (_nothing_on_camera()) _ui_disabled(false);
-        else if (_nothing_on_camera_but_phone_ui()) _set_ui_phone_disabled(false);
+        if (_nothing_on_camera())
+            _ui_disabled(false);
+        else if (_nothing_on_camera_but_phone_ui())
+            _set_ui_phone_disabled(false);
     } else {
         _set_last_mouse_position();
         _checklist_minimize_options();
@@ -98,8 +102,10 @@ void Office::_check_counting() {
         all_marked = all_marked && (tick || cross);
         any_cross = any_cross || cross;
     }
-    if (is_neighbor_on_ && (all_marked || any_cross)) _complete_checklist_options();
-    else n("Camera/Checklist/Complete").visible = false;
+    if (is_neighbor_on_ && (all_marked || any_cross))
+        _complete_checklist_options();
+    else
+        n("Camera/Checklist/Complete").visible = false;
 }
 
 void Office::_complete_checklist_options() {
@@ -136,8 +142,8 @@ void Office::_question_neighbor(bool value_01, bool value_02, bool value_03, boo
     if (!visitor) return;
     auto& g = G();
     const bool crossed[4] = {value_01, value_02, value_03, value_04};
-    const bool* asked[4] = {&g.is_id_wrong_answer, &g.is_appearance_wrong_answer, &g.is_entry_request_wrong_answer,
-                            &g.is_today_list_wrong_answer};
+    const bool* asked[4] = {&g.is_id_wrong_answer, &g.is_appearance_wrong_answer,
+                            &g.is_entry_request_wrong_answer, &g.is_today_list_wrong_answer};
     visitor->change_current_text(-2);
     bool sent = false;
     for (int r = 0; r < 4; ++r)

@@ -9,18 +9,25 @@ namespace game {
 
 namespace {
 
-const char* const VIEWS[8] = {"Camera/ID",       "Camera/Entry_Request", "Camera/Today_list", "Camera/Checklist",
-                              "Camera/Folder_A", "Camera/Folder_B",      "Camera/Folder_C",   "Camera/Morvasco"};
-const char* const OUTSIDE_ZONES[8] = {
-    "Camera/ID/Area2D_Exit_ID",           "Camera/Entry_Request/Area2D_Entry",
-    "Camera/Today_list/Area2D_Exit_Today", "Camera/Checklist/Area2D_Exit_Checklist",
-    "Camera/Folder_A/Area2D_Exit_Folder_A", "Camera/Folder_B/Area2D_Exit_Folder_B",
-    "Camera/Folder_C/Area2D_Exit_Folder_C", "Camera/Morvasco/Area2D_Exit_Morvasco"};
-const char* const BODY_ZONES[8] = {
-    "Camera/ID/Area2D_On_ID",           "Camera/Entry_Request/Area2D_On_Entry",
-    "Camera/Today_list/Area2D_On_Today", "Camera/Checklist/Area2D_On_Checklist",
-    "Camera/Folder_A/Area2D_On_Folder_A", "Camera/Folder_B/Area2D_On_Folder_B",
-    "Camera/Folder_C/Area2D_On_Folder_C", "Camera/Morvasco/Area2D_On_Morvasco"};
+const char* const VIEWS[8] = {"Camera/ID",        "Camera/Entry_Request", "Camera/Today_list",
+                              "Camera/Checklist", "Camera/Folder_A",      "Camera/Folder_B",
+                              "Camera/Folder_C",  "Camera/Morvasco"};
+const char* const OUTSIDE_ZONES[8] = {"Camera/ID/Area2D_Exit_ID",
+                                      "Camera/Entry_Request/Area2D_Entry",
+                                      "Camera/Today_list/Area2D_Exit_Today",
+                                      "Camera/Checklist/Area2D_Exit_Checklist",
+                                      "Camera/Folder_A/Area2D_Exit_Folder_A",
+                                      "Camera/Folder_B/Area2D_Exit_Folder_B",
+                                      "Camera/Folder_C/Area2D_Exit_Folder_C",
+                                      "Camera/Morvasco/Area2D_Exit_Morvasco"};
+const char* const BODY_ZONES[8] = {"Camera/ID/Area2D_On_ID",
+                                   "Camera/Entry_Request/Area2D_On_Entry",
+                                   "Camera/Today_list/Area2D_On_Today",
+                                   "Camera/Checklist/Area2D_On_Checklist",
+                                   "Camera/Folder_A/Area2D_On_Folder_A",
+                                   "Camera/Folder_B/Area2D_On_Folder_B",
+                                   "Camera/Folder_C/Area2D_On_Folder_C",
+                                   "Camera/Morvasco/Area2D_On_Morvasco"};
 
 // Checklist and folders: the papers that can be minimised and raised.
 bool stackable(int code) { return code >= 3 && code <= 6; }
@@ -68,11 +75,18 @@ void Office::_update_mouse_filter(int value, int object) {
     const auto filter = value == 0 ? engine::MouseFilter::Stop : engine::MouseFilter::Ignore;
     auto set = [&](const std::string& path) { n<engine::Control>(path).mouse_filter = filter; };
     switch (object) {
-        case 0: set("Camera/ID/ID_Exit"); break;
-        case 1: set("Camera/Entry_Request/Exit"); break;
-        case 2: set("Camera/Today_list/Today_Exit"); break;
+        case 0:
+            set("Camera/ID/ID_Exit");
+            break;
+        case 1:
+            set("Camera/Entry_Request/Exit");
+            break;
+        case 2:
+            set("Camera/Today_list/Today_Exit");
+            break;
         case 3:
-            for (const char* c : {"Exit", "Minimize_Max", "Complete"}) set(std::string("Camera/Checklist/") + c);
+            for (const char* c : {"Exit", "Minimize_Max", "Complete"})
+                set(std::string("Camera/Checklist/") + c);
             for (int r = 1; r <= 4; ++r) {
                 set("Camera/Checklist/Check_bt_0" + std::to_string(r));
                 set("Camera/Checklist/Cross_bt_0" + std::to_string(r));
@@ -87,8 +101,11 @@ void Office::_update_mouse_filter(int value, int object) {
             set(view + "/Exit");
             break;
         }
-        case 7: set("Camera/Morvasco/Exit_Morvasco"); break;
-        default: break;
+        case 7:
+            set("Camera/Morvasco/Exit_Morvasco");
+            break;
+        default:
+            break;
     }
 }
 
@@ -101,7 +118,8 @@ void Office::_check_area_2d_zones() {
 void Office::_set_area_2d(int code, bool value) {
     auto& outside = n<engine::PointerZone>(OUTSIDE_ZONES[code]);
     auto& body = n<engine::PointerZone>(BODY_ZONES[code]);
-    const bool minimized = code == 3 ? checklist_minimize_flag : stackable(code) && folder_minimized(code - 4);
+    const bool minimized =
+        code == 3 ? checklist_minimize_flag : stackable(code) && folder_minimized(code - 4);
     if (value) {
         tree()->after(*this, AREA_2D_TIME, [this, code] {
             // Acts on the stack as it is now: a paper covered in the meantime stays off.
@@ -115,12 +133,24 @@ void Office::_set_area_2d(int code, bool value) {
     }
     outside.disabled = true;
     switch (code) {
-        case 0: is_on_exit_id_zone = false; break;
-        case 1: is_on_exit_entry_zone = false; break;
-        case 2: is_on_exit_today_list_zone = false; break;
-        case 3: is_on_minimize_checklist_zone = false; break;
-        case 7: is_on_exit_morvasco_zone = false; break;
-        default: is_on_minimize_folder_zone[code - 4] = false; break;
+        case 0:
+            is_on_exit_id_zone = false;
+            break;
+        case 1:
+            is_on_exit_entry_zone = false;
+            break;
+        case 2:
+            is_on_exit_today_list_zone = false;
+            break;
+        case 3:
+            is_on_minimize_checklist_zone = false;
+            break;
+        case 7:
+            is_on_exit_morvasco_zone = false;
+            break;
+        default:
+            is_on_minimize_folder_zone[code - 4] = false;
+            break;
     }
     if (!stackable(code) || !minimized) body.disabled = true;
     if (stackable(code)) _zone_exited(code, false);
@@ -129,12 +159,18 @@ void Office::_set_area_2d(int code, bool value) {
 // Whether the pointer is outside paper `code` (over the zone that closes or minimises it).
 bool& Office::_outside_flag(int code) {
     switch (code) {
-        case 0: return is_on_exit_id_zone;
-        case 1: return is_on_exit_entry_zone;
-        case 2: return is_on_exit_today_list_zone;
-        case 3: return is_on_minimize_checklist_zone;
-        case 7: return is_on_exit_morvasco_zone;
-        default: return is_on_minimize_folder_zone[code - 4];
+        case 0:
+            return is_on_exit_id_zone;
+        case 1:
+            return is_on_exit_entry_zone;
+        case 2:
+            return is_on_exit_today_list_zone;
+        case 3:
+            return is_on_minimize_checklist_zone;
+        case 7:
+            return is_on_exit_morvasco_zone;
+        default:
+            return is_on_minimize_folder_zone[code - 4];
     }
 }
 
@@ -146,10 +182,14 @@ void Office::_zone_entered(int code, bool outside) {
     }
     if (!stackable(code)) {
         // Over the paper itself: not outside it.
-        if (code == 0) is_on_exit_id_zone = false;
-        else if (code == 1) is_on_exit_entry_zone = false;
-        else if (code == 2) is_on_exit_today_list_zone = false;
-        else is_on_exit_morvasco_zone = false;
+        if (code == 0)
+            is_on_exit_id_zone = false;
+        else if (code == 1)
+            is_on_exit_entry_zone = false;
+        else if (code == 2)
+            is_on_exit_today_list_zone = false;
+        else
+            is_on_exit_morvasco_zone = false;
         return;
     }
     // Suspend: while the pointer rests on this paper, the top paper cannot be closed by a click.
@@ -177,14 +217,20 @@ void Office::_click_exit_checking() {
     did_release_click = false;
     const bool on_any_folder = is_on_folder_zone[0] || is_on_folder_zone[1] || is_on_folder_zone[2];
     const bool on_any_body = is_on_checklist_zone || on_any_folder;
-    if (is_on_exit_entry_zone && !on_any_body) _on_exit_Entry_pressed();
-    else if (is_on_exit_id_zone && !on_any_body) _on_id_exit_pressed();
-    else if (is_on_exit_morvasco_zone && !on_any_body) _on_exit_morvasco_pressed();
-    else if (is_on_exit_today_list_zone && !on_any_body) _on_today_exit_pressed();
-    else if (is_on_minimize_checklist_zone && !on_any_folder) _on_minimize_max_pressed();
+    if (is_on_exit_entry_zone && !on_any_body)
+        _on_exit_Entry_pressed();
+    else if (is_on_exit_id_zone && !on_any_body)
+        _on_id_exit_pressed();
+    else if (is_on_exit_morvasco_zone && !on_any_body)
+        _on_exit_morvasco_pressed();
+    else if (is_on_exit_today_list_zone && !on_any_body)
+        _on_today_exit_pressed();
+    else if (is_on_minimize_checklist_zone && !on_any_folder)
+        _on_minimize_max_pressed();
     else
         for (int i = 0; i < 3; ++i) {
-            const bool on_other = is_on_checklist_zone || is_on_folder_zone[(i + 1) % 3] || is_on_folder_zone[(i + 2) % 3];
+            const bool on_other =
+                is_on_checklist_zone || is_on_folder_zone[(i + 1) % 3] || is_on_folder_zone[(i + 2) % 3];
             if (is_on_minimize_folder_zone[i] && !on_other) {
                 folders_->_on_minimize_max_pressed(i);
                 break;
@@ -201,7 +247,8 @@ void Office::_ui_disabled(bool value) {
         {"Background/Work_Area/Entry_Request/Button", "Background/Work_Area/Entry_Request/Paper"},
         {"Background/Work_Area/ID/ID_Button", "Background/Work_Area/ID/ID_Sprite"},
         {"Background/Work_Area/Morvasco/Morvasco_Button", "Background/Work_Area/Morvasco/Morvasco_Sprite"},
-        {"Background/Work_Area/Today_list/Today_List_Button", "Background/Work_Area/Today_list/Today_List_Sprite"}};
+        {"Background/Work_Area/Today_list/Today_List_Button",
+         "Background/Work_Area/Today_list/Today_List_Sprite"}};
     for (const auto& item : items) {
         n<engine::Button>(item.control).disabled = value;
         n(item.picture).visible = value;

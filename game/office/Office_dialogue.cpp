@@ -39,8 +39,10 @@ void Office::add_text() {
     n_texts = static_cast<int>(text_on_talk.size());
     auto& g = G();
     if (g.start_tutorial) {
-        if (n_texts == 6) _show_today_list(true);
-        else if (n_texts == 4) _show_today_list(false);
+        if (n_texts == 6)
+            _show_today_list(true);
+        else if (n_texts == 4)
+            _show_today_list(false);
     }
     label.visible = true;
     Visitor* visitor = current_visitor();
@@ -63,8 +65,10 @@ void Office::_on_time_between_text_timeout() {
     Visitor* visitor = current_visitor();
     if (is_chester_question) {
         if (!visitor) return;
-        if (is_answer_text) visitor->next_question();
-        else if (!visitor->get_if_is_last_text()) text_box(true);
+        if (is_answer_text)
+            visitor->next_question();
+        else if (!visitor->get_if_is_last_text())
+            text_box(true);
         return;
     }
     if (is_all_question_ok) {

@@ -62,8 +62,10 @@ void Office::_set_unlock_buttons(bool value) {
     if (value) {
         lock.disabled = true;
         unlock.disabled = true;
-        if (locked) n(COVER_UNLOCK).visible = true;
-        else n(COVER_LOCK).visible = true;
+        if (locked)
+            n(COVER_UNLOCK).visible = true;
+        else
+            n(COVER_LOCK).visible = true;
     } else {
         if (!locked) {
             lock.disabled = false;

@@ -15,9 +15,12 @@ void Office::_call_event(int number) { phone_->_call_event(number); }
 void Office::stop_sfx(int n_sound) {
     if (n_sound == 37 || n_sound == 38) tree()->cancel_delay(delayed_sfx_[n_sound - 37]);
     static const char* const players[] = {"Calling_Tone", "Dial_Tone"};
-    if (n_sound == 37 || n_sound == 38) n<engine::AudioPlayer>(players[n_sound - 37]).stop();
-    else if (n_sound == 6) n<engine::AudioPlayer>("Pick_Up_Phone").stop();
-    else if (n_sound == 7) n<engine::AudioPlayer>("Hang_Down_Phone").stop();
+    if (n_sound == 37 || n_sound == 38)
+        n<engine::AudioPlayer>(players[n_sound - 37]).stop();
+    else if (n_sound == 6)
+        n<engine::AudioPlayer>("Pick_Up_Phone").stop();
+    else if (n_sound == 7)
+        n<engine::AudioPlayer>("Hang_Down_Phone").stop();
 }
 
 void Office::hide_caption(bool complete) {
@@ -44,7 +47,9 @@ void Office::set_paper_buttons_lifted(bool lifted) {
 
 bool Office::is_case_open() const { return n<engine::Button>("Background/Danger/Case_Close").button_pressed; }
 
-void Office::set_case_disabled(bool value) { n<engine::Button>("Background/Danger/Case_Close").disabled = value; }
+void Office::set_case_disabled(bool value) {
+    n<engine::Button>("Background/Danger/Case_Close").disabled = value;
+}
 
 void Office::set_danger_button_disabled(bool value) {
     n<engine::Button>("Background/Danger/Button_Danger").disabled = value;

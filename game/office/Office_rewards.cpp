@@ -41,7 +41,9 @@ void Office::_on_exit_morvasco_pressed() {
     n("Camera/Morvasco").visible = false;
     if (_nothing_on_camera()) _ui_disabled(false);
     if (n<engine::Node2D>("Background/Work_Area/Morvasco").position != MORVASCO_FINAL_POS)
-        tree()->after(*this, 0.05, [this] { n<engine::Node2D>("Background/Work_Area/Morvasco").position = MORVASCO_FINAL_POS; });
+        tree()->after(*this, 0.05, [this] {
+            n<engine::Node2D>("Background/Work_Area/Morvasco").position = MORVASCO_FINAL_POS;
+        });
     if (current_char == "Clown") {
         current_char.clear();
         tree()->after(*this, 0.5, [this] {
@@ -59,8 +61,10 @@ void Office::_on_url_pressed() {
 void Office::text_box(bool value) {
     n("Camera/Question").visible = value;
     auto& field = n<engine::LineEdit>("Camera/Question/TextEdit");
-    if (value) field.grab_focus();
-    else field.release_focus();
+    if (value)
+        field.grab_focus();
+    else
+        field.release_focus();
 }
 
 void Office::_on_submit_pressed() {
@@ -72,7 +76,8 @@ void Office::_on_submit_pressed() {
     for (char c : field.text)
         if (c != '\n' && c != '\r') answer += c;
     field.text.clear();
-    if (Visitor* chester = current_visitor()) chester->test_answer(answer, chester->get_current_text_number());
+    if (Visitor* chester = current_visitor())
+        chester->test_answer(answer, chester->get_current_text_number());
 }
 
 void Office::reset_var_answer(bool value) { is_answer_text = value; }

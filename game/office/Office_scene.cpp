@@ -24,8 +24,8 @@ namespace lay = art::layout;
 namespace {
 
 // Draw layers of the office (Camera children add the camera's own layer).
-constexpr int LAYER_CORRIDOR = -20, LAYER_VISITOR = -10, LAYER_GLASS = -8, LAYER_SHUTTER = -6, LAYER_WALL = -5,
-              LAYER_LIGHT = 60;
+constexpr int LAYER_CORRIDOR = -20, LAYER_VISITOR = -10, LAYER_GLASS = -8, LAYER_SHUTTER = -6,
+              LAYER_WALL = -5, LAYER_LIGHT = 60;
 constexpr int LAYER_CAMERA = 20, LAYER_FIXED_PAPERS = 3, LAYER_TEXT = 12, LAYER_OVERLAY = 40;
 
 std::string two(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
@@ -43,8 +43,8 @@ engine::Node2D& paper_view(engine::Node& camera, const std::string& node, std::s
 }
 
 engine::Button& exit_button(engine::Node& view, const std::string& node, Vec2 paper_size) {
-    auto& b = button(view, node, pic(pics::EXIT_BUTTON), {paper_size.x / 2 - 90, -paper_size.y / 2 + 10}, {80, 80},
-                     RED);
+    auto& b = button(view, node, pic(pics::EXIT_BUTTON), {paper_size.x / 2 - 90, -paper_size.y / 2 + 10},
+                     {80, 80}, RED);
     if (b.texture_normal.empty()) {
         b.text = "X";
         b.text_style.color = PAPER;
@@ -61,8 +61,8 @@ void paper_zones(engine::Node& view, Vec2 size, const std::string& outside, cons
 }
 
 // A button centred on `centre` (the art kit gives centres).
-engine::Button& button_at(engine::Node& parent, const std::string& node, std::string_view texture, Vec2 centre,
-                          Vec2 size, engine::Color color) {
+engine::Button& button_at(engine::Node& parent, const std::string& node, std::string_view texture,
+                          Vec2 centre, Vec2 size, engine::Color color) {
     return button(parent, node, pic(texture), centre - size / 2.0, size, color);
 }
 
@@ -79,7 +79,8 @@ void frames(engine::AnimatedSprite& sprite, const std::string& animation, std::s
             double fps) {
     std::vector<std::string> list;
     for (int i = 1; i <= count; ++i) list.push_back(pics::frame(base, i));
-    if (sprite.tree() && sprite.tree()->textures().has(list.front())) sprite.add_animation(animation, {list, fps, true});
+    if (sprite.tree() && sprite.tree()->textures().has(list.front()))
+        sprite.add_animation(animation, {list, fps, true});
 }
 
 }  // namespace
@@ -117,8 +118,8 @@ void Office::_build_scene() {
 void Office::_build_background() {
     auto& bg = add<engine::Node2D>("Background");
     // The corridor seen through the window; it drifts with the pointer.
-    auto& back = picture(bg, "Back", pic(pics::OFFICE_BACK), {BACKGROUND_POS_X, BACKGROUND_POS_Y}, {2200, 1250},
-                         CORRIDOR);
+    auto& back = picture(bg, "Back", pic(pics::OFFICE_BACK), {BACKGROUND_POS_X, BACKGROUND_POS_Y},
+                         {2200, 1250}, CORRIDOR);
     back.z_index = LAYER_CORRIDOR;
     if (auto* lookr = back.find_as<engine::ColorRect>("Look")) {
         rect(*lookr, "Floor", {0, 760}, {2200, 490}, FLOOR);
@@ -126,7 +127,8 @@ void Office::_build_background() {
     }
     picture(bg, "Glass", pic(pics::OFFICE_GLASS), lay::GLASS, {880, 720}, {0.6, 0.75, 0.78, 0.08}).z_index =
         LAYER_GLASS;
-    auto& shutter = picture(bg, "Window", pic(pics::WINDOW_SHUTTER), SECURE_WINDOW_FINAL_POS_Y, {900, 820}, SHUTTER);
+    auto& shutter =
+        picture(bg, "Window", pic(pics::WINDOW_SHUTTER), SECURE_WINDOW_FINAL_POS_Y, {900, 820}, SHUTTER);
     shutter.z_index = LAYER_SHUTTER;
 
     // The wall with the window cut out of it.
@@ -138,7 +140,8 @@ void Office::_build_background() {
         const Vec2 o = lay::WALL - Vec2{1250, 690};
         rect(wall, "Top", o - lay::WALL, {2500, hole.y - o.y}, WALL);
         rect(wall, "Left", Vec2{o.x, hole.y} - lay::WALL, {hole.x - o.x, hole.h}, WALL);
-        rect(wall, "Right", Vec2{hole.x + hole.w, hole.y} - lay::WALL, {o.x + 2500 - hole.x - hole.w, hole.h}, WALL);
+        rect(wall, "Right", Vec2{hole.x + hole.w, hole.y} - lay::WALL, {o.x + 2500 - hole.x - hole.w, hole.h},
+             WALL);
     }
     auto& desk = picture(bg, "Desk", pic(pics::OFFICE_DESK), lay::DESK, {2500, 520}, DESK);
     desk.z_index = -1;
@@ -153,7 +156,8 @@ void Office::_build_background() {
     emitting.visible = false;
     frames(emitting, "default", pics::ALARM_EMITTING_LIGHT, pics::ALARM_FRAMES, 8.0);
     if (!emitting.has_animation("default")) rect(emitting, "Look", {-60, -60}, {120, 120}, RED);
-    auto& light = picture(bg, "Light", pic(pics::ROOM_LIGHT), lay::ROOM_LIGHT, {2500, 1380}, {0.8, 0.05, 0.03, 0.22});
+    auto& light =
+        picture(bg, "Light", pic(pics::ROOM_LIGHT), lay::ROOM_LIGHT, {2500, 1380}, {0.8, 0.05, 0.03, 0.22});
     light.z_index = LAYER_LIGHT;
     light.visible = false;
     stretch_to(light, {2500, 1380});  // the wash is painted at half size
@@ -176,8 +180,10 @@ void Office::_build_desk() {
     unlock.toggle_mode = true;
     auto& lock = button_at(door, "Lock", pics::LOCK, lay::LOCK, door_size, {0.6, 0.16, 0.12, 1});
     lock.toggle_mode = true;
-    button_at(door, "Disabled", pics::DOOR_DISABLED, lay::UNLOCK, door_size, {0.25, 0.25, 0.23, 0.9}).visible = false;
-    button_at(door, "Disabled2", pics::DOOR_DISABLED2, lay::LOCK, door_size, {0.25, 0.25, 0.23, 0.9}).visible = false;
+    button_at(door, "Disabled", pics::DOOR_DISABLED, lay::UNLOCK, door_size, {0.25, 0.25, 0.23, 0.9})
+        .visible = false;
+    button_at(door, "Disabled2", pics::DOOR_DISABLED2, lay::LOCK, door_size, {0.25, 0.25, 0.23, 0.9})
+        .visible = false;
 
     // Each desk paper's node stands at the top-left of its picture.
     auto desk_paper = [&](const std::string& node, Vec2 centre, Vec2 size) -> engine::Node2D& {
@@ -195,7 +201,8 @@ void Office::_build_desk() {
     auto& entry = desk_paper("Entry_Request", lay::ENTRY_REQUEST_DESK, er_size);
     entry.visible = false;
     button(entry, "Button", pic(pics::ENTRY_REQUEST_DESK), {0, 0}, er_size, PAPER);
-    picture(entry, "Paper", pic(pics::ENTRY_REQUEST_DESK), er_size / 2.0, er_size, PAPER_DARK).visible = false;
+    picture(entry, "Paper", pic(pics::ENTRY_REQUEST_DESK), er_size / 2.0, er_size, PAPER_DARK).visible =
+        false;
 
     const Vec2 tl_size{190, 250};
     auto& today = desk_paper("Today_list", lay::TODAY_LIST_DESK, tl_size);
@@ -211,7 +218,8 @@ void Office::_build_desk() {
     morvasco.position = MORVASCO_START_POS;
     morvasco.visible = false;
     button(morvasco, "Morvasco_Button", pic(pics::MORVASCO_DESK), {0, 0}, mv_size, {0.8, 0.55, 0.5, 1});
-    picture(morvasco, "Morvasco_Sprite", pic(pics::MORVASCO_DESK), mv_size / 2.0, mv_size, {0.7, 0.5, 0.45, 1})
+    picture(morvasco, "Morvasco_Sprite", pic(pics::MORVASCO_DESK), mv_size / 2.0, mv_size,
+            {0.7, 0.5, 0.45, 1})
         .visible = false;
 
     // The case and the button stand at the case's two places; the node's offset centres the
@@ -219,7 +227,8 @@ void Office::_build_desk() {
     auto& danger = bg.add<engine::Node2D>("Danger");
     const Vec2 case_size{180, 220};
     danger.position = Vec2{0, 0} - case_size / 2.0;
-    auto& button_danger = button(danger, "Button_Danger", pic(pics::BUTTON_DANGER), CASE_CLOSED_POS, case_size, RED);
+    auto& button_danger =
+        button(danger, "Button_Danger", pic(pics::BUTTON_DANGER), CASE_CLOSED_POS, case_size, RED);
     button_danger.toggle_mode = true;
     picture(danger, "Case_Open", pic(pics::CASE_OPEN), CASE_OPEN_POS + case_size / 2.0, case_size,
             {0.6, 0.75, 0.78, 0.2})
@@ -249,7 +258,9 @@ void Office::_build_phone() {
     go_back.texture_disabled = pics::look(pics::GO_BACK_BUTTON, pics::DISABLED);
     dial_->cursor().texture = pic(pics::ROULETTE_CURSOR);
     phone_->position = lay::CALL_BUTTON - (call.position + call.size / 2.0);
-    get<engine::AudioPlayer>("Calling_Tone").finished.connect(*this, [this] { phone_->_on_calling_tone_finished(); });
+    get<engine::AudioPlayer>("Calling_Tone").finished.connect(*this, [this] {
+        phone_->_on_calling_tone_finished();
+    });
 }
 
 void Office::_build_papers() {
@@ -261,13 +272,15 @@ void Office::_build_papers() {
     photo_slot(id, {ph.x + ph.w / 2, ph.y + ph.h / 2}, {ph.w, ph.h});
     const Vec2 fields[4] = {lay::ID_NAME, lay::ID_LAST_NAME, lay::ID_NUMBER, lay::ID_DATE};
     const char* field_names[4] = {"Name", "Last Name", "Number", "Date"};
-    for (int i = 0; i < 4; ++i) label(id, field_names[i], fields[i] - Vec2{-6, 46}, 38, engine::FontRole::Paper, 440);
+    for (int i = 0; i < 4; ++i)
+        label(id, field_names[i], fields[i] - Vec2{-6, 46}, 38, engine::FontRole::Paper, 440);
     exit_button(id, "ID_Exit", id_size);
     paper_zones(id, id_size, "Area2D_Exit_ID", "Area2D_On_ID");
 
     // Entry request.
     const Vec2 er_size{620, 860};
-    auto& er = paper_view(camera, "Entry_Request", pics::ENTRY_REQUEST, ENTRY_REQUEST_POS, er_size, LAYER_FIXED_PAPERS);
+    auto& er = paper_view(camera, "Entry_Request", pics::ENTRY_REQUEST, ENTRY_REQUEST_POS, er_size,
+                          LAYER_FIXED_PAPERS);
     label(er, "Title", {-290, -420}, 44, engine::FontRole::Paper, 580).style.align = engine::HAlign::Center;
     // Each value starts where its caption ends (the language set-up moves the values).
     label(er, "Name", {-300, -386}, 26);
@@ -280,19 +293,22 @@ void Office::_build_papers() {
     photo_slot(er, {ep.x + ep.w / 2, ep.y + ep.h / 2}, {ep.w, ep.h});
     label(er, "Reason", {-290, -60}, 32);
     label(er, "Reason_Space", {-290, -10}, 30, engine::FontRole::Hand, 560);
-    auto& logo = picture(er, "DDD_Logo", pic(pics::DDD_LOGO), lay::ENTRY_LOGO, {170, 170}, {0.25, 0.34, 0.3, 1});
-    if (logo.texture.empty()) label(logo, "Mark", {-60, -20}, 34, engine::FontRole::UI, 0, PAPER).text = "D.D.D.";
+    auto& logo =
+        picture(er, "DDD_Logo", pic(pics::DDD_LOGO), lay::ENTRY_LOGO, {170, 170}, {0.25, 0.34, 0.3, 1});
+    if (logo.texture.empty())
+        label(logo, "Mark", {-60, -20}, 34, engine::FontRole::UI, 0, PAPER).text = "D.D.D.";
     exit_button(er, "Exit", er_size);
     paper_zones(er, er_size, "Area2D_Entry", "Area2D_On_Entry");
 
     // Today's list: nine slots, three across.
     const Vec2 tl_size{780, 980};
-    auto& tl = paper_view(camera, "Today_list", pics::TODAY_LIST, TODAY_LIST_OPEN_POS, tl_size, LAYER_FIXED_PAPERS);
+    auto& tl =
+        paper_view(camera, "Today_list", pics::TODAY_LIST, TODAY_LIST_OPEN_POS, tl_size, LAYER_FIXED_PAPERS);
     auto& names = tl.add<engine::Node2D>("Names");
     for (int i = 1; i <= 9; ++i) {
         auto& slot = names.add<engine::Node2D>(two(i));
-        slot.position = lay::TODAY_SLOT_FIRST + Vec2{lay::TODAY_SLOT_STEP.x * ((i - 1) % 3),
-                                                     lay::TODAY_SLOT_STEP.y * ((i - 1) / 3)};
+        slot.position = lay::TODAY_SLOT_FIRST +
+                        Vec2{lay::TODAY_SLOT_STEP.x * ((i - 1) % 3), lay::TODAY_SLOT_STEP.y * ((i - 1) / 3)};
         slot.visible = false;
         photo_slot(slot, lay::TODAY_SLOT_PHOTO, {92, 110});
         label(slot, "Info", lay::TODAY_SLOT_TEXT, 21, engine::FontRole::Paper, 140);
@@ -303,7 +319,8 @@ void Office::_build_papers() {
     // The flyer.
     const Vec2 mv_size{620, 860};
     auto& mv = paper_view(camera, "Morvasco", pics::MORVASCO, MORVASC_OPEN_POS, mv_size, LAYER_FIXED_PAPERS);
-    label(mv, "Title", {-290, -410}, 44, engine::FontRole::Paper, 580, RED).style.align = engine::HAlign::Center;
+    label(mv, "Title", {-290, -410}, 44, engine::FontRole::Paper, 580, RED).style.align =
+        engine::HAlign::Center;
     label(mv, "Text", {-290, 150}, 28, engine::FontRole::Paper, 580);
     auto& url = button_at(mv, "Url", pics::MORVASCO_LINK, {0, 360}, {320, 90}, {0.25, 0.34, 0.3, 1});
     if (url.texture_normal.empty()) url.text = "www";
@@ -323,24 +340,27 @@ void Office::_build_checklist() {
         const Vec2 tick{lay::CHECKLIST_TICK_X, y}, cross{lay::CHECKLIST_CROSS_X, y};
         button_at(cl, "Check_bt_" + two(r), pics::CHECK_BOX, tick, {70, 70}, PAPER_DARK).toggle_mode = true;
         button_at(cl, "Cross_bt_" + two(r), pics::CHECK_BOX, cross, {70, 70}, PAPER_DARK).toggle_mode = true;
-        auto& tick_mark = picture(cl, "Check_" + two(r), pic(pics::CHECK_MARK), tick, {80, 80}, {0.1, 0.35, 0.15, 1});
+        auto& tick_mark =
+            picture(cl, "Check_" + two(r), pic(pics::CHECK_MARK), tick, {80, 80}, {0.1, 0.35, 0.15, 1});
         tick_mark.visible = false;
         auto& cross_mark = picture(cl, "Cross_" + two(r), pic(pics::CROSS_MARK), cross, {80, 80}, RED);
         cross_mark.visible = false;
     }
-    auto& complete = button_at(cl, "Complete", pics::COMPLETE_BUTTON, {0, 360}, {440, 90}, {0.25, 0.34, 0.3, 1});
+    auto& complete =
+        button_at(cl, "Complete", pics::COMPLETE_BUTTON, {0, 360}, {440, 90}, {0.25, 0.34, 0.3, 1});
     complete.text_style.color = PAPER;
     complete.text_style.size = 32;
     complete.visible = false;
     exit_button(cl, "Exit", size);
-    auto& minimize = button(cl, "Minimize_Max", pic(pics::FOLDER_BUTTON_MINIMIZE), {size.x / 2 - 180, -size.y / 2 + 10},
-                            {80, 80}, METAL);
+    auto& minimize = button(cl, "Minimize_Max", pic(pics::FOLDER_BUTTON_MINIMIZE),
+                            {size.x / 2 - 180, -size.y / 2 + 10}, {80, 80}, METAL);
     if (minimize.texture_normal.empty()) minimize.text = "_";
     paper_zones(cl, size, "Area2D_Exit_Checklist", "Area2D_On_Checklist");
 }
 
 void Office::_build_folders() {
-    folders_ = std::make_unique<Folders>(static_cast<FoldersHost&>(*this), n<engine::Node2D>("Background"), *camera_);
+    folders_ = std::make_unique<Folders>(static_cast<FoldersHost&>(*this), n<engine::Node2D>("Background"),
+                                         *camera_);
     const Vec2 desk_folders[3] = {lay::FOLDER_A, lay::FOLDER_B, lay::FOLDER_C};
     const Vec2 folder_size{260, 320};
     for (int f = 0; f < 3; ++f) {
@@ -349,8 +369,8 @@ void Office::_build_folders() {
         desk.position = desk_folders[f] - folder_size / 2.0;
         desk.size = folder_size;
         for (const char* spanish : {"", "_Spanish"})
-            if (auto* still = find_as<engine::Node2D>("Background/Folder_" + std::string(1, char('A' + f)) + "_Sprite" +
-                                                      spanish))
+            if (auto* still = find_as<engine::Node2D>("Background/Folder_" + std::string(1, char('A' + f)) +
+                                                      "_Sprite" + spanish))
                 still->position = desk.position;
         // The folder's outside zone is everything around its page, so a click on the page never
         // counts as a click outside it.
@@ -361,8 +381,16 @@ void Office::_build_folders() {
             x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
         }
         constexpr double far = 4000;
-        of.exit_zone->set_polygon({{-far, -far}, {far, -far}, {far, far}, {-far, far}, {-far, -far}, {x0, y0},
-                                   {x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}});
+        of.exit_zone->set_polygon({{-far, -far},
+                                   {far, -far},
+                                   {far, far},
+                                   {-far, far},
+                                   {-far, -far},
+                                   {x0, y0},
+                                   {x0, y1},
+                                   {x1, y1},
+                                   {x1, y0},
+                                   {x0, y0}});
     }
 }
 
@@ -387,8 +415,8 @@ void Office::_build_dialogue() {
     skip.text_style.outline_size = 2;
     skip.visible = false;
 
-    auto& caption = picture(*camera_, "Accessibility_Panel", pic(pics::CAPTION_PANEL), {420, -440}, {1000, 120},
-                            {0.09, 0.1, 0.1, 0.85});
+    auto& caption = picture(*camera_, "Accessibility_Panel", pic(pics::CAPTION_PANEL), {420, -440},
+                            {1000, 120}, {0.09, 0.1, 0.1, 0.85});
     caption.z_index = LAYER_TEXT;
     caption.visible = false;
     auto& cl = label(caption, "Label", {-480, -26}, 40, engine::FontRole::UI, 960, {0.95, 0.9, 0.6, 1});
@@ -406,7 +434,8 @@ void Office::_build_panels() {
     field.position = {-350, -80};
     field.size = {700, 80};
     field.text_style.size = 44;
-    auto& submit = button_at(question, "Button", pics::SUBMIT_BUTTON, {0, 50}, {260, 80}, {0.25, 0.34, 0.3, 1});
+    auto& submit =
+        button_at(question, "Button", pics::SUBMIT_BUTTON, {0, 50}, {260, 80}, {0.25, 0.34, 0.3, 1});
     submit.text_style.color = PAPER;
 
     auto& badge = camera.add<engine::Node2D>("Badge");
@@ -425,14 +454,15 @@ void Office::_build_panels() {
     auto& game_over = camera.add<engine::Node2D>("Game_Over");
     game_over.z_index = LAYER_OVERLAY + 10;
     game_over.visible = false;
-    picture(game_over, "Left_Hand", pic(pics::LEFT_HAND), LEFT_HAND_INITIAL_POS, {760, 1080}, {0.25, 0.22, 0.2, 1});
+    picture(game_over, "Left_Hand", pic(pics::LEFT_HAND), LEFT_HAND_INITIAL_POS, {760, 1080},
+            {0.25, 0.22, 0.2, 1});
     picture(game_over, "Right_Hand", pic(pics::RIGHT_HAND), RIGHT_HAND_INITIAL_POS, {760, 1080},
             {0.25, 0.22, 0.2, 1});
     auto& black = rect(game_over, "Black", {-1200, -800}, {2400, 1600}, BLACK, 5);
     black.visible = false;
 
-    auto& pause_button = button(camera, "Pause_Button", pic(pics::PAUSE_BUTTON), PAUSE_BUTTON_INITIAL_POS, {110, 110},
-                                METAL);
+    auto& pause_button =
+        button(camera, "Pause_Button", pic(pics::PAUSE_BUTTON), PAUSE_BUTTON_INITIAL_POS, {110, 110}, METAL);
     if (pause_button.texture_normal.empty()) pause_button.text = "II";
     pause_button.z_index = LAYER_OVERLAY;
     _add_pause_panel(camera);
@@ -440,7 +470,8 @@ void Office::_build_panels() {
 
 void Office::_build_sounds() {
     // One player per row of the sound table, named as the table names it, and the music.
-    for (int i = 0; i <= 52; ++i) add<engine::AudioPlayer>(sfx_player(i), std::string(sound_names::office_sfx(i)));
+    for (int i = 0; i <= 52; ++i)
+        add<engine::AudioPlayer>(sfx_player(i), std::string(sound_names::office_sfx(i)));
     auto& music = add<engine::AudioPlayer>("Background_SFX", std::string(sound_names::MUSIC_OFFICE));
     music.loop = true;
     for (const char* voice : {"Voice_01", "Voice_02", "Voice_03", "Voice_04"})
@@ -448,7 +479,9 @@ void Office::_build_sounds() {
 }
 
 void Office::_wire() {
-    auto on = [this](const std::string& path, auto fn) { get<engine::Button>(path).pressed.connect(*this, fn); };
+    auto on = [this](const std::string& path, auto fn) {
+        get<engine::Button>(path).pressed.connect(*this, fn);
+    };
     on("Background/Work_Area/Door_Access/Unlock", [this] { _on_unlock_pressed(); });
     on("Background/Work_Area/Door_Access/Lock", [this] { _on_lock_pressed(); });
     on("Background/Work_Area/Door_Access/Disabled", [this] { _on_unlock_disabled_pressed(); });
@@ -472,13 +505,13 @@ void Office::_wire() {
     on("Camera/Morvasco/Exit_Morvasco", [this] { _on_exit_morvasco_pressed(); });
     on("Camera/Morvasco/Url", [this] { _on_url_pressed(); });
     on("Camera/Text/Skip", [this] { _on_skip_pressed(); });
-    get<engine::Button>("Camera/Text/Skip").mouse_entered.connect(*this, [this] { _on_skip_mouse_entered(); });
+    get<engine::Button>("Camera/Text/Skip").mouse_entered.connect(*this, [this] {
+        _on_skip_mouse_entered();
+    });
     get<engine::Button>("Camera/Text/Skip").mouse_exited.connect(*this, [this] { _on_skip_mouse_exited(); });
     on("Camera/Question/Button", [this] { _on_submit_pressed(); });
     on("Camera/Badge/Button", [this] { _on_button_gold_pressed(); });
-    on("Camera/Pause_Button", [this] {
-        n<Pause>("Camera/Pause").on_pause_button_pressed();
-    });
+    on("Camera/Pause_Button", [this] { n<Pause>("Camera/Pause").on_pause_button_pressed(); });
     for (int i = 0; i < 3; ++i) {
         const std::string letter(1, char('A' + i));
         get<engine::Button>("Camera/Folder_" + letter + "/Minimize_Max")

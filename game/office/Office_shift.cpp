@@ -11,18 +11,18 @@ namespace {
 
 // Rows of the residents who may come although not on today's list: the resident's position in
 // CHAR_LIST and the flatmate who must be at home too (-1: lives alone).
-constexpr int NOT_TODAY_TABLE[17][2] = {{0, 1},  {3, 7},   {4, 5},   {5, 4},   {8, 9},   {9, 8},
+constexpr int NOT_TODAY_TABLE[17][2] = {{0, 1},   {3, 7},   {4, 5},   {5, 4},   {8, 9},   {9, 8},
                                         {10, 11}, {11, 10}, {12, 13}, {13, 12}, {17, 16}, {18, 19},
                                         {19, 18}, {6, -1},  {14, -1}, {2, -1},  {15, -1}};
 
 constexpr const char* SMALLEST_PHOTO[20] = {
-    "Char_Roman_Smallest_Photo",    "Char_Voze_Smallest_Photo",     "Char_Margarette_Smallest_Photo",
-    "Char_Alf_Smallest_Photo",      "Char_Elenois_Smallest_Photo",  "Char_Selenne_Smallest_Photo",
-    "Char_Gauss_Smallest_Photo",    "Char_Rafttellyn_Smallest_Photo", "Char_Arnold_Smallest_Photo",
-    "Char_Gloria_Smallest_Photo",   "Char_Robertosky_Smallest_Photo", "Char_Albertosky_Smallest_Photo",
-    "Char_Mia_Smallest_Photo",      "Char_Afton_Smallest_Photo",    "Char_Ciprianni_Smallest_Photo",
-    "Char_Francis_Smallest_Photo",  "Char_Anastacha_Smallest_Photo", "Char_Nacha_Smallest_Photo",
-    "Char_Steven_Smallest_Photo",   "Char_Mclooy_Smallest_Photo"};
+    "Char_Roman_Smallest_Photo",   "Char_Voze_Smallest_Photo",       "Char_Margarette_Smallest_Photo",
+    "Char_Alf_Smallest_Photo",     "Char_Elenois_Smallest_Photo",    "Char_Selenne_Smallest_Photo",
+    "Char_Gauss_Smallest_Photo",   "Char_Rafttellyn_Smallest_Photo", "Char_Arnold_Smallest_Photo",
+    "Char_Gloria_Smallest_Photo",  "Char_Robertosky_Smallest_Photo", "Char_Albertosky_Smallest_Photo",
+    "Char_Mia_Smallest_Photo",     "Char_Afton_Smallest_Photo",      "Char_Ciprianni_Smallest_Photo",
+    "Char_Francis_Smallest_Photo", "Char_Anastacha_Smallest_Photo",  "Char_Nacha_Smallest_Photo",
+    "Char_Steven_Smallest_Photo",  "Char_Mclooy_Smallest_Photo"};
 
 int slot_of(const std::string& key) { return Global::char_slot(key); }
 

@@ -13,16 +13,16 @@ std::string two(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
 }  // namespace
 
 std::string Office::sfx_player(int n) {
-    static const char* const fixed[] = {"Buttons_Door",    "Button_Micro",   "Button_Emergency", "Case_Emergency",
-                                        "Pick_Up_Folder",  "Put_Back_Folder", "Pick_Up_Phone",   "Hang_Down_Phone",
-                                        "Window_SFX",      "Siren"};
+    static const char* const fixed[] = {
+        "Buttons_Door",    "Button_Micro",  "Button_Emergency", "Case_Emergency", "Pick_Up_Folder",
+        "Put_Back_Folder", "Pick_Up_Phone", "Hang_Down_Phone",  "Window_SFX",     "Siren"};
     if (n >= 0 && n <= 9) return fixed[n];
     if (n >= 10 && n <= 18) return "Dial_" + two(n - 9);
     if (n >= 19 && n <= 27) return "Release_" + two(n - 18);
     if (n >= 28 && n <= 36) return "Release_Not_Dial_" + two(n - 27);
-    static const char* const rest[] = {"Calling_Tone", "Dial_Tone", "Open_Door", "Close_Door", "Select", "Accept",
-                                       "Check_Write",  "Voice_01",  "Voice_02",  "Voice_03",   "Voice_04", "Voice_05",
-                                       "Bite",         "Badge",     "Magic_Dust", "Pickup"};
+    static const char* const rest[] = {
+        "Calling_Tone", "Dial_Tone", "Open_Door", "Close_Door", "Select", "Accept", "Check_Write", "Voice_01",
+        "Voice_02",     "Voice_03",  "Voice_04",  "Voice_05",   "Bite",   "Badge",  "Magic_Dust",  "Pickup"};
     if (n >= 37 && n <= 52) return rest[n - 37];
     return "";
 }
@@ -32,10 +32,14 @@ void Office::_play_sfx(int n_sound) {
     if (player.empty()) return;
     const bool captions = G().accessibility_option;
     int caption = 0;
-    if (n_sound >= 19 && n_sound <= 27) caption = 1;
-    else if (n_sound >= 28 && n_sound <= 36) caption = 2;
-    else if (n_sound == 37) caption = 4;
-    else if (n_sound == 38) caption = 3;
+    if (n_sound >= 19 && n_sound <= 27)
+        caption = 1;
+    else if (n_sound >= 28 && n_sound <= 36)
+        caption = 2;
+    else if (n_sound == 37)
+        caption = 4;
+    else if (n_sound == 38)
+        caption = 3;
     if (n_sound == 37 || n_sound == 38) {
         delayed_sfx_[n_sound - 37] = tree()->after(*this, 0.5, [this, player, caption, captions] {
             n<engine::AudioPlayer>(player).play();

@@ -12,17 +12,28 @@ namespace {
 
 const std::map<std::string, std::string>& scenes_by_key() {
     static const std::map<std::string, std::string> table = {
-        {"Roman_Dadurudu", "Scenes/Roman_Stinlsky"},  {"Voze_Dadurudu", "Scenes/Voze_Dadurudu"},
-        {"Margarette_Bubbles", "Scenes/Margarette_Bubbles"}, {"Alf_Cappuccin", "Scenes/Alf"},
-        {"Elenois_Sverchzt", "Scenes/Elenois"},      {"Selenne_Sverchzt", "Scenes/Selenne"},
-        {"Izaack_Gauss", "Scenes/Gauss"},            {"Rafttelyn_Cappuccin", "Scenes/Rafttellyn"},
-        {"Arnold_Schmicht", "Scenes/Arnold"},        {"Gloria_Schmicht", "Scenes/Gloria"},
-        {"Robertosky_Peachman", "Scenes/Robertosky"}, {"Albertosky_Peachman", "Scenes/Albertosky"},
-        {"Mia_Stone", "Scenes/Mia"},                 {"Dr_W_Afton", "Scenes/Afton"},
-        {"Angus_Ciprianni", "Scenes/Ciprianni"},     {"Francis_Mosses", "Scenes/Francis"},
-        {"Anastacha_Mikaelys", "Scenes/Anastacha"},  {"Nacha_Mikaelys", "Scenes/Nacha"},
-        {"Steven_Rudboys", "Scenes/Steven"},         {"Mclooy_Rudboys", "Scenes/Mclooy"},
-        {"Clown", "Scenes/Clown"},                   {"Chester", "Scenes/Chester"}};
+        {"Roman_Dadurudu", "Scenes/Roman_Stinlsky"},
+        {"Voze_Dadurudu", "Scenes/Voze_Dadurudu"},
+        {"Margarette_Bubbles", "Scenes/Margarette_Bubbles"},
+        {"Alf_Cappuccin", "Scenes/Alf"},
+        {"Elenois_Sverchzt", "Scenes/Elenois"},
+        {"Selenne_Sverchzt", "Scenes/Selenne"},
+        {"Izaack_Gauss", "Scenes/Gauss"},
+        {"Rafttelyn_Cappuccin", "Scenes/Rafttellyn"},
+        {"Arnold_Schmicht", "Scenes/Arnold"},
+        {"Gloria_Schmicht", "Scenes/Gloria"},
+        {"Robertosky_Peachman", "Scenes/Robertosky"},
+        {"Albertosky_Peachman", "Scenes/Albertosky"},
+        {"Mia_Stone", "Scenes/Mia"},
+        {"Dr_W_Afton", "Scenes/Afton"},
+        {"Angus_Ciprianni", "Scenes/Ciprianni"},
+        {"Francis_Mosses", "Scenes/Francis"},
+        {"Anastacha_Mikaelys", "Scenes/Anastacha"},
+        {"Nacha_Mikaelys", "Scenes/Nacha"},
+        {"Steven_Rudboys", "Scenes/Steven"},
+        {"Mclooy_Rudboys", "Scenes/Mclooy"},
+        {"Clown", "Scenes/Clown"},
+        {"Chester", "Scenes/Chester"}};
     return table;
 }
 
@@ -39,7 +50,8 @@ bool has_today_form(const std::string& key) {
 
 std::string Office::scene_for_code(const std::string& code) {
     std::string key = code;
-    if (ends_with(code, "_Doppel")) key = code.substr(0, code.size() - 7);
+    if (ends_with(code, "_Doppel"))
+        key = code.substr(0, code.size() - 7);
     else if (ends_with(code, "_Today")) {
         key = code.substr(0, code.size() - 6);
         if (!has_today_form(key)) return "";
@@ -113,27 +125,34 @@ void Office::_spawn_character(const std::string& scene) {
         if (random->randi_range(0, 1) == 0) {
             switch (g.language) {
                 case SPANISH_VALUE:
-                    excuse = {mclooy ? "No estoy en la lista de hoy porque tuve que salir por una emergencia."
-                                     : "No estoy en la lista de hoy porque tuve que salir por una emergencia en el "
-                                       "trabajo."};
+                    excuse = {
+                        mclooy ? "No estoy en la lista de hoy porque tuve que salir por una emergencia."
+                               : "No estoy en la lista de hoy porque tuve que salir por una emergencia en el "
+                                 "trabajo."};
                     break;
                 case CHINESE_VALUE:
                     excuse = {mclooy ? "我不在今天的名单上，因为我有急事不得不出去。"
                                      : "我不在今天的名单上，因为工作上有急事，我不得不出去。"};
                     break;
                 default:
-                    excuse = {mclooy ? "I'm not on today's list because I had to leave due to an emergency."
-                                     : "I'm not on today's list because I had to leave due to an emergency at work."};
+                    excuse = {
+                        mclooy
+                            ? "I'm not on today's list because I had to leave due to an emergency."
+                            : "I'm not on today's list because I had to leave due to an emergency at work."};
             }
         } else {
             switch (g.language) {
                 case SPANISH_VALUE:
-                    excuse = {"¿No estoy en la lista de hoy?", "Creo que hay un error, debería estar en la lista.",
+                    excuse = {"¿No estoy en la lista de hoy?",
+                              "Creo que hay un error, debería estar en la lista.",
                               "Revise la lista otra vez."};
                     break;
-                case CHINESE_VALUE: excuse = {"难道一切不都正常吗？", "请给我开门吧。"}; break;
+                case CHINESE_VALUE:
+                    excuse = {"难道一切不都正常吗？", "请给我开门吧。"};
+                    break;
                 default:
-                    excuse = {"Am I not on today's list?", "I think there is an error, I should be on the list.",
+                    excuse = {"Am I not on today's list?",
+                              "I think there is an error, I should be on the list.",
                               "Look at the list again."};
             }
         }

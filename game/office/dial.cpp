@@ -56,7 +56,8 @@ std::optional<double> Dial::pointer_angle(engine::Vec2 view) const {
 }
 
 engine::Vec2 Dial::hole_view_position(int digit, double turned) const {
-    const engine::Vec2 local = roulette_->position + engine::Transform2D::make({}, turned, {1, 1}).apply(hole_offset(digit));
+    const engine::Vec2 local =
+        roulette_->position + engine::Transform2D::make({}, turned, {1, 1}).apply(hole_offset(digit));
     const engine::Vec2 world = global_transform().apply(local);
     return tree() ? tree()->view_transform().apply(world) : world;
 }
@@ -76,7 +77,8 @@ Dial::Dial(DialHost& host) : engine::Node2D("Phone"), host_(host) {
         button.position = hole_offset(d);
         auto& zone = button.add<engine::PointerZone>("Collision");
         zone.set_polygon(circle(lay::ROULETTE_HOLE_SIZE / 2));
-        zone.input_event.connect(*this, [this, d](const engine::InputEvent& e) { _on_button_input_event(d, e); });
+        zone.input_event.connect(*this,
+                                 [this, d](const engine::InputEvent& e) { _on_button_input_event(d, e); });
         holes_[static_cast<size_t>(d - 1)] = &zone;
     }
     cursor_ = &roulette_->add<engine::Sprite>("Cursor", std::string(pic::ROULETTE_CURSOR));
@@ -114,11 +116,13 @@ void Dial::_buttons_roulette_disabled(bool value) {
 }
 
 bool Dial::holes_disabled() const {
-    return std::all_of(holes_.begin(), holes_.end(), [](const engine::PointerZone* z) { return z->disabled; });
+    return std::all_of(holes_.begin(), holes_.end(),
+                       [](const engine::PointerZone* z) { return z->disabled; });
 }
 
 void Dial::_on_button_input_event(int digit, const engine::InputEvent& event) {
-    if (!event.is_action_pressed("mouse_click") || !tree() || !tree()->input().is_action_just_pressed("mouse_click"))
+    if (!event.is_action_pressed("mouse_click") || !tree() ||
+        !tree()->input().is_action_just_pressed("mouse_click"))
         return;
     did_click = true;
     number_on_phone_pressed = digit;
@@ -143,7 +147,8 @@ void Dial::input(const engine::InputEvent& event) {
             while (swept <= -180) swept += 360;
             last_pointer_angle_ = *a;
             if (number_on_phone_pressed != -1)
-                drag_angle = std::clamp(drag_angle + swept, 0.0, static_cast<double>(stop_angle(number_on_phone_pressed)));
+                drag_angle = std::clamp(drag_angle + swept, 0.0,
+                                        static_cast<double>(stop_angle(number_on_phone_pressed)));
         }
     }
     if (event.is_action_released("mouse_click") && number_on_phone_pressed != -1 && !is_rotating) _release();
@@ -163,7 +168,8 @@ void Dial::_phone_roulette_rotation() {
     if (is_dragging && did_click && number_on_phone_pressed != -1) {
         _buttons_roulette_disabled(true);
         const double angle = drag_angle + last_rotation_degrees;
-        roulette_->rotation_degrees = std::clamp(angle, 0.0, static_cast<double>(stop_angle(number_on_phone_pressed)));
+        roulette_->rotation_degrees =
+            std::clamp(angle, 0.0, static_cast<double>(stop_angle(number_on_phone_pressed)));
     }
 }
 
@@ -211,8 +217,10 @@ void Dial::_set_last_rotation_degrees() {
     is_rotating = false;
     number_on_phone_pressed = -1;
     can_sound_flag = true;
-    if (call_number.size() > 3) _verify_calling_number();
-    else _buttons_roulette_disabled(false);
+    if (call_number.size() > 3)
+        _verify_calling_number();
+    else
+        _buttons_roulette_disabled(false);
 }
 
 void Dial::_verify_calling_number() {

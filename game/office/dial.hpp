@@ -25,8 +25,15 @@ struct DialDigit {
     double base_time;
 };
 inline constexpr std::array<DialDigit, 9> DIAL_DIGITS{{
-    {40, 0.56}, {74, 0.56}, {108, 0.66}, {142, 0.76}, {176, 0.93},
-    {210, 0.99}, {244, 1.11}, {278, 1.14}, {313, 1.25},
+    {40, 0.56},
+    {74, 0.56},
+    {108, 0.66},
+    {142, 0.76},
+    {176, 0.93},
+    {210, 0.99},
+    {244, 1.11},
+    {278, 1.14},
+    {313, 1.25},
 }};
 inline constexpr double ADJUST_SFX_TWEEN_TIME = 0.25;
 inline constexpr double UNDISABLE_SFX_TWEEN_TIME = 0.9;

@@ -21,9 +21,10 @@ constexpr Page PAGES[3][4] = {
     {{12, 13}, {15, -1}, {18, 19}, {3, 7}},
 };
 // The name in each day resident's photos, by slot.
-constexpr const char* PHOTO_NAMES[20] = {
-    "Roman", "Voze", "Margarette", "Alf", "Elenois", "Selenne", "Gauss", "Rafttellyn", "Arnold", "Gloria",
-    "Robertosky", "Albertosky", "Mia", "Afton", "Ciprianni", "Francis", "Anastacha", "Nacha", "Steven", "Mclooy"};
+constexpr const char* PHOTO_NAMES[20] = {"Roman",      "Voze",       "Margarette", "Alf",    "Elenois",
+                                         "Selenne",    "Gauss",      "Rafttellyn", "Arnold", "Gloria",
+                                         "Robertosky", "Albertosky", "Mia",        "Afton",  "Ciprianni",
+                                         "Francis",    "Anastacha",  "Nacha",      "Steven", "Mclooy"};
 const std::string EMPTY_PHOTO(art::pictures::EMPTY_PHOTO);
 constexpr const char* LETTERS[3] = {"A", "B", "C"};
 
@@ -60,8 +61,8 @@ std::string two_digits(int d) {
     return buf;
 }
 
-engine::Label& add_label(engine::Node2D& parent, const std::string& name, engine::Vec2 pos, int size, double width,
-                         double line_spacing = 1.0) {
+engine::Label& add_label(engine::Node2D& parent, const std::string& name, engine::Vec2 pos, int size,
+                         double width, double line_spacing = 1.0) {
     auto& label = parent.add<engine::Label>(name);
     label.position = pos;
     label.style.role = engine::FontRole::Paper;
@@ -95,7 +96,8 @@ Folders::Folders(FoldersHost& host, engine::Node2D& background, engine::Node2D& 
     }
     for (int f = 0; f < 2; ++f) {
         for (int spanish = 0; spanish < 2; ++spanish) {
-            const std::string name = std::string("Folder_") + LETTERS[f] + "_Sprite" + (spanish ? "_Spanish" : "");
+            const std::string name =
+                std::string("Folder_") + LETTERS[f] + "_Sprite" + (spanish ? "_Spanish" : "");
             auto& still = background.add<engine::Sprite>(
                 name, std::string("Folder_") + std::to_string(f + 1) + (spanish ? "_spanish" : ""));
             still.position = DESK_FOLDER_POS[f];
@@ -135,7 +137,8 @@ Folders::Folders(FoldersHost& host, engine::Node2D& background, engine::Node2D& 
             room.text_style.size = 34;
             room.pressed.connect(root, [this, f, r] { _on_folder_room_pressed(f, r); });
             of.rooms[static_cast<size_t>(r - 1)] = &room;
-            auto& divider = root.add<engine::Sprite>("Divider_" + two_digits(r), std::string(pic::FOLDER_DIVIDER));
+            auto& divider =
+                root.add<engine::Sprite>("Divider_" + two_digits(r), std::string(pic::FOLDER_DIVIDER));
             divider.position = centre + engine::Vec2{0, (TAB_SIZE.y + DIVIDER_SIZE.y) / 2};
             divider.visible = r != 1;
             of.dividers[static_cast<size_t>(r - 1)] = &divider;
@@ -170,8 +173,10 @@ Folders::Folders(FoldersHost& host, engine::Node2D& background, engine::Node2D& 
             of.photo[i] = &photo;
             of.name[i] = &add_label(root, "Name" + n, {NAME_X[c], NAME_Y}, 32, NAME_WIDTH);
             of.id[i] = &add_label(root, "ID" + n, {NAME_X[c], ID_Y}, 28, NAME_WIDTH, 1.2);
-            of.occupation[i] = &add_label(root, "Occupation" + n, {COLUMN_X[c], OCCUPATION_Y}, 28, COLUMN_WIDTH);
-            of.appearence[i] = &add_label(root, "Appearence" + n, {COLUMN_X[c], APPEARENCE_Y}, 28, COLUMN_WIDTH, 1.3);
+            of.occupation[i] =
+                &add_label(root, "Occupation" + n, {COLUMN_X[c], OCCUPATION_Y}, 28, COLUMN_WIDTH);
+            of.appearence[i] =
+                &add_label(root, "Appearence" + n, {COLUMN_X[c], APPEARENCE_Y}, 28, COLUMN_WIDTH, 1.3);
         }
     }
 }
@@ -195,7 +200,9 @@ void Folders::set_minimize_images(int f, bool minimised) {
     b.texture_hover = pic::look(name, pic::HOVER);
 }
 
-engine::Vec2 Folders::max_pos() const { return global().fixed_camera ? FOLDER_MAX_POS_FIXED : FOLDER_MAX_POS; }
+engine::Vec2 Folders::max_pos() const {
+    return global().fixed_camera ? FOLDER_MAX_POS_FIXED : FOLDER_MAX_POS;
+}
 
 engine::Vec2 Folders::minimize_pos(int f) const {
     const bool fixed = global().fixed_camera;
@@ -216,7 +223,8 @@ void Folders::set_language_settings() {
         desk.texture_disabled = desk.texture_normal;
 
         OpenFolder& of = open_[static_cast<size_t>(f)];
-        for (int r = 1; r <= 4; ++r) of.rooms[static_cast<size_t>(r - 1)]->text = apartment_code(language, f + 1, r);
+        for (int r = 1; r <= 4; ++r)
+            of.rooms[static_cast<size_t>(r - 1)]->text = apartment_code(language, f + 1, r);
         of.phone_number_label->text = language == 0   ? "Apartment phone number: "
                                       : language == 1 ? "Número de teléfono: "
                                                       : "电话号码: ";
@@ -228,7 +236,8 @@ void Folders::set_language_settings() {
 }
 
 void Folders::fixed_camera() {
-    for (int f = 0; f < 3; ++f) open_[static_cast<size_t>(f)].root->position = minimized(f) ? minimize_pos(f) : max_pos();
+    for (int f = 0; f < 3; ++f)
+        open_[static_cast<size_t>(f)].root->position = minimized(f) ? minimize_pos(f) : max_pos();
 }
 
 void Folders::_set_info_folders() {
@@ -304,7 +313,9 @@ void Folders::check_overlap(int f, double threshold) {
     }
 }
 
-void Folders::_check_folder_a_overlap() { check_overlap(0, global().fixed_camera ? 0 : FOLDERS_CAMERA_POS_X); }
+void Folders::_check_folder_a_overlap() {
+    check_overlap(0, global().fixed_camera ? 0 : FOLDERS_CAMERA_POS_X);
+}
 
 void Folders::_check_folder_b_overlap() {
     check_overlap(0, FOLDERS_CAMERA_POS_X + 180);
@@ -360,8 +371,10 @@ void Folders::_on_minimize_max_pressed(int f) {
     of.root->z_index = Z_ORDERING_MINIMIZE;
     of.root->position = minimize_pos(f);
     set_minimize_images(f, true);
-    if (host_._nothing_on_camera()) host_._ui_disabled(false);
-    else if (host_._nothing_on_camera_but_phone_ui()) host_.enable_phone_controls();
+    if (host_._nothing_on_camera())
+        host_._ui_disabled(false);
+    else if (host_._nothing_on_camera_but_phone_ui())
+        host_.enable_phone_controls();
 }
 
 void Folders::_folder_minimize_options(int f) {

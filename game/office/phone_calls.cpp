@@ -46,7 +46,8 @@ bool contains(const KeyList& list, const char* key) { return list_has(list, key)
 
 }  // namespace
 
-PhoneCalls::PhoneCalls(PhoneCallsHost& host, Dial& dial) : engine::Node2D("Phone"), host_(host), dial_(&dial) {
+PhoneCalls::PhoneCalls(PhoneCallsHost& host, Dial& dial)
+    : engine::Node2D("Phone"), host_(host), dial_(&dial) {
     add<engine::Sprite>("Phone_Body", std::string(pic::PHONE)).position = art::layout::PHONE;
     phone_top_ = &add<engine::Sprite>("Phone_Top", std::string(pic::PHONE_TOP));
     phone_top_->position = art::layout::CALL_BUTTON;
@@ -72,8 +73,10 @@ void PhoneCalls::_on_call_button_pressed() {
     is_calling_number_busy = false;
     host_._set_last_mouse_position();
     host_.play_sfx(SFX_PICK_UP_PHONE);
-    if (host_.is_checklist_shown()) host_.close_checklist();
-    else host_.set_checklist_button_visible(false);
+    if (host_.is_checklist_shown())
+        host_.close_checklist();
+    else
+        host_.set_checklist_button_visible(false);
     host_.close_minimised_folders();
 
     is_phone_UI_active = true;
@@ -114,7 +117,7 @@ void PhoneCalls::_tutorial_phone() {
         auto tw = tree()->create_tween(*this);
         tw->tween_property(gloves, "position", GLOVES_FINAL_POSITION, t / 3);
         tw->parallel().tween_property(roulette, "rotation_degrees", static_cast<double>(one.stop_angle),
-                                     one.base_time - ADJUST_SFX_TWEEN_TIME);
+                                      one.base_time - ADJUST_SFX_TWEEN_TIME);
         host_.play_sfx(SFX_DIAL_TURN);
     });
     tree()->after(*this, 3.3 * t, [this, &gloves, &roulette] {
@@ -176,7 +179,8 @@ void PhoneCalls::_on_calling_tone_finished() {
         dial_->set_hang_up_disabled(false);
         return;
     }
-    const bool skip = calling_number == DDD_NUMBER && Global::of(*this).is_3312_active && host_.is_neighbor_on();
+    const bool skip =
+        calling_number == DDD_NUMBER && Global::of(*this).is_3312_active && host_.is_neighbor_on();
     _set_ui_phone_disabled(true);
     host_.show_call_answer(skip);
 }
@@ -206,7 +210,8 @@ void PhoneCalls::_call_event(int number) {
 
 bool PhoneCalls::hat_left_at_home(const std::string& husband_name) const {
     const Visitor* visitor = host_.current_visitor();
-    return visitor && visitor->name_char == husband_name && !visitor->hat_visible() && !visitor->is_doppelganger;
+    return visitor && visitor->name_char == husband_name && !visitor->hat_visible() &&
+           !visitor->is_doppelganger;
 }
 
 void PhoneCalls::_text_on_call_selection(int number, int call_case) {
@@ -233,8 +238,10 @@ void PhoneCalls::_end_call() {
     if (!host_.is_alarm_on()) {
         if (host_._nothing_on_camera()) host_._ui_disabled(false);
     } else {
-        if (Global::of(*this).is_3312_active) host_.reset_case_and_hide_danger();
-        else host_.set_danger_button_disabled(false);
+        if (Global::of(*this).is_3312_active)
+            host_.reset_case_and_hide_danger();
+        else
+            host_.set_danger_button_disabled(false);
         host_.set_case_disabled(false);
     }
     dial_->_buttons_roulette_disabled(true);

@@ -102,11 +102,11 @@ public:
     Dial& dial() const { return *dial_; }
 
     // --- state ---
-    bool is_phone_UI_active = false;       // off the hook, the dial view up
-    bool is_calling_number_busy = false;   // nobody answers the number dialled
+    bool is_phone_UI_active = false;            // off the hook, the dial view up
+    bool is_calling_number_busy = false;        // nobody answers the number dialled
     std::vector<std::string> text_on_call{""};  // lines of the call still to be shown
-    bool tutorial_phone = false;           // the gloves demonstration is running
-    int calling_number = 0;                // the number of the call under way
+    bool tutorial_phone = false;                // the gloves demonstration is running
+    int calling_number = 0;                     // the number of the call under way
 
     // --- operations ---
     void _on_call_button_pressed();

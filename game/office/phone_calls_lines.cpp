@@ -57,8 +57,10 @@ const std::map<AnswerKey, CallLines>& answers() {
           {"Aquí Albertsky.", "Mi hermano no está en casa ahora mismo."},
           {"我是Albertsky。", "我兄弟现在不在家。"}}},
         {{2668, 3, false},
-         {{"Robertsky Peachman here.", "My brother and I are both at home.", "We are not expecting any visitors."},
-          {"Aquí Robertsky Peachman.", "Mi hermano y yo estamos los dos en casa.", "No esperamos ninguna visita."},
+         {{"Robertsky Peachman here.", "My brother and I are both at home.",
+           "We are not expecting any visitors."},
+          {"Aquí Robertsky Peachman.", "Mi hermano y yo estamos los dos en casa.",
+           "No esperamos ninguna visita."},
           {"我是Robertsky Peachman。", "我和我兄弟都在家。", "我们不等任何访客。"}}},
 
         // F01-03, Angus Ciprianni.
@@ -78,7 +80,8 @@ const std::map<AnswerKey, CallLines>& answers() {
           {"你好，我是Elenois Sverchzt。", "我姐妹现在出去了。"}}},
         {{6996, 3, false},
          {{"Hi, Elenois Sverchzt here.", "My sister and I are both at home.", "We are not expecting anyone."},
-          {"Hola, aquí Elenois Sverchzt.", "Mi hermana y yo estamos las dos en casa.", "No esperamos a nadie."},
+          {"Hola, aquí Elenois Sverchzt.", "Mi hermana y yo estamos las dos en casa.",
+           "No esperamos a nadie."},
           {"你好，我是Elenois Sverchzt。", "我和我姐妹都在家。", "我们不等任何人。"}}},
 
         // F02-01, Arnold and Gloria Schmicht.
@@ -91,8 +94,10 @@ const std::map<AnswerKey, CallLines>& answers() {
           {"Habla Arnold Schmicht.", "Mi esposa no está en casa.", "¿Ya ha regresado?"},
           {"我是Arnold Schmicht。", "我妻子不在家。", "她回来了吗？"}}},
         {{5123, 3, false},
-         {{"Gloria Schmicht speaking.", "My husband and I are both at home.", "We are not expecting any visitors."},
-          {"Habla Gloria Schmicht.", "Mi esposo y yo estamos los dos en casa.", "No esperamos ninguna visita."},
+         {{"Gloria Schmicht speaking.", "My husband and I are both at home.",
+           "We are not expecting any visitors."},
+          {"Habla Gloria Schmicht.", "Mi esposo y yo estamos los dos en casa.",
+           "No esperamos ninguna visita."},
           {"我是Gloria Schmicht。", "我和我丈夫都在家。", "我们不等任何访客。"}}},
 
         // F02-02, Izaack Gauss.
@@ -131,8 +136,10 @@ const std::map<AnswerKey, CallLines>& answers() {
           {"Hola, habla Mia.", "Mi prometido no está en casa."},
           {"你好，我是Mia。", "我的未婚夫不在家。"}}},
         {{1425, 3, false},
-         {{"Dr. W. Afton speaking.", "My fiancée and I are both at home.", "We are not expecting any visitors."},
-          {"Habla el Dr. W. Afton.", "Mi prometida y yo estamos los dos en casa.", "No esperamos ninguna visita."},
+         {{"Dr. W. Afton speaking.", "My fiancée and I are both at home.",
+           "We are not expecting any visitors."},
+          {"Habla el Dr. W. Afton.", "Mi prometida y yo estamos los dos en casa.",
+           "No esperamos ninguna visita."},
           {"我是Dr. W. Afton。", "我和我的未婚妻都在家。", "我们不等任何访客。"}}},
 
         // F03-02, Francis Mosses.
@@ -181,7 +188,8 @@ const std::map<AnswerKey, CallLines>& answers() {
 }  // namespace
 
 const CallLines* call_lines(int number, int call_case, bool hat_at_home) {
-    const bool hat_answer = hat_at_home && ((number == 1152 && call_case == 1) || (number == 4258 && call_case == 3));
+    const bool hat_answer =
+        hat_at_home && ((number == 1152 && call_case == 1) || (number == 4258 && call_case == 3));
     const auto& table = answers();
     auto it = table.find({number, call_case, hat_answer});
     return it == table.end() ? nullptr : &it->second;

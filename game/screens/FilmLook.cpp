@@ -44,7 +44,8 @@ Label& glyph(Node& parent, const std::string& name, const std::string& text, Vec
 Node2D& figure(Node& parent, const std::string& name, Vec2 at, bool monster) {
     auto& f = parent.add<Node2D>(name);
     f.position = at;
-    game::art::add_screen_picture(f, "Picture", monster ? sp::FILM_DOPPELGANGER : sp::FILM_HUMAN, {-140, -270});
+    game::art::add_screen_picture(f, "Picture", monster ? sp::FILM_DOPPELGANGER : sp::FILM_HUMAN,
+                                  {-140, -270});
     return f;
 }
 
@@ -125,8 +126,8 @@ void add_film_pictures(Node& logos) {
         const char* name;
         Vec2 at;
     };
-    const Station stations[] = {{"Window", {740, 130}},  {"Folders", {1380, 280}}, {"Micro", {600, 440}},
-                                {"Hatch", {860, 200}},   {"Buttons", {1080, 440}}, {"Emergency", {1240, 630}},
+    const Station stations[] = {{"Window", {740, 130}}, {"Folders", {1380, 280}}, {"Micro", {600, 440}},
+                                {"Hatch", {860, 200}},  {"Buttons", {1080, 440}}, {"Emergency", {1240, 630}},
                                 {"Phone", {580, 630}}};
     for (size_t i = 0; i < std::size(stations); ++i) {
         auto& h = logos.add<Node2D>(stations[i].name);
@@ -150,7 +151,8 @@ void add_eyes(Node& trypo, int count) {
         auto& eye = trypo.add<Node2D>(i == 1 ? "Eye" : "Eye" + std::to_string(i));
         const int col = (i - 1) % 5, row = (i - 1) / 5;
         eye.position = {360.0 + col * 300 + jitter(rng), 220.0 + row * 320 + jitter(rng)};
-        const std::string kind = game::art::pictures::frame(sp::FILM_EYE.name, 1 + (i * 7) % sp::FILM_EYE_KINDS);
+        const std::string kind =
+            game::art::pictures::frame(sp::FILM_EYE.name, 1 + (i * 7) % sp::FILM_EYE_KINDS);
         auto& picture = eye.add<engine::Sprite>("Picture", kind);
         picture.size_hint = sp::FILM_EYE.size();
         // Crowded and of uneven sizes, so they press in on one another.
@@ -169,8 +171,10 @@ void add_caption(Node& parent, const std::string& name, Vec2 centre) {
 void add_film_strip(Node& mark) {
     // Sprocket holes down both edges; 4320 px of strip so a 3240 px scroll always shows holes.
     for (double x : {0.0, 1860.0}) {
-        auto& edge = rect(mark, x == 0 ? "Left_Edge" : "Right_Edge", {x, 0}, {60, 4320}, Color{0.05, 0.05, 0.04, 0.85});
-        for (int i = 0; i < 24; ++i) rect(edge, "Hole" + std::to_string(i), {15, 40.0 + i * 180}, {30, 60}, FILM_WHITE);
+        auto& edge = rect(mark, x == 0 ? "Left_Edge" : "Right_Edge", {x, 0}, {60, 4320},
+                          Color{0.05, 0.05, 0.04, 0.85});
+        for (int i = 0; i < 24; ++i)
+            rect(edge, "Hole" + std::to_string(i), {15, 40.0 + i * 180}, {30, 60}, FILM_WHITE);
     }
 }
 

@@ -7,8 +7,8 @@
 #include "engine/nodes/Button.hpp"
 #include "engine/nodes/Label.hpp"
 #include "game/art/ScreenArtNodes.hpp"
-#include "game/screens/ShiftRank.hpp"
 #include "game/screens/ScreenKit.hpp"
+#include "game/screens/ShiftRank.hpp"
 #include "game/screens/Trophie.hpp"
 #include "game/state/Global.hpp"
 
@@ -32,10 +32,10 @@ struct ResultTexts {
 constexpr std::array<ResultTexts, 3> TEXTS{{
     {"Level Summary", "Doppels captured: ", "Doppels you allow in: ", "Neighbors killed: ", "Rank: ",
      "Click here to see details", "Details:", "Play again", "Record", "Menu", "Quit"},
-    {"Resumen del Nivel", "Doppels capturados: ", "Doppels que ingresaron: ", "Vecinos eliminados: ", "Rango: ",
-     "Click para ver detalles", "Detalles:", "Otra vez", "Registro", "Menú", "Salir"},
-    {"级别摘要", "捕获的假人:", "你允许的假人:", "邻居被杀:", "级别", "点击这里查看详情", "细节:", "再玩一次", "记录",
-     "主菜单", "退出游戏"},
+    {"Resumen del Nivel", "Doppels capturados: ", "Doppels que ingresaron: ", "Vecinos eliminados: ",
+     "Rango: ", "Click para ver detalles", "Detalles:", "Otra vez", "Registro", "Menú", "Salir"},
+    {"级别摘要", "捕获的假人:", "你允许的假人:", "邻居被杀:", "级别", "点击这里查看详情", "细节:", "再玩一次",
+     "记录", "主菜单", "退出游戏"},
 }};
 
 }  // namespace
@@ -134,8 +134,8 @@ void Game_Over::build() {
 void Game_Over::ready() {
     Global& g = global();
     // Hidden until the reveal shows them.
-    for (engine::Node2D* n : std::initializer_list<engine::Node2D*>{doppel_label_, doppel_label2_, doppel_label3_,
-                                                                    doppel_info_, neighbor_info_, rank_label_, rank_})
+    for (engine::Node2D* n : std::initializer_list<engine::Node2D*>{
+             doppel_label_, doppel_label2_, doppel_label3_, doppel_info_, neighbor_info_, rank_label_, rank_})
         n->visible = false;
     blood_->visible = false;
     details_ok_->disabled = true;
@@ -207,8 +207,8 @@ void Game_Over::_set_summary() {
     }
     if (g.chars_killed_level > 0) _unlock("KILL_NEIGHBOR");
 
-    const std::string rank =
-        rank_for_points(shift_points(g.doppel_entered_level, g.doppels_on_level, g.chars_killed_level, g.chars_on_level));
+    const std::string rank = rank_for_points(
+        shift_points(g.doppel_entered_level, g.doppels_on_level, g.chars_killed_level, g.chars_on_level));
     if (rank == "S") {
         g.S_rank_record += 1;
         _unlock("S_RANK");
@@ -248,18 +248,30 @@ void Game_Over::_show_summary() {
             if (next) next();
         });
     };
-    step(3.0, [this] { doppel_label_->visible = true; }, [this, step] {
-        step(2.0, [this] { doppel_label3_->visible = neighbor_info_->visible = true; }, [this, step] {
-            step(2.0, [this] { doppel_label2_->visible = doppel_info_->visible = true; }, [this, step] {
-                step(2.5, [this] { rank_label_->visible = true; }, [this, step] {
-                    step(1.5, [this] {
-                        rank_->visible = true;
-                        if (achieve_unlock) screens::Trophie::show(*this, "", [this] { _play_sfx(4); });
-                    }, nullptr);
+    step(
+        3.0, [this] { doppel_label_->visible = true; },
+        [this, step] {
+            step(
+                2.0, [this] { doppel_label3_->visible = neighbor_info_->visible = true; },
+                [this, step] {
+                    step(
+                        2.0, [this] { doppel_label2_->visible = doppel_info_->visible = true; },
+                        [this, step] {
+                            step(
+                                2.5, [this] { rank_label_->visible = true; },
+                                [this, step] {
+                                    step(
+                                        1.5,
+                                        [this] {
+                                            rank_->visible = true;
+                                            if (achieve_unlock)
+                                                screens::Trophie::show(*this, "", [this] { _play_sfx(4); });
+                                        },
+                                        nullptr);
+                                });
+                        });
                 });
-            });
         });
-    });
 }
 
 void Game_Over::_play_sfx(int n) { sfx_.play(n); }
@@ -279,8 +291,10 @@ void Game_Over::_leave(int scene) {
     if (exit_.taken()) return;
     _play_sfx(1);
     exit_.leave_after(*this, 0.5, [this, scene] {
-        if (scene < 0) tree()->quit();
-        else screens::open_scene(*this, scene);
+        if (scene < 0)
+            tree()->quit();
+        else
+            screens::open_scene(*this, scene);
     });
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 const char* MAIN_BUTTONS[] = {"Play", "Record", "Options", "Quit"};
 const char* MODE_TABS[] = {"Arcade", "Game_mode_02", "Game_mode_03", "Game_mode_04", "Game_mode_05"};
-const char* MODE_BUTTONS[] = {"Arcade_mode/Play", "Nightmare_mode/Play", "Arcade_mode/Menu", "Nightmare_mode/Menu"};
+const char* MODE_BUTTONS[] = {"Arcade_mode/Play", "Nightmare_mode/Play", "Arcade_mode/Menu",
+                              "Nightmare_mode/Menu"};
 
 }  // namespace
 
@@ -62,7 +63,8 @@ void Menu::first_click() {
 void Menu::_camera_movement() {
     if (Global::of(*this).fixed_camera) return;
     const Vec2 p = tree()->pointer_view_position();
-    camera_->position = {std::clamp(p.x, CAMERA_MIN_X, CAMERA_MAX_X), std::clamp(p.y, CAMERA_MIN_Y, CAMERA_MAX_Y)};
+    camera_->position = {std::clamp(p.x, CAMERA_MIN_X, CAMERA_MAX_X),
+                         std::clamp(p.y, CAMERA_MIN_Y, CAMERA_MAX_Y)};
 }
 
 void Menu::_fixed_camera() {

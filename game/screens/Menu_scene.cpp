@@ -1,9 +1,8 @@
 // The main menu's scene description: the night desk under its tube, the title and the main buttons
 // on a pinned note, the click prompt, and the two folders that slide in with the camera.
+#include "game/art/ScreenArtNodes.hpp"
 #include "game/screens/Menu.hpp"
 #include "game/screens/OptionsFolder.hpp"
-
-#include "game/art/ScreenArtNodes.hpp"
 
 namespace game::screens {
 
@@ -15,7 +14,8 @@ void Menu::build_scene() {
     stage_ = &add<engine::Node2D>("Stage");
     build_background(*stage_);
 
-    auto& title = add_label(*stage_, "Title", {120, 90}, {820, 170}, 132, look::PAPER, engine::HAlign::Center);
+    auto& title =
+        add_label(*stage_, "Title", {120, 90}, {820, 170}, 132, look::PAPER, engine::HAlign::Center);
     title.text = "DOORWATCH";
     title.style.outline_color = look::OUTLINE;
     title.style.outline_size = 10;
@@ -24,8 +24,8 @@ void Menu::build_scene() {
 
     art::add_screen_picture(*stage_, "Note", sp::MENU_NOTE, {225, 315});
     const char* names[] = {"Play", "Record", "Options", "Quit"};
-    void (Menu::*handlers[])() = {&Menu::_on_play_pressed, &Menu::_on_record_pressed, &Menu::_on_options_pressed,
-                                  &Menu::_on_quit_pressed};
+    void (Menu::*handlers[])() = {&Menu::_on_play_pressed, &Menu::_on_record_pressed,
+                                  &Menu::_on_options_pressed, &Menu::_on_quit_pressed};
     for (int i = 0; i < 4; ++i) {
         auto& b = add_text_button(*stage_, names[i], {300, 400.0 + i * 120}, {460, 105}, 64);
         art::set_button_pictures(b, sp::INK_BUTTON);
@@ -98,7 +98,8 @@ void Menu::build_game_mode_folder(engine::Node2D& camera) {
         art::set_button_pictures(back, sp::INK_BUTTON);
         play.disabled = back.disabled = true;
         const bool arcade = std::string(p.name) == "Arcade_mode";
-        play.pressed.connect(*this, [this, arcade] { arcade ? _on_play_arcade_pressed() : _on_nightmare_play_pressed(); });
+        play.pressed.connect(
+            *this, [this, arcade] { arcade ? _on_play_arcade_pressed() : _on_nightmare_play_pressed(); });
         play.mouse_entered.connect(*this, [this, &play] {
             if (!play.disabled) _play_sfx(SELECT);
             set_outline(play, look::OUTLINE_HOVER);

@@ -12,8 +12,8 @@ namespace {
 
 const char* LANGUAGE_BUTTONS[] = {"English", "Spanish", "S_Chinese"};
 const char* SIZE_BUTTONS[] = {"Check_Button_01", "Check_Button_02", "Check_Button_03", "Check_Button_04"};
-const char* ACCESSIBILITY_BUTTONS[] = {"Check_Button_05", "Check_Button_06", "Check_Button_08", "Check_Button_09",
-                                       "Check_Button_10"};
+const char* ACCESSIBILITY_BUTTONS[] = {"Check_Button_05", "Check_Button_06", "Check_Button_08",
+                                       "Check_Button_09", "Check_Button_10"};
 const char* ACCESSIBILITY_MARKS[] = {"Check_05", "Check_06", "Check_08", "Check_09", "Check_10"};
 
 }  // namespace
@@ -57,7 +57,8 @@ void OptionsFolder::_disable_options(bool value) {
     for (const char* s : {"Circle_Slider_01", "Circle_Slider_02"}) get<engine::Slider>(s).editable = !value;
     for (const char* b : SIZE_BUTTONS) button(b).disabled = value;
     for (const char* b : ACCESSIBILITY_BUTTONS) button(b).disabled = value;
-    for (const char* b : {"Ok", "Language", "Sound_Music", "Size", "Accessibility", "Credits", "Next", "Next2"})
+    for (const char* b :
+         {"Ok", "Language", "Sound_Music", "Size", "Accessibility", "Credits", "Next", "Next2"})
         button(b).disabled = value;
 }
 
@@ -94,16 +95,16 @@ void OptionsFolder::_set_sounds_options(bool value) {
 }
 
 void OptionsFolder::_set_size_options(bool value) {
-    show({"Checkboxes", "Check_Button_01", "Check_Button_02", "Check_Button_03", "Check_Button_04", "Label_960X540",
-          "Label_1280X720", "Label_1920X1080", "Label_Fullscreen"},
+    show({"Checkboxes", "Check_Button_01", "Check_Button_02", "Check_Button_03", "Check_Button_04",
+          "Label_960X540", "Label_1280X720", "Label_1920X1080", "Label_Fullscreen"},
          value);
     get("Divider_03").visible = !value;
 }
 
 void OptionsFolder::_set_accessibility_options(bool value) {
-    show({"Checkbox_Accessibility", "Checkbox_Accessibility2", "Checkbox_Accessibility3", "Checkbox_Accessibility4",
-          "Checkbox_Accessibility5", "Checkbox_Accessibility6", "Label_Sound_Text", "Label_Color_Text",
-          "Label_Small_Text", "Label_Tripo_Text", "Label_epilepsy"},
+    show({"Checkbox_Accessibility", "Checkbox_Accessibility2", "Checkbox_Accessibility3",
+          "Checkbox_Accessibility4", "Checkbox_Accessibility5", "Checkbox_Accessibility6", "Label_Sound_Text",
+          "Label_Color_Text", "Label_Small_Text", "Label_Tripo_Text", "Label_epilepsy"},
          value);
     for (const char* b : ACCESSIBILITY_BUTTONS) {
         button(b).visible = value;
@@ -125,7 +126,8 @@ void OptionsFolder::show_page(Page page) {
     if (page == Page::Size) _check_buttons_state();
     if (page == Page::Accessibility) {
         const Global& g = Global::of(*this);
-        const bool on[] = {g.accessibility_option, g.accessibility_option_2, g.small_textbox, g.tripo, g.epilepsy};
+        const bool on[] = {g.accessibility_option, g.accessibility_option_2, g.small_textbox, g.tripo,
+                           g.epilepsy};
         for (int i = 0; i < 5; ++i) get(ACCESSIBILITY_MARKS[i]).visible = on[i];
     }
     page_ = page;
@@ -191,8 +193,12 @@ void OptionsFolder::flip(bool& field, const char* mark) {
     get(mark).visible = field;
 }
 
-void OptionsFolder::_on_check_button_05_pressed() { flip(Global::of(*this).accessibility_option, "Check_05"); }
-void OptionsFolder::_on_check_button_06_pressed() { flip(Global::of(*this).accessibility_option_2, "Check_06"); }
+void OptionsFolder::_on_check_button_05_pressed() {
+    flip(Global::of(*this).accessibility_option, "Check_05");
+}
+void OptionsFolder::_on_check_button_06_pressed() {
+    flip(Global::of(*this).accessibility_option_2, "Check_06");
+}
 void OptionsFolder::_on_check_button_08_pressed() { flip(Global::of(*this).small_textbox, "Check_08"); }
 void OptionsFolder::_on_check_button_09_pressed() { flip(Global::of(*this).tripo, "Check_09"); }
 void OptionsFolder::_on_check_button_10_pressed() { flip(Global::of(*this).epilepsy, "Check_10"); }

@@ -37,7 +37,8 @@ engine::Button& add_check_box(engine::Node& folder, const std::string& name, Vec
 }
 
 // A frame of darker card holding rows of choices, stretched over its rectangle.
-void add_card_frame(engine::Node& folder, const std::string& name, const sp::Picture& picture, Vec2 pos, Vec2 size) {
+void add_card_frame(engine::Node& folder, const std::string& name, const sp::Picture& picture, Vec2 pos,
+                    Vec2 size) {
     auto& frame = art::add_screen_picture(folder, name, picture, pos - Vec2{5, 5});
     frame.scale = {(size.x + 10) / picture.w, (size.y + 10) / picture.h};
 }
@@ -149,10 +150,9 @@ void OptionsFolder::build_size_page() {
     add_card_frame(*this, "Checkboxes", sp::OPTIONS_BOX, on_body(70, 110), {710, 600});
     const char* labels[] = {"Label_960X540", "Label_1280X720", "Label_1920X1080", "Label_Fullscreen"};
     const char* fixed[] = {"960 x 540", "1280 x 720", "1920 x 1080", ""};
-    void (OptionsFolder::*handlers[])() = {&OptionsFolder::_on_check_button_01_pressed,
-                                           &OptionsFolder::_on_check_button_02_pressed,
-                                           &OptionsFolder::_on_check_button_03_pressed,
-                                           &OptionsFolder::_on_check_button_04_pressed};
+    void (OptionsFolder::*handlers[])() = {
+        &OptionsFolder::_on_check_button_01_pressed, &OptionsFolder::_on_check_button_02_pressed,
+        &OptionsFolder::_on_check_button_03_pressed, &OptionsFolder::_on_check_button_04_pressed};
     for (int i = 0; i < 4; ++i) {
         const std::string n = "0" + std::to_string(i + 1);
         const Vec2 box = on_body(120, 160.0 + i * 140);
@@ -174,12 +174,18 @@ void OptionsFolder::build_accessibility_page() {
         void (OptionsFolder::*handler)();
     };
     const Row rows[] = {
-        {"Checkbox_Accessibility", "Check_Button_05", "Check_05", "Label_Sound_Text", &OptionsFolder::_on_check_button_05_pressed},
-        {"Checkbox_Accessibility2", "Check_Button_06", "Check_06", "Label_Color_Text", &OptionsFolder::_on_check_button_06_pressed},
-        {"Checkbox_Accessibility3", "Check_Button_07", "Check_07", "Label_Camera_Text", &OptionsFolder::_on_check_button_07_pressed},
-        {"Checkbox_Accessibility4", "Check_Button_08", "Check_08", "Label_Small_Text", &OptionsFolder::_on_check_button_08_pressed},
-        {"Checkbox_Accessibility5", "Check_Button_09", "Check_09", "Label_Tripo_Text", &OptionsFolder::_on_check_button_09_pressed},
-        {"Checkbox_Accessibility6", "Check_Button_10", "Check_10", "Label_epilepsy", &OptionsFolder::_on_check_button_10_pressed},
+        {"Checkbox_Accessibility", "Check_Button_05", "Check_05", "Label_Sound_Text",
+         &OptionsFolder::_on_check_button_05_pressed},
+        {"Checkbox_Accessibility2", "Check_Button_06", "Check_06", "Label_Color_Text",
+         &OptionsFolder::_on_check_button_06_pressed},
+        {"Checkbox_Accessibility3", "Check_Button_07", "Check_07", "Label_Camera_Text",
+         &OptionsFolder::_on_check_button_07_pressed},
+        {"Checkbox_Accessibility4", "Check_Button_08", "Check_08", "Label_Small_Text",
+         &OptionsFolder::_on_check_button_08_pressed},
+        {"Checkbox_Accessibility5", "Check_Button_09", "Check_09", "Label_Tripo_Text",
+         &OptionsFolder::_on_check_button_09_pressed},
+        {"Checkbox_Accessibility6", "Check_Button_10", "Check_10", "Label_epilepsy",
+         &OptionsFolder::_on_check_button_10_pressed},
     };
     for (int i = 0; i < 6; ++i) {
         const double y = 40.0 + i * 116;

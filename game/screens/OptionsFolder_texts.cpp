@@ -1,7 +1,6 @@
 // Every text of the options folder, in English, Spanish and Simplified Chinese, and the credits.
-#include "game/screens/OptionsFolder.hpp"
-
 #include "engine/nodes/Label.hpp"
+#include "game/screens/OptionsFolder.hpp"
 
 namespace game::screens {
 
@@ -28,7 +27,8 @@ const Texts CREDITS{
     "Hecho por el equipo de Doorwatch.\n\n"
     "Motor: el pequeño motor 2D propio del equipo de Doorwatch.\n\n"
     "Música\n"
-    "* Película de introducción: \"Night Shift Briefing\", compuesta por el equipo de Doorwatch y tocada por el "
+    "* Película de introducción: \"Night Shift Briefing\", compuesta por el equipo de Doorwatch y tocada por "
+    "el "
     "sintetizador del propio juego.\n\n"
     "* Menú: \"Tired Tube\", compuesta por el equipo de Doorwatch: un zumbido ambiental lento y oscuro.",
     "DOORWATCH\n\n"
@@ -65,12 +65,16 @@ const Texts CREDITS_2{
 }  // namespace
 
 void OptionsFolder::set_language(int language) {
-    const std::pair<const char*, const Texts*> labels[] = {
-        {"Label_Sound", &LABEL_SOUND},           {"Label_Music", &LABEL_MUSIC},
-        {"Label_Fullscreen", &LABEL_FULLSCREEN}, {"Label_Sound_Text", &LABEL_SOUND_TEXT},
-        {"Label_Color_Text", &LABEL_COLOR_TEXT}, {"Label_Small_Text", &LABEL_SMALL_TEXT},
-        {"Label_Tripo_Text", &LABEL_TRIPO_TEXT}, {"Label_epilepsy", &LABEL_EPILEPSY},
-        {"Label_Credits", &CREDITS},             {"Label_Credits2", &CREDITS_2}};
+    const std::pair<const char*, const Texts*> labels[] = {{"Label_Sound", &LABEL_SOUND},
+                                                           {"Label_Music", &LABEL_MUSIC},
+                                                           {"Label_Fullscreen", &LABEL_FULLSCREEN},
+                                                           {"Label_Sound_Text", &LABEL_SOUND_TEXT},
+                                                           {"Label_Color_Text", &LABEL_COLOR_TEXT},
+                                                           {"Label_Small_Text", &LABEL_SMALL_TEXT},
+                                                           {"Label_Tripo_Text", &LABEL_TRIPO_TEXT},
+                                                           {"Label_epilepsy", &LABEL_EPILEPSY},
+                                                           {"Label_Credits", &CREDITS},
+                                                           {"Label_Credits2", &CREDITS_2}};
     for (const auto& [name, texts] : labels) get<engine::Label>(name).text = texts->in(language);
     refresh_language_outlines();
 }

@@ -21,7 +21,8 @@ const Texts TITLE{"Pause Menu", "Menú de Pausa", "暂停菜单"};
 const Texts SOUND{"Sound", "Sonido", "声音"};
 const Texts MUSIC{"Music", "Música", "音乐"};
 const Texts SOUND_TEXT{"Text for\nimportant \nsounds", "Texto para\nsonidos \nimportantes", "重要音效的文字"};
-const Texts COLOUR_TEXT{"Text for\nimportant \ncolors", "Texto para\ncolores \nimportantes", "显示重要颜色的文本"};
+const Texts COLOUR_TEXT{"Text for\nimportant \ncolors", "Texto para\ncolores \nimportantes",
+                        "显示重要颜色的文本"};
 const Texts DIALOG_TEXT{"Small dialog text", "Diálogo pequeño", "小对话文字"};
 
 constexpr engine::Vec2 FOLDER_SIZE{1300, 900};
@@ -180,7 +181,8 @@ void Pause::_play_sfx(int n) {
 }
 
 void Pause::_disabled_buttons(bool value) {
-    for (engine::Button* b : {continue_, menu_, quit_, check_buttons_[4], check_buttons_[5], check_buttons_[7]})
+    for (engine::Button* b :
+         {continue_, menu_, quit_, check_buttons_[4], check_buttons_[5], check_buttons_[7]})
         b->disabled = value;
     slider_sound_->editable = !value;
     slider_music_->editable = !value;
@@ -199,8 +201,8 @@ void Pause::_pause_animation(bool opening) {
     auto tw = tree()->create_tween(*this);
     tw->set_process_always();
     tw->set_parallel();
-    tw->tween_property(*menu_folder_, "rotation_degrees", opening ? PAUSE_FOLDER_FINAL_ROT : PAUSE_FOLDER_INITIAL_ROT,
-                       TWEEN_TIME);
+    tw->tween_property(*menu_folder_, "rotation_degrees",
+                       opening ? PAUSE_FOLDER_FINAL_ROT : PAUSE_FOLDER_INITIAL_ROT, TWEEN_TIME);
     tw->tween_property(*menu_folder_, "position", opening ? PAUSE_FOLDER_FINAL_POS : PAUSE_FOLDER_INITIAL_POS,
                        TWEEN_TIME);
     if (opening) tree()->paused = true;
@@ -211,10 +213,13 @@ void Pause::on_pause_button_pressed() {
     if (PauseHost* h = host()) h->pause_button_action(false);
     word_label_->visible = false;
     _pause_animation(true);
-    tree()->after(*this, TWEEN_TIME_UNPAUSED, [this] {
-        _disabled_buttons(false);
-        _check_buttons_state();
-    }, true);
+    tree()->after(
+        *this, TWEEN_TIME_UNPAUSED,
+        [this] {
+            _disabled_buttons(false);
+            _check_buttons_state();
+        },
+        true);
 }
 
 void Pause::_on_continue_pressed() {
@@ -226,12 +231,15 @@ void Pause::_on_continue_pressed() {
     if (PauseHost* h = host()) h->pause_button_action(true);
     _pause_animation(false);
     g.Show_Intertitial();
-    tree()->after(*this, TWEEN_TIME, [this] {
-        word_label_->visible = true;
-        menu_folder_->position = PAUSE_FOLDER_INITIAL_POS;
-        menu_folder_->rotation_degrees = PAUSE_FOLDER_INITIAL_ROT;
-        tree()->paused = false;
-    }, true);
+    tree()->after(
+        *this, TWEEN_TIME,
+        [this] {
+            word_label_->visible = true;
+            menu_folder_->position = PAUSE_FOLDER_INITIAL_POS;
+            menu_folder_->rotation_degrees = PAUSE_FOLDER_INITIAL_ROT;
+            tree()->paused = false;
+        },
+        true);
 }
 
 void Pause::_on_menu_pressed() {
@@ -254,8 +262,12 @@ void Pause::_on_quit_pressed() {
     exit_.leave_after(*this, 0.5, [this] { tree()->quit(); });
 }
 
-void Pause::_on_circle_slider_01_value_changed(double value) { global().sound_level = _lineal_value_slider(value); }
-void Pause::_on_circle_slider_02_value_changed(double value) { global().music_level = _lineal_value_slider(value); }
+void Pause::_on_circle_slider_01_value_changed(double value) {
+    global().sound_level = _lineal_value_slider(value);
+}
+void Pause::_on_circle_slider_02_value_changed(double value) {
+    global().music_level = _lineal_value_slider(value);
+}
 
 void Pause::_on_circle_slider_01_drag_ended(bool) {
     if (PauseHost* h = host()) h->_set_sound_music_level();
@@ -271,8 +283,12 @@ void Pause::_on_check_button_pressed(int number) {
     _play_sfx(3);
     Global& g = global();
     switch (number) {
-        case 5: g.accessibility_option = !g.accessibility_option; break;
-        case 6: g.accessibility_option_2 = !g.accessibility_option_2; break;
+        case 5:
+            g.accessibility_option = !g.accessibility_option;
+            break;
+        case 6:
+            g.accessibility_option_2 = !g.accessibility_option_2;
+            break;
         case 8:
             g.small_textbox = !g.small_textbox;
             _check_buttons_state();
@@ -287,8 +303,11 @@ void Pause::_on_check_button_pressed(int number) {
         case 1:
         case 2:
         case 3:
-        case 4: _window_size(number - 1); break;
-        default: break;
+        case 4:
+            _window_size(number - 1);
+            break;
+        default:
+            break;
     }
     _check_buttons_state();
 }

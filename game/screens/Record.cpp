@@ -34,29 +34,145 @@ constexpr double TILE = 190;
 
 const std::vector<Record::Tile>& Record::tiles() {
     static const std::vector<Tile> t{
-        {"S_Rank", 1, false, "S_RANK", {"BETTER THAN HENRY\nGet S rank on one playthrough.", "MEJOR QUE HENRY\nConsigue rango S en una partida.", "比亨利更好\n在一局比赛中获得S级别。"}},
-        {"KILL", 1, false, "KILL_NEIGHBOR", {"WORK ACCIDENT\nKill one neighbor.", "ACCIDENTE LABORAL\nElimina a un vecino.", "工伤\n杀死邻居。"}},
-        {"BE_KILL", 1, false, "BE_KILLED", {"DOPPELGANGERS FOOD\nBe murdered.", "COMIDA DE DOPPELGANGERS\nSe asesinado.", "假人的食物\n被假人杀死了。"}},
-        {"CATCH", 1, false, "100_DOPPELS", {"HUNTER\nCapture 100 doppelgangers.", "CAZADOR\nCaptura 100 doppelgangers.", "猎人\n捕获100个假人。"}},
-        {"ALIVE", 1, false, "ALIVE", {"I'M ALIVE!\nFinish one playthrough alive.", "¡ESTOY VIVO!\nTermina una partida vivo.", "我还活着！\n在游戏结束时活着。"}},
-        {"NO_FOLDER", 1, false, "NO_FOLDER", {"STEEL MEMORY\nSurvive without opening any folder.", "MEMORIA DE ACERO\nSobrevive sin abrir ninguna carpeta.", "钢铁记忆\n在不打开任何文件夹的情况下生存。"}},
-        {"CHESTER", 1, false, "CHESTER_QUIZ", {"THE BEST IN THE CLASS\nComplete Chester's quiz.", "EL MEJOR DE LA CLASE\nCompleta el cuestionario de Chester.", "班里最好的\n完成切斯特的问卷。"}},
-        {"MORVASCO", 1, false, "MORVASCO", {"MORVASCO\nMeet the clown.", "MORVASCO\nConoce al payaso.", "MORVASCO\n见到小丑。"}},
-        {"DAYS_40", 1, false, "40_DAYS", {"QUARANTINE\nSurvive 40 playthroughs.", "CUARENTENA\nSobrevive 40 partidas.", "隔离\n生存40场比赛。"}},
-        {"F_Rank", 1, false, "F_RANK", {"WORSE THAN HENRY\nGet F rank on one playthrough.", "PEOR QUE HENRY\nConsigue rango F en una partida.", "比亨利更糟\n在一场比赛中获得F级别。"}},
-        {"DAYS_100", 1, false, "100_DAYS", {"EMPLOYEE OF THE MONTH\nComplete 100 playthroughs.", "EMPLEADO DEL MES\nCompleta 100 partidas.", "月度员工\n完成100场比赛。"}},
-        {"DOPPEL", 1, false, "CATCH_DOPPEL", {"CATCH YOU!\nCatch a doppelganger red-handed.", "¡TE ATRAPÉ!\nDescrube a un doppelganger en el acto.", "我抓到你了！\n当场抓住一个假人。"}},
-        {"SECRET_42", 1, false, "42", {"OPEN MIND\nDiscover the secret of the universe.", "MENTE ABIERTA\nDescubre el secreto del universo.", "开放的心态\n发现宇宙的秘密。"}},
-        {"PEACH", 1, false, "PEACH", {"PEACHES PEACHES\nMeet the (peach) doppelganger.", "PEACHES PEACHES\nConoce al doppelganger peach.", "PEACHES PEACHES\n来认识一下假人（Peach）。"}},
-        {"SECRET", 1, true, "SECRET", {"OPEN YOUR EYES\nDiscover a secret of the D.D.D.", "ABRE TUS OJOS\nDescubre un secreto del D.D.D.\n", "睁开你的眼睛\n发现 D.D.D. 的一个秘密"}},
-        {"VISITOR_42", 2, true, "42", {"SHARE THE SECRET\nWelcome \"42\" as a VIP.", "COMPARTE EL SECRETO\nRecibe a \"42\" como VIP.", "分享这个秘密\n欢迎 \"42\" 贵宾。"}},
-        {"VISITOR_PEACH", 2, true, "PEACH", {"PEACHING\nWelcome peach as VIP.", "PEACHING\nRecibe a peach como VIP.", "PEACHING\n欢迎peach贵宾。"}},
-        {"VISITOR_NURSE", 2, true, "NURSE", {"IN MY RESTLESS DREAMS\nWelcome the nurse as a VIP.", "EN MIS SUEÑOS MÁS INQUIETOS\nRecibe a la enfermera como VIP.", "在我最不安的梦中\n欢迎护士作为贵宾。"}},
-        {"NIGHTMARE", 2, true, "NIGHTMARE", {"WAKE UP!\nSurvive the nightmare mode.", "¡DESPIERTA!\nSobrevive el modo pesadilla.", "醒来\n完成噩梦模式。"}},
-        {"EVIL_CHESTER", 2, true, "EVIL_CHESTER", {"PRODIGIOUS MIND\nComplete the Evil Chester's quiz.", "MENTE PRODIGIOSA\nCompleta el quiz de Chester malvado.", "天才的头脑\n完成邪恶的切斯特问卷。"}},
-        {"GHOST", 2, true, "HAUNTED", {"BOO!\nGet haunted by the mask ghost.", "¡BOO!\nConoce al fantasma de la máscara.", "咻！\n被面具鬼缠身。"}},
-        {"ENTITY", 2, true, "ENTITY", {"HEADACHE\nBe murdered by the entity.", "DOLOR DE CABEZA\nSe asesinado por la entidad.", "头痛\n被实体谋杀。"}},
-        {"ALL", 2, false, "ALL", {"COLLECTOR\nUnlock all the achievements.", "COLECCIONISTA\nDesbloquea todos los logros.", "收藏家\n解锁所有成就。"}},
+        {"S_Rank",
+         1,
+         false,
+         "S_RANK",
+         {"BETTER THAN HENRY\nGet S rank on one playthrough.",
+          "MEJOR QUE HENRY\nConsigue rango S en una partida.", "比亨利更好\n在一局比赛中获得S级别。"}},
+        {"KILL",
+         1,
+         false,
+         "KILL_NEIGHBOR",
+         {"WORK ACCIDENT\nKill one neighbor.", "ACCIDENTE LABORAL\nElimina a un vecino.",
+          "工伤\n杀死邻居。"}},
+        {"BE_KILL",
+         1,
+         false,
+         "BE_KILLED",
+         {"DOPPELGANGERS FOOD\nBe murdered.", "COMIDA DE DOPPELGANGERS\nSe asesinado.",
+          "假人的食物\n被假人杀死了。"}},
+        {"CATCH",
+         1,
+         false,
+         "100_DOPPELS",
+         {"HUNTER\nCapture 100 doppelgangers.", "CAZADOR\nCaptura 100 doppelgangers.",
+          "猎人\n捕获100个假人。"}},
+        {"ALIVE",
+         1,
+         false,
+         "ALIVE",
+         {"I'M ALIVE!\nFinish one playthrough alive.", "¡ESTOY VIVO!\nTermina una partida vivo.",
+          "我还活着！\n在游戏结束时活着。"}},
+        {"NO_FOLDER",
+         1,
+         false,
+         "NO_FOLDER",
+         {"STEEL MEMORY\nSurvive without opening any folder.",
+          "MEMORIA DE ACERO\nSobrevive sin abrir ninguna carpeta.",
+          "钢铁记忆\n在不打开任何文件夹的情况下生存。"}},
+        {"CHESTER",
+         1,
+         false,
+         "CHESTER_QUIZ",
+         {"THE BEST IN THE CLASS\nComplete Chester's quiz.",
+          "EL MEJOR DE LA CLASE\nCompleta el cuestionario de Chester.", "班里最好的\n完成切斯特的问卷。"}},
+        {"MORVASCO",
+         1,
+         false,
+         "MORVASCO",
+         {"MORVASCO\nMeet the clown.", "MORVASCO\nConoce al payaso.", "MORVASCO\n见到小丑。"}},
+        {"DAYS_40",
+         1,
+         false,
+         "40_DAYS",
+         {"QUARANTINE\nSurvive 40 playthroughs.", "CUARENTENA\nSobrevive 40 partidas.",
+          "隔离\n生存40场比赛。"}},
+        {"F_Rank",
+         1,
+         false,
+         "F_RANK",
+         {"WORSE THAN HENRY\nGet F rank on one playthrough.",
+          "PEOR QUE HENRY\nConsigue rango F en una partida.", "比亨利更糟\n在一场比赛中获得F级别。"}},
+        {"DAYS_100",
+         1,
+         false,
+         "100_DAYS",
+         {"EMPLOYEE OF THE MONTH\nComplete 100 playthroughs.", "EMPLEADO DEL MES\nCompleta 100 partidas.",
+          "月度员工\n完成100场比赛。"}},
+        {"DOPPEL",
+         1,
+         false,
+         "CATCH_DOPPEL",
+         {"CATCH YOU!\nCatch a doppelganger red-handed.",
+          "¡TE ATRAPÉ!\nDescrube a un doppelganger en el acto.", "我抓到你了！\n当场抓住一个假人。"}},
+        {"SECRET_42",
+         1,
+         false,
+         "42",
+         {"OPEN MIND\nDiscover the secret of the universe.",
+          "MENTE ABIERTA\nDescubre el secreto del universo.", "开放的心态\n发现宇宙的秘密。"}},
+        {"PEACH",
+         1,
+         false,
+         "PEACH",
+         {"PEACHES PEACHES\nMeet the (peach) doppelganger.", "PEACHES PEACHES\nConoce al doppelganger peach.",
+          "PEACHES PEACHES\n来认识一下假人（Peach）。"}},
+        {"SECRET",
+         1,
+         true,
+         "SECRET",
+         {"OPEN YOUR EYES\nDiscover a secret of the D.D.D.",
+          "ABRE TUS OJOS\nDescubre un secreto del D.D.D.\n", "睁开你的眼睛\n发现 D.D.D. 的一个秘密"}},
+        {"VISITOR_42",
+         2,
+         true,
+         "42",
+         {"SHARE THE SECRET\nWelcome \"42\" as a VIP.", "COMPARTE EL SECRETO\nRecibe a \"42\" como VIP.",
+          "分享这个秘密\n欢迎 \"42\" 贵宾。"}},
+        {"VISITOR_PEACH",
+         2,
+         true,
+         "PEACH",
+         {"PEACHING\nWelcome peach as VIP.", "PEACHING\nRecibe a peach como VIP.",
+          "PEACHING\n欢迎peach贵宾。"}},
+        {"VISITOR_NURSE",
+         2,
+         true,
+         "NURSE",
+         {"IN MY RESTLESS DREAMS\nWelcome the nurse as a VIP.",
+          "EN MIS SUEÑOS MÁS INQUIETOS\nRecibe a la enfermera como VIP.",
+          "在我最不安的梦中\n欢迎护士作为贵宾。"}},
+        {"NIGHTMARE",
+         2,
+         true,
+         "NIGHTMARE",
+         {"WAKE UP!\nSurvive the nightmare mode.", "¡DESPIERTA!\nSobrevive el modo pesadilla.",
+          "醒来\n完成噩梦模式。"}},
+        {"EVIL_CHESTER",
+         2,
+         true,
+         "EVIL_CHESTER",
+         {"PRODIGIOUS MIND\nComplete the Evil Chester's quiz.",
+          "MENTE PRODIGIOSA\nCompleta el quiz de Chester malvado.", "天才的头脑\n完成邪恶的切斯特问卷。"}},
+        {"GHOST",
+         2,
+         true,
+         "HAUNTED",
+         {"BOO!\nGet haunted by the mask ghost.", "¡BOO!\nConoce al fantasma de la máscara.",
+          "咻！\n被面具鬼缠身。"}},
+        {"ENTITY",
+         2,
+         true,
+         "ENTITY",
+         {"HEADACHE\nBe murdered by the entity.", "DOLOR DE CABEZA\nSe asesinado por la entidad.",
+          "头痛\n被实体谋杀。"}},
+        {"ALL",
+         2,
+         false,
+         "ALL",
+         {"COLLECTOR\nUnlock all the achievements.", "COLECCIONISTA\nDesbloquea todos los logros.",
+          "收藏家\n解锁所有成就。"}},
     };
     return t;
 }
@@ -73,7 +189,8 @@ void Record::build() {
     title_ = &add_label(*this, "Title", {240, 100}, {1440, 100}, 76, look::INK, HAlign::Center);
     title_->style.role = FontRole::Paper;
     for (size_t i = 0; i < record_labels_.size(); ++i) {
-        auto& l = add_label(*this, "Record_" + std::to_string(i + 1), {320, 240.0 + i * 100}, {800, 80}, 44, look::INK);
+        auto& l = add_label(*this, "Record_" + std::to_string(i + 1), {320, 240.0 + i * 100}, {800, 80}, 44,
+                            look::INK);
         l.style.role = FontRole::Paper;
         record_labels_[i] = &l;
     }
@@ -85,7 +202,8 @@ void Record::build() {
                                  i == 0 ? look::GOLD : look::DANGER_RED);
         letter.style.role = FontRole::Paper;
         letter.text = std::string(1, RANK_LETTERS[i]);
-        auto& count = add_label(*this, std::string("Rank_") + RANK_LETTERS[i], at + Vec2{100, 0}, {200, 66}, 44, look::INK);
+        auto& count = add_label(*this, std::string("Rank_") + RANK_LETTERS[i], at + Vec2{100, 0}, {200, 66},
+                                44, look::INK);
         count.style.role = FontRole::Paper;
         rank_counts_[i] = &count;
     }
@@ -99,7 +217,8 @@ void Record::build() {
         page.position = FOLDER_INTIAL_POS;
         page.z_index = p == 0 ? 2 : 1;
         add_paper(page, "Cover", {0, 0}, PAGE_SIZE, look::FOLDER_MANILA, 6);
-        auto& tab = add_text_button(page, p == 0 ? "Page01" : "Page02", {120.0 + p * 330, -70}, {300, 80}, 40, look::INK);
+        auto& tab = add_text_button(page, p == 0 ? "Page01" : "Page02", {120.0 + p * 330, -70}, {300, 80}, 40,
+                                    look::INK);
         tab.fill = look::FOLDER_MANILA;
         tab.text_style.outline_size = 0;
         auto& panel = page.add<ColorRect>("Panel", Vec2{620, 170}, look::INK);
@@ -138,7 +257,8 @@ void Record::build() {
         locked.get<Label>("Mark").text = "?";
         auto& unlocked = tile.add<ColorRect>("Unlocked", Vec2{TILE, TILE}, look::GOLD);
         unlocked.visible = false;
-        add_label(unlocked, "Mark", {0, 0}, {TILE, TILE}, 96, look::INK, HAlign::Center).style.valign = VAlign::Center;
+        add_label(unlocked, "Mark", {0, 0}, {TILE, TILE}, 96, look::INK, HAlign::Center).style.valign =
+            VAlign::Center;
         unlocked.get<Label>("Mark").text = "★";
         tile_nodes_.push_back(&tile);
         tile.mouse_entered.connect(*this, [this, i] { _on_tile_mouse_entered(i); });

@@ -31,8 +31,8 @@ public:
 
     struct Tile {
         const char* node;
-        int page;            // 1 or 2
-        bool second_set;     // a flag of achievements_2
+        int page;         // 1 or 2
+        bool second_set;  // a flag of achievements_2
         const char* flag;
         screens::Texts hover;
     };

@@ -30,7 +30,8 @@ inline std::string details_text(const std::string& record) {
     size_t at = record.find('*');
     while (at != std::string::npos) {
         const size_t next = record.find('*', at + 1);
-        out += "* " + record.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1) + "\n\n";
+        out += "* " + record.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1) +
+               "\n\n";
         at = next;
     }
     return out.empty() ? " " : out;

@@ -55,7 +55,8 @@ Trophie& Trophie::add_to(engine::Node& parent, engine::Vec2 position) {
     return t;
 }
 
-void Trophie::show(engine::Node& parent, const std::string& achievement_key, std::function<void()> play_sound) {
+void Trophie::show(engine::Node& parent, const std::string& achievement_key,
+                   std::function<void()> play_sound) {
     parent.get<Trophie>("Trophie").toast(achievement_key, std::move(play_sound));
 }
 

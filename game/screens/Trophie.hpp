@@ -37,7 +37,8 @@ public:
     static Trophie& add_to(engine::Node& parent, engine::Vec2 position);
     // Runs (or queues) a toast on the "Trophie" child of `parent`. Throws engine::NodeError when
     // `parent` has none. `play_sound` runs as the toast starts.
-    static void show(engine::Node& parent, const std::string& achievement_key, std::function<void()> play_sound = {});
+    static void show(engine::Node& parent, const std::string& achievement_key,
+                     std::function<void()> play_sound = {});
 
     // Queues a toast on this trophy; it starts at once when none is running.
     void toast(const std::string& achievement_key, std::function<void()> play_sound = {});

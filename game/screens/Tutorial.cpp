@@ -21,8 +21,8 @@ using engine::Node2D;
 using engine::Vec2;
 
 // Sound numbers of the film.
-constexpr int SFX_SELECT = 0, SFX_ACCEPT = 1, SFX_INTERFERENCE = 2, SFX_FILM_NOISE = 3, SFX_PIP = 4, SFX_TRYPO = 5,
-              SFX_VOICE_FIRST = 6, SFX_VOICE_LAST = 9, SFX_DDD_VOICE = 10;
+constexpr int SFX_SELECT = 0, SFX_ACCEPT = 1, SFX_INTERFERENCE = 2, SFX_FILM_NOISE = 3, SFX_PIP = 4,
+              SFX_TRYPO = 5, SFX_VOICE_FIRST = 6, SFX_VOICE_LAST = 9, SFX_DDD_VOICE = 10;
 
 const screens::Texts BE_LIKE_HENRY{"Be like Henry...", "Sé como Henry...", "要像亨利一样……"};
 const screens::Texts BUT_BETTER{"...but better.", "...pero mejor.", "……但要更好。"};
@@ -44,7 +44,8 @@ void Tutorial::build() {
     count.animation_looped.connect(*this, [this] { _on_count_animation_looped(); });
     add_countdown_face(countdown);
     for (int n = 5; n >= 2; --n) {
-        auto& digit = add_big_glyph(countdown, "Number_" + std::to_string(n), std::to_string(n), {960, 540}, 420);
+        auto& digit =
+            add_big_glyph(countdown, "Number_" + std::to_string(n), std::to_string(n), {960, 540}, 420);
         digit.visible = n == 5;
     }
     auto& letters = add_big_glyph(countdown, "Letters", "D.D.D.", {960, 860}, 90);
@@ -102,7 +103,9 @@ void Tutorial::build() {
     label_->style.color = FILM_WHITE;
     label_->style.valign = VAlign::Center;
     label_->visible = false;
-    add<Timer>("Timer_between_text", 1.0, true).timeout.connect(*this, [this] { _on_timer_between_text_timeout(); });
+    add<Timer>("Timer_between_text", 1.0, true).timeout.connect(*this, [this] {
+        _on_timer_between_text_timeout();
+    });
 
     mark_ = &add<Node2D>("Mark");
     mark_->z_index = 60;
@@ -208,7 +211,8 @@ void Tutorial::_on_count_animation_looped() {
             show("White_Background", true);
             _ddd_logo();
             break;
-        default: break;
+        default:
+            break;
     }
     number_show -= 1;
 }
@@ -226,9 +230,12 @@ void Tutorial::_ddd_logo() {
 
 double Tutorial::pause_after(int language, double t, bool office_shown) {
     switch (language) {
-        case 1: return office_shown ? t + TIME_BETWEEN_TEXT_ON_OFFICE_VISIBLE : 1.1 * t + TIME_BETWEEN_TEXT;
-        case 2: return office_shown ? 1.8 * t + TIME_BETWEEN_TEXT_ON_OFFICE_VISIBLE : 2.0 * t + TIME_BETWEEN_TEXT;
-        default: return office_shown ? t + TIME_BETWEEN_TEXT_ON_OFFICE_VISIBLE : 1.15 * t + TIME_BETWEEN_TEXT;
+        case 1:
+            return office_shown ? t + TIME_BETWEEN_TEXT_ON_OFFICE_VISIBLE : 1.1 * t + TIME_BETWEEN_TEXT;
+        case 2:
+            return office_shown ? 1.8 * t + TIME_BETWEEN_TEXT_ON_OFFICE_VISIBLE : 2.0 * t + TIME_BETWEEN_TEXT;
+        default:
+            return office_shown ? t + TIME_BETWEEN_TEXT_ON_OFFICE_VISIBLE : 1.15 * t + TIME_BETWEEN_TEXT;
     }
 }
 
@@ -253,7 +260,9 @@ void Tutorial::_on_timer_between_text_timeout() {
     add_text();
 }
 
-void Tutorial::_later(double seconds, std::function<void()> fn) { tree()->after(*this, seconds, std::move(fn)); }
+void Tutorial::_later(double seconds, std::function<void()> fn) {
+    tree()->after(*this, seconds, std::move(fn));
+}
 
 void Tutorial::_voice() { _play_sfx(rng_->randi_range(SFX_VOICE_FIRST, SFX_VOICE_LAST)); }
 
@@ -266,7 +275,9 @@ void Tutorial::_caption(engine::Node2D& caption) {
 
 void Tutorial::_text_selection(int n) {
     using tutorial_lines::TEXT_LINES;
-    auto node = [this](const std::string& name) -> engine::Node2D& { return get<engine::Node2D>("Logos/" + name); };
+    auto node = [this](const std::string& name) -> engine::Node2D& {
+        return get<engine::Node2D>("Logos/" + name);
+    };
     auto line = [this](int k) {
         const auto& l = TEXT_LINES[static_cast<size_t>(k - 1)];
         text = l.in(global().language);
@@ -289,7 +300,9 @@ void Tutorial::_text_selection(int n) {
             get<engine::Node2D>("DDD").visible = false;
             _tripo_show();
             break;
-        case 2: get<engine::AudioPlayer>("Music").play(); break;
+        case 2:
+            get<engine::AudioPlayer>("Music").play();
+            break;
         case 3: {
             auto& human = node("Human");
             auto tw = tween();
@@ -304,7 +317,8 @@ void Tutorial::_text_selection(int n) {
                 node("Human2").visible = true;
                 _later(1.0, [this, node] {
                     auto& h2 = node("Human2");
-                    tree()->create_tween(*this)->tween_property(h2, "position:x", h2.position.x + 400, TWEEN_TIME * 2);
+                    tree()->create_tween(*this)->tween_property(h2, "position:x", h2.position.x + 400,
+                                                                TWEEN_TIME * 2);
                 });
             });
             break;
@@ -345,13 +359,27 @@ void Tutorial::_text_selection(int n) {
             tween()->tween_property(figure, "position", film::WINDOW_PLACE, TWEEN_TIME * 2);
             break;
         }
-        case 11: station("Window", "Folders"); break;
-        case 12: station("Folders", "Micro"); break;
-        case 13: station("Micro", "Hatch"); break;
-        case 14: station("Hatch", "Buttons"); break;
-        case 15: station("Buttons", "Emergency"); break;
-        case 16: station("Emergency", "Phone"); break;
-        case 17: node("Phone").visible = false; break;
+        case 11:
+            station("Window", "Folders");
+            break;
+        case 12:
+            station("Folders", "Micro");
+            break;
+        case 13:
+            station("Micro", "Hatch");
+            break;
+        case 14:
+            station("Hatch", "Buttons");
+            break;
+        case 15:
+            station("Buttons", "Emergency");
+            break;
+        case 16:
+            station("Emergency", "Phone");
+            break;
+        case 17:
+            node("Phone").visible = false;
+            break;
         case 18:
             node("Office").visible = false;
             node("Human_window").visible = false;
@@ -363,7 +391,9 @@ void Tutorial::_text_selection(int n) {
             text_panel_->visible = false;
             _caption(get<engine::Node2D>("Be_like_Henry"));
             break;
-        case 21: _caption(get<engine::Node2D>("But_Better")); break;
+        case 21:
+            _caption(get<engine::Node2D>("But_Better"));
+            break;
         case 22:
             _play_sfx(SFX_INTERFERENCE);
             for (const char* h : {"Logos/Henry", "Be_like_Henry", "But_Better", "White_Background"})

@@ -13,7 +13,8 @@ const Texts BODY_TEXT{
     "This game contains flashing lights.\n"
     "All characters and entities in it are fictitious; any resemblance to reality is pure coincidence.",
     "Este juego contiene luces intermitentes.\n"
-    "Todos sus personajes y entidades son ficticios; cualquier parecido con la realidad es pura coincidencia.",
+    "Todos sus personajes y entidades son ficticios; cualquier parecido con la realidad es pura "
+    "coincidencia.",
     "本游戏包含闪烁的灯光。\n"
     "游戏中的所有角色与实体均属虚构，如与现实相似，纯属巧合。",
 };
@@ -28,7 +29,8 @@ void Warning::build_scene() {
     auto& rule = art::add_screen_picture(*this, "Rule", art::screen_pictures::WARNING_RULE, {500, 404});
     rule.modulate.a = 0;
 
-    warning_ = &add_label(*this, "Warning", {360, 250}, {1200, 150}, 120, look::DANGER_RED, engine::HAlign::Center);
+    warning_ =
+        &add_label(*this, "Warning", {360, 250}, {1200, 150}, 120, look::DANGER_RED, engine::HAlign::Center);
     warning_->style.outline_color = look::OUTLINE;
     warning_->style.outline_size = 8;
     warning_->style.wrap = false;

@@ -1,5 +1,4 @@
 #include "game/register_scenes.hpp"
-
 #include "game/screens/Language.hpp"
 #include "game/screens/Menu.hpp"
 #include "game/screens/Trophie.hpp"

@@ -16,7 +16,8 @@ constexpr int AD_LAYER = 100;  // above every scene and its overlays
 AdController::AdController() : engine::Node("AdC") {
     // The countdown panel: a dim box low on the screen, like a notice taped to the glass.
     layer_ = &add<engine::CanvasLayer>("AdLayer", AD_LAYER);
-    auto& panel = layer_->add<engine::ColorRect>("Panel", engine::Vec2{520, 90}, engine::Color{0.05, 0.05, 0.06, 0.85});
+    auto& panel =
+        layer_->add<engine::ColorRect>("Panel", engine::Vec2{520, 90}, engine::Color{0.05, 0.05, 0.06, 0.85});
     panel.position = {700, 940};
     auto& label = panel.add<engine::Label>("AdLoadingLabel", "");
     label.size = {520, 90};
@@ -101,7 +102,8 @@ void AdController::show_intertitial() {
                 c.onFinished = nullptr;
                 f();
             }
-        }), /*process_always=*/true);
+        }),
+                      /*process_always=*/true);
     }
 }
 
@@ -120,11 +122,13 @@ void AdController::show_RewardIntertitial(std::function<void()> returnFunc, std:
                     r.reward_ = nullptr;
                     f();
                 }
-            }), c.full_screen_callbacks());
+            }),
+                                      c.full_screen_callbacks());
         } else {
             c.close_once();
         }
-    }), /*process_always=*/true);
+    }),
+                  /*process_always=*/true);
     onLoadIntertitialReward();
 }
 

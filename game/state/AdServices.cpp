@@ -33,7 +33,8 @@ public:
         }
     }
     void show(const std::shared_ptr<Ad>&) override {}
-    void show_rewarded(const std::shared_ptr<Ad>&, std::function<void()> on_reward, FullScreenCallbacks callbacks) override {
+    void show_rewarded(const std::shared_ptr<Ad>&, std::function<void()> on_reward,
+                       FullScreenCallbacks callbacks) override {
         if (on_reward) on_reward();
         if (callbacks.on_ad_dismissed_full_screen_content) callbacks.on_ad_dismissed_full_screen_content();
     }

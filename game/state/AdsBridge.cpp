@@ -39,7 +39,8 @@ void Global::Show_IntertitialReward(std::function<void()> callback) {
         },
         [this] { free_ad_controller(); });
     // Frees whatever controller is held then, also one made by a later request.
-    tree()->after(*this, REWARD_EXPIRY, [this] { free_ad_controller(); }, /*process_always=*/true);
+    tree()->after(
+        *this, REWARD_EXPIRY, [this] { free_ad_controller(); }, /*process_always=*/true);
 }
 
 void Global::RequestReview() {

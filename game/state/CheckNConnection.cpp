@@ -14,13 +14,16 @@ CheckNConnection::CheckNConnection() : engine::Node("CheckNConnection") {
     http->options.timeout_seconds = TIME_LIMIT;
     http->options.body_limit = BODY_LIMIT;
     check_timer->timeout.connect(*this, [this] { _check_connection(); });
-    http->request_completed.connect(*this, [this](engine::HttpResult r, long code) { on_request_result(r, code); });
+    http->request_completed.connect(*this,
+                                    [this](engine::HttpResult r, long code) { on_request_result(r, code); });
 }
 
 void CheckNConnection::ready() {
     if (!poll_url.empty()) return;
-    if (auto* g = tree()->autoload<Global>("Global")) poll_url = g->service_settings.poll_url;
-    else poll_url = ServiceSettings::from_environment().poll_url;
+    if (auto* g = tree()->autoload<Global>("Global"))
+        poll_url = g->service_settings.poll_url;
+    else
+        poll_url = ServiceSettings::from_environment().poll_url;
 }
 
 void CheckNConnection::_check_connection() {
@@ -31,20 +34,32 @@ void CheckNConnection::_check_connection() {
 std::string failure_message(engine::HttpResult result) {
     using R = engine::HttpResult;
     switch (result) {
-        case R::ChunkedBodySizeMismatch: return "RESULT_CHUNKED_BODY_SIZE_MISMATCH";
-        case R::CantConnect: return "RESULT_CANT_CONNECT";
-        case R::CantResolve: return "RESULT_CANT_RESOLVE";
-        case R::ConnectionError: return "RESULT_CONNECTION_ERROR";
-        case R::NoResponse: return "RESULT_NO_RESPONSE";
-        case R::BodySizeLimitExceeded: return "RESULT_BODY_SIZE_LIMIT_EXCEEDED";
-        case R::RequestFailed: return "RESULT_REQUEST_FAILED";
-        case R::DownloadFileCantOpen: return "RESULT_DOWNLOAD_FILE_CANT_OPEN";
-        case R::DownloadFileWriteError: return "RESULT_DOWNLOAD_FILE_WRITE_ERROR";
-        case R::RedirectLimitReached: return "RESULT_REDIRECT_LIMIT_REACHED";
+        case R::ChunkedBodySizeMismatch:
+            return "RESULT_CHUNKED_BODY_SIZE_MISMATCH";
+        case R::CantConnect:
+            return "RESULT_CANT_CONNECT";
+        case R::CantResolve:
+            return "RESULT_CANT_RESOLVE";
+        case R::ConnectionError:
+            return "RESULT_CONNECTION_ERROR";
+        case R::NoResponse:
+            return "RESULT_NO_RESPONSE";
+        case R::BodySizeLimitExceeded:
+            return "RESULT_BODY_SIZE_LIMIT_EXCEEDED";
+        case R::RequestFailed:
+            return "RESULT_REQUEST_FAILED";
+        case R::DownloadFileCantOpen:
+            return "RESULT_DOWNLOAD_FILE_CANT_OPEN";
+        case R::DownloadFileWriteError:
+            return "RESULT_DOWNLOAD_FILE_WRITE_ERROR";
+        case R::RedirectLimitReached:
+            return "RESULT_REDIRECT_LIMIT_REACHED";
         // A request that ran out of time found no network too; without it a hung network would
         // never raise the warning.
-        case R::Timeout: return "RESULT_TIMEOUT";
-        default: return {};
+        case R::Timeout:
+            return "RESULT_TIMEOUT";
+        default:
+            return {};
     }
 }
 

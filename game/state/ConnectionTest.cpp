@@ -13,9 +13,11 @@ namespace game {
 ConnectionTest::ConnectionTest() : engine::Node("ConnectionTest") {
     warning = &add<engine::CanvasLayer>("Warning", WARNING_LAYER);
     warning->visible = false;
-    auto& strip = warning->add<engine::ColorRect>("Strip", engine::Vec2{620, 64}, engine::Color{0.04, 0.03, 0.03, 0.88});
+    auto& strip = warning->add<engine::ColorRect>("Strip", engine::Vec2{620, 64},
+                                                  engine::Color{0.04, 0.03, 0.03, 0.88});
     strip.position = {650, 16};
-    auto& lamp = strip.add<engine::ColorRect>("Lamp", engine::Vec2{20, 20}, engine::Color{0.62, 0.1, 0.08, 1.0});
+    auto& lamp =
+        strip.add<engine::ColorRect>("Lamp", engine::Vec2{20, 20}, engine::Color{0.62, 0.1, 0.08, 1.0});
     lamp.position = {24, 22};
     auto& text = strip.add<engine::Label>("Text", WARNING_TEXT[0]);
     text.position = {60, 0};
@@ -34,7 +36,8 @@ void ConnectionTest::ready() {
         text_->set_text(WARNING_TEXT[static_cast<size_t>(language)]);
     auto& check = CheckNConnection::of(*this);
     check.connection_success.connect(*this, [this] { _on_success(); });
-    check.error_connection_failed.connect(*this, [this](int code, const std::string& m) { _on_failure(code, m); });
+    check.error_connection_failed.connect(*this,
+                                          [this](int code, const std::string& m) { _on_failure(code, m); });
     check.error_ssl_handshake.connect(*this, [this] { _on_fail_ssl_handshake(); });
 }
 

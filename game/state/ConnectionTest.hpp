@@ -17,8 +17,8 @@ namespace game {
 class ConnectionTest final : public engine::Node {
 public:
     static constexpr int WARNING_LAYER = 90;  // above the scene and its panels, below an ad
-    static constexpr std::array<const char*, 3> WARNING_TEXT = {
-        "No network connection", "Sin conexión a la red", "没有网络连接"};
+    static constexpr std::array<const char*, 3> WARNING_TEXT = {"No network connection",
+                                                                "Sin conexión a la red", "没有网络连接"};
 
     ConnectionTest();
     void ready() override;

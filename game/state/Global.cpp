@@ -65,8 +65,6 @@ void Global::register_review_service(const std::string& name, std::unique_ptr<Re
     review_services_[name] = std::move(service);
 }
 
-std::string Global::os_name() const {
-    return tree() ? tree()->platform().os_name() : std::string();
-}
+std::string Global::os_name() const { return tree() ? tree()->platform().os_name() : std::string(); }
 
 }  // namespace game

@@ -36,21 +36,19 @@ public:
     ~Global() override;
 
     // The Global of the tree that `any` belongs to. Throws engine::NodeError when there is none.
-    static Global& of(const engine::Node& any) {
-        return any.tree()->root().get<Global>("Global");
-    }
+    static Global& of(const engine::Node& any) { return any.tree()->root().get<Global>("Global"); }
 
     // ---------------------------------------------------------------- settings (save_settings)
-    int language = 0;              // 0 English, 1 Spanish, 2 Simplified Chinese
-    double sound_level = -2;       // dB
-    double music_level = -12;      // dB
-    int window_size = 3;           // 0 960x540, 1 1280x720, 2 1920x1080, 3 full screen
+    int language = 0;                     // 0 English, 1 Spanish, 2 Simplified Chinese
+    double sound_level = -2;              // dB
+    double music_level = -12;             // dB
+    int window_size = 3;                  // 0 960x540, 1 1280x720, 2 1920x1080, 3 full screen
     bool accessibility_option = false;    // captions for important sounds
     bool accessibility_option_2 = false;  // texts for important colours
     bool fixed_camera = true;
     bool small_textbox = false;
-    bool tripo = false;            // trypophobia option
-    bool epilepsy = false;         // flashing lights off
+    bool tripo = false;     // trypophobia option
+    bool epilepsy = false;  // flashing lights off
 
     // ---------------------------------------------------------------- navigation (never saved)
     int scene = 0;                 // what the loading screen opens next (0..9)
@@ -61,8 +59,8 @@ public:
     bool tutorial_phone = true;
     bool morvasco = false;
     bool badge = false;
-    bool secret = false;           // data_record_02.save
-    bool evil_badge = false;       // data_record_02.save
+    bool secret = false;      // data_record_02.save
+    bool evil_badge = false;  // data_record_02.save
     int doppel_captured_record = 0;
     int doppel_entered_record = 0;
     int chars_killed_record = 0;
@@ -78,8 +76,9 @@ public:
 
     // ---------------------------------------------------------------- achievements (save_achievements)
     static inline const std::vector<std::string> ACHIEVEMENT_KEYS = {
-        "S_RANK", "KILL_NEIGHBOR", "BE_KILLED", "100_DOPPELS", "ALIVE", "NO_FOLDER", "CHESTER_QUIZ", "MORVASCO",
-        "40_DAYS", "F_RANK", "100_DAYS", "CATCH_DOPPEL", "42", "PEACH", "ALL"};
+        "S_RANK",    "KILL_NEIGHBOR", "BE_KILLED", "100_DOPPELS", "ALIVE",
+        "NO_FOLDER", "CHESTER_QUIZ",  "MORVASCO",  "40_DAYS",     "F_RANK",
+        "100_DAYS",  "CATCH_DOPPEL",  "42",        "PEACH",       "ALL"};
     static inline const std::vector<std::string> ACHIEVEMENT_2_KEYS = {
         "EVIL_CHESTER", "SECRET", "HAUNTED", "NIGHTMARE", "ENTITY", "42", "PEACH", "NURSE"};
     FlagDict achievements{ACHIEVEMENT_KEYS};
@@ -117,20 +116,23 @@ public:
     // ---------------------------------------------------------------- residents (constant)
     // The twenty day resident keys; the offices index records, photos and folder pages by slot.
     static inline const std::vector<std::string> CHAR_LIST = {
-        "Roman_Dadurudu", "Voze_Dadurudu", "Margarette_Bubbles", "Alf_Cappuccin", "Elenois_Sverchzt",
-        "Selenne_Sverchzt", "Izaack_Gauss", "Rafttelyn_Cappuccin", "Arnold_Schmicht", "Gloria_Schmicht",
-        "Robertosky_Peachman", "Albertosky_Peachman", "Mia_Stone", "Dr_W_Afton", "Angus_Ciprianni",
-        "Francis_Mosses", "Anastacha_Mikaelys", "Nacha_Mikaelys", "Steven_Rudboys", "Mclooy_Rudboys"};
+        "Roman_Dadurudu",     "Voze_Dadurudu",    "Margarette_Bubbles",  "Alf_Cappuccin",
+        "Elenois_Sverchzt",   "Selenne_Sverchzt", "Izaack_Gauss",        "Rafttelyn_Cappuccin",
+        "Arnold_Schmicht",    "Gloria_Schmicht",  "Robertosky_Peachman", "Albertosky_Peachman",
+        "Mia_Stone",          "Dr_W_Afton",       "Angus_Ciprianni",     "Francis_Mosses",
+        "Anastacha_Mikaelys", "Nacha_Mikaelys",   "Steven_Rudboys",      "Mclooy_Rudboys"};
     // Slot 0 the clown, slot 1 Chester.
     static inline const std::vector<std::string> SPECIAL_LIST = {"Clown", "Chester"};
     // The residents who may come although not on today's list (all but Voze, Rafttelyn, Anastacha).
     static inline const std::vector<std::string> CHAR_NOT_TODAY_DEFAULT = {
-        "Roman_Dadurudu", "Alf_Cappuccin", "Elenois_Sverchzt", "Selenne_Sverchzt", "Arnold_Schmicht",
-        "Gloria_Schmicht", "Robertosky_Peachman", "Albertosky_Peachman", "Mia_Stone", "Dr_W_Afton",
-        "Nacha_Mikaelys", "Steven_Rudboys", "Mclooy_Rudboys", "Izaack_Gauss", "Angus_Ciprianni",
-        "Margarette_Bubbles", "Francis_Mosses"};
+        "Roman_Dadurudu",  "Alf_Cappuccin",   "Elenois_Sverchzt",    "Selenne_Sverchzt",
+        "Arnold_Schmicht", "Gloria_Schmicht", "Robertosky_Peachman", "Albertosky_Peachman",
+        "Mia_Stone",       "Dr_W_Afton",      "Nacha_Mikaelys",      "Steven_Rudboys",
+        "Mclooy_Rudboys",  "Izaack_Gauss",    "Angus_Ciprianni",     "Margarette_Bubbles",
+        "Francis_Mosses"};
     // The numbers the dial accepts: the D.D.D. agency, then the twelve apartments.
-    std::vector<int> phone_numbers = {3312, 1152, 6431, 4258, 6996, 7332, 5123, 2668, 1425, 5513, 4122, 1346, 4242};
+    std::vector<int> phone_numbers = {3312, 1152, 6431, 4258, 6996, 7332, 5123,
+                                      2668, 1425, 5513, 4122, 1346, 4242};
 
     // Day residents (slot order of CHAR_LIST).
     static const ResidentRecord ROMAN_STINLSKY_DATA, VOZE_STINLSKY_DATA, MARGARETTE_BUBBLES_DATA,
@@ -139,9 +141,9 @@ public:
         ALBERTOSKY_PEACHMAN_DATA, MIA_STONE_DATA, DR_W_AFTON_DATA, ANGUS_CIPRIANNI_DATA, FRANCIS_MOSSES_DATA,
         ANASTACHA_MIKAELYS_DATA, NACHA_MIKAELYS_DATA, STEVEN_RUDBOYS_DATA, MCLOOY_RUDBOYS_DATA;
     // Nightmare residents (each takes the slot of a day resident in the nightmare office).
-    static const ResidentRecord XEZBET_DATA, DRUGIA_DATA, BARBATOS_DATA, EXAEL_DATA, ABDUCIUS_DATA, LILITH_DATA,
-        ANAZARETH_DATA, YOG_DATA, QUACHIL_DATA, CHAUGNAR_DATA, NYOGTHA_DATA, ZOTH_DATA, SHUB_DATA, YAN_DATA,
-        ORCUS_DATA, ISHTAR_DATA, TEUTATES_DATA, PUCH_DATA, DAGDA_DATA, IZANAMI_DATA;
+    static const ResidentRecord XEZBET_DATA, DRUGIA_DATA, BARBATOS_DATA, EXAEL_DATA, ABDUCIUS_DATA,
+        LILITH_DATA, ANAZARETH_DATA, YOG_DATA, QUACHIL_DATA, CHAUGNAR_DATA, NYOGTHA_DATA, ZOTH_DATA,
+        SHUB_DATA, YAN_DATA, ORCUS_DATA, ISHTAR_DATA, TEUTATES_DATA, PUCH_DATA, DAGDA_DATA, IZANAMI_DATA;
 
     // The slot of a day resident key in CHAR_LIST, compared exactly as written; -1 when none.
     static int char_slot(std::string_view key);

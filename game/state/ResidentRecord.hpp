@@ -11,11 +11,11 @@ namespace game {
 struct ResidentRecord {
     std::string NAME;
     std::string LAST_NAME;
-    std::string ID_NUMBER;       // twelve digits
-    std::string ID_EXPIRATION;   // "MM/YYYY"
+    std::string ID_NUMBER;                 // twelve digits
+    std::string ID_EXPIRATION;             // "MM/YYYY"
     std::string APARTMENT_NUMBER_ENGLISH;  // "F01-01"
     std::string APARTMENT_NUMBER_SPANISH;  // "P01-01"
-    std::string PHONE_NUMBER;    // four digits, the apartment's
+    std::string PHONE_NUMBER;              // four digits, the apartment's
     std::string OCCUPATION_ENGLISH;
     std::string OCCUPATION_SPANISH;
     std::string OCCUPATION_CHINESE;
@@ -32,9 +32,18 @@ struct ResidentRecord {
     const std::string& apartment(int language) const;
 };
 
-inline constexpr std::array<std::string_view, 13> RECORD_KEYS = {
-    "NAME", "LAST_NAME", "ID_NUMBER", "ID_EXPIRATION", "APARTMENT_NUMBER_ENGLISH", "APARTMENT_NUMBER_SPANISH",
-    "PHONE_NUMBER", "OCCUPATION_ENGLISH", "OCCUPATION_SPANISH", "OCCUPATION_CHINESE", "APPEARANCE_ENGLISH",
-    "APPEARANCE_SPANISH", "APPEARANCE_CHINESE"};
+inline constexpr std::array<std::string_view, 13> RECORD_KEYS = {"NAME",
+                                                                 "LAST_NAME",
+                                                                 "ID_NUMBER",
+                                                                 "ID_EXPIRATION",
+                                                                 "APARTMENT_NUMBER_ENGLISH",
+                                                                 "APARTMENT_NUMBER_SPANISH",
+                                                                 "PHONE_NUMBER",
+                                                                 "OCCUPATION_ENGLISH",
+                                                                 "OCCUPATION_SPANISH",
+                                                                 "OCCUPATION_CHINESE",
+                                                                 "APPEARANCE_ENGLISH",
+                                                                 "APPEARANCE_SPANISH",
+                                                                 "APPEARANCE_CHINESE"};
 
 }  // namespace game

@@ -18,7 +18,8 @@ class SaveReader {
 public:
     explicit SaveReader(const char* file) : file_(file), data_(engine::read_typed_file(save_path(file))) {}
     ~SaveReader() {
-        if (data_.found && !problem_.empty()) engine::log_error(std::string(file_) + ": " + problem_ + "; using defaults");
+        if (data_.found && !problem_.empty())
+            engine::log_error(std::string(file_) + ": " + problem_ + "; using defaults");
     }
     SaveReader(const SaveReader&) = delete;
     SaveReader& operator=(const SaveReader&) = delete;
@@ -36,9 +37,12 @@ public:
     double number(double fallback, double min, double max) {
         const size_t i = next_++;
         double value = 0;
-        if (const double* d = engine::as_real(data_, i)) value = *d;
-        else if (const int64_t* n = engine::as_int(data_, i)) value = static_cast<double>(*n);
-        else return note(i, fallback);
+        if (const double* d = engine::as_real(data_, i))
+            value = *d;
+        else if (const int64_t* n = engine::as_int(data_, i))
+            value = static_cast<double>(*n);
+        else
+            return note(i, fallback);
         if (!std::isfinite(value) || value < min || value > max) return note_range(i, fallback);
         return value;
     }
@@ -91,8 +95,8 @@ void read_flags(const char* file, FlagDict& dict, const std::vector<std::string>
 }  // namespace
 
 void Global::save_settings() {
-    write(SETTINGS_FILE, {static_cast<int64_t>(language), sound_level, music_level, static_cast<int64_t>(window_size),
-                          accessibility_option, accessibility_option_2});
+    write(SETTINGS_FILE, {static_cast<int64_t>(language), sound_level, music_level,
+                          static_cast<int64_t>(window_size), accessibility_option, accessibility_option_2});
     write(SETTINGS_02_FILE, {fixed_camera, small_textbox});
     write(SETTINGS_03_FILE, {tripo});
     write(SETTINGS_04_FILE, {epilepsy});
@@ -133,8 +137,8 @@ void Global::save_record() {
     auto n = [](int v) { return engine::TypedValue(static_cast<int64_t>(v)); };
     write(RECORD_FILE, {tutorial_phone, morvasco, badge, n(doppel_captured_record), n(doppel_entered_record),
                         n(chars_killed_record), n(days_killed_record), n(days_successfully_complete_record),
-                        n(S_rank_record), n(A_rank_record), n(B_rank_record), n(C_rank_record), n(D_rank_record),
-                        n(E_rank_record), n(F_rank_record)});
+                        n(S_rank_record), n(A_rank_record), n(B_rank_record), n(C_rank_record),
+                        n(D_rank_record), n(E_rank_record), n(F_rank_record)});
     write(RECORD_02_FILE, {secret, evil_badge});
 }
 
@@ -144,9 +148,10 @@ void Global::load_record() {
         tutorial_phone = in.boolean(true);
         morvasco = in.boolean(false);
         badge = in.boolean(false);
-        for (int* count : {&doppel_captured_record, &doppel_entered_record, &chars_killed_record, &days_killed_record,
-                           &days_successfully_complete_record, &S_rank_record, &A_rank_record, &B_rank_record,
-                           &C_rank_record, &D_rank_record, &E_rank_record, &F_rank_record})
+        for (int* count :
+             {&doppel_captured_record, &doppel_entered_record, &chars_killed_record, &days_killed_record,
+              &days_successfully_complete_record, &S_rank_record, &A_rank_record, &B_rank_record,
+              &C_rank_record, &D_rank_record, &E_rank_record, &F_rank_record})
             *count = in.integer(0, 0, MAX_COUNT);
     }
     SaveReader in(RECORD_02_FILE);

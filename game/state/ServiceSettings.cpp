@@ -18,8 +18,10 @@ std::string env_or(const char* name, const std::string& fallback) {
 ServiceSettings ServiceSettings::from_environment() {
     ServiceSettings s;
     const std::string poll = env_or("DOORWATCH_POLL_URL", s.poll_url);
-    if (engine::is_safe_web_url(poll)) s.poll_url = poll;
-    else engine::log_error("DOORWATCH_POLL_URL is not an http(s) address; polling " + s.poll_url);
+    if (engine::is_safe_web_url(poll))
+        s.poll_url = poll;
+    else
+        engine::log_error("DOORWATCH_POLL_URL is not an http(s) address; polling " + s.poll_url);
     s.ads_backend = env_or("DOORWATCH_ADS", s.ads_backend);
     s.interstitial_unit = env_or("DOORWATCH_AD_UNIT_INTERSTITIAL", s.interstitial_unit);
     s.rewarded_unit = env_or("DOORWATCH_AD_UNIT_REWARDED", s.rewarded_unit);

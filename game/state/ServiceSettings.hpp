@@ -12,10 +12,10 @@ struct ServiceSettings {
     static constexpr const char* DEFAULT_POLL_URL = "https://www.wikipedia.org/";
     static constexpr const char* DEFAULT_REVIEW_SERVICE = "DoorwatchReview";
 
-    std::string poll_url = DEFAULT_POLL_URL;  // DOORWATCH_POLL_URL (http or https only)
-    std::string ads_backend = "local";        // DOORWATCH_ADS: "local" or "none"
-    std::string interstitial_unit;            // DOORWATCH_AD_UNIT_INTERSTITIAL
-    std::string rewarded_unit;                // DOORWATCH_AD_UNIT_REWARDED
+    std::string poll_url = DEFAULT_POLL_URL;                   // DOORWATCH_POLL_URL (http or https only)
+    std::string ads_backend = "local";                         // DOORWATCH_ADS: "local" or "none"
+    std::string interstitial_unit;                             // DOORWATCH_AD_UNIT_INTERSTITIAL
+    std::string rewarded_unit;                                 // DOORWATCH_AD_UNIT_REWARDED
     std::string review_service_name = DEFAULT_REVIEW_SERVICE;  // DOORWATCH_REVIEW_SERVICE
 
     // Reads the variables above; an unsafe poll address is refused (one log line) for the default.

@@ -16,9 +16,12 @@ engine::Vec2 centred_window_position(engine::Vec2 screen, engine::Vec2 window) {
 
 engine::Vec2 window_size_of(int window_size) {
     switch (window_size) {
-        case 0: return Global::SIZE_960X540;
-        case 1: return Global::SIZE_1280X720;
-        default: return Global::SIZE_1920X1080;
+        case 0:
+            return Global::SIZE_960X540;
+        case 1:
+            return Global::SIZE_1280X720;
+        default:
+            return Global::SIZE_1920X1080;
     }
 }
 

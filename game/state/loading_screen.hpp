@@ -19,11 +19,18 @@ namespace game {
 class LoadingScreen final : public engine::Node2D {
 public:
     // The scenes by number; any other number opens nothing.
-    static constexpr std::array<const char*, 10> SCENES = {
-        "Scenes/Language", "Scenes/Warning", "Scenes/Menu", "Scenes/Tutorial", "Scenes/Office",
-        "Scenes/Game_Over", "Scenes/Record", "Scenes/Office_Nightmare", "Scenes/Game_Over_Nightmare",
-        "Scenes/Tutorial_Nightmare"};
-    static constexpr std::array<const char*, 3> LOADING_TEXT = {"   Loading ...", "Cargando ...", "加载中 ..."};
+    static constexpr std::array<const char*, 10> SCENES = {"Scenes/Language",
+                                                           "Scenes/Warning",
+                                                           "Scenes/Menu",
+                                                           "Scenes/Tutorial",
+                                                           "Scenes/Office",
+                                                           "Scenes/Game_Over",
+                                                           "Scenes/Record",
+                                                           "Scenes/Office_Nightmare",
+                                                           "Scenes/Game_Over_Nightmare",
+                                                           "Scenes/Tutorial_Nightmare"};
+    static constexpr std::array<const char*, 3> LOADING_TEXT = {"   Loading ...", "Cargando ...",
+                                                                "加载中 ..."};
     static constexpr double SAFETY_TIME = 0.5;  // long enough to see the screen, short enough not to wait
 
     LoadingScreen();

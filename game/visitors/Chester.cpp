@@ -67,7 +67,8 @@ Chester::Chester() : Visitor("Chester") {
         if (mouth_ && mouth_->animation() != want) mouth_->play(want);
     });
     for (int i = 1; i <= 8; ++i) {
-        const std::string sound = i <= 4 ? sound_names::voice(SPEAKER, i) : sound_names::monster_voice(SPEAKER, i - 4);
+        const std::string sound =
+            i <= 4 ? sound_names::voice(SPEAKER, i) : sound_names::monster_voice(SPEAKER, i - 4);
         auto& voice = add<engine::AudioPlayer>("Voice_0" + std::to_string(i), sound);
         voice.finished.connect(*this, [this] { play_random_sfx(); });
         voices_.push_back(&voice);
@@ -191,8 +192,10 @@ void Chester::set_sfx_volume() {
 }
 
 void Chester::_play_sfx(int n) {
-    if (n >= 0 && n <= 3) voices_[static_cast<size_t>(n + (is_evil ? 4 : 0))]->play();
-    else if (n == 4) footsteps_->play();
+    if (n >= 0 && n <= 3)
+        voices_[static_cast<size_t>(n + (is_evil ? 4 : 0))]->play();
+    else if (n == 4)
+        footsteps_->play();
 }
 
 void Chester::nightmare_mode() {

@@ -9,7 +9,6 @@
 
 namespace game {
 
-
 DDD_Agent::DDD_Agent() : Visitor("DDD_Agent") {
     name_char = DDD_AGENT_NAME;
     current_text = {""};
@@ -19,11 +18,13 @@ DDD_Agent::DDD_Agent() : Visitor("DDD_Agent") {
     // Slow breathing at the window, a bob while walking; the mouth moves while "TALK" plays.
     animation_ = &add_idle_and_walk(*this, {3.0, 3, 3}, {0.4, -8, -8});
     talk_ = &add_talk(*this, [this] {
-        if (mouth_ && mouth_->animation() != figure().mouth_animations.talk) mouth_->play(figure().mouth_animations.talk);
+        if (mouth_ && mouth_->animation() != figure().mouth_animations.talk)
+            mouth_->play(figure().mouth_animations.talk);
     });
 
     for (int i = 1; i <= 4; ++i) {
-        auto& voice = add<engine::AudioPlayer>("Voice_0" + std::to_string(i), sound_names::voice(DDD_AGENT_SPEAKER, i));
+        auto& voice =
+            add<engine::AudioPlayer>("Voice_0" + std::to_string(i), sound_names::voice(DDD_AGENT_SPEAKER, i));
         voice.finished.connect(*this, [this] { play_random_sfx(); });
         voices_.push_back(&voice);
     }
@@ -40,13 +41,17 @@ void DDD_Agent::ready() {
 void DDD_Agent::change_current_text(int code) {
     const int language = Global::of(*this).language;
     if (language < 0 || language > 2) return;
-    if (code == 0) current_text = agent_cleaning_lines(language);
-    else if (code == 1) current_text = is_nightmare ? agent_night_briefing_lines(language) : agent_briefing_lines(language);
+    if (code == 0)
+        current_text = agent_cleaning_lines(language);
+    else if (code == 1)
+        current_text = is_nightmare ? agent_night_briefing_lines(language) : agent_briefing_lines(language);
 }
 
 void DDD_Agent::_play_sfx(int n) {
-    if (n >= 0 && n < 4) voices_[static_cast<size_t>(n)]->play();
-    else if (n == 4) footsteps_->play();
+    if (n >= 0 && n < 4)
+        voices_[static_cast<size_t>(n)]->play();
+    else if (n == 4)
+        footsteps_->play();
 }
 
 void DDD_Agent::talk() { talk_->play("TALK"); }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Random.hpp"
-#include "engine/nodes/AnimationPlayer.hpp"
 #include "engine/nodes/AnimatedSprite.hpp"
+#include "engine/nodes/AnimationPlayer.hpp"
 #include "engine/nodes/AudioPlayer.hpp"
 #include "game/art/Figure.hpp"
 #include "game/office/VisitorOps.hpp"

@@ -28,7 +28,8 @@ const std::vector<std::string>& agent_briefing_lines(int language) {
     static const std::array<Lines, 3> text_tutorial{{
         {
             "Welcome, and congratulations on your new job.",
-            "As the introductory film showed you, your job is to check the entry of the building's residents.",
+            "As the introductory film showed you, your job is to check the entry of the building's "
+            "residents.",
             "Every day you will have a list of the individuals who will ask to enter.",
             "Some individuals may ask to enter without being on the list.",
             "In that case, mark on the checklist that they are not on the list and question them.",
@@ -39,12 +40,14 @@ const std::vector<std::string>& agent_briefing_lines(int language) {
         },
         {
             "Bienvenido, y felicidades por su nuevo trabajo.",
-            "Como le mostró el video de introducción, su trabajo es controlar la entrada de los residentes del edificio.",
+            "Como le mostró el video de introducción, su trabajo es controlar la entrada de los residentes "
+            "del edificio.",
             "Cada día tendrá una lista de los individuos que pedirán entrar.",
             "Algunos individuos pueden pedir entrar sin estar en la lista.",
             "En ese caso, marque en la lista de verificación que no están en la lista e interróguelos.",
             "Su identificación y su solicitud de ingreso deben ser correctas y llevar el logo del D.D.D.",
-            "Revise también la fecha de vencimiento de las identificaciones, escrita como mes y año (mm/aaaa).",
+            "Revise también la fecha de vencimiento de las identificaciones, escrita como mes y año "
+            "(mm/aaaa).",
             "Recuerde que estamos en febrero de 1955.",
             "Buena suerte.",
         },

@@ -1,7 +1,6 @@
-#include "game/register_scenes.hpp"
-
 #include <memory>
 
+#include "game/register_scenes.hpp"
 #include "game/visitors/Chester.hpp"
 #include "game/visitors/Clown.hpp"
 #include "game/visitors/DDD_Agent.hpp"

@@ -19,7 +19,7 @@ namespace {
 
 struct Appearance {
     const char* key;
-    std::vector<std::string> parts;  // the parts the features need
+    std::vector<std::string> parts;                       // the parts the features need
     std::function<bool(const FigureDescription&)> looks;  // the features' kind, size or side
 };
 
@@ -27,89 +27,116 @@ struct Appearance {
 const std::vector<Appearance>& appearances() {
     using namespace art;
     static const std::vector<Appearance> rows = {
-        {"Roman_Dadurudu", {"Head/Nose", "Head/Scar", "Head/Eyebrows", "Head/Hat"},
+        {"Roman_Dadurudu",
+         {"Head/Nose", "Head/Scar", "Head/Eyebrows", "Head/Hat"},
          [](const FigureDescription& f) {
-             return f.nose.shape == NoseShape::Big && f.scars.size() == 1 && f.scars[0].place == ScarPlace::Chin &&
-                    f.scars[0].side == Side::Right && f.head == HeadShape::Long && f.eyebrows.count == 1;
+             return f.nose.shape == NoseShape::Big && f.scars.size() == 1 &&
+                    f.scars[0].place == ScarPlace::Chin && f.scars[0].side == Side::Right &&
+                    f.head == HeadShape::Long && f.eyebrows.count == 1;
          }},
-        {"Voze_Dadurudu", {"Head/Mouth", "Head/Mole", "Head/Hair"},
+        {"Voze_Dadurudu",
+         {"Head/Mouth", "Head/Mole", "Head/Hair"},
          [](const FigureDescription& f) {
-             return f.mouth.lips == LipStyle::Full && f.mole.cheek == Side::Left && f.head == HeadShape::Round &&
-                    f.hair == HairStyle::Short;
+             return f.mouth.lips == LipStyle::Full && f.mole.cheek == Side::Left &&
+                    f.head == HeadShape::Round && f.hair == HairStyle::Short;
          }},
-        {"Margarette_Bubbles", {"Head/Hair", "Head/Eyes", "Head/Nose", "Head/Mouth"},
+        {"Margarette_Bubbles",
+         {"Head/Hair", "Head/Eyes", "Head/Nose", "Head/Mouth"},
          [](const FigureDescription& f) {
-             return f.hair == HairStyle::Curly && f.eyes.left.gaze.x > 0.5 && f.eyes.right.gaze == engine::Vec2{} &&
-                    f.nose.shape == NoseShape::Round && f.mouth.shape == MouthShape::BigSmile;
+             return f.hair == HairStyle::Curly && f.eyes.left.gaze.x > 0.5 &&
+                    f.eyes.right.gaze == engine::Vec2{} && f.nose.shape == NoseShape::Round &&
+                    f.mouth.shape == MouthShape::BigSmile;
          }},
-        {"Alf_Cappuccin", {"Head/Nose", "Head/Mustache", "Head/Monocle", "Head/Hat"},
+        {"Alf_Cappuccin",
+         {"Head/Nose", "Head/Mustache", "Head/Monocle", "Head/Hat"},
          [](const FigureDescription& f) {
-             return f.nose.shape == NoseShape::Big && f.mustache == MustacheStyle::Large && f.head == HeadShape::Round;
+             return f.nose.shape == NoseShape::Big && f.mustache == MustacheStyle::Large &&
+                    f.head == HeadShape::Round;
          }},
-        {"Elenois_Sverchzt", {"Head/Mole", "Head/Nose", "Neck"},
+        {"Elenois_Sverchzt",
+         {"Head/Mole", "Head/Nose", "Neck"},
          [](const FigureDescription& f) {
-             return f.mole.cheek == Side::Left && f.nose.shape == NoseShape::Pointed && f.build == Build::Slim && f.long_neck;
+             return f.mole.cheek == Side::Left && f.nose.shape == NoseShape::Pointed &&
+                    f.build == Build::Slim && f.long_neck;
          }},
-        {"Selenne_Sverchzt", {"Head/Mole", "Head/Nose", "Neck"},
+        {"Selenne_Sverchzt",
+         {"Head/Mole", "Head/Nose", "Neck"},
          [](const FigureDescription& f) {
-             return f.mole.cheek == Side::Right && f.nose.shape == NoseShape::Pointed && f.build == Build::Slim && f.long_neck;
+             return f.mole.cheek == Side::Right && f.nose.shape == NoseShape::Pointed &&
+                    f.build == Build::Slim && f.long_neck;
          }},
-        {"Izaack_Gauss", {"Head/Eyebrows", "Head/Mouth", "Head/Nose"},
+        {"Izaack_Gauss",
+         {"Head/Eyebrows", "Head/Mouth", "Head/Nose"},
          [](const FigureDescription& f) {
              return f.eyebrows.shape == BrowShape::Bushy && f.mouth.shape == MouthShape::BigSmile &&
                     f.chin == ChinShape::Prominent && f.nose.size > 1.0;
          }},
-        {"Rafttelyn_Cappuccin", {"Head/Nose", "Head/Hair", "Head/Headband"},
+        {"Rafttelyn_Cappuccin",
+         {"Head/Nose", "Head/Hair", "Head/Headband"},
          [](const FigureDescription& f) {
              return f.head == HeadShape::Long && f.nose.size > 1.0 && f.hair == HairStyle::Straight;
          }},
-        {"Arnold_Schmicht", {"Head/Eyebrows", "Head/Mustache", "Head/Hat", "Head/Hair"},
+        {"Arnold_Schmicht",
+         {"Head/Eyebrows", "Head/Mustache", "Head/Hat", "Head/Hair"},
          [](const FigureDescription& f) {
              return f.eyebrows.shape == BrowShape::Bushy && f.mustache == MustacheStyle::Large &&
                     f.head == HeadShape::Round && f.hair == HairStyle::Short;
          }},
-        {"Gloria_Schmicht", {"Head/Mole", "Head/Hair", "Head/Nose"},
+        {"Gloria_Schmicht",
+         {"Head/Mole", "Head/Hair", "Head/Nose"},
          [](const FigureDescription& f) {
              return f.head == HeadShape::Round && f.mole.cheek == Side::Right && f.hair == HairStyle::Short &&
                     f.nose.shape == NoseShape::Round;
          }},
-        {"Robertosky_Peachman", {"Neck", "Head/Nose", "Head/Goatee"},
-         [](const FigureDescription& f) { return f.long_neck && f.eyebrows.count == 0 && f.nose.shape == NoseShape::Big; }},
-        {"Albertosky_Peachman", {"Head/Mustache", "Head/Nose", "Head/Eyebrows"},
+        {"Robertosky_Peachman",
+         {"Neck", "Head/Nose", "Head/Goatee"},
          [](const FigureDescription& f) {
-             return f.chin == ChinShape::Prominent && f.nose.size > 1.0 && f.eyebrows.shape == BrowShape::Bushy &&
-                    f.head == HeadShape::Long;
+             return f.long_neck && f.eyebrows.count == 0 && f.nose.shape == NoseShape::Big;
          }},
-        {"Mia_Stone", {"Head/Hair", "Head/Nose", "Head/Freckles", "Head/Eyebrows"},
+        {"Albertosky_Peachman",
+         {"Head/Mustache", "Head/Nose", "Head/Eyebrows"},
+         [](const FigureDescription& f) {
+             return f.chin == ChinShape::Prominent && f.nose.size > 1.0 &&
+                    f.eyebrows.shape == BrowShape::Bushy && f.head == HeadShape::Long;
+         }},
+        {"Mia_Stone",
+         {"Head/Hair", "Head/Nose", "Head/Freckles", "Head/Eyebrows"},
          [](const FigureDescription& f) {
              return f.hair == HairStyle::Long && f.nose.shape == NoseShape::Round && f.nose.size < 1.0 &&
                     f.head == HeadShape::Oval && f.eyebrows.shape == BrowShape::Thin;
          }},
-        {"Dr_W_Afton", {"Head/Eyebrows", "Head/Glasses", "Head/Hair", "Head/Nose"},
+        {"Dr_W_Afton",
+         {"Head/Eyebrows", "Head/Glasses", "Head/Hair", "Head/Nose"},
          [](const FigureDescription& f) {
-             return f.eyebrows.thickness > 1.5 && f.hair == HairStyle::Short && f.nose.shape == NoseShape::Round &&
-                    f.head == HeadShape::Square;
+             return f.eyebrows.thickness > 1.5 && f.hair == HairStyle::Short &&
+                    f.nose.shape == NoseShape::Round && f.head == HeadShape::Square;
          }},
-        {"Angus_Ciprianni", {"Neck", "Head/Hat", "Head/Mustache", "Head/Eyes"},
+        {"Angus_Ciprianni",
+         {"Neck", "Head/Hat", "Head/Mustache", "Head/Eyes"},
          [](const FigureDescription& f) { return f.long_neck && f.eyes.shape == EyeShape::Small; }},
-        {"Francis_Mosses", {"Head/Nose", "Head/Eyes", "Head/Hair", "Head/Hat"},
+        {"Francis_Mosses",
+         {"Head/Nose", "Head/Eyes", "Head/Hair", "Head/Hat"},
          [](const FigureDescription& f) {
-             return f.nose.shape == NoseShape::Long && f.chin == ChinShape::Thin && f.eyes.shape == EyeShape::Tired &&
-                    f.hair == HairStyle::Short;
+             return f.nose.shape == NoseShape::Long && f.chin == ChinShape::Thin &&
+                    f.eyes.shape == EyeShape::Tired && f.hair == HairStyle::Short;
          }},
-        {"Anastacha_Mikaelys", {"Head/Eyes", "Head/Hair", "Head/Hair_Back", "Head/Nose"},
+        {"Anastacha_Mikaelys",
+         {"Head/Eyes", "Head/Hair", "Head/Hair_Back", "Head/Nose"},
          [](const FigureDescription& f) {
-             return f.eyes.shape == EyeShape::Tired && f.hair == HairStyle::Ponytails && f.nose.shape == NoseShape::Small &&
-                    f.head == HeadShape::Round;
+             return f.eyes.shape == EyeShape::Tired && f.hair == HairStyle::Ponytails &&
+                    f.nose.shape == NoseShape::Small && f.head == HeadShape::Round;
          }},
-        {"Nacha_Mikaelys", {"Head/Eyes", "Head/Hair", "Head/Freckles"},
+        {"Nacha_Mikaelys",
+         {"Head/Eyes", "Head/Hair", "Head/Freckles"},
          [](const FigureDescription& f) {
              return f.eyes.right.iris.b > f.eyes.right.iris.g && f.eyes.left.iris.g > f.eyes.left.iris.b &&
                     f.hair == HairStyle::Curly && f.head == HeadShape::Round;
          }},
-        {"Steven_Rudboys", {"Head/Nose", "Head/Glasses", "Head/Hair"},
+        {"Steven_Rudboys",
+         {"Head/Nose", "Head/Glasses", "Head/Hair"},
          [](const FigureDescription& f) { return f.nose.shape == NoseShape::Big && f.head_scale < 0.9; }},
-        {"Mclooy_Rudboys", {"Head/Mustache", "Head/Nose", "Head/Goatee", "Head/Cigarette", "Head/Hat"},
+        {"Mclooy_Rudboys",
+         {"Head/Mustache", "Head/Nose", "Head/Goatee", "Head/Cigarette", "Head/Hat"},
          [](const FigureDescription& f) { return f.nose.shape == NoseShape::Big; }},
     };
     return rows;
@@ -149,8 +176,9 @@ TEST(FigureTest, EveryFeatureOfTheFolderIsAVisiblePartWithAPicture) {
 
 TEST(FigureTest, LeftAndRightAreTheResidentsOwn) {
     // A mole on the resident's left cheek sits on the viewer's right of the head's centre.
-    for (const auto& [key, on_viewers_right] : {std::pair{"Voze_Dadurudu", true}, std::pair{"Elenois_Sverchzt", true},
-                                                std::pair{"Selenne_Sverchzt", false}, std::pair{"Gloria_Schmicht", false}}) {
+    for (const auto& [key, on_viewers_right] :
+         {std::pair{"Voze_Dadurudu", true}, std::pair{"Elenois_Sverchzt", true},
+          std::pair{"Selenne_Sverchzt", false}, std::pair{"Gloria_Schmicht", false}}) {
         const auto parts = art::figure_parts(*art::sample_figure(key));
         const art::FigurePart* mole = find_part(parts, "Head/Mole");
         ASSERT_NE(mole, nullptr) << key;
@@ -165,10 +193,12 @@ TEST(FigureTest, LeftAndRightAreTheResidentsOwn) {
     auto count = [&](bool viewers_left, bool blue) {
         int n = 0;
         for (int y = 0; y < img->height; ++y)
-            for (int x = viewers_left ? 0 : img->width / 2; x < (viewers_left ? img->width / 2 : img->width); ++x) {
+            for (int x = viewers_left ? 0 : img->width / 2; x < (viewers_left ? img->width / 2 : img->width);
+                 ++x) {
                 const uint8_t* p = img->at(x, y);
                 if (p[3] < 200) continue;
-                if (blue ? (p[2] > p[1] + 40 && p[2] > p[0] + 60) : (p[1] > p[2] + 40 && p[1] > p[0] + 40)) ++n;
+                if (blue ? (p[2] > p[1] + 40 && p[2] > p[0] + 60) : (p[1] > p[2] + 40 && p[1] > p[0] + 40))
+                    ++n;
             }
         return n;
     };
@@ -201,7 +231,8 @@ TEST(FigureTest, NodesAreBuiltFromTheSameParts) {
     art::apply_figure_state(root, voze, art::FigureState{}.hide("Head/Mole").move("Head/Nose", {5, 0}));
     EXPECT_FALSE(root.get("Head/Mole").visible);
     const auto parts = art::figure_parts(voze);
-    EXPECT_EQ(root.get<engine::Node2D>("Head/Nose").position, find_part(parts, "Head/Nose")->position + engine::Vec2(5, 0));
+    EXPECT_EQ(root.get<engine::Node2D>("Head/Nose").position,
+              find_part(parts, "Head/Nose")->position + engine::Vec2(5, 0));
     art::apply_figure_state(root, voze, {});
     EXPECT_TRUE(root.get("Head/Mole").visible);
 }

@@ -38,7 +38,8 @@ TEST(OfficeArtTest, EveryDialHoleReachesTheFingerStopAtItsDigitsStopAngle) {
     for (int d = 1; d <= 9; ++d) EXPECT_DOUBLE_EQ(L::roulette_hole_angle(d) + STOP_ANGLE[d - 1], stop) << d;
     // Holes never overlap on the dial.
     for (int d = 1; d < 9; ++d) {
-        const double gap = (L::roulette_hole_angle(d) - L::roulette_hole_angle(d + 1)) * M_PI / 180 * L::ROULETTE_HOLE_RADIUS;
+        const double gap = (L::roulette_hole_angle(d) - L::roulette_hole_angle(d + 1)) * M_PI / 180 *
+                           L::ROULETTE_HOLE_RADIUS;
         EXPECT_GT(gap, L::ROULETTE_HOLE_SIZE) << d;
     }
 }

@@ -44,14 +44,16 @@ TEST_F(PhotoTest, HidingAPartChangesAllThreePhotosAndTheDefaultStateNone) {
         EXPECT_FALSE(same_pixels(*genuine, *no_mole));
         // Hiding the group hides everything under it.
         const auto no_head = registry.photo("Elenois", FigureState{}.hide("Head"), kind);
-        const auto no_head_nor_mole = registry.photo("Elenois", FigureState{}.hide("Head").hide("Head/Mole"), kind);
+        const auto no_head_nor_mole =
+            registry.photo("Elenois", FigureState{}.hide("Head").hide("Head/Mole"), kind);
         EXPECT_TRUE(same_pixels(*no_head, *no_head_nor_mole));
     }
 }
 
 TEST_F(PhotoTest, DoppelgangerPairsShowTheirState) {
     const FigureState wrong_cheek = FigureState{}.hide("Head/Mole").show("Head/Mole_Doppel");
-    registry.add_photo_pair("Elenois", wrong_cheek, "Char_Elenois_Small_Photo_Doppel_01", "Char_Elenois_Long_Photo_Doppel_01");
+    registry.add_photo_pair("Elenois", wrong_cheek, "Char_Elenois_Small_Photo_Doppel_01",
+                            "Char_Elenois_Long_Photo_Doppel_01");
     const auto small = registry.picture("Char_Elenois_Small_Photo_Doppel_01");
     const auto long_photo = registry.picture("Char_Elenois_Long_Photo_Doppel_01");
     ASSERT_NE(small, nullptr);
@@ -60,13 +62,16 @@ TEST_F(PhotoTest, DoppelgangerPairsShowTheirState) {
     EXPECT_TRUE(same_pixels(*long_photo, *registry.photo("Elenois", wrong_cheek, PhotoKind::Long)));
     EXPECT_FALSE(same_pixels(*small, *registry.picture("Char_Elenois_Small_Photo")));
     // The mole moved to the other cheek is not the same photo as no mole at all.
-    EXPECT_FALSE(same_pixels(*small, *registry.photo("Elenois", FigureState{}.hide("Head/Mole"), PhotoKind::Small)));
+    EXPECT_FALSE(
+        same_pixels(*small, *registry.photo("Elenois", FigureState{}.hide("Head/Mole"), PhotoKind::Small)));
 }
 
 TEST_F(PhotoTest, AReplacedPictureIsDrawnWhereThePartIs) {
     const auto replaced = registry.photo(
-        "Elenois", FigureState{}.replace("Head/Nose", art::figure_texture("Elenois", "Head/Nose_Doppel")), PhotoKind::Small);
-    const auto swapped = registry.photo("Elenois", FigureState{}.hide("Head/Nose").show("Head/Nose_Doppel"), PhotoKind::Small);
+        "Elenois", FigureState{}.replace("Head/Nose", art::figure_texture("Elenois", "Head/Nose_Doppel")),
+        PhotoKind::Small);
+    const auto swapped =
+        registry.photo("Elenois", FigureState{}.hide("Head/Nose").show("Head/Nose_Doppel"), PhotoKind::Small);
     EXPECT_TRUE(same_pixels(*replaced, *swapped));
     EXPECT_FALSE(same_pixels(*replaced, *registry.picture("Char_Elenois_Small_Photo")));
 }

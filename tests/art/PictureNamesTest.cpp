@@ -16,22 +16,59 @@ namespace {
 
 std::vector<std::string> named_pictures() {
     std::vector<std::string> out;
-    for (std::string_view n :
-         {P::OFFICE_BACK, P::OFFICE_WALL, P::OFFICE_GLASS, P::OFFICE_DESK, P::WINDOW_SHUTTER, P::ROOM_LIGHT, P::BADGE_WALL,
-          P::DOOR_DISABLED, P::DOOR_DISABLED2, P::CASE_OPEN, P::PHONE, P::PHONE_TOP, P::ROULETTE, P::ROULETTE_PLATE,
-          P::ROULETTE_CURSOR, P::PHONE_NUMBERS, P::PHONE_NUMBERS_SPANISH, P::GLOVES, P::ID_CARD, P::ENTRY_REQUEST,
-          P::DDD_LOGO, P::TODAY_LIST, P::TODAY_LIST_SLOT, P::CHECKLIST, P::CHECK_MARK, P::CROSS_MARK, P::PEN_MARK,
-          P::FOLDER_PAGE_A, P::FOLDER_PAGE_B, P::FOLDER_PAGE_C, P::FOLDER_DIVIDER, P::EMPTY_PHOTO, P::MORVASCO,
-          P::ANSWER_BOX, P::BADGE, P::GOLD_PARTICLE, P::TROPHIE, P::LEFT_HAND, P::RIGHT_HAND, P::BLACK, P::CAPTION_PANEL,
-          P::DIALOGUE_BOX})
+    for (std::string_view n : {P::OFFICE_BACK,
+                               P::OFFICE_WALL,
+                               P::OFFICE_GLASS,
+                               P::OFFICE_DESK,
+                               P::WINDOW_SHUTTER,
+                               P::ROOM_LIGHT,
+                               P::BADGE_WALL,
+                               P::DOOR_DISABLED,
+                               P::DOOR_DISABLED2,
+                               P::CASE_OPEN,
+                               P::PHONE,
+                               P::PHONE_TOP,
+                               P::ROULETTE,
+                               P::ROULETTE_PLATE,
+                               P::ROULETTE_CURSOR,
+                               P::PHONE_NUMBERS,
+                               P::PHONE_NUMBERS_SPANISH,
+                               P::GLOVES,
+                               P::ID_CARD,
+                               P::ENTRY_REQUEST,
+                               P::DDD_LOGO,
+                               P::TODAY_LIST,
+                               P::TODAY_LIST_SLOT,
+                               P::CHECKLIST,
+                               P::CHECK_MARK,
+                               P::CROSS_MARK,
+                               P::PEN_MARK,
+                               P::FOLDER_PAGE_A,
+                               P::FOLDER_PAGE_B,
+                               P::FOLDER_PAGE_C,
+                               P::FOLDER_DIVIDER,
+                               P::EMPTY_PHOTO,
+                               P::MORVASCO,
+                               P::ANSWER_BOX,
+                               P::BADGE,
+                               P::GOLD_PARTICLE,
+                               P::TROPHIE,
+                               P::LEFT_HAND,
+                               P::RIGHT_HAND,
+                               P::BLACK,
+                               P::CAPTION_PANEL,
+                               P::DIALOGUE_BOX})
         out.emplace_back(n);
-    for (std::string_view n : {P::LOCK, P::UNLOCK, P::CASE_CLOSE, P::BUTTON_DANGER, P::CALL_BUTTON, P::GO_BACK_BUTTON,
-                               P::CHECK_BOX, P::COMPLETE_BUTTON, P::FOLDER_TAB, P::EXIT_BUTTON, P::MORVASCO_LINK,
-                               P::SUBMIT_BUTTON, P::GOLD_BUTTON, P::SKIP_BUTTON, P::PAUSE_BUTTON})
-        for (std::string_view look : {std::string_view(""), P::HOVER, P::PRESSED, P::DISABLED}) out.push_back(P::look(n, look));
-    for (std::string_view n : {P::FOLDER_1, P::FOLDER_2, P::FOLDER_3, P::FOLDER_1_SPANISH, P::FOLDER_2_SPANISH,
-                               P::FOLDER_3_SPANISH, P::ID_DESK, P::ENTRY_REQUEST_DESK, P::TODAY_LIST_DESK,
-                               P::CHECKLIST_DESK, P::MORVASCO_DESK, P::FOLDER_BUTTON_MINIMIZE, P::FOLDER_BUTTON_OPEN}) {
+    for (std::string_view n :
+         {P::LOCK, P::UNLOCK, P::CASE_CLOSE, P::BUTTON_DANGER, P::CALL_BUTTON, P::GO_BACK_BUTTON,
+          P::CHECK_BOX, P::COMPLETE_BUTTON, P::FOLDER_TAB, P::EXIT_BUTTON, P::MORVASCO_LINK, P::SUBMIT_BUTTON,
+          P::GOLD_BUTTON, P::SKIP_BUTTON, P::PAUSE_BUTTON})
+        for (std::string_view look : {std::string_view(""), P::HOVER, P::PRESSED, P::DISABLED})
+            out.push_back(P::look(n, look));
+    for (std::string_view n :
+         {P::FOLDER_1, P::FOLDER_2, P::FOLDER_3, P::FOLDER_1_SPANISH, P::FOLDER_2_SPANISH,
+          P::FOLDER_3_SPANISH, P::ID_DESK, P::ENTRY_REQUEST_DESK, P::TODAY_LIST_DESK, P::CHECKLIST_DESK,
+          P::MORVASCO_DESK, P::FOLDER_BUTTON_MINIMIZE, P::FOLDER_BUTTON_OPEN}) {
         out.emplace_back(n);
         out.push_back(P::look(n, P::HOVER));
     }
@@ -62,7 +99,8 @@ TEST(PictureNamesTest, EveryNamedPictureIsDrawn) {
     EXPECT_FALSE(library.has("No_Such_Picture"));
     // The offices find a resident's photo by the resident's slot in the list.
     ASSERT_EQ(std::size(P::RESIDENT_FIGURES), art::sample_figures().size());
-    for (size_t i = 0; i < art::sample_figures().size(); ++i) EXPECT_EQ(P::RESIDENT_FIGURES[i], art::sample_figures()[i].name);
+    for (size_t i = 0; i < art::sample_figures().size(); ++i)
+        EXPECT_EQ(P::RESIDENT_FIGURES[i], art::sample_figures()[i].name);
     EXPECT_EQ(art::office_picture("Char_Roman_Small_Photo"), nullptr);
 }
 

@@ -37,11 +37,12 @@ TEST(ScreenArtTest, PicturesAreDrawnAtTheSizeTheirNamesGive) {
         SP::Picture picture;
         std::string name;
     };
-    const Case cases[] = {{SP::MENU_BACK, std::string(SP::MENU_BACK.name)},
-                          {SP::MENU_FOLDER, std::string(SP::MENU_FOLDER.name)},
-                          {SP::INK_BUTTON, game::art::pictures::look(SP::INK_BUTTON.name, game::art::pictures::HOVER)},
-                          {SP::FILM_EYE, game::art::pictures::frame(SP::FILM_EYE.name, SP::FILM_EYE_KINDS)},
-                          {SP::FILM_HIGHLIGHTS[1], std::string(SP::FILM_HIGHLIGHTS[1].name)}};
+    const Case cases[] = {
+        {SP::MENU_BACK, std::string(SP::MENU_BACK.name)},
+        {SP::MENU_FOLDER, std::string(SP::MENU_FOLDER.name)},
+        {SP::INK_BUTTON, game::art::pictures::look(SP::INK_BUTTON.name, game::art::pictures::HOVER)},
+        {SP::FILM_EYE, game::art::pictures::frame(SP::FILM_EYE.name, SP::FILM_EYE_KINDS)},
+        {SP::FILM_HIGHLIGHTS[1], std::string(SP::FILM_HIGHLIGHTS[1].name)}};
     for (const Case& c : cases) {
         const auto img = art::screen_picture(c.name);
         ASSERT_NE(img, nullptr) << c.name;

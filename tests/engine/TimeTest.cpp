@@ -26,7 +26,9 @@ TEST(Tweens, AWalkOfNinetyFramesEndsOnTheNinetiethLikeADelayOfTheSameLength) {
     BareTree t;
     auto& n = t.scene().add<Node2D>("Visitor");
     bool walked = false, delayed = false;
-    t.tree.create_tween(n)->tween_property(n, "position:x", 988.0, 1.5).tween_callback([&] { walked = true; });
+    t.tree.create_tween(n)->tween_property(n, "position:x", 988.0, 1.5).tween_callback([&] {
+        walked = true;
+    });
     t.tree.after(n, 1.5, [&] { delayed = true; });
     for (int i = 0; i < 89; ++i) t.tree.step(1.0 / 60);
     EXPECT_FALSE(walked);
@@ -113,7 +115,8 @@ TEST(Pause, FreezesPausableWorkWhileAlwaysNodesAndMarkedDelaysGoOn) {
     t.tree.create_tween(fading)->tween_property(fading, "modulate:a", 0.0, 1.0);
     int plain = 0, marked = 0;
     t.tree.after(office, 0.5, [&] { ++plain; });
-    t.tree.after(office, 0.5, [&] { ++marked; }, /*process_always=*/true);
+    t.tree.after(
+        office, 0.5, [&] { ++marked; }, /*process_always=*/true);
 
     t.tree.paused = true;
     t.step(2.0);

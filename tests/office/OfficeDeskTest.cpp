@@ -25,7 +25,9 @@ protected:
             if (c.rfind("text ", 0) == 0) out.push_back(c);
         return out;
     }
-    void mark(const char* kind, int row) { button(std::string("Camera/Checklist/") + kind + "0" + std::to_string(row)).press(); }
+    void mark(const char* kind, int row) {
+        button(std::string("Camera/Checklist/") + kind + "0" + std::to_string(row)).press();
+    }
     int z(const std::string& view) { return node<engine::Node2D>(view).z_index; }
 };
 

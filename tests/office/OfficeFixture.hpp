@@ -23,10 +23,14 @@ using Lines = std::vector<std::string>;
 class TestVisitor final : public game::Visitor {
 public:
     enum class Kind { Resident, Agent, Clown };
-    TestVisitor(std::string scene, Kind kind) : game::Visitor("Visitor"), scene(std::move(scene)), kind(kind) {
-        if (kind == Kind::Agent) name_char = "DDD_Angent";
-        else if (kind == Kind::Clown) name_char = "Clown";
-        else name_char = "Albertsky";
+    TestVisitor(std::string scene, Kind kind)
+        : game::Visitor("Visitor"), scene(std::move(scene)), kind(kind) {
+        if (kind == Kind::Agent)
+            name_char = "DDD_Angent";
+        else if (kind == Kind::Clown)
+            name_char = "Clown";
+        else
+            name_char = "Albertsky";
         question_answers_english = {{"today_list_ok", {"On the list?", "Look again.", "Please."}}};
         question_answers_spanish = question_answers_english;
         question_answers_chinese = question_answers_english;
@@ -47,8 +51,10 @@ public:
 
     void ready() override {
         if (kind == Kind::Agent) return;
-        tree()->create_tween(*this)->tween_property(*this, "position", engine::Vec2{988, 280}, 1.5).tween_callback(
-            [this] { arrived = true; });
+        tree()
+            ->create_tween(*this)
+            ->tween_property(*this, "position", engine::Vec2{988, 280}, 1.5)
+            .tween_callback([this] { arrived = true; });
     }
     void process(double) override {
         if (!arrived || walked_in || kind != Kind::Resident) return;
@@ -63,7 +69,8 @@ public:
         } else if (!spoke) {
             spoke = true;
             calls.push_back("spoke");
-            if (!withhold_id) office()->set_id(name_char, "Peachman", "146512986354", "10/1974", "Photo_Small");
+            if (!withhold_id)
+                office()->set_id(name_char, "Peachman", "146512986354", "10/1974", "Photo_Small");
             office()->set_entry_request(name_char, "Peachman", "F01-02", "I live here.", "Photo_Long");
             tree()->after(*this, 0.5, [this] {
                 change_current_text(0);
@@ -113,8 +120,10 @@ public:
         tree()->cancel_delays_of(*this);
         auto& gl = g();
         if (gl.is_3312_active) {
-            if (is_doppelganger) ++gl.doppel_captured_level;
-            else ++gl.chars_killed_level;
+            if (is_doppelganger)
+                ++gl.doppel_captured_level;
+            else
+                ++gl.chars_killed_level;
         } else if (is_doppelganger) {
             ++gl.doppel_entered_level;
         }
@@ -135,23 +144,40 @@ class OfficeFixture : public testing_support::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        static const char* const scenes[] = {
-            "Scenes/Roman_Stinlsky", "Scenes/Voze_Dadurudu", "Scenes/Margarette_Bubbles", "Scenes/Alf",
-            "Scenes/Elenois",        "Scenes/Selenne",       "Scenes/Gauss",              "Scenes/Rafttellyn",
-            "Scenes/Arnold",         "Scenes/Gloria",        "Scenes/Robertosky",         "Scenes/Albertosky",
-            "Scenes/Mia",            "Scenes/Afton",         "Scenes/Ciprianni",          "Scenes/Francis",
-            "Scenes/Anastacha",      "Scenes/Nacha",         "Scenes/Steven",             "Scenes/Mclooy",
-            "Scenes/Chester"};
+        static const char* const scenes[] = {"Scenes/Roman_Stinlsky",
+                                             "Scenes/Voze_Dadurudu",
+                                             "Scenes/Margarette_Bubbles",
+                                             "Scenes/Alf",
+                                             "Scenes/Elenois",
+                                             "Scenes/Selenne",
+                                             "Scenes/Gauss",
+                                             "Scenes/Rafttellyn",
+                                             "Scenes/Arnold",
+                                             "Scenes/Gloria",
+                                             "Scenes/Robertosky",
+                                             "Scenes/Albertosky",
+                                             "Scenes/Mia",
+                                             "Scenes/Afton",
+                                             "Scenes/Ciprianni",
+                                             "Scenes/Francis",
+                                             "Scenes/Anastacha",
+                                             "Scenes/Nacha",
+                                             "Scenes/Steven",
+                                             "Scenes/Mclooy",
+                                             "Scenes/Chester"};
         for (const char* s : scenes)
             registry.add(s, [this, s] { return make(s, TestVisitor::Kind::Resident); });
         registry.add("Scenes/Clown", [this] { return make("Scenes/Clown", TestVisitor::Kind::Clown); });
-        registry.add("Scenes/DDD_Agent", [this] { return make("Scenes/DDD_Agent", TestVisitor::Kind::Agent); });
+        registry.add("Scenes/DDD_Agent",
+                     [this] { return make("Scenes/DDD_Agent", TestVisitor::Kind::Agent); });
     }
 
     std::unique_ptr<engine::Node> make(const std::string& scene, TestVisitor::Kind kind) {
         auto v = std::make_unique<TestVisitor>(scene, kind);
-        if (kind == TestVisitor::Kind::Agent) v->lines = agent_lines;
-        else v->lines = resident_lines;
+        if (kind == TestVisitor::Kind::Agent)
+            v->lines = agent_lines;
+        else
+            v->lines = resident_lines;
         made.push_back(v->weak_as<TestVisitor>());
         return v;
     }
@@ -191,7 +217,9 @@ protected:
     TestVisitor* at_window() { return dynamic_cast<TestVisitor*>(office().current_visitor()); }
 
     template <class T = engine::Node>
-    T& node(const std::string& path) { return office().get<T>(path); }
+    T& node(const std::string& path) {
+        return office().get<T>(path);
+    }
     bool shown(const std::string& path) { return office().get(path).is_visible_in_tree(); }
     engine::Button& button(const std::string& path) { return node<engine::Button>(path); }
     std::string line() { return node<engine::Label>("Camera/Text/Label").text; }

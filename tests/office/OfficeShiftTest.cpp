@@ -51,17 +51,23 @@ TEST_F(OfficeShiftTest, EveryShiftKeepsItsCountsAndLists) {
         std::multiset<std::string> plain, today, specials;
         int doppels = 0;
         for (const auto& code : q) {
-            if (ends_with(code, "_Doppel")) ++doppels;
-            else if (ends_with(code, "_Today")) today.insert(code.substr(0, code.size() - 6));
-            else if (code == "Clown" || code == "Chester") specials.insert(code);
-            else plain.insert(code);
+            if (ends_with(code, "_Doppel"))
+                ++doppels;
+            else if (ends_with(code, "_Today"))
+                today.insert(code.substr(0, code.size() - 6));
+            else if (code == "Clown" || code == "Chester")
+                specials.insert(code);
+            else
+                plain.insert(code);
         }
         // Each of today's residents comes once; every resident comes once at most.
-        EXPECT_EQ(plain, std::multiset<std::string>(o.normal_char_level_list.begin(), o.normal_char_level_list.end()));
+        EXPECT_EQ(plain, std::multiset<std::string>(o.normal_char_level_list.begin(),
+                                                    o.normal_char_level_list.end()));
         for (const auto& key : today) {
             EXPECT_EQ(today.count(key), 1u);
             EXPECT_EQ(plain.count(key), 0u);
-            EXPECT_TRUE(key != "Voze_Dadurudu" && key != "Rafttelyn_Cappuccin" && key != "Anastacha_Mikaelys") << key;
+            EXPECT_TRUE(key != "Voze_Dadurudu" && key != "Rafttelyn_Cappuccin" && key != "Anastacha_Mikaelys")
+                << key;
         }
         for (const auto& s : specials) EXPECT_EQ(specials.count(s), 1u);
         EXPECT_GE(doppels, 3);
@@ -87,7 +93,8 @@ TEST_F(OfficeShiftTest, NotTodayRowsAreDrawnFromTheTableAsTheListShrinks) {
     // The three row draws: 13 rows after today's list, 13 again after a failed attempt, 12 after Alf.
     std::vector<std::pair<int, int>> rows;
     for (size_t i = 0; i < asked->size(); ++i)
-        if ((*asked)[i] == std::pair<int, int>{1, 3}) rows.assign(asked->begin() + i + 1, asked->begin() + i + 4);
+        if ((*asked)[i] == std::pair<int, int>{1, 3})
+            rows.assign(asked->begin() + i + 1, asked->begin() + i + 4);
     EXPECT_EQ(rows, (std::vector<std::pair<int, int>>{{0, 12}, {0, 12}, {0, 11}}));
     EXPECT_TRUE(game::list_has(*global().char_out_home_list, "Alf_Cappuccin"));
     EXPECT_FALSE(game::list_has(*global().char_at_home_list, "Alf_Cappuccin"));
@@ -106,7 +113,8 @@ TEST_F(OfficeShiftTest, TodaysListPaperShowsTodaysResidentsInDrawOrder) {
         EXPECT_EQ(node<engine::Label>("Camera/Today_list/Names/01/Info").text,
                   language == 1 ? "Dr. W.\nAfton\nP03-01" : "Dr. W.\nAfton\nF03-01");
         EXPECT_TRUE(shown("Camera/Today_list/Names/04"));
-        for (int slot = 5; slot <= 9; ++slot) EXPECT_FALSE(shown("Camera/Today_list/Names/0" + std::to_string(slot)));
+        for (int slot = 5; slot <= 9; ++slot)
+            EXPECT_FALSE(shown("Camera/Today_list/Names/0" + std::to_string(slot)));
     }
 }
 

@@ -1,11 +1,12 @@
 // The rotary dial under real pointer events: a finger pulls a hole round the dial's centre; how far
 // the pull must go to count, how long each digit takes to spring back, and what four digits do.
+#include "game/office/dial.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/office/dial.hpp"
 #include "tests/support/GameFixture.hpp"
 
 namespace {
@@ -75,8 +76,8 @@ TEST_F(DialTest, APullCountsOnlyWhenItReachesTheStop) {
     };
     // Within half a degree of the stop counts; the dial never turns past its stop.
     for (const Case c : {Case{1, 39.45, false, 39.45}, Case{1, 39.55, true, 39.55}, Case{1, 80, true, 40},
-                         Case{3, 200, true, 108}, Case{9, 312.45, false, 312.45}, Case{9, 312.55, true, 312.55},
-                         Case{9, 340, true, 313}, Case{5, 20, false, 20}}) {
+                         Case{3, 200, true, 108}, Case{9, 312.45, false, 312.45},
+                         Case{9, 312.55, true, 312.55}, Case{9, 340, true, 313}, Case{5, 20, false, 20}}) {
         SCOPED_TRACE(testing::Message() << "digit " << c.digit << ", " << c.degrees << " degrees");
         host.sfx.clear();
         dial->call_number.clear();

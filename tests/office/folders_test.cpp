@@ -1,10 +1,11 @@
 // The residents' folders: pages filled from the records, tabs, the three languages, opening,
 // minimising and closing, and the swap of the desk folders for their still pictures.
+#include "game/office/folders.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "game/office/folders.hpp"
 #include "tests/support/GameFixture.hpp"
 
 namespace {
@@ -77,12 +78,14 @@ TEST_F(FoldersTest, PagesShowTheRecordsOfEachFlat) {
         const char* photo2;
     };
     for (const Case& c : {
-             Case{0, 1, "1152", "Roman Dadurudu", "Char_Roman_Smallest_Photo", "Voze Dadurudu", "Char_Voze_Smallest_Photo"},
+             Case{0, 1, "1152", "Roman Dadurudu", "Char_Roman_Smallest_Photo", "Voze Dadurudu",
+                  "Char_Voze_Smallest_Photo"},
              Case{0, 3, "5513", "Angus Ciprianni", "Char_Ciprianni_Smallest_Photo", "", "Button_pressed"},
              Case{1, 4, "1346", "Nacha Mikaelys", "Char_Nacha_Smallest_Photo", "Anastacha Mikaelys",
                   "Char_Anastacha_Smallest_Photo"},
              Case{1, 2, "7332", "Izaack Gauss", "Char_Gauss_Smallest_Photo", "", "Button_pressed"},
-             Case{2, 1, "1425", "Mia Stone", "Char_Mia_Smallest_Photo", "Dr. W. Afton", "Char_Afton_Smallest_Photo"},
+             Case{2, 1, "1425", "Mia Stone", "Char_Mia_Smallest_Photo", "Dr. W. Afton",
+                  "Char_Afton_Smallest_Photo"},
              Case{2, 4, "4258", "Alf Cappuccin", "Char_Alf_Smallest_Photo", "Rafttellyn Cappuccin",
                   "Char_Rafttellyn_Smallest_Photo"},
          }) {
@@ -161,7 +164,8 @@ TEST_F(FoldersTest, AMaximisedFolderHidesTheDeskFoldersBehindIt) {
     for (const Case& c : {Case{false, 1100, 1, true, false}, Case{false, 1100, 2, false, false},
                           Case{false, 900, 1, false, false}, Case{false, 1145, 2, true, true},
                           Case{true, 960, 1, true, false}, Case{true, 960, 2, true, false}}) {
-        SCOPED_TRACE(testing::Message() << "fixed " << c.fixed << " x " << c.camera_x << " folder " << c.opened);
+        SCOPED_TRACE(testing::Message()
+                     << "fixed " << c.fixed << " x " << c.camera_x << " folder " << c.opened);
         fresh();
         global().fixed_camera = c.fixed;
         host.camera = c.camera_x;

@@ -1,22 +1,24 @@
 // Who answers the building's phones, what they say, the agency on 3312, the gloves shown at the
 // first pick-up ever, and putting the handset back.
+#include "game/office/phone_calls.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 
 #include "game/office/VisitorOps.hpp"
-#include "game/office/phone_calls.hpp"
 #include "game/office/phone_calls_lines.hpp"
 #include "tests/support/GameFixture.hpp"
 
 namespace {
 
 const std::vector<std::string> ALL_KEYS{
-    "Roman_Dadurudu",      "Voze_Dadurudu",       "Margarette_Bubbles", "Alf_Cappuccin",  "Elenois_Sverchzt",
-    "Selenne_Sverchzt",    "Izaack_Gauss",        "Rafttelyn_Cappuccin", "Arnold_Schmicht", "Gloria_Schmicht",
-    "Robertosky_Peachman", "Albertosky_Peachman", "Mia_Stone",          "Dr_W_Afton",     "Angus_Ciprianni",
-    "Francis_Mosses",      "Anastacha_Mikaelys",  "Nacha_Mikaelys",     "Steven_Rudboys", "Mclooy_Rudboys"};
+    "Roman_Dadurudu",     "Voze_Dadurudu",    "Margarette_Bubbles",  "Alf_Cappuccin",
+    "Elenois_Sverchzt",   "Selenne_Sverchzt", "Izaack_Gauss",        "Rafttelyn_Cappuccin",
+    "Arnold_Schmicht",    "Gloria_Schmicht",  "Robertosky_Peachman", "Albertosky_Peachman",
+    "Mia_Stone",          "Dr_W_Afton",       "Angus_Ciprianni",     "Francis_Mosses",
+    "Anastacha_Mikaelys", "Nacha_Mikaelys",   "Steven_Rudboys",      "Mclooy_Rudboys"};
 
 struct RecordingCallsHost final : game::PhoneCallsHost {
     std::vector<int> sfx, stopped;
@@ -162,19 +164,21 @@ TEST_F(PhoneCallsTest, EveryAnswerHasItsLineCountInEveryLanguage) {
         size_t lines;
     };
     const Case cases[] = {
-        {3312, 0, false, 1}, {3312, 1, false, 3}, {1152, 1, false, 3}, {1152, 1, true, 4}, {1152, 2, false, 3},
-        {1152, 3, false, 3}, {2668, 1, false, 2}, {2668, 2, false, 2}, {2668, 3, false, 3}, {5513, 1, false, 2},
-        {6996, 1, false, 2}, {6996, 2, false, 2}, {6996, 3, false, 3}, {5123, 1, false, 2}, {5123, 2, false, 3},
-        {5123, 3, false, 3}, {7332, 1, false, 2}, {6431, 1, false, 2}, {1346, 1, false, 3}, {1346, 2, false, 3},
-        {1346, 3, false, 3}, {1425, 1, false, 3}, {1425, 2, false, 2}, {1425, 3, false, 3}, {4122, 1, false, 2},
-        {4242, 1, false, 3}, {4242, 2, false, 2}, {4242, 3, false, 3}, {4258, 1, false, 3}, {4258, 2, false, 3},
-        {4258, 3, false, 3}, {4258, 3, true, 4},
+        {3312, 0, false, 1}, {3312, 1, false, 3}, {1152, 1, false, 3}, {1152, 1, true, 4},
+        {1152, 2, false, 3}, {1152, 3, false, 3}, {2668, 1, false, 2}, {2668, 2, false, 2},
+        {2668, 3, false, 3}, {5513, 1, false, 2}, {6996, 1, false, 2}, {6996, 2, false, 2},
+        {6996, 3, false, 3}, {5123, 1, false, 2}, {5123, 2, false, 3}, {5123, 3, false, 3},
+        {7332, 1, false, 2}, {6431, 1, false, 2}, {1346, 1, false, 3}, {1346, 2, false, 3},
+        {1346, 3, false, 3}, {1425, 1, false, 3}, {1425, 2, false, 2}, {1425, 3, false, 3},
+        {4122, 1, false, 2}, {4242, 1, false, 3}, {4242, 2, false, 2}, {4242, 3, false, 3},
+        {4258, 1, false, 3}, {4258, 2, false, 3}, {4258, 3, false, 3}, {4258, 3, true, 4},
     };
     for (const Case& c : cases) {
         const game::CallLines* lines = game::call_lines(c.number, c.call_case, c.hat);
         ASSERT_NE(lines, nullptr) << c.number << " case " << c.call_case;
         for (int language = 0; language < 3; ++language) {
-            EXPECT_EQ(lines->in(language).size(), c.lines) << c.number << " case " << c.call_case << " in " << language;
+            EXPECT_EQ(lines->in(language).size(), c.lines)
+                << c.number << " case " << c.call_case << " in " << language;
             for (const auto& line : lines->in(language)) EXPECT_FALSE(line.empty());
         }
     }
@@ -191,10 +195,11 @@ TEST_F(PhoneCallsTest, TheWifeConfirmsTheHatOnlyForHerGenuineHusbandWithoutIt) {
         bool hat_on, doppel, present;
         size_t lines;
     };
-    for (const Case& c : {Case{1152, "Roman", false, false, true, 4}, Case{1152, "Roman", true, false, true, 3},
-                          Case{1152, "Roman", false, true, true, 3}, Case{1152, "Arnold", false, false, true, 3},
-                          Case{1152, "Roman", false, false, false, 3}, Case{4258, "Alf", false, false, true, 4},
-                          Case{4258, "Alf", false, true, true, 3}, Case{4258, "Roman", false, false, true, 3}}) {
+    for (const Case& c :
+         {Case{1152, "Roman", false, false, true, 4}, Case{1152, "Roman", true, false, true, 3},
+          Case{1152, "Roman", false, true, true, 3}, Case{1152, "Arnold", false, false, true, 3},
+          Case{1152, "Roman", false, false, false, 3}, Case{4258, "Alf", false, false, true, 4},
+          Case{4258, "Alf", false, true, true, 3}, Case{4258, "Roman", false, false, true, 3}}) {
         TestVisitor visitor(c.name, c.hat_on, c.doppel);
         host.visitor = c.present ? &visitor : nullptr;
         calls->_call_event(c.number);
@@ -210,7 +215,8 @@ TEST_F(PhoneCallsTest, TheAgencyCleansOnlyWithTheAlarmOnAndSomeoneAtTheWindow) {
         size_t lines;
         bool skip;
     };
-    for (const Case& c : {Case{false, true, 1, false}, Case{true, false, 1, false}, Case{true, true, 3, true}}) {
+    for (const Case& c :
+         {Case{false, true, 1, false}, Case{true, false, 1, false}, Case{true, true, 3, true}}) {
         host.alarm = c.alarm;
         host.neighbor = c.neighbor;
         global().is_3312_active = false;

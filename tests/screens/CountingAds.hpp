@@ -14,7 +14,8 @@ public:
         if (kind == Kind::Interstitial) ++*interstitials;
     }
     void show(const std::shared_ptr<game::Ad>&) override {}
-    void show_rewarded(const std::shared_ptr<game::Ad>&, std::function<void()>, game::FullScreenCallbacks) override {}
+    void show_rewarded(const std::shared_ptr<game::Ad>&, std::function<void()>,
+                       game::FullScreenCallbacks) override {}
     void destroy(const std::shared_ptr<game::Ad>&) override {}
 };
 

@@ -16,8 +16,8 @@ TEST(ShiftRank, PointsAndRanksFollowTheDecimalBounds) {
         const char* rank;
     };
     const Case cases[] = {
-        {0, 3, 0, 9, "S"},  {1, 3, 0, 9, "A"},  {2, 3, 0, 9, "B"},  {1, 2, 1, 2, "D"},  {3, 3, 0, 9, "D"},
-        {1, 3, 9, 9, "D"},  {3, 3, 9, 9, "F"},  {2, 2, 0, 0, "S"},  {0, 0, 5, 9, "S"},  {1, 1, 1, 3, "D"},
+        {0, 3, 0, 9, "S"}, {1, 3, 0, 9, "A"}, {2, 3, 0, 9, "B"}, {1, 2, 1, 2, "D"}, {3, 3, 0, 9, "D"},
+        {1, 3, 9, 9, "D"}, {3, 3, 9, 9, "F"}, {2, 2, 0, 0, "S"}, {0, 0, 5, 9, "S"}, {1, 1, 1, 3, "D"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rank_for_points(shift_points(c.entered, c.on_level, c.killed, c.chars)), c.rank)
@@ -26,8 +26,9 @@ TEST(ShiftRank, PointsAndRanksFollowTheDecimalBounds) {
         double points;
         const char* rank;
     };
-    for (const Bound b : {Bound{0, "S"}, Bound{0.0001, "A"}, Bound{0.3399, "A"}, Bound{0.34, "B"}, Bound{0.67, "C"},
-                          Bound{0.9999, "C"}, Bound{1, "D"}, Bound{1.34, "E"}, Bound{1.67, "F"}, Bound{2, "F"}})
+    for (const Bound b :
+         {Bound{0, "S"}, Bound{0.0001, "A"}, Bound{0.3399, "A"}, Bound{0.34, "B"}, Bound{0.67, "C"},
+          Bound{0.9999, "C"}, Bound{1, "D"}, Bound{1.34, "E"}, Bound{1.67, "F"}, Bound{2, "F"}})
         EXPECT_EQ(rank_for_points(b.points), b.rank) << b.points;
 }
 

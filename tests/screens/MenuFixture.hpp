@@ -23,8 +23,10 @@ public:
         if (on_initialize) on_initialize();
     }
     void load(Kind kind, const std::string&, Loaded on_loaded, Failed on_failed) override {
-        if (kind == Kind::Rewarded) on_loaded(std::make_shared<Ad>());
-        else on_failed("no fill");
+        if (kind == Kind::Rewarded)
+            on_loaded(std::make_shared<Ad>());
+        else
+            on_failed("no fill");
     }
     void show(const std::shared_ptr<game::Ad>&) override {}
     void show_rewarded(const std::shared_ptr<game::Ad>&, std::function<void()> on_reward,
@@ -53,7 +55,8 @@ protected:
         global().set_ad_service(std::move(ads_owned));
         auto review_owned = std::make_unique<CountingReview>();
         review = review_owned.get();
-        global().register_review_service(global().service_settings.review_service_name, std::move(review_owned));
+        global().register_review_service(global().service_settings.review_service_name,
+                                         std::move(review_owned));
     }
 
     void open_menu() { open("Scenes/Menu"); }

@@ -18,7 +18,7 @@ TEST_F(MenuTest, OpeningResetsTheShiftFindsTheReviewStartsAdsThenAddsTheOverlayA
     global().save_achievements();
     global().doppel_captured_record = 99;  // changed in memory only: the menu reads the disk again
     global().achievements["CATCH_DOPPEL"] = 0;
-    global().is_door_locked = false;        // shift state left over from an office
+    global().is_door_locked = false;  // shift state left over from an office
 
     struct Seen {
         bool shift_reset = false, review_found = false, overlay = true, records_loaded = true;
@@ -99,7 +99,8 @@ TEST_F(MenuTest, ModeFolderAnswersOnlyOnceOpenAndItsMenuButtonClosesItAgain) {
     EXPECT_FALSE(node("Camera/Game_mode/Arcade_mode").visible);
     EXPECT_FALSE(node("Camera/Game_mode/Divider_04").visible);
     EXPECT_TRUE(node("Camera/Game_mode/Divider_01").visible);
-    EXPECT_EQ(node<engine::Label>("Camera/Game_mode/Next_modes/Title").text, "The D.D.D. is working \non it!");
+    EXPECT_EQ(node<engine::Label>("Camera/Game_mode/Next_modes/Title").text,
+              "The D.D.D. is working \non it!");
 
     click_on("Camera/Game_mode/Arcade");
     click_on("Camera/Game_mode/Arcade_mode/Menu");

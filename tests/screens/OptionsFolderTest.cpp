@@ -46,7 +46,8 @@ TEST_F(OptionsFolderTest, TheSoundSliderSetsTheLevelAtOnceButTheEffectsOnlyOnRel
     open_menu_and_options();
     click_on(in_folder("Sound_Music"));
     auto& slider = node<engine::Slider>(in_folder("Circle_Slider_01"));
-    const engine::Vec2 left = tree->view_transform().apply(slider.global_transform().apply({0, slider.size.y / 2}));
+    const engine::Vec2 left =
+        tree->view_transform().apply(slider.global_transform().apply({0, slider.size.y / 2}));
     const double full = slider.size.x;
     move(left + engine::Vec2{full * 0.45, 0});
     press(left + engine::Vec2{full * 0.45, 0});
@@ -138,7 +139,8 @@ TEST_F(OptionsFolderTest, ReopensOnTheLastPageAndTheCreditsAlwaysStartOnTheirFir
     click_on(in_folder("Next"));
     EXPECT_TRUE(node(in_folder("Label_Credits2")).visible);
     EXPECT_FALSE(node(in_folder("Label_Credits")).visible);
-    EXPECT_NE(node<engine::Label>(in_folder("Label_Credits")).text.find("the Doorwatch team"), std::string::npos);
+    EXPECT_NE(node<engine::Label>(in_folder("Label_Credits")).text.find("the Doorwatch team"),
+              std::string::npos);
     click_on(in_folder("Ok"));
     step(1.2);
     open_options();

@@ -2,7 +2,6 @@
 
 #include "engine/core/Camera.hpp"
 #include "engine/nodes/Button.hpp"
-#include "engine/nodes/Button.hpp"
 #include "game/screens/Pause.hpp"
 #include "tests/screens/CountingAds.hpp"
 #include "tests/support/GameFixture.hpp"

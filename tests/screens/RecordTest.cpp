@@ -15,9 +15,12 @@ protected:
         ASSERT_NE(screen, nullptr);
     }
     engine::Node2D& tile(const std::string& name, int page) {
-        return screen->get<engine::Node2D>((page == 1 ? "Achievements_Folder/" : "Achievements_Folder2/") + name);
+        return screen->get<engine::Node2D>((page == 1 ? "Achievements_Folder/" : "Achievements_Folder2/") +
+                                           name);
     }
-    bool unlocked(const std::string& name, int page) { return tile(name, page).get<engine::Node2D>("Unlocked").visible; }
+    bool unlocked(const std::string& name, int page) {
+        return tile(name, page).get<engine::Node2D>("Unlocked").visible;
+    }
     void set_every_flag_but_all(int value) {
         for (auto& [key, flag] : global().achievements) flag = key == "ALL" ? 0 : value;
         for (auto& [key, flag] : global().achievements_2) flag = value;

@@ -23,7 +23,9 @@ protected:
         const engine::Vec2 s = c.size;
         return tree->view_transform().apply(c.global_transform().apply(s * 0.5));
     }
-    void click_on(const std::string& path) { click(view_center(tree->current_scene()->get<engine::Control>(path))); }
+    void click_on(const std::string& path) {
+        click(view_center(tree->current_scene()->get<engine::Control>(path)));
+    }
     template <class T = engine::Node>
     T& node(const std::string& path) {
         return tree->current_scene()->get<T>(path);

@@ -11,8 +11,8 @@ namespace {
 TEST(ScreenSounds, EveryScreenSoundIsOneTheSoundKitMakes) {
     namespace names = game::screens::sound_names;
     const auto made = game::game_sound_names();
-    for (const char* n : {names::SELECT, names::ACCEPT, names::PICK_UP_FOLDER, names::CHECK_WRITE, names::MAGIC_DUST,
-                          names::MENU_MUSIC})
+    for (const char* n : {names::SELECT, names::ACCEPT, names::PICK_UP_FOLDER, names::CHECK_WRITE,
+                          names::MAGIC_DUST, names::MENU_MUSIC})
         EXPECT_NE(std::find(made.begin(), made.end(), n), made.end()) << n;
 }
 

@@ -16,7 +16,8 @@ TEST(TutorialPacing, PausesFollowTheLanguageAndTheOfficeDiagram) {
         double pause;
     };
     const Case cases[] = {
-        {0, 3.0, true, 9.5}, {0, 3.0, false, 7.45}, {1, 3.0, false, 7.3}, {2, 1.2, false, 6.4}, {2, 1.2, true, 8.66},
+        {0, 3.0, true, 9.5},  {0, 3.0, false, 7.45}, {1, 3.0, false, 7.3},
+        {2, 1.2, false, 6.4}, {2, 1.2, true, 8.66},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(Tutorial::pause_after(c.language, c.typing, c.office), c.pause, 1e-9) << c.language;

@@ -42,7 +42,8 @@ TEST(ShiftCheck, EachContradictionIsReported) {
     const Case cases[] = {
         {"a doppelganger not counted on the level", [](auto& s) { s.counters.doppels_on_level = 1; },
          "doppels_on_level 1 but 2"},
-        {"a resident not counted on the level", [](auto& s) { s.counters.chars_on_level = 3; }, "chars_on_level 3 but 2"},
+        {"a resident not counted on the level", [](auto& s) { s.counters.chars_on_level = 3; },
+         "chars_on_level 3 but 2"},
         {"more doppelgangers dealt with than came",
          [](auto& s) {
              s.counters.doppel_entered_level = 2;

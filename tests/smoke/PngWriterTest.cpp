@@ -1,7 +1,6 @@
 // A saved screenshot reads back, pixel for pixel, through another PNG decoder (cairo's).
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -22,7 +21,8 @@ TEST(PngWriter, AWrittenPictureReadsBackExactly) {
             p[2] = static_cast<uint8_t>(x ^ y);
             p[3] = 255;
         }
-    const auto path = std::filesystem::temp_directory_path() / ("doorwatch-png-test-" + std::to_string(::getpid()) + ".png");
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("doorwatch-png-test-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(engine::write_png(path, img));
     cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
     ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
@@ -35,7 +35,8 @@ TEST(PngWriter, AWrittenPictureReadsBackExactly) {
         for (int x = 0; x < img.width; ++x) {
             const uint32_t argb = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
             const uint8_t* p = img.at(x, y);
-            if (((argb >> 16) & 0xff) != p[0] || ((argb >> 8) & 0xff) != p[1] || (argb & 0xff) != p[2]) ++wrong;
+            if (((argb >> 16) & 0xff) != p[0] || ((argb >> 8) & 0xff) != p[1] || (argb & 0xff) != p[2])
+                ++wrong;
         }
     EXPECT_EQ(wrong, 0);
     cairo_surface_destroy(s);

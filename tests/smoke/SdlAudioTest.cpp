@@ -1,10 +1,8 @@
 // Sounds play on mixer channels through voice ids; without an audio device nothing plays and
 // nothing fails.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
-
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -67,7 +65,8 @@ TEST(SdlAudio, AStoppedVoiceNoLongerControlsItsReusedChannel) {
 // Plays a steady tone of 0.25 at the given volume into SDL's file-writing audio driver and reads
 // back the loudest sample the device received (16-bit).
 int loudest_heard(double volume) {
-    const auto file = std::filesystem::temp_directory_path() / ("doorwatch-audio-test-" + std::to_string(::getpid()) + ".raw");
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("doorwatch-audio-test-" + std::to_string(::getpid()) + ".raw");
     std::filesystem::remove(file);
     ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     {

@@ -1,7 +1,6 @@
 // The window's size, place, mode and screen through the Display interface.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 

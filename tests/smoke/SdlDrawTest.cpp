@@ -22,7 +22,8 @@ std::shared_ptr<engine::Image> quarters() {
         for (int x = 0; x < 64; ++x) {
             uint8_t* p = img->at(x, y);
             const bool right = x >= 32, bottom = y >= 32;
-            const Rgb c = !bottom ? (right ? Rgb{0, 255, 0} : Rgb{255, 0, 0}) : (right ? Rgb{255, 255, 255} : Rgb{0, 0, 255});
+            const Rgb c = !bottom ? (right ? Rgb{0, 255, 0} : Rgb{255, 0, 0})
+                                  : (right ? Rgb{255, 255, 255} : Rgb{0, 0, 255});
             p[0] = static_cast<uint8_t>(c.r);
             p[1] = static_cast<uint8_t>(c.g);
             p[2] = static_cast<uint8_t>(c.b);
@@ -51,7 +52,9 @@ DrawItem picture(Transform2D t, Color c = {}, engine::Rect region = {}) {
     return i;
 }
 
-Transform2D at(double x, double y, double degrees = 0, Vec2 scale = {1, 1}) { return Transform2D::make({x, y}, degrees, scale); }
+Transform2D at(double x, double y, double degrees = 0, Vec2 scale = {1, 1}) {
+    return Transform2D::make({x, y}, degrees, scale);
+}
 
 struct Probe {
     int x, y;
@@ -70,17 +73,37 @@ TEST_F(SdlDraw, ItemsLandWhereTheirTransformSaysInTheirColours) {
     textures.put("quarters", quarters());
     const Rgb black{0, 0, 0}, red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255};
     const std::vector<DrawCase> cases = {
-        {"rect at its place", {rect(at(200, 100), {100, 50}, {1, 0, 0})}, {{250, 125, red}, {195, 125, black}, {305, 125, black}, {250, 155, black}}},
-        {"rect turned a quarter", {rect(at(500, 500, 90), {100, 20}, {0, 1, 0})}, {{490, 550, green}, {550, 510, black}}},
-        {"picture upright", {picture(at(100, 100))}, {{110, 110, red}, {150, 110, green}, {110, 150, blue}, {150, 150, white}}},
-        {"picture mirrored", {picture(Transform2D{-1, 0, 0, 1, 164, 100})}, {{110, 110, green}, {150, 110, red}, {110, 150, white}}},
-        {"picture upside down", {picture(Transform2D{1, 0, 0, -1, 100, 164})}, {{110, 110, blue}, {110, 150, red}}},
-        {"picture turned and doubled", {picture(at(400, 100, 90, {2, 2}))}, {{380, 120, red}, {380, 190, green}, {330, 120, blue}}},
-        {"picture turned and mirrored", {picture(Transform2D{0, -1, -1, 0, 400, 464})}, {{390, 454, red}, {390, 414, green}, {350, 454, blue}, {350, 414, white}}},
-        {"region turned", {picture(Transform2D{0, 1, -1, 0, 700, 100}, {}, {32, 32, 32, 32})}, {{690, 110, white}, {675, 125, white}, {660, 110, black}}},
-        {"region of the picture", {picture(at(100, 300), {}, {32, 0, 32, 32})}, {{105, 305, green}, {125, 325, green}, {140, 320, black}}},
+        {"rect at its place",
+         {rect(at(200, 100), {100, 50}, {1, 0, 0})},
+         {{250, 125, red}, {195, 125, black}, {305, 125, black}, {250, 155, black}}},
+        {"rect turned a quarter",
+         {rect(at(500, 500, 90), {100, 20}, {0, 1, 0})},
+         {{490, 550, green}, {550, 510, black}}},
+        {"picture upright",
+         {picture(at(100, 100))},
+         {{110, 110, red}, {150, 110, green}, {110, 150, blue}, {150, 150, white}}},
+        {"picture mirrored",
+         {picture(Transform2D{-1, 0, 0, 1, 164, 100})},
+         {{110, 110, green}, {150, 110, red}, {110, 150, white}}},
+        {"picture upside down",
+         {picture(Transform2D{1, 0, 0, -1, 100, 164})},
+         {{110, 110, blue}, {110, 150, red}}},
+        {"picture turned and doubled",
+         {picture(at(400, 100, 90, {2, 2}))},
+         {{380, 120, red}, {380, 190, green}, {330, 120, blue}}},
+        {"picture turned and mirrored",
+         {picture(Transform2D{0, -1, -1, 0, 400, 464})},
+         {{390, 454, red}, {390, 414, green}, {350, 454, blue}, {350, 414, white}}},
+        {"region turned",
+         {picture(Transform2D{0, 1, -1, 0, 700, 100}, {}, {32, 32, 32, 32})},
+         {{690, 110, white}, {675, 125, white}, {660, 110, black}}},
+        {"region of the picture",
+         {picture(at(100, 300), {}, {32, 0, 32, 32})},
+         {{105, 305, green}, {125, 325, green}, {140, 320, black}}},
         {"modulate tints", {picture(at(100, 500), {1, 0, 0, 1})}, {{150, 550, red}, {150, 510, black}}},
-        {"half alpha blends", {rect(at(0, 0), {100, 100}, {0, 0, 1}), rect(at(0, 0), {100, 100}, {1, 0, 0, 0.5})}, {{50, 50, {128, 0, 127}}}},
+        {"half alpha blends",
+         {rect(at(0, 0), {100, 100}, {0, 0, 1}), rect(at(0, 0), {100, 100}, {1, 0, 0, 0.5})},
+         {{50, 50, {128, 0, 127}}}},
         {"zero alpha draws nothing", {rect(at(0, 0), {100, 100}, {1, 1, 1, 0})}, {{50, 50, black}}},
     };
     for (const DrawCase& c : cases) {

@@ -1,7 +1,6 @@
 // SDL events become engine events in view units, whatever the window's size and its bars.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>

@@ -1,12 +1,11 @@
 // Text drawn through the real fonts: the reveal never moves what is already shown, alignment in
 // the box, the outline, and the Chinese font for any text with Chinese characters.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <SDL.h>
 
 #include "tests/smoke/SdlFixture.hpp"
 
@@ -130,9 +129,12 @@ TEST_F(SdlText, ChineseTextUsesTheChineseFontWhateverTheRole) {
 TEST_F(SdlText, UnusedTextTexturesAreDroppedAndRevealStepsAtOnce) {
     const std::string line = "A long line of dialogue, revealed one letter at a time.";
     platform->present({text("Shift one")}, textures);
-    for (int shown = 1; shown <= static_cast<int>(line.size()); ++shown) platform->present({text("Shift one"), text(line, {}, shown)}, textures);
-    EXPECT_LE(platform->renderer().text().cached_textures(), 1u + engine::SdlText::KEEP_UNUSED_REVEAL_FRAMES + 1);
-    for (uint64_t i = 0; i <= engine::SdlText::KEEP_UNUSED_FRAMES + 1; ++i) platform->present({text("Shift two")}, textures);
+    for (int shown = 1; shown <= static_cast<int>(line.size()); ++shown)
+        platform->present({text("Shift one"), text(line, {}, shown)}, textures);
+    EXPECT_LE(platform->renderer().text().cached_textures(),
+              1u + engine::SdlText::KEEP_UNUSED_REVEAL_FRAMES + 1);
+    for (uint64_t i = 0; i <= engine::SdlText::KEEP_UNUSED_FRAMES + 1; ++i)
+        platform->present({text("Shift two")}, textures);
     EXPECT_EQ(platform->renderer().text().cached_textures(), 1u);
 }
 

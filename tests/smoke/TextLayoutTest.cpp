@@ -26,7 +26,7 @@ TEST(TextLayout, BreaksAtSpacesBetweenChineseCharactersAndAtLineBreaks) {
         {"  indented", 200, {"  indented"}, {0}},
         {"abcdefghij", 40, {"abcd", "efgh", "ij"}, {0, 4, 8}},
         {"夜班门卫夜班", 40, {"夜班门卫", "夜班"}, {0, 4}},
-        {"夜班门，卫", 30, {"夜班门，", "卫"}, {0, 4}},   // a comma never starts a line
+        {"夜班门，卫", 30, {"夜班门，", "卫"}, {0, 4}},  // a comma never starts a line
         {"Hello夜班", 60, {"Hello夜", "班"}, {0, 6}},
         {"a  b", 10, {"a", "b"}, {0, 3}},
     };
@@ -46,10 +46,12 @@ TEST(TextLayout, BreaksAtSpacesBetweenChineseCharactersAndAtLineBreaks) {
 TEST(TextLayout, TheRevealCountsCodePointsAcrossLinesWithABreakCountingOne) {
     const engine::TextLayout l = engine::layout_text("aaa bbb\n夜班", 75, ten_each);
     ASSERT_EQ(l.lines.size(), 2u);
-    auto shown = [&](int visible) { return engine::visible_part(l.lines[0], visible) + "|" + engine::visible_part(l.lines[1], visible); };
+    auto shown = [&](int visible) {
+        return engine::visible_part(l.lines[0], visible) + "|" + engine::visible_part(l.lines[1], visible);
+    };
     EXPECT_EQ(shown(0), "|");
     EXPECT_EQ(shown(5), "aaa b|");
-    EXPECT_EQ(shown(8), "aaa bbb|");   // the line break is the eighth character
+    EXPECT_EQ(shown(8), "aaa bbb|");  // the line break is the eighth character
     EXPECT_EQ(shown(9), "aaa bbb|夜");
     EXPECT_EQ(shown(-1), "aaa bbb|夜班");
     EXPECT_DOUBLE_EQ(l.width, 70);

@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     }
     cairo_surface_t* s = cairo_image_surface_create_from_png(argv[1]);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "png_check: %s is not a readable PNG: %s\n", argv[1], cairo_status_to_string(cairo_surface_status(s)));
+        std::fprintf(stderr, "png_check: %s is not a readable PNG: %s\n", argv[1],
+                     cairo_status_to_string(cairo_surface_status(s)));
         return 1;
     }
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
     const unsigned char* data = cairo_image_surface_get_data(s);
     std::set<unsigned> colours;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) colours.insert(*reinterpret_cast<const unsigned*>(data + y * stride + x * 4) & 0xffffff);
+        for (int x = 0; x < w; ++x)
+            colours.insert(*reinterpret_cast<const unsigned*>(data + y * stride + x * 4) & 0xffffff);
     cairo_surface_destroy(s);
     const size_t need = static_cast<size_t>(std::atoi(argv[4]));
     std::printf("png_check: %s shows %zu colours\n", argv[1], colours.size());

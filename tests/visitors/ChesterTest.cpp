@@ -18,9 +18,14 @@ TEST(ChesterQuiz, AnswersAreUpperCasedInEveryScriptWithSpacesAndLineBreaksTakenO
         const char* converted;
     };
     const Case cases[] = {
-        {"homo sapiens", "HOMOSAPIENS"}, {"  Tennis\n", "TENNIS"}, {"ten-nis", "TEN-NIS"},
-        {"ten\tnis", "TEN\tNIS"},        {"tenis de campo", "TENISDECAMPO"}, {"café", "CAFÉ"},
-        {"智人", "智人"},                 {"d.d.d.", "D.D.D."},
+        {"homo sapiens", "HOMOSAPIENS"},
+        {"  Tennis\n", "TENNIS"},
+        {"ten-nis", "TEN-NIS"},
+        {"ten\tnis", "TEN\tNIS"},
+        {"tenis de campo", "TENISDECAMPO"},
+        {"café", "CAFÉ"},
+        {"智人", "智人"},
+        {"d.d.d.", "D.D.D."},
     };
     for (const Case& c : cases) EXPECT_EQ(_convert_string(c.typed), c.converted) << c.typed;
 }

@@ -1,10 +1,11 @@
 // The D.D.D. agent: its lines in every language, its voice chained to the office's typing, and its
 // walk-out, which asks for an advertisement only after a cleaning and starts the next visitor.
+#include "game/visitors/DDD_Agent.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/nodes/Sprite.hpp"
 #include "game/art/FigureRegistry.hpp"
-#include "game/visitors/DDD_Agent.hpp"
 #include "tests/screens/CountingAds.hpp"
 #include "tests/support/GameFixture.hpp"
 #include "tests/visitors/StandInOffice.hpp"
@@ -63,8 +64,8 @@ TEST_F(AgentTest, LinesInEveryLanguage) {
     EXPECT_NE(game::agent_briefing_lines(0)[6].find("(mm/yyyy)"), std::string::npos);
     EXPECT_NE(game::agent_briefing_lines(1)[6].find("(mm/aaaa)"), std::string::npos);
     EXPECT_NE(game::agent_briefing_lines(2)[6].find("\n(月,年)"), std::string::npos);
-    EXPECT_EQ(game::agent_cleaning_lines(1),
-              (std::vector<std::string>{"Protocolo de limpieza completado.", "Puede continuar con su trabajo."}));
+    EXPECT_EQ(game::agent_cleaning_lines(1), (std::vector<std::string>{"Protocolo de limpieza completado.",
+                                                                       "Puede continuar con su trabajo."}));
     // A language the game does not have changes nothing.
     global().language = 7;
     agent.change_current_text(0);
@@ -82,7 +83,7 @@ TEST_F(AgentTest, LeavingACleaningAsksForOneAdvertisementAndStartsTheNextVisitor
         office->waits_started.clear();
         auto& agent = place_agent();
         agent.delete_visitor(c.skip_ad);
-        agent.delete_visitor(c.skip_ad);  // a second call while leaving changes nothing
+        agent.delete_visitor(c.skip_ad);       // a second call while leaving changes nothing
         for (int f = 0; f < 89; ++f) frame();  // 1.5 s is 90 frames
         EXPECT_TRUE(office->waits_started.empty());
         EXPECT_TRUE(agent_present());
@@ -116,7 +117,8 @@ TEST_F(AgentTest, ItsVoiceRunsWhileTheLineIsTyped) {
     EXPECT_TRUE(talk.is_playing());
     auto voices_playing = [&] {
         int n = 0;
-        for (int i = 1; i <= 4; ++i) n += agent.get<engine::AudioPlayer>("Voice_0" + std::to_string(i)).playing();
+        for (int i = 1; i <= 4; ++i)
+            n += agent.get<engine::AudioPlayer>("Voice_0" + std::to_string(i)).playing();
         return n;
     };
     // Clips keep following each other while the line is still typing (the second draw is Voice_01).

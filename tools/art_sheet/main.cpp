@@ -33,7 +33,8 @@ struct Sheet {
         // A checker under each picture shows what is transparent.
         for (int yy = 0; yy < img.height; yy += 16)
             for (int xx = 0; xx < img.width; xx += 16) {
-                art::set_color(cr, ((xx + yy) / 16) % 2 ? art::Color(0.2, 0.25, 0.25) : art::Color(0.26, 0.31, 0.31));
+                art::set_color(
+                    cr, ((xx + yy) / 16) % 2 ? art::Color(0.2, 0.25, 0.25) : art::Color(0.26, 0.31, 0.31));
                 cairo_rectangle(cr, xx, yy, std::min(16, img.width - xx), std::min(16, img.height - yy));
                 cairo_fill(cr);
             }
@@ -43,7 +44,8 @@ struct Sheet {
         cairo_restore(cr);
     }
     void label(const std::string& text, double x, double y, double size = 16) {
-        art::print_text(canvas.cr(), text, x, y, size, art::palette::OFF_WHITE, art::Font::Sans, art::Align::Left);
+        art::print_text(canvas.cr(), text, x, y, size, art::palette::OFF_WHITE, art::Font::Sans,
+                        art::Align::Left);
     }
     bool save(const std::string& path) { return art::write_png(*canvas.image(), path); }
 };
@@ -80,7 +82,8 @@ bool office_sheets(const std::string& dir) {
         for (size_t i = 0; i < n; ++i) {
             const auto img = art::office_picture(names[first + i]);
             const double x = (i % COLS) * CELL, y = (i / COLS) * CELL;
-            const double scale = std::min(1.0, std::min((CELL - 20.0) / img->width, (CELL - 46.0) / img->height));
+            const double scale =
+                std::min(1.0, std::min((CELL - 20.0) / img->width, (CELL - 46.0) / img->height));
             sheet.place(*img, x + 10, y + 34, scale);
             sheet.label(names[first + i], x + 10, y + 22, 15);
         }
@@ -230,7 +233,12 @@ bool monster_sheet(const std::string& dir) {
         {"second head", S{}.show("Second_Head")},
         {"long neck", S{}.show("Doppel_Neck")},
         {"blood", S{}.show("Head/Head/Blood")},
-        {"skull", S{}.show("Head/Skull").hide("Head/Eyes").hide("Head/Nose").hide("Head/Mouth").hide("Head/Mustache").hide("Head/Eyebrows")},
+        {"skull", S{}.show("Head/Skull")
+                      .hide("Head/Eyes")
+                      .hide("Head/Nose")
+                      .hide("Head/Mouth")
+                      .hide("Head/Mustache")
+                      .hide("Head/Eyebrows")},
         {"brain", S{}.hide("Head/Hair").show("Head/Brain")},
         {"fur", S{}.show("Head/Fur")},
         {"weird arms", S{}.hide("Body/Arms").show("Body/Arms_Doppel")},
@@ -240,17 +248,33 @@ bool monster_sheet(const std::string& dir) {
         {"ghost", S{}.hide("Head/Eyes").hide("Head/Nose").hide("Head/Mouth").show("Head/Ghost")},
         {"frog eyes", S{}.hide("Head/Eyes").show("Head/Frog_Eyes")},
         {"zipper", S{}.hide("Head/Nose").show("Head/Zipper")},
-        {"jelly", S{}.hide("Head/Eyes").hide("Head/Nose").hide("Head/Mouth").hide("Head/Mustache").show("Head/Jelly_Face")},
-        {"snail", S{}.hide("Head/Eyes").show("Head/Snail").show("Head/Snail/third_Eye").show("Head/Snail/fourth_Eye")},
-        {"paper", S{}.hide("Head/Eyebrows").hide("Head/Nose").hide("Head/Mouth").hide("Head/Mustache").show("Head/Paper")},
+        {"jelly", S{}.hide("Head/Eyes")
+                      .hide("Head/Nose")
+                      .hide("Head/Mouth")
+                      .hide("Head/Mustache")
+                      .show("Head/Jelly_Face")},
+        {"snail",
+         S{}.hide("Head/Eyes").show("Head/Snail").show("Head/Snail/third_Eye").show("Head/Snail/fourth_Eye")},
+        {"paper", S{}.hide("Head/Eyebrows")
+                      .hide("Head/Nose")
+                      .hide("Head/Mouth")
+                      .hide("Head/Mustache")
+                      .show("Head/Paper")},
         {"extra arms", S{}.show("Body/Extra_Arms")},
         {"head arms", S{}.show("Head/Doppel_Arms")},
         {"drawn eyes", S{}.hide("Head/Eyes").show("Head/Draw_Eyes")},
         {"veins", S{}.show("Head/Veins")},
         {"two noses", S{}.show("Head/Nose_Double_02")},
-        {"peach", S{}.show("Head/Peach").hide("Head/Hair").hide("Head/Ears").hide("Head/Nose").hide("Head/Mustache").hide("Head/Eyebrows")},
+        {"peach", S{}.show("Head/Peach")
+                      .hide("Head/Hair")
+                      .hide("Head/Ears")
+                      .hide("Head/Nose")
+                      .hide("Head/Mustache")
+                      .hide("Head/Eyebrows")},
         {"seams", S{}.show("Head/Seams")},
-        {"unmasked", S{}.hide("Head/Eyes").show("Head/Doppel_Eyes").replace("Head/Mouth", art::figure_texture(f.name, "Head/Mouth", "Doppel_Talk2"))},
+        {"unmasked", S{}.hide("Head/Eyes")
+                         .show("Head/Doppel_Eyes")
+                         .replace("Head/Mouth", art::figure_texture(f.name, "Head/Mouth", "Doppel_Talk2"))},
         {"tall", S{}.resize("Head", {1.25, 1.25}).move("Head", {0, -40})},
     };
     constexpr int COLS = 4, CELL_W = 470, CELL_H = 500;
@@ -268,7 +292,8 @@ bool monster_sheet(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    // An option where the folder belongs ("--help") would otherwise become a folder of that name.
+    if (argc != 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: doorwatch-art-sheet OUTDIR\n");
         return 2;
     }

@@ -31,14 +31,17 @@ inline constexpr const char* BADGE_OK = "Camera/Badge/Button";
 
 // The close control of each desk paper, by its number in the office's stack of open papers.
 inline constexpr const char* PAPER_EXITS[8] = {
-    "Camera/ID/ID_Exit",   "Camera/Entry_Request/Exit", "Camera/Today_list/Today_Exit", "Camera/Checklist/Exit",
-    "Camera/Folder_A/Exit", "Camera/Folder_B/Exit",     "Camera/Folder_C/Exit",         "Camera/Morvasco/Exit_Morvasco"};
+    "Camera/ID/ID_Exit",     "Camera/Entry_Request/Exit",    "Camera/Today_list/Today_Exit",
+    "Camera/Checklist/Exit", "Camera/Folder_A/Exit",         "Camera/Folder_B/Exit",
+    "Camera/Folder_C/Exit",  "Camera/Morvasco/Exit_Morvasco"};
 
 inline std::string check_row(int row) { return "Camera/Checklist/Check_bt_0" + std::to_string(row); }
 inline std::string cross_row(int row) { return "Camera/Checklist/Cross_bt_0" + std::to_string(row); }
 inline std::string check_mark(int row) { return "Camera/Checklist/Check_0" + std::to_string(row); }
 inline std::string cross_mark(int row) { return "Camera/Checklist/Cross_0" + std::to_string(row); }
-inline std::string dial_hole(int digit) { return "Background/Phone/Roulette/Button_0" + std::to_string(digit) + "/Collision"; }
+inline std::string dial_hole(int digit) {
+    return "Background/Phone/Roulette/Button_0" + std::to_string(digit) + "/Collision";
+}
 
 // Results screen.
 inline constexpr const char* PLAY_AGAIN = "Play_Again";

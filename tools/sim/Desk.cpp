@@ -28,7 +28,8 @@ bool Desk::usable(const std::string& path) const {
     engine::Node* n = node(path);
     if (!n || !n->is_visible_in_tree() || !n->can_process()) return false;
     if (auto* b = dynamic_cast<engine::Button*>(n); b && b->disabled) return false;
-    if (auto* c = dynamic_cast<engine::Control*>(n); c && c->mouse_filter == engine::MouseFilter::Ignore) return false;
+    if (auto* c = dynamic_cast<engine::Control*>(n); c && c->mouse_filter == engine::MouseFilter::Ignore)
+        return false;
     if (auto* z = dynamic_cast<engine::PointerZone*>(n)) return z->takes_pointer();
     return true;
 }
@@ -58,7 +59,9 @@ bool Desk::shutter_at_rest() const {
                  s->position == game::Office::SECURE_WINDOW_FINAL_POS_Y);
 }
 
-bool Desk::mark_shown(bool cross, int row) const { return shown(cross ? paths::cross_mark(row) : paths::check_mark(row)); }
+bool Desk::mark_shown(bool cross, int row) const {
+    return shown(cross ? paths::cross_mark(row) : paths::check_mark(row));
+}
 
 bool Desk::skip() { return click(paths::SKIP); }
 
@@ -97,7 +100,8 @@ bool Desk::dial_digit(int digit) {
     const game::Dial& dial = office_.dial();
     const double to = game::Dial::stop_angle(digit) + DIAL_OVERSHOOT;
     std::vector<engine::Vec2> path;
-    for (int i = 1; i <= DIAL_PULL_FRAMES; ++i) path.push_back(dial.hole_view_position(digit, to * i / DIAL_PULL_FRAMES));
+    for (int i = 1; i <= DIAL_PULL_FRAMES; ++i)
+        path.push_back(dial.hole_view_position(digit, to * i / DIAL_PULL_FRAMES));
     hands_.drag_path(*node(hole), path);
     return true;
 }

@@ -122,9 +122,8 @@ std::optional<engine::Vec2> reachable_position(engine::SceneTree& tree, engine::
     } else {
         for (const auto& p : zone->polygon()) candidates.push_back(mid + (p - mid) * 0.6);
     }
-    std::stable_sort(candidates.begin(), candidates.end(), [&](engine::Vec2 a, engine::Vec2 b) {
-        return (a - mid).length() < (b - mid).length();
-    });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [&](engine::Vec2 a, engine::Vec2 b) { return (a - mid).length() < (b - mid).length(); });
     for (const auto& local : candidates) {
         if (control && !control->has_point(local)) continue;
         const engine::Vec2 view = t.apply(local);
@@ -135,7 +134,8 @@ std::optional<engine::Vec2> reachable_position(engine::SceneTree& tree, engine::
         static std::set<std::string> told;
         const std::string over_name = over ? over->name() : std::string("another control");
         if (told.insert(node.name() + "/" + over_name).second)
-            std::fprintf(stderr, "doorwatch-sim: the middle of %s lies under %s; clicking the part that shows\n",
+            std::fprintf(stderr,
+                         "doorwatch-sim: the middle of %s lies under %s; clicking the part that shows\n",
                          node.name().c_str(), over_name.c_str());
         return view;
     }
@@ -180,9 +180,7 @@ void Hands::drag_path(engine::Node& target, const std::vector<engine::Vec2>& pat
 
 void Hands::move_to(engine::Vec2 view) { steps_.push_back(make(Kind::Move, {}, view)); }
 
-void Hands::key(const std::string& name) {
-    steps_.push_back(make(Kind::Key, {}, {}, 1, 1, name));
-}
+void Hands::key(const std::string& name) { steps_.push_back(make(Kind::Key, {}, {}, 1, 1, name)); }
 
 void Hands::type(const std::string& text) { steps_.push_back(make(Kind::Text, {}, {}, 1, 1, text)); }
 
@@ -246,7 +244,9 @@ void Hands::before_frame() {
             press_at_ = pointer_;
             tree_.push_event(engine::InputEvent::button_event(pointer_, true));
             break;
-        case Kind::Release: tree_.push_event(engine::InputEvent::button_event(pointer_, false)); break;
+        case Kind::Release:
+            tree_.push_event(engine::InputEvent::button_event(pointer_, false));
+            break;
         case Kind::Pull: {
             const double done = static_cast<double>(s.of - s.frames + 1) / static_cast<double>(s.of);
             const engine::Vec2 at = press_at_ + s.at * done;
@@ -259,7 +259,9 @@ void Hands::before_frame() {
             tree_.push_event(engine::InputEvent::key_event(s.text, true));
             tree_.push_event(engine::InputEvent::key_event(s.text, false));
             break;
-        case Kind::Text: tree_.push_event(engine::InputEvent::text_event(s.text)); break;
+        case Kind::Text:
+            tree_.push_event(engine::InputEvent::text_event(s.text));
+            break;
         case Kind::Wait:
             if (--s.frames > 0) return;
             break;

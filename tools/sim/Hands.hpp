@@ -53,14 +53,14 @@ private:
     struct Step {
         Kind kind = Kind::Wait;
         engine::WeakRef<engine::Node> target;
-        engine::Vec2 at;       // Move: where; Pull: the offset from the press
-        int frames = 1;        // Wait, Pull: how many frames are left; Aim: tries left
-        int of = 1;            // Pull: frames in all
+        engine::Vec2 at;  // Move: where; Pull: the offset from the press
+        int frames = 1;   // Wait, Pull: how many frames are left; Aim: tries left
+        int of = 1;       // Pull: frames in all
         std::string text;
-        int group = 0;         // the steps of one click or drag share a group
+        int group = 0;  // the steps of one click or drag share a group
     };
-    static Step make(Kind kind, engine::WeakRef<engine::Node> target = {}, engine::Vec2 at = {}, int frames = 1,
-                     int of = 1, std::string text = {}, int group = 0);
+    static Step make(Kind kind, engine::WeakRef<engine::Node> target = {}, engine::Vec2 at = {},
+                     int frames = 1, int of = 1, std::string text = {}, int group = 0);
     // Returns whether it moved the pointer this frame.
     bool aim(Step& s);
 

@@ -38,7 +38,8 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& data_dir) {
     ::setenv("DOORWATCH_DATA_DIR", data_dir_.c_str(), 1);
     // Standard output carries the runner's report only; the game's own lines go to the error output.
     engine::set_log_hook([this](engine::LogStream stream, const std::string& line) {
-        std::fprintf(stderr, "%s%s\n", stream == engine::LogStream::Err ? "game error: " : "game: ", line.c_str());
+        std::fprintf(stderr, "%s%s\n",
+                     stream == engine::LogStream::Err ? "game error: " : "game: ", line.c_str());
         if (stream == engine::LogStream::Err) errors_.push_back(line);
     });
     // A machine on the network: the connectivity check is answered at once, so its warning stays down.

@@ -50,8 +50,10 @@ public:
         game::Visitor* v = desk.visitor();
         if (watch_.is_new(desk.cleaning() ? nullptr : v)) start(v);
         if (desk.cleaning() || plan_.doppelganger) {
-            if (plan_.stage >= Stage::Decide || desk.cleaning()) desk.call_cleaning(plan_.skip_wait);
-            else question(desk);
+            if (plan_.stage >= Stage::Decide || desk.cleaning())
+                desk.call_cleaning(plan_.skip_wait);
+            else
+                question(desk);
             return;
         }
         if (plan_.stage < Stage::Decide) {
@@ -101,15 +103,19 @@ private:
             case Stage::Question: {
                 bool asked = desk.checklist_minimized();
                 for (int row = 1; row <= 4 && asked; ++row)
-                    if (plan_.crosses[static_cast<size_t>(row - 1)] && !desk.mark_shown(true, row)) asked = false;
-                if (asked) plan_.stage = Stage::Answer;
-                else desk.fill_checklist(plan_.crosses);
+                    if (plan_.crosses[static_cast<size_t>(row - 1)] && !desk.mark_shown(true, row))
+                        asked = false;
+                if (asked)
+                    plan_.stage = Stage::Answer;
+                else
+                    desk.fill_checklist(plan_.crosses);
                 return;
             }
             case Stage::Answer:
                 if (!desk.dialogue_shown()) plan_.stage = Stage::Decide;
                 return;
-            case Stage::Decide: return;
+            case Stage::Decide:
+                return;
         }
     }
 
@@ -149,8 +155,10 @@ public:
 
     void tick(Desk& desk) override {
         if (desk.briefing()) {
-            if (skip_briefing_) desk.skip();
-            else play(desk);
+            if (skip_briefing_)
+                desk.skip();
+            else
+                play(desk);
             return;
         }
         if (!desk.cleaning() && !desk.visitor_at_window()) {
@@ -172,7 +180,8 @@ public:
             play(desk);
             return;
         }
-        const bool moved = by_door_ && !desk.cleaning() ? desk.settle_by_door() : desk.call_cleaning(skip_wait_);
+        const bool moved =
+            by_door_ && !desk.cleaning() ? desk.settle_by_door() : desk.call_cleaning(skip_wait_);
         if (!moved) desk.hands().wait(1);
     }
 
@@ -187,19 +196,31 @@ private:
             used = 3;
         } else if (roll < 65) {
             // Aimed at one of the desk's controls, so the papers, checklist, door, alarm and dial get used.
-            static const char* const targets[] = {
-                paths::CHECKLIST_DESK, paths::CHECKLIST_COMPLETE, paths::CHECKLIST_MINIMIZE, paths::UNLOCK,
-                paths::LOCK, paths::CASE, paths::DANGER, paths::CALL_BUTTON, paths::HANG_UP, paths::SKIP,
-                "Background/Work_Area/ID/ID_Button", "Background/Work_Area/Entry_Request/Button",
-                "Background/Work_Area/Today_list/Today_List_Button", "Background/Folder_A", "Background/Folder_B",
-                "Background/Folder_C", paths::MORVASCO_DESK};
+            static const char* const targets[] = {paths::CHECKLIST_DESK,
+                                                  paths::CHECKLIST_COMPLETE,
+                                                  paths::CHECKLIST_MINIMIZE,
+                                                  paths::UNLOCK,
+                                                  paths::LOCK,
+                                                  paths::CASE,
+                                                  paths::DANGER,
+                                                  paths::CALL_BUTTON,
+                                                  paths::HANG_UP,
+                                                  paths::SKIP,
+                                                  "Background/Work_Area/ID/ID_Button",
+                                                  "Background/Work_Area/Entry_Request/Button",
+                                                  "Background/Work_Area/Today_list/Today_List_Button",
+                                                  "Background/Folder_A",
+                                                  "Background/Folder_B",
+                                                  "Background/Folder_C",
+                                                  paths::MORVASCO_DESK};
             // Odds, in picks: each control of the table one, a checklist mark 8, a paper's close
             // control 8, a pull of the dial 4.
             constexpr int MARKS = 8, EXITS = 8, DIAL = 4;
             const int table = static_cast<int>(std::size(targets));
             const int pick = uniform(0, table + MARKS + EXITS + DIAL - 1);
             std::string path;
-            if (pick < table) path = targets[pick];
+            if (pick < table)
+                path = targets[pick];
             else if (pick < table + MARKS) {
                 const int row = uniform(1, 4);
                 path = coin() ? paths::check_row(row) : paths::cross_row(row);
@@ -231,7 +252,8 @@ private:
 
     engine::Vec2 point(Desk& desk) {
         while (true) {
-            const engine::Vec2 p{static_cast<double>(uniform(0, 1919)), static_cast<double>(uniform(0, 1079))};
+            const engine::Vec2 p{static_cast<double>(uniform(0, 1919)),
+                                 static_cast<double>(uniform(0, 1079))};
             if (!on_pause_button(desk, p)) return p;
         }
     }
@@ -263,10 +285,12 @@ bool Policy::serve_specials(Desk& desk) {
         // The quiz: an answer and Enter. The perfect player knows the first accepted answer.
         desk.click(paths::QUESTION_FIELD);
         std::string answer = uniform(0, 1) ? "42" : "A";
-        if (auto* chester = dynamic_cast<game::Chester*>(desk.office().current_visitor()); chester && knows_answers()) {
+        if (auto* chester = dynamic_cast<game::Chester*>(desk.office().current_visitor());
+            chester && knows_answers()) {
             const int q = chester->get_current_text_number();
             const int lang = game::Global::of(*chester).language;
-            if (q >= 1 && q <= 6) answer = game::chester::questions()[static_cast<size_t>(q - 1)].accepted(lang).front();
+            if (q >= 1 && q <= 6)
+                answer = game::chester::questions()[static_cast<size_t>(q - 1)].accepted(lang).front();
         }
         desk.hands().type(answer);
         desk.hands().key("Enter");

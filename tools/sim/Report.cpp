@@ -22,8 +22,8 @@ bool is_special(const std::string& code) {
 }  // namespace
 
 std::string expected_rank(const Counters& c) {
-    return game::rank_for_points(
-        game::shift_points(c.doppel_entered_level, c.doppels_on_level, c.chars_killed_level, c.chars_on_level));
+    return game::rank_for_points(game::shift_points(c.doppel_entered_level, c.doppels_on_level,
+                                                    c.chars_killed_level, c.chars_on_level));
 }
 
 void check_shift(ShiftRecord& s) {
@@ -31,15 +31,17 @@ void check_shift(ShiftRecord& s) {
     const Counters& c = s.counters;
     int doppels_queued = 0, residents_queued = 0;
     for (const auto& code : s.queue) {
-        if (ends_with(code, "_Doppel")) ++doppels_queued;
-        else if (!is_special(code)) ++residents_queued;
+        if (ends_with(code, "_Doppel"))
+            ++doppels_queued;
+        else if (!is_special(code))
+            ++residents_queued;
     }
     if (c.doppels_on_level != doppels_queued)
-        fault("doppels_on_level " + std::to_string(c.doppels_on_level) + " but " + std::to_string(doppels_queued) +
-              " doppelgangers in the queue");
+        fault("doppels_on_level " + std::to_string(c.doppels_on_level) + " but " +
+              std::to_string(doppels_queued) + " doppelgangers in the queue");
     if (c.chars_on_level != residents_queued)
-        fault("chars_on_level " + std::to_string(c.chars_on_level) + " but " + std::to_string(residents_queued) +
-              " residents in the queue");
+        fault("chars_on_level " + std::to_string(c.chars_on_level) + " but " +
+              std::to_string(residents_queued) + " residents in the queue");
     if (c.doppel_entered_level + c.doppel_captured_level > c.doppels_on_level)
         fault("more doppelgangers let in and captured than on the level");
     if (c.chars_killed_level > c.chars_on_level) fault("more residents killed than on the level");
@@ -52,19 +54,23 @@ void check_shift(ShiftRecord& s) {
         killed += o == "killed";
         const bool doppel_code = ends_with(v.code, "_Doppel");
         if (o == "skipped" || o == "at_window") continue;
-        if (doppel_code != v.doppelganger) fault(v.code + ": the visitor's doppelganger flag does not match its code");
+        if (doppel_code != v.doppelganger)
+            fault(v.code + ": the visitor's doppelganger flag does not match its code");
         if (v.doppelganger && o != "let_in" && o != "captured") fault(v.code + ": a doppelganger " + o);
         if (!v.doppelganger && !is_special(v.code) && o != "entered" && o != "killed")
             fault(v.code + ": a resident " + o);
         if (o == "ambiguous") fault(v.code + ": one departure moved several counters");
     }
     if (s.ended) {
-        if (let_in != c.doppel_entered_level) fault("doppel_entered_level does not match the doppelgangers let in");
-        if (captured != c.doppel_captured_level) fault("doppel_captured_level does not match the doppelgangers captured");
+        if (let_in != c.doppel_entered_level)
+            fault("doppel_entered_level does not match the doppelgangers let in");
+        if (captured != c.doppel_captured_level)
+            fault("doppel_captured_level does not match the doppelgangers captured");
         if (killed != c.chars_killed_level) fault("chars_killed_level does not match the residents removed");
         for (const auto& v : s.visitors)
             if (v.outcome == "at_window") fault(v.code + ": still at the window when the shift ended");
-        if (s.rank != expected_rank(c)) fault("rank " + s.rank + " but the counters give " + expected_rank(c));
+        if (s.rank != expected_rank(c))
+            fault("rank " + s.rank + " but the counters give " + expected_rank(c));
     }
 }
 
@@ -72,10 +78,18 @@ std::string json_escape(const std::string& s) {
     std::string out;
     for (unsigned char ch : s) {
         switch (ch) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (ch < 0x20) {
                     char buf[8];
@@ -98,8 +112,9 @@ std::string to_json(const ShiftRecord& s, unsigned long long seed, const std::st
     o << "],\"visitors\":[";
     for (size_t i = 0; i < s.visitors.size(); ++i) {
         const auto& v = s.visitors[i];
-        o << (i ? "," : "") << "{\"code\":" << str(v.code) << ",\"doppelganger\":" << (v.doppelganger ? "true" : "false")
-          << ",\"outcome\":" << str(v.outcome) << "}";
+        o << (i ? "," : "") << "{\"code\":" << str(v.code)
+          << ",\"doppelganger\":" << (v.doppelganger ? "true" : "false") << ",\"outcome\":" << str(v.outcome)
+          << "}";
     }
     const Counters& c = s.counters;
     o << "],\"counters\":{\"doppels_on_level\":" << c.doppels_on_level

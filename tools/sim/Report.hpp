@@ -19,7 +19,7 @@ struct Counters {
 };
 
 struct VisitorRecord {
-    std::string code;  // the queue code ("Mia_Stone", "Mia_Stone_Doppel", "Clown")
+    std::string code;           // the queue code ("Mia_Stone", "Mia_Stone_Doppel", "Clown")
     bool doppelganger = false;  // the visitor's own truth
     // entered, let_in (a doppelganger walked in), captured, killed, left (went away), skipped
     // (never came), or at_window (still there when the shift stopped).
@@ -31,11 +31,11 @@ struct ShiftRecord {
     std::vector<std::string> queue;
     std::vector<VisitorRecord> visitors;
     Counters counters;
-    std::string rank;            // as the results screen shows it
-    bool ended = false;          // handed over to the results screen
-    double sim_seconds = 0;      // from the office's start to the hand-over
+    std::string rank;        // as the results screen shows it
+    bool ended = false;      // handed over to the results screen
+    double sim_seconds = 0;  // from the office's start to the hand-over
     long long frames = 0;
-    int game_errors = 0;         // error lines the game logged (they do not fail the shift)
+    int game_errors = 0;  // error lines the game logged (they do not fail the shift)
     std::vector<std::string> faults;
 };
 
@@ -46,6 +46,7 @@ void check_shift(ShiftRecord& shift);
 std::string expected_rank(const Counters& c);
 
 std::string json_escape(const std::string& s);
-std::string to_json(const ShiftRecord& shift, unsigned long long seed, const std::string& policy, int language);
+std::string to_json(const ShiftRecord& shift, unsigned long long seed, const std::string& policy,
+                    int language);
 
 }  // namespace sim

@@ -85,7 +85,8 @@ public:
         std::vector<VisitorRecord> out;
         size_t next = 0;
         for (const auto& code : queue) {
-            if (next < records_.size() && records_[next].code == code) out.push_back(records_[next++]);
+            if (next < records_.size() && records_[next].code == code)
+                out.push_back(records_[next++]);
             else {
                 VisitorRecord skipped;
                 skipped.code = code;
@@ -152,7 +153,10 @@ struct Stillness {
 class Session {
 public:
     Session(const RunOptions& o, std::ostream& out)
-        : options_(o), out_(out), game_(o.data_dir), hands_(game_.tree()),
+        : options_(o),
+          out_(out),
+          game_(o.data_dir),
+          hands_(game_.tree()),
           policy_(make_policy(o.policy, o.seed * 0x2545F4914F6CDD1Dull + 7)) {}
 
     int run() {
@@ -194,16 +198,17 @@ public:
             if (shift.ended) ++ranks[shift.rank];
         }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        out_ << "{\"summary\":true,\"seed\":" << options_.seed << ",\"policy\":\"" << json_escape(options_.policy)
-             << "\",\"language\":" << language() << ",\"shifts\":" << options_.shifts << ",\"ended\":" << ended
-             << ",\"faults\":" << faults << ",\"ranks\":{";
+        out_ << "{\"summary\":true,\"seed\":" << options_.seed << ",\"policy\":\""
+             << json_escape(options_.policy) << "\",\"language\":" << language()
+             << ",\"shifts\":" << options_.shifts << ",\"ended\":" << ended << ",\"faults\":" << faults
+             << ",\"ranks\":{";
         bool first = true;
         for (const auto& [rank, n] : ranks) {
             out_ << (first ? "" : ",") << "\"" << json_escape(rank) << "\":" << n;
             first = false;
         }
-        out_ << "},\"frames\":" << frames << ",\"sim_seconds\":" << sim_seconds << ",\"wall_seconds\":" << wall
-             << ",\"shifts_per_second\":" << (wall > 0 ? ended / wall : 0.0)
+        out_ << "},\"frames\":" << frames << ",\"sim_seconds\":" << sim_seconds
+             << ",\"wall_seconds\":" << wall << ",\"shifts_per_second\":" << (wall > 0 ? ended / wall : 0.0)
              << ",\"frames_per_second\":" << (wall > 0 ? static_cast<double>(frames) / wall : 0.0) << "}\n"
              << std::flush;
         return ended == options_.shifts && faults == 0 ? 0 : 1;
@@ -257,12 +262,13 @@ private:
             } else {
                 // The office has handed over: the results screen comes next.
                 shift.ended = g.scene == RESULTS_SCENE_NUMBER;
-                if (!shift.ended) shift.faults.push_back("the office left for scene " + std::to_string(g.scene));
+                if (!shift.ended)
+                    shift.faults.push_back("the office left for scene " + std::to_string(g.scene));
                 break;
             }
             if (shift.frames > bound) {
-                shift.faults.push_back("the shift did not end within " + std::to_string(options_.max_shift_minutes) +
-                                       " simulated minutes");
+                shift.faults.push_back("the shift did not end within " +
+                                       std::to_string(options_.max_shift_minutes) + " simulated minutes");
                 break;
             }
         }
@@ -274,13 +280,14 @@ private:
     void trace(game::Office& o, long long frames) {
         Desk desk(game_.tree(), o, hands_, still_.frames);
         const game::Global& g = game_.global();
-        std::fprintf(stderr,
-                     "trace t=%.0f visitor=%s at_window=%d dialogue=%d door_locked=%d alarm=%d phone=%d digits=%zu "
-                     "cleaning=%d top_paper=%d checklist=%d/%d complete=%d\n",
-                     static_cast<double>(frames) / 60.0, o.current_char.c_str(), desk.visitor_at_window(),
-                     desk.dialogue_shown(), g.is_door_locked, desk.alarm_on(), desk.phone_up(),
-                     o.dial().call_number.size(), desk.cleaning(), desk.top_paper(), desk.checklist_shown(),
-                     desk.checklist_minimized(), g.checklist_complete);
+        std::fprintf(
+            stderr,
+            "trace t=%.0f visitor=%s at_window=%d dialogue=%d door_locked=%d alarm=%d phone=%d digits=%zu "
+            "cleaning=%d top_paper=%d checklist=%d/%d complete=%d\n",
+            static_cast<double>(frames) / 60.0, o.current_char.c_str(), desk.visitor_at_window(),
+            desk.dialogue_shown(), g.is_door_locked, desk.alarm_on(), desk.phone_up(),
+            o.dial().call_number.size(), desk.cleaning(), desk.top_paper(), desk.checklist_shown(),
+            desk.checklist_minimized(), g.checklist_complete);
     }
 
     // Reads the rank the results screen shows, waits for its summary, and plays again.
@@ -297,7 +304,8 @@ private:
         auto* rank = results.find_as<engine::Label>(paths::RANK);
         shift.rank = rank ? rank->text : "";
         hands_.clear();
-        for (int waited = 0; !(rank && rank->is_visible_in_tree()) && waited < RESULTS_FRAMES; ++waited) frame();
+        for (int waited = 0; !(rank && rank->is_visible_in_tree()) && waited < RESULTS_FRAMES; ++waited)
+            frame();
         if (shift.index == options_.shifts) return;
         engine::Node* again = results.find(paths::PLAY_AGAIN);
         if (!again) {
@@ -305,7 +313,8 @@ private:
             return;
         }
         hands_.click(*again);
-        for (int waited = 0; scene_name() == paths::RESULTS_SCENE && waited < SCENE_CHANGE_FRAMES; ++waited) frame();
+        for (int waited = 0; scene_name() == paths::RESULTS_SCENE && waited < SCENE_CHANGE_FRAMES; ++waited)
+            frame();
     }
 
     const RunOptions& options_;

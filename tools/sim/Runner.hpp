@@ -14,7 +14,7 @@ struct RunOptions {
     uint64_t seed = 1;
     int shifts = 1;
     std::string policy = "perfect";
-    int language = -1;  // -1: whatever the data folder holds (English in a fresh one)
+    int language = -1;               // -1: whatever the data folder holds (English in a fresh one)
     std::filesystem::path data_dir;  // empty: a fresh temporary folder
     double max_shift_minutes = 30;   // simulated minutes before a shift counts as stuck
     bool draw = false;               // build every frame's draw list, as the real loop does

@@ -34,7 +34,8 @@ long long number(const std::string& option, const std::string& text, long long l
     char* end = nullptr;
     const long long v = std::strtoll(text.c_str(), &end, 10);
     if (text.empty() || !end || *end != '\0' || v < lo || v > hi)
-        throw UsageError(option + " needs a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+        throw UsageError(option + " needs a whole number from " + std::to_string(lo) + " to " +
+                         std::to_string(hi));
     return v;
 }
 
@@ -46,14 +47,22 @@ sim::RunOptions parse(int argc, char** argv) {
             if (i + 1 >= argc) throw UsageError(arg + " needs a value");
             return argv[++i];
         };
-        if (arg == "--seed") o.seed = static_cast<uint64_t>(number(arg, value(), 0, 1LL << 62));
-        else if (arg == "--shifts") o.shifts = static_cast<int>(number(arg, value(), 1, 100000));
-        else if (arg == "--policy") o.policy = value();
-        else if (arg == "--language") o.language = static_cast<int>(number(arg, value(), 0, 2));
-        else if (arg == "--data-dir") o.data_dir = value();
-        else if (arg == "--max-minutes") o.max_shift_minutes = static_cast<double>(number(arg, value(), 1, 24 * 60));
-        else if (arg == "--draw") o.draw = true;
-        else if (arg == "--trace") o.trace = true;
+        if (arg == "--seed")
+            o.seed = static_cast<uint64_t>(number(arg, value(), 0, 1LL << 62));
+        else if (arg == "--shifts")
+            o.shifts = static_cast<int>(number(arg, value(), 1, 100000));
+        else if (arg == "--policy")
+            o.policy = value();
+        else if (arg == "--language")
+            o.language = static_cast<int>(number(arg, value(), 0, 2));
+        else if (arg == "--data-dir")
+            o.data_dir = value();
+        else if (arg == "--max-minutes")
+            o.max_shift_minutes = static_cast<double>(number(arg, value(), 1, 24 * 60));
+        else if (arg == "--draw")
+            o.draw = true;
+        else if (arg == "--trace")
+            o.trace = true;
         else if (arg == "--help" || arg == "-h") {
             std::fputs(USAGE, stdout);
             std::exit(0);

@@ -10,7 +10,8 @@
 #include "tools/sound_export/WavFile.hpp"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    // An option where the folder belongs ("--help") would otherwise become a folder of that name.
+    if (argc != 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
         return 2;
     }

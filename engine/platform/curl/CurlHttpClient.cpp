@@ -21,23 +21,34 @@ void ensure_global() {
 HttpResult map_error(CURLcode code, bool over_limit) {
     if (over_limit) return HttpResult::BodySizeLimitExceeded;
     switch (code) {
-        case CURLE_OK: return HttpResult::Success;
-        case CURLE_COULDNT_CONNECT: return HttpResult::CantConnect;
+        case CURLE_OK:
+            return HttpResult::Success;
+        case CURLE_COULDNT_CONNECT:
+            return HttpResult::CantConnect;
         case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY: return HttpResult::CantResolve;
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return HttpResult::CantResolve;
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CERTPROBLEM:
         case CURLE_SSL_CIPHER:
-        case CURLE_SSL_CACERT_BADFILE: return HttpResult::TlsHandshakeError;
-        case CURLE_GOT_NOTHING: return HttpResult::NoResponse;
-        case CURLE_OPERATION_TIMEDOUT: return HttpResult::Timeout;
-        case CURLE_FILESIZE_EXCEEDED: return HttpResult::BodySizeLimitExceeded;
-        case CURLE_TOO_MANY_REDIRECTS: return HttpResult::RedirectLimitReached;
+        case CURLE_SSL_CACERT_BADFILE:
+            return HttpResult::TlsHandshakeError;
+        case CURLE_GOT_NOTHING:
+            return HttpResult::NoResponse;
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpResult::Timeout;
+        case CURLE_FILESIZE_EXCEEDED:
+            return HttpResult::BodySizeLimitExceeded;
+        case CURLE_TOO_MANY_REDIRECTS:
+            return HttpResult::RedirectLimitReached;
         case CURLE_SEND_ERROR:
-        case CURLE_RECV_ERROR: return HttpResult::ConnectionError;
-        case CURLE_BAD_CONTENT_ENCODING: return HttpResult::BodyDecompressFailed;
-        default: return HttpResult::RequestFailed;
+        case CURLE_RECV_ERROR:
+            return HttpResult::ConnectionError;
+        case CURLE_BAD_CONTENT_ENCODING:
+            return HttpResult::BodyDecompressFailed;
+        default:
+            return HttpResult::RequestFailed;
     }
 }
 

@@ -30,7 +30,8 @@ void HeadlessAudio::set_paused(int voice, bool paused) {
 }
 
 size_t HeadlessAudio::active_count() const {
-    return static_cast<size_t>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.stopped; }));
+    return static_cast<size_t>(
+        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.stopped; }));
 }
 
 HeadlessPlatform::HeadlessPlatform() {
@@ -58,7 +59,9 @@ bool HeadlessPlatform::open_url(const std::string& url) {
     return true;
 }
 
-std::unique_ptr<HttpClient> HeadlessPlatform::make_http_client() { return http_factory ? http_factory() : nullptr; }
+std::unique_ptr<HttpClient> HeadlessPlatform::make_http_client() {
+    return http_factory ? http_factory() : nullptr;
+}
 
 bool ScriptedHttpClient::start(const std::string& url, const HttpOptions&) {
     if (busy_ || !is_safe_web_url(url)) return false;

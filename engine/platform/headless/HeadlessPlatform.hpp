@@ -98,7 +98,8 @@ private:
 // A web client that answers from a script: each request gets the next response after `delay` polls.
 class ScriptedHttpClient final : public HttpClient {
 public:
-    explicit ScriptedHttpClient(HttpResponse answer, int delay_polls = 0) : answer_(std::move(answer)), delay_(delay_polls) {}
+    explicit ScriptedHttpClient(HttpResponse answer, int delay_polls = 0)
+        : answer_(std::move(answer)), delay_(delay_polls) {}
     bool start(const std::string& url, const HttpOptions& options) override;
     std::optional<HttpResponse> poll() override;
     bool busy() const override { return busy_; }

@@ -14,7 +14,8 @@ bool contains_word(const std::string& s, const char* word) { return s.find(word)
 // How far a face is from the upright regular one. Some packaged families label every file
 // "Regular" (bold and italic too), so the file name counts as well as the style.
 int distance_from_regular(const std::string& style, const std::string& file_stem) {
-    static const char* const off[] = {"Bold", "Italic", "Oblique", "Condensed", "Light", "Thin", "Mono", "Black"};
+    static const char* const off[] = {"Bold",  "Italic", "Oblique", "Condensed",
+                                      "Light", "Thin",   "Mono",    "Black"};
     int d = 0;
     for (const char* w : off) {
         if (contains_word(style, w)) d += 1;
@@ -45,7 +46,8 @@ std::optional<FontFile> find_font_family(const std::string& family) {
         const int d = distance_from_regular(style ? reinterpret_cast<const char*>(style) : "", stem);
         // Ties go to the shorter, then the alphabetically first name, so the choice is stable.
         if (!best || d < best_distance ||
-            (d == best_distance && (path.size() < best->path.size() || (path.size() == best->path.size() && path < best->path)))) {
+            (d == best_distance &&
+             (path.size() < best->path.size() || (path.size() == best->path.size() && path < best->path)))) {
             best = FontFile{path, index};
             best_distance = d;
         }
@@ -70,8 +72,11 @@ GameFonts find_game_fonts() {
     GameFonts fonts;
     std::string missing;
     for (const Need& n : needs) {
-        if (auto f = find_font_family(n.family)) fonts.*n.slot = *f;
-        else missing += std::string(missing.empty() ? "" : "; ") + "font '" + n.family + "' (install the Debian package " + n.package + ")";
+        if (auto f = find_font_family(n.family))
+            fonts.*n.slot = *f;
+        else
+            missing += std::string(missing.empty() ? "" : "; ") + "font '" + n.family +
+                       "' (install the Debian package " + n.package + ")";
     }
     if (!missing.empty()) throw std::runtime_error("missing " + missing);
     fonts.hand = fonts.ui;

@@ -45,7 +45,8 @@ Mix_Chunk* SdlAudio::chunk_for(const std::shared_ptr<const SoundBuffer>& sound) 
     Uint16 format = 0;
     Mix_QuerySpec(&freq, &format, &channels);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, SAMPLE_RATE, format, static_cast<Uint8>(channels), freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, SAMPLE_RATE, format, static_cast<Uint8>(channels), freq) <
+        0) {
         log_error(std::string("cannot convert a sound for the mixer: ") + SDL_GetError());
         return nullptr;
     }
@@ -79,7 +80,8 @@ int SdlAudio::channel_of(int voice) const {
 void SdlAudio::apply_volume(int channel, double volume) {
     const double gain = std::clamp(std::isfinite(volume) ? volume : 0.0, 0.0, MAX_GAIN);
     Mix_Volume(channel, static_cast<int>(std::lround(std::min(gain, 1.0) * MIX_MAX_VOLUME)));
-    if (static_cast<size_t>(channel) < boost_.size()) boost_[static_cast<size_t>(channel)].store(static_cast<float>(std::max(gain, 1.0)));
+    if (static_cast<size_t>(channel) < boost_.size())
+        boost_[static_cast<size_t>(channel)].store(static_cast<float>(std::max(gain, 1.0)));
 }
 
 int SdlAudio::play(const std::shared_ptr<const SoundBuffer>& sound, double volume, bool loop) {
@@ -92,7 +94,8 @@ int SdlAudio::play(const std::shared_ptr<const SoundBuffer>& sound, double volum
     Mix_RegisterEffect(channel, boost_effect, nullptr, this);
     apply_volume(channel, volume);
     const int voice = next_voice_++;
-    if (static_cast<size_t>(channel) >= voice_on_channel_.size()) voice_on_channel_.resize(static_cast<size_t>(channel) + 1, 0);
+    if (static_cast<size_t>(channel) >= voice_on_channel_.size())
+        voice_on_channel_.resize(static_cast<size_t>(channel) + 1, 0);
     voice_on_channel_[static_cast<size_t>(channel)] = voice;
     return voice;
 }
@@ -111,8 +114,10 @@ void SdlAudio::set_volume(int voice, double volume) {
 void SdlAudio::set_paused(int voice, bool paused) {
     const int ch = channel_of(voice);
     if (ch < 0) return;
-    if (paused) Mix_Pause(ch);
-    else Mix_Resume(ch);
+    if (paused)
+        Mix_Pause(ch);
+    else
+        Mix_Resume(ch);
 }
 
 }  // namespace engine

@@ -24,12 +24,14 @@ bool SdlDisplay::ignored(const char* what) {
 }
 
 WindowMode SdlDisplay::window_mode() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0 ? WindowMode::Fullscreen : WindowMode::Windowed;
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0 ? WindowMode::Fullscreen
+                                                                      : WindowMode::Windowed;
 }
 
 void SdlDisplay::set_window_mode(WindowMode mode) {
     if (ignored("a window mode change") || mode == window_mode()) return;
-    if (SDL_SetWindowFullscreen(window_, mode == WindowMode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    if (SDL_SetWindowFullscreen(window_,
+                                mode == WindowMode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         log_error(std::string("cannot change the window mode: ") + SDL_GetError());
 }
 
@@ -62,7 +64,8 @@ int SdlDisplay::screen_count() const { return std::max(1, SDL_GetNumVideoDisplay
 int SdlDisplay::current_screen() const { return std::max(0, SDL_GetWindowDisplayIndex(window_)); }
 
 void SdlDisplay::set_current_screen(int index) {
-    if (index < 0 || index >= screen_count() || index == current_screen() || ignored("a screen change")) return;
+    if (index < 0 || index >= screen_count() || index == current_screen() || ignored("a screen change"))
+        return;
     const Vec2 relative = window_position();
     // A full-screen window cannot be moved; leave full screen, move, and go back.
     const bool full = window_mode() == WindowMode::Fullscreen;
@@ -79,7 +82,8 @@ ScreenInfo SdlDisplay::screen(int index) const {
     SDL_Rect r{};
     if (SDL_GetDisplayBounds(index, &r) != 0)
         throw std::out_of_range("no screen " + std::to_string(index) + ": " + SDL_GetError());
-    return {{static_cast<double>(r.x), static_cast<double>(r.y)}, {static_cast<double>(r.w), static_cast<double>(r.h)}};
+    return {{static_cast<double>(r.x), static_cast<double>(r.y)},
+            {static_cast<double>(r.w), static_cast<double>(r.h)}};
 }
 
 }  // namespace engine

@@ -9,10 +9,14 @@ namespace {
 // two buttons a player uses come first.
 MouseButton button_of(Uint8 sdl_button) {
     switch (sdl_button) {
-        case SDL_BUTTON_LEFT: return MouseButton::Left;
-        case SDL_BUTTON_RIGHT: return MouseButton::Right;
-        case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-        default: return MouseButton::None;
+        case SDL_BUTTON_LEFT:
+            return MouseButton::Left;
+        case SDL_BUTTON_RIGHT:
+            return MouseButton::Right;
+        case SDL_BUTTON_MIDDLE:
+            return MouseButton::Middle;
+        default:
+            return MouseButton::None;
     }
 }
 
@@ -28,21 +32,36 @@ std::string key_name(SDL_Keycode key) {
     if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, static_cast<char>('0' + (key - SDLK_0)));
     if (key >= SDLK_F1 && key <= SDLK_F12) return "F" + std::to_string(1 + (key - SDLK_F1));
     switch (key) {
-        case SDLK_RETURN: return "Enter";
-        case SDLK_RETURN2: return "Enter";
-        case SDLK_KP_ENTER: return "KeypadEnter";
-        case SDLK_ESCAPE: return "Escape";
-        case SDLK_BACKSPACE: return "Backspace";
-        case SDLK_DELETE: return "Delete";
-        case SDLK_TAB: return "Tab";
-        case SDLK_SPACE: return "Space";
-        case SDLK_LEFT: return "Left";
-        case SDLK_RIGHT: return "Right";
-        case SDLK_UP: return "Up";
-        case SDLK_DOWN: return "Down";
-        case SDLK_HOME: return "Home";
-        case SDLK_END: return "End";
-        default: return SDL_GetKeyName(key);
+        case SDLK_RETURN:
+            return "Enter";
+        case SDLK_RETURN2:
+            return "Enter";
+        case SDLK_KP_ENTER:
+            return "KeypadEnter";
+        case SDLK_ESCAPE:
+            return "Escape";
+        case SDLK_BACKSPACE:
+            return "Backspace";
+        case SDLK_DELETE:
+            return "Delete";
+        case SDLK_TAB:
+            return "Tab";
+        case SDLK_SPACE:
+            return "Space";
+        case SDLK_LEFT:
+            return "Left";
+        case SDLK_RIGHT:
+            return "Right";
+        case SDLK_UP:
+            return "Up";
+        case SDLK_DOWN:
+            return "Down";
+        case SDLK_HOME:
+            return "Home";
+        case SDLK_END:
+            return "End";
+        default:
+            return SDL_GetKeyName(key);
     }
 }
 

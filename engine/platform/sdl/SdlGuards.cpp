@@ -25,7 +25,8 @@ SdlInit::SdlInit() {
 SdlInit::~SdlInit() { SDL_Quit(); }
 
 TtfInit::TtfInit() {
-    if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start the font library: ") + TTF_GetError());
+    if (TTF_Init() != 0)
+        throw std::runtime_error(std::string("cannot start the font library: ") + TTF_GetError());
 }
 
 TtfInit::~TtfInit() { TTF_Quit(); }

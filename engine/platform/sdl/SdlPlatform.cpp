@@ -30,9 +30,11 @@ SDL_Point first_window_size(bool fixed) {
     if (fixed) return {static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT)};
     SDL_Rect usable{0, 0, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT)};
     SDL_GetDisplayUsableBounds(0, &usable);
-    if (usable.w >= VIEW_WIDTH && usable.h >= VIEW_HEIGHT) return {static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT)};
+    if (usable.w >= VIEW_WIDTH && usable.h >= VIEW_HEIGHT)
+        return {static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT)};
     const double k = std::min(usable.w * 0.9 / VIEW_WIDTH, usable.h * 0.9 / VIEW_HEIGHT);
-    return {std::max(320, static_cast<int>(VIEW_WIDTH * k)), std::max(180, static_cast<int>(VIEW_HEIGHT * k))};
+    return {std::max(320, static_cast<int>(VIEW_WIDTH * k)),
+            std::max(180, static_cast<int>(VIEW_HEIGHT * k))};
 }
 
 }  // namespace
@@ -52,14 +54,16 @@ SdlPlatform::SdlPlatform(const SdlOptions& options, const MixerAudio& mixer)
 
     const SDL_Point size = first_window_size(options.fixed_window);
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    window_.reset(SDL_CreateWindow("Doorwatch", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+    window_.reset(
+        SDL_CreateWindow("Doorwatch", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (!window_) fail("cannot open the window");
 
     software_ = options.software_renderer || software_forced();
     if (!software_) {
-        sdl_renderer_.reset(
-            SDL_CreateRenderer(window(), -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
-        if (!sdl_renderer_) log_info(std::string("no hardware renderer, drawing in software: ") + SDL_GetError());
+        sdl_renderer_.reset(SDL_CreateRenderer(
+            window(), -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
+        if (!sdl_renderer_)
+            log_info(std::string("no hardware renderer, drawing in software: ") + SDL_GetError());
     }
     if (!sdl_renderer_) {
         software_ = true;
@@ -71,7 +75,8 @@ SdlPlatform::SdlPlatform(const SdlOptions& options, const MixerAudio& mixer)
     SDL_GetRendererInfo(r, &info);
     // The software renderer reports vsync but never waits for the screen.
     vsync_ = !software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    log_info(std::string("drawing with SDL's ") + (info.name ? info.name : "?") + " renderer" + (vsync_ ? " (vsync)" : ""));
+    log_info(std::string("drawing with SDL's ") + (info.name ? info.name : "?") + " renderer" +
+             (vsync_ ? " (vsync)" : ""));
     // Every window size shows the same 1920x1080 view, with bars where the shape differs.
     SDL_RenderSetLogicalSize(r, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT));
     SDL_RenderSetIntegerScale(r, SDL_FALSE);
@@ -113,15 +118,18 @@ void SdlPlatform::read_frame() {
     // so a rounding difference in the view's size can never overrun it.
     const int vw = std::clamp(static_cast<int>(viewport.w * sx), 1, std::max(1, w));
     const int vh = std::clamp(static_cast<int>(viewport.h * sy), 1, std::max(1, h));
-    std::vector<uint8_t> buffer(static_cast<size_t>(std::max(1, w)) * static_cast<size_t>(std::max(1, h)) * 4);
+    std::vector<uint8_t> buffer(static_cast<size_t>(std::max(1, w)) * static_cast<size_t>(std::max(1, h)) *
+                                4);
     const int pitch = std::max(1, w) * 4;
-    if (SDL_RenderReadPixels(sdl_renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, buffer.data(), pitch) != 0) {
+    if (SDL_RenderReadPixels(sdl_renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, buffer.data(), pitch) !=
+        0) {
         log_error(std::string("cannot read the frame: ") + SDL_GetError());
         return;
     }
     Image image(vw, vh);
     for (int y = 0; y < vh; ++y) {
-        std::memcpy(image.at(0, y), buffer.data() + static_cast<size_t>(y) * static_cast<size_t>(pitch), static_cast<size_t>(vw) * 4);
+        std::memcpy(image.at(0, y), buffer.data() + static_cast<size_t>(y) * static_cast<size_t>(pitch),
+                    static_cast<size_t>(vw) * 4);
         for (int x = 0; x < vw; ++x) image.at(x, y)[3] = 255;  // the screen is opaque
     }
     captured_ = std::move(image);
@@ -140,13 +148,16 @@ void SdlPlatform::set_pointer_visible(bool visible) { SDL_ShowCursor(visible ? S
 
 void SdlPlatform::warp_pointer(Vec2 view_position) {
     int x = 0, y = 0;
-    SDL_RenderLogicalToWindow(sdl_renderer_.get(), static_cast<float>(view_position.x), static_cast<float>(view_position.y), &x, &y);
+    SDL_RenderLogicalToWindow(sdl_renderer_.get(), static_cast<float>(view_position.x),
+                              static_cast<float>(view_position.y), &x, &y);
     SDL_WarpMouseInWindow(window(), x, y);
 }
 
 void SdlPlatform::set_text_input(bool on) {
-    if (on) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 bool SdlPlatform::open_url(const std::string& url) {
@@ -162,7 +173,8 @@ bool SdlPlatform::open_url(const std::string& url) {
 }
 
 double SdlPlatform::clock_seconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void SdlPlatform::sleep_seconds(double seconds) {

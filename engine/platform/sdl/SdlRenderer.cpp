@@ -21,7 +21,8 @@ uint32_t native_format(SDL_Renderer* renderer) {
     if (SDL_GetRendererInfo(renderer, &info) == 0)
         for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
             const Uint32 f = info.texture_formats[i];
-            if (SDL_BITSPERPIXEL(f) == 32 && SDL_ISPIXELFORMAT_ALPHA(f) && !SDL_ISPIXELFORMAT_FOURCC(f)) return f;
+            if (SDL_BITSPERPIXEL(f) == 32 && SDL_ISPIXELFORMAT_ALPHA(f) && !SDL_ISPIXELFORMAT_FOURCC(f))
+                return f;
         }
     return SDL_PIXELFORMAT_ARGB8888;
 }
@@ -34,7 +35,9 @@ bool is_software(SDL_Renderer* renderer) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, GameFonts fonts)
-    : renderer_(renderer), software_(is_software(renderer)), texture_format_(native_format(renderer)),
+    : renderer_(renderer),
+      software_(is_software(renderer)),
+      texture_format_(native_format(renderer)),
       text_(renderer, std::move(fonts), texture_format_, software_) {}
 
 SdlRenderer::~SdlRenderer() {
@@ -62,7 +65,8 @@ const SdlRenderer::Uploaded& SdlRenderer::picture(const std::string& name, Textu
     return u;
 }
 
-bool SdlRenderer::turned_copy(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv, SDL_Color c) {
+bool SdlRenderer::turned_copy(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv,
+                              SDL_Color c) {
     const double sx = std::hypot(t.a, t.b), sy = std::hypot(t.c, t.d);
     const bool turned = std::abs(t.b) > 1e-9 || std::abs(t.c) > 1e-9;
     // Only turns, scales and mirrors: a skewed picture has no rectangle to copy.
@@ -70,26 +74,30 @@ bool SdlRenderer::turned_copy(SDL_Texture* texture, const Transform2D& t, Vec2 o
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const SDL_Rect src{static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),
-                       std::max(1, static_cast<int>(std::lround(uv.w * tw))), std::max(1, static_cast<int>(std::lround(uv.h * th)))};
+                       std::max(1, static_cast<int>(std::lround(uv.w * tw))),
+                       std::max(1, static_cast<int>(std::lround(uv.h * th)))};
     const double angle = std::atan2(t.b, t.a);
     const bool mirrored = t.a * t.d - t.b * t.c < 0;
     // SDL turns the copy about its top-left corner; a mirrored picture is flipped top to bottom
     // inside its rectangle first, so that corner moves to where the picture's bottom edge turns.
     Vec2 corner = t.apply(origin);
     if (mirrored) corner -= Vec2{-std::sin(angle), std::cos(angle)} * (size.y * sy);
-    const SDL_FRect dst{static_cast<float>(corner.x), static_cast<float>(corner.y), static_cast<float>(size.x * sx),
-                        static_cast<float>(size.y * sy)};
+    const SDL_FRect dst{static_cast<float>(corner.x), static_cast<float>(corner.y),
+                        static_cast<float>(size.x * sx), static_cast<float>(size.y * sy)};
     const SDL_FPoint pivot{0, 0};
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle * 180.0 / M_PI, &pivot, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle * 180.0 / M_PI, &pivot,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     return true;
 }
 
-void SdlRenderer::quad(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv, Color color, bool opaque) {
+void SdlRenderer::quad(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv,
+                       Color color, bool opaque) {
     const SDL_Color c{to_byte(color.r), to_byte(color.g), to_byte(color.b), to_byte(color.a)};
     if (c.a == 0) return;
-    if (texture) SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The software renderer fills turned triangles several times slower than it copies a turned
     // rectangle, so there turned pictures are copied.
     if (texture && software_ && turned_copy(texture, t, origin, size, uv, c)) return;
@@ -125,7 +133,8 @@ void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
                 if (!u.texture) break;
                 Rect uv{0, 0, 1, 1};
                 if (item.region.w > 0 && u.size.x > 0 && u.size.y > 0)
-                    uv = {item.region.x / u.size.x, item.region.y / u.size.y, item.region.w / u.size.x, item.region.h / u.size.y};
+                    uv = {item.region.x / u.size.x, item.region.y / u.size.y, item.region.w / u.size.x,
+                          item.region.h / u.size.y};
                 const Vec2 size = item.size.x > 0 ? item.size : u.size;
                 quad(u.texture, item.transform, {}, size, uv, item.color, u.opaque);
                 break;

@@ -39,8 +39,10 @@ private:
     };
     const Uploaded& picture(const std::string& name, TextureLibrary& textures);
     // Draws a turned picture as a turned copy; false when the transform is not a turn.
-    bool turned_copy(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv, SDL_Color c);
-    void quad(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv, Color color, bool opaque = false);
+    bool turned_copy(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv,
+                     SDL_Color c);
+    void quad(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv, Color color,
+              bool opaque = false);
 
     SDL_Renderer* renderer_;
     bool software_;

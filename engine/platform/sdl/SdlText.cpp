@@ -28,7 +28,9 @@ void append_color(std::string& key, const Color& c) {
     append_raw(key, c.a);
 }
 
-int outline_of(const TextStyle& s) { return s.outline_size > 0 && s.outline_color.a > 0 ? s.outline_size : 0; }
+int outline_of(const TextStyle& s) {
+    return s.outline_size > 0 && s.outline_color.a > 0 ? s.outline_size : 0;
+}
 
 double wrap_width_of(const TextStyle& s) { return s.wrap && s.box_width > 0 ? s.box_width : 0; }
 
@@ -79,9 +81,12 @@ SdlText::~SdlText() {
 const FontFile& SdlText::font_file_for(const DrawItem& item) const {
     if (has_cjk(item.text)) return fonts_.cjk;
     switch (item.style.role) {
-        case FontRole::Paper: return fonts_.paper;
-        case FontRole::Hand: return fonts_.hand;
-        case FontRole::UI: break;
+        case FontRole::Paper:
+            return fonts_.paper;
+        case FontRole::Hand:
+            return fonts_.hand;
+        case FontRole::UI:
+            break;
     }
     return fonts_.ui;
 }
@@ -116,7 +121,8 @@ const TextLayout& SdlText::cached_layout(const DrawItem& item, TTF_Font* fill, u
     return c.layout;
 }
 
-SdlText::Rendered SdlText::make_texture(const DrawItem& item, const TextLayout& layout, TTF_Font* fill, TTF_Font* outline_font) {
+SdlText::Rendered SdlText::make_texture(const DrawItem& item, const TextLayout& layout, TTF_Font* fill,
+                                        TTF_Font* outline_font) {
     const TextStyle& st = item.style;
     const int outline = outline_font ? outline_of(st) : 0;
     const double skip = TTF_FontLineSkip(fill) * st.line_spacing;
@@ -124,9 +130,13 @@ SdlText::Rendered SdlText::make_texture(const DrawItem& item, const TextLayout& 
     const double block_w = st.box_width > 0 ? st.box_width : layout.width;
     const double box_h = st.box_height > 0 ? st.box_height : text_h;
     // Whole pixels, so the glyphs are not blurred by a half-pixel placement.
-    const double top = std::floor(st.valign == VAlign::Top ? 0 : st.valign == VAlign::Center ? (box_h - text_h) / 2 : box_h - text_h);
+    const double top = std::floor(st.valign == VAlign::Top      ? 0
+                                  : st.valign == VAlign::Center ? (box_h - text_h) / 2
+                                                                : box_h - text_h);
     auto line_x = [&](const TextLine& l) {
-        return st.align == HAlign::Left ? 0.0 : st.align == HAlign::Center ? std::floor((block_w - l.width) / 2) : block_w - l.width;
+        return st.align == HAlign::Left     ? 0.0
+               : st.align == HAlign::Center ? std::floor((block_w - l.width) / 2)
+                                            : block_w - l.width;
     };
     // The texture spans every line of the whole text, revealed or not, so its place never moves.
     double min_x = 1e9, max_x = -1e9;
@@ -138,7 +148,8 @@ SdlText::Rendered SdlText::make_texture(const DrawItem& item, const TextLayout& 
     Rendered r;
     if (max_x < min_x) return r;
     min_x = std::floor(min_x);
-    Image canvas(static_cast<int>(std::ceil(max_x - min_x)) + 2 * outline + 2, static_cast<int>(std::ceil(text_h)) + 2 * outline + 2);
+    Image canvas(static_cast<int>(std::ceil(max_x - min_x)) + 2 * outline + 2,
+                 static_cast<int>(std::ceil(text_h)) + 2 * outline + 2);
     bool drew = false;
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const TextLine& l = layout.lines[i];
@@ -147,7 +158,8 @@ SdlText::Rendered SdlText::make_texture(const DrawItem& item, const TextLayout& 
         const int x = static_cast<int>(std::lround(line_x(l) - min_x)) + outline;
         const int y = static_cast<int>(std::lround(static_cast<double>(i) * skip)) + outline;
         if (outline_font) {
-            if (SDL_Surface* s = TTF_RenderUTF8_Blended(outline_font, part.c_str(), sdl_color(st.outline_color))) {
+            if (SDL_Surface* s =
+                    TTF_RenderUTF8_Blended(outline_font, part.c_str(), sdl_color(st.outline_color))) {
                 blend_over(canvas, s, x - outline, y - outline);
                 SDL_FreeSurface(s);
             }
@@ -194,16 +206,19 @@ const SdlText::Rendered* SdlText::render(const DrawItem& item, uint64_t frame, d
         // Lay out and draw in output pixels, then give the texture's place back in view units.
         DrawItem px = item;
         px.style.size = std::max(1, static_cast<int>(std::lround(st.size * k)));
-        px.style.outline_size = outline_of(st) > 0 ? std::max(1, static_cast<int>(std::lround(st.outline_size * k))) : 0;
+        px.style.outline_size =
+            outline_of(st) > 0 ? std::max(1, static_cast<int>(std::lround(st.outline_size * k))) : 0;
         px.style.box_width = st.box_width * k;
         px.style.box_height = st.box_height * k;
         const FontFile& file = font_file_for(px);
         TTF_Font* fill = font(file, px.style.size, 0);
-        TTF_Font* outline = outline_of(px.style) > 0 ? font(file, px.style.size, px.style.outline_size) : nullptr;
+        TTF_Font* outline =
+            outline_of(px.style) > 0 ? font(file, px.style.size, px.style.outline_size) : nullptr;
         Rendered r = make_texture(px, cached_layout(px, fill, frame), fill, outline);
         r.offset = r.offset / k;
         r.size = r.size / k;
-        r.partial = item.visible_characters >= 0 && static_cast<size_t>(item.visible_characters) < utf8_length(item.text);
+        r.partial = item.visible_characters >= 0 &&
+                    static_cast<size_t>(item.visible_characters) < utf8_length(item.text);
         it = textures_.emplace(key, r).first;
     }
     it->second.last_used = frame;

@@ -14,8 +14,8 @@ SDL_Texture* upload_rgba(SDL_Renderer* renderer, uint32_t format, const Image& i
         SDL_UpdateTexture(t, nullptr, image.pixels.data(), pitch);
     } else {
         std::vector<uint8_t> converted(image.pixels.size());
-        SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), pitch, format,
-                          converted.data(), pitch);
+        SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), pitch,
+                          format, converted.data(), pitch);
         SDL_UpdateTexture(t, nullptr, converted.data(), pitch);
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

@@ -20,8 +20,9 @@ char32_t next_code_point(std::string_view s, size_t& i) {
 
 // Marks that must not begin a line (closing punctuation, Latin and Chinese) ...
 bool no_break_before(char32_t c) {
-    static constexpr std::u32string_view marks = U",.!?;:)]}%\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F\uFF1B\uFF1A\uFF09"
-                                                 U"\u300D\u300F\u300B\u3009\u3011\u201D\u2019\u2026";
+    static constexpr std::u32string_view marks =
+        U",.!?;:)]}%\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F\uFF1B\uFF1A\uFF09"
+        U"\u300D\u300F\u300B\u3009\u3011\u201D\u2019\u2026";
     return marks.find(c) != std::u32string_view::npos;
 }
 // ... and marks that must not end one (opening punctuation).
@@ -48,7 +49,8 @@ std::vector<Word> words_of(std::string_view para) {
             in_word = false;
         } else if (is_cjk(c) || (prev != 0 && is_cjk(prev))) {
             // Any side of a Chinese character is a break opportunity, except around punctuation.
-            const bool glued = !out.empty() && out.back().end == at && (no_break_before(c) || no_break_after(prev));
+            const bool glued =
+                !out.empty() && out.back().end == at && (no_break_before(c) || no_break_after(prev));
             out.push_back({at, i, glued});
             in_word = !is_cjk(c);
         } else if (in_word) {
@@ -115,11 +117,11 @@ void lay_out_paragraph(std::string_view text, size_t para_begin, size_t para_end
 }  // namespace
 
 bool is_cjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) ||   // radicals, punctuation, kana, unified ideographs
-           (c >= 0xAC00 && c <= 0xD7AF) ||   // Hangul syllables
-           (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-           (c >= 0xFE30 && c <= 0xFE4F) ||   // compatibility forms
-           (c >= 0xFF00 && c <= 0xFFEF) ||   // full-width forms
+    return (c >= 0x2E80 && c <= 0x9FFF) ||  // radicals, punctuation, kana, unified ideographs
+           (c >= 0xAC00 && c <= 0xD7AF) ||  // Hangul syllables
+           (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+           (c >= 0xFE30 && c <= 0xFE4F) ||  // compatibility forms
+           (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
            (c >= 0x20000 && c <= 0x2FA1F);  // supplementary ideographs
 }
 
