@@ -3,6 +3,7 @@
 
 #include "game/art/Draw.hpp"
 #include "game/art/FigureLayout.hpp"
+#include "game/art/FigureMonsterParts.hpp"
 
 namespace game::art::detail {
 
@@ -563,34 +564,8 @@ void draw_mouth(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g, 
     const bool full = f.mouth.lips == LipStyle::Full;
     const Color lip = f.mouth.lip_color;
     if (monster) {
-        // Too wide, too many teeth.
-        const double oh = (6 + 14 * open) * s;
-        auto inside = [&](cairo_t* k) {
-            cairo_move_to(k, -mw, y - 6 * s);
-            cairo_curve_to(k, -mw * 0.5, y - oh - 4 * s, mw * 0.5, y - oh - 4 * s, mw, y - 6 * s);
-            cairo_curve_to(k, mw * 0.5, y + oh + 14 * s, -mw * 0.5, y + oh + 14 * s, -mw, y - 6 * s);
-            cairo_close_path(k);
-        };
-        shape_no_outline(cr, inside, pal::BLOOD_DARK);
-        cairo_save(cr);
-        inside(cr);
-        cairo_clip(cr);
-        set_color(cr, pal::TEETH);
-        const int n = 9;
-        for (int i = 0; i < n; ++i) {
-            const double x0 = -mw + 2 * mw * i / n, x1 = -mw + 2 * mw * (i + 1) / n;
-            cairo_move_to(cr, x0, y - oh - 10 * s);
-            cairo_line_to(cr, x1, y - oh - 10 * s);
-            cairo_line_to(cr, (x0 + x1) / 2, y - oh * 0.2 + 10 * s);
-            cairo_close_path(cr);
-            cairo_move_to(cr, x0, y + oh + 16 * s);
-            cairo_line_to(cr, x1, y + oh + 16 * s);
-            cairo_line_to(cr, (x0 + x1) / 2, y + oh * 0.2 - 2 * s);
-            cairo_close_path(cr);
-        }
-        cairo_fill(cr);
-        cairo_restore(cr);
-        stroke(cr, inside, pal::OUTLINE, 4);
+        // Stretched too wide, torn at the corners, too many teeth.
+        wound_mouth(cr, 0, y, std::min(mw * 1.15, 70 * s), (6 + 12 * open) * s, f.skin, true, s);
         return;
     }
     if (open > 0 || f.mouth.shape == MouthShape::BigSmile) {

@@ -1,0 +1,28 @@
+// The doppelganger parts by family, each drawn in its part's space. draw_monster_part hands a part
+// to the family that knows its kind.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "game/art/FigureLayout.hpp"
+
+namespace game::art::detail {
+
+// Where a moving eye looks in each frame of its "Moving" animation.
+engine::Vec2 eye_look_of(const std::string& frame);
+// How far a talking frame opens a mouth: 0 for the still picture, 1..3 for Talk1..Talk3.
+int mouth_open_of(const std::string& frame);
+
+// Eyes that should not be there: monster eyes, extra eyes, the cyclops eye, crowds of eyes.
+bool draw_eye_growth(cairo_t* cr, const PartSpec& part, const std::string& frame);
+// Wounds of the skin: holes, worms, blood, the open skull, the bare skull, seams, veins.
+bool draw_wound(cairo_t* cr, const PartSpec& part, const std::string& frame);
+
+// A mouth as a wound: swollen sore lips round a dark pit full of long uneven teeth. half_width
+// and the opening are in the caller's units; `torn` splits the corners into the cheeks.
+void wound_mouth(cairo_t* cr, double cx, double cy, double half_width, double open, Color skin, bool torn,
+                 double line);
+
+}  // namespace game::art::detail
