@@ -79,6 +79,24 @@ void draw_face(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
         ellipse_path(cr, sx * g.cheek_dx * 1.15, g.cheek_y + 10 * g.s, 16 * g.s, 30 * g.s);
         cairo_fill(cr);
     }
+    // Bags under the eyes, one a little heavier than the other: nobody here sleeps.
+    for (double sx : {-1.0, 1.0})
+        stroke(
+            cr,
+            [&](cairo_t* c) {
+                const double x = sx * g.eye_dx, y = g.eye_y + 30 * g.s * f.eyes.size;
+                cairo_move_to(c, x - 24 * g.s, y - 6 * g.s);
+                cairo_curve_to(c, x - 10 * g.s, y + 5 * g.s, x + 10 * g.s, y + 5 * g.s, x + 24 * g.s,
+                               y - 6 * g.s);
+            },
+            with_alpha(mix(hollow, palette::BRUISE, 0.4), sx > 0 ? 0.5 : 0.38), (sx > 0 ? 6 : 5) * g.s);
+    // The tube hangs overhead: the brow catches it, the jaw sinks into shadow.
+    set_color(cr, palette::TUBE_LIGHT, 0.1);
+    ellipse_path(cr, -0.12 * g.w, -0.72 * g.h, 0.62 * g.w, 0.26 * g.h);
+    cairo_fill(cr);
+    set_color(cr, hollow, 0.22);
+    ellipse_path(cr, 0, g.h * 1.02, g.w * 1.05, g.h * 0.34);
+    cairo_fill(cr);
     cairo_restore(cr);
     // Lines from the nose to the mouth corners.
     for (double sx : {-1.0, 1.0})

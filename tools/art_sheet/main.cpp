@@ -66,7 +66,7 @@ struct Sheet {
 bool figure_sheets(const std::string& dir) {
     art::FigureRegistry& reg = art::figure_registry();
     const auto& figures = art::sample_figures();
-    constexpr int PER_SHEET = 5, CELL_W = 720, CELL_H = 560;
+    constexpr int PER_SHEET = 5, CELL_W = 760, CELL_H = 560;
     bool ok = true;
     for (size_t first = 0; first < figures.size(); first += PER_SHEET) {
         Sheet sheet(CELL_W, CELL_H * PER_SHEET);
@@ -164,13 +164,14 @@ bool office_mock(const std::string& dir, bool alarm) {
 bool photo_sheet(const std::string& dir) {
     art::FigureRegistry& reg = art::figure_registry();
     const auto& figures = art::sample_figures();
-    Sheet sheet(10 * 190, 2 * 140 + 2 * 240);
+    constexpr int W = art::SMALLEST_PHOTO_W, H = art::SMALLEST_PHOTO_H;
+    Sheet sheet(10 * (2 * W + 10), 2 * (H + 30) + 2 * (2 * H + 10));
     for (size_t i = 0; i < figures.size(); ++i) {
         const auto img = reg.picture(art::photo_name(figures[i].name, art::PhotoKind::Smallest));
-        const double x = (i % 10) * 100 + 4, y = (i / 10) * 140 + 24;
+        const double x = (i % 10) * (W + 14) + 4, y = (i / 10) * (H + 30) + 24;
         sheet.label(figures[i].name, x, y - 6, 12);
         sheet.place(*img, x, y);
-        sheet.place(*img, (i % 10) * 190 + 2, 290 + (i / 10) * 240, 2.0);
+        sheet.place(*img, (i % 10) * (2 * W + 10) + 2, 2 * (H + 30) + (i / 10) * (2 * H + 10), 2.0);
     }
     return sheet.save(dir + "/photos_smallest.png");
 }
