@@ -154,9 +154,10 @@ int layer_of(PartKind k) {
         case PartKind::JellyFace:
             return 3;
         case PartKind::Snail:
-        case PartKind::FrogEyes:
         case PartKind::HeadArms:
             return 1;
+        case PartKind::FrogEyes:  // pushed up through the scalp, over the hair
+            return 14;
         case PartKind::Veins:
             return 5;
         case PartKind::Zipper:

@@ -160,6 +160,36 @@ bool office_mock(const std::string& dir, bool alarm) {
     return sheet.save(dir + (alarm ? "/office_mock_alarm.png" : "/office_mock.png"));
 }
 
+// An open folder page and today's list with their smallest photos laid in as the office lays
+// them, at the size the player reads them: the photos must fill their slots exactly.
+bool papers_mock(const std::string& dir) {
+    namespace L = art::layout;
+    namespace P = art::pictures;
+    art::FigureRegistry& reg = art::figure_registry();
+    const auto& figures = art::sample_figures();
+    Sheet sheet(1400 + 800, 980);
+    const auto page = art::office_picture(std::string(P::FOLDER_PAGE_A));
+    const auto list = art::office_picture(std::string(P::TODAY_LIST));
+    sheet.place(*page, 0, 20);
+    sheet.place(*list, 1410, 0);
+    auto photo_at = [&](size_t figure, engine::Vec2 centre) {
+        const auto img = reg.picture(art::photo_name(figures[figure].name, art::PhotoKind::Smallest));
+        sheet.place(*img, centre.x - img->width / 2.0, centre.y - img->height / 2.0);
+    };
+    const engine::Vec2 page_centre{700, 20 + 470};
+    const engine::Rect slots[] = {L::FOLDER_PHOTO_1, L::FOLDER_PHOTO_2};
+    for (size_t i = 0; i < 2; ++i)
+        photo_at(i * 3 + 1,
+                 page_centre + engine::Vec2{slots[i].x + slots[i].w / 2, slots[i].y + slots[i].h / 2});
+    const engine::Vec2 list_centre{1410 + 390, 490};
+    for (int i = 0; i < 9; ++i)
+        photo_at(static_cast<size_t>(i) + 5,
+                 list_centre + L::TODAY_SLOT_FIRST +
+                     engine::Vec2{L::TODAY_SLOT_STEP.x * (i % 3), L::TODAY_SLOT_STEP.y * (i / 3)} +
+                     L::TODAY_SLOT_PHOTO);
+    return sheet.save(dir + "/papers_mock.png");
+}
+
 // Every smallest photo at its true size, and twice as large: the tells must read at 1:1.
 bool photo_sheet(const std::string& dir) {
     art::FigureRegistry& reg = art::figure_registry();
@@ -398,6 +428,7 @@ int main(int argc, char** argv) {
     ok = office_mock(dir, false) && ok;
     ok = office_mock(dir, true) && ok;
     ok = photo_sheet(dir) && ok;
+    ok = papers_mock(dir) && ok;
     ok = monster_sheet(dir) && ok;
     ok = monster_part_sheets(dir) && ok;
     ok = monster_closeups(dir) && ok;
