@@ -121,10 +121,17 @@ void slack_head(cairo_t* cr, const FigureDescription& f, double scale, double an
                 },
                 mix(dead.skin, pal::BRUISE, 0.25), 0, 3 * g.s);
     }
+    // The resident's own brows, hair on the lip and hat, so the player sees whom it copies.
+    if (dead.eyebrows.count > 0) draw_eyebrows(cr, dead, g);
+    if (dead.beard != BeardStyle::None) draw_beard(cr, dead, g);
     draw_nose(cr, dead, g);
     // The jaw hangs open.
     wound_mouth(cr, 0, g.mouth_y, 34 * g.s, 26 * g.s, dead.skin, false, g.s);
+    if (dead.mustache != MustacheStyle::None) draw_mustache(cr, dead, g);
+    if (dead.goatee) draw_goatee(cr, dead, g);
     if (dead.hair != HairStyle::Bald) draw_hair(cr, dead, g);
+    if (dead.hat.style != HatStyle::None) draw_hat(cr, dead, g);
+    if (dead.glasses.style != GlassesStyle::None) draw_glasses(cr, dead, g);
     cairo_restore(cr);
 }
 

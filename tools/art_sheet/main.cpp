@@ -281,6 +281,8 @@ MonsterCases monster_cases(const art::FigureDescription& resident, const std::st
         {"worms", S{}.show("Head/Worms")},
         {"second head", S{}.show("Second_Head")},
         {"long neck", S{}.show("Doppel_Neck")},
+        {"long neck carrying the head",
+         S{}.hide("Head").hide("Neck").show("Doppel_Neck").move("Doppel_Neck", {90, 120})},
         {"blood", S{}.show("Head/Head/Blood")},
         {"skull", S{}.show("Head/Skull")
                       .hide("Head/Eyes")
