@@ -9,22 +9,6 @@ namespace game {
 
 namespace {
 
-// The flats of each floor, tab 1 to 4, by the slots of their residents in Global.CHAR_LIST; -1 an
-// empty second column. The mother stands first on F02-04.
-struct Page {
-    int first;
-    int second;
-};
-constexpr Page PAGES[3][4] = {
-    {{0, 1}, {10, 11}, {14, -1}, {4, 5}},
-    {{8, 9}, {6, -1}, {2, -1}, {17, 16}},
-    {{12, 13}, {15, -1}, {18, 19}, {3, 7}},
-};
-// The name in each day resident's photos, by slot.
-constexpr const char* PHOTO_NAMES[20] = {"Roman",      "Voze",       "Margarette", "Alf",    "Elenois",
-                                         "Selenne",    "Gauss",      "Rafttellyn", "Arnold", "Gloria",
-                                         "Robertosky", "Albertosky", "Mia",        "Afton",  "Ciprianni",
-                                         "Francis",    "Anastacha",  "Nacha",      "Steven", "Mclooy"};
 const std::string EMPTY_PHOTO(art::pictures::EMPTY_PHOTO);
 constexpr const char* LETTERS[3] = {"A", "B", "C"};
 
@@ -81,7 +65,7 @@ std::string apartment_code(int language, int floor, int room) {
 }  // namespace
 
 std::string FoldersHost::resident_photo(int slot) const {
-    return std::string("Char_") + PHOTO_NAMES[slot] + "_Smallest_Photo";
+    return art::pictures::smallest_photo(DAY_ROSTER[static_cast<size_t>(slot)].photo);
 }
 
 Folders::~Folders() = default;
@@ -251,7 +235,7 @@ std::string Folders::_appearence_text_format(std::string appearence_text) {
 }
 
 void Folders::_set_info_folder(int f, int room) {
-    const Page& page = PAGES[f][room - 1];
+    const int first = folder_slot(DAY_ROSTER, f + 1, room, 0);
     OpenFolder& of = open_.at(static_cast<size_t>(f));
     const int language = global().language;
     const char* id_caption = language == 1   ? FOLDER_ID_LABEL_SPANISH
@@ -259,9 +243,9 @@ void Folders::_set_info_folder(int f, int room) {
                                              : FOLDER_ID_LABEL_ENGLISH;
 
     for (int r = 0; r < 4; ++r) of.dividers[static_cast<size_t>(r)]->visible = r != room - 1;
-    of.phone_number->text = host_.resident_record(page.first).PHONE_NUMBER;
+    of.phone_number->text = host_.resident_record(first).PHONE_NUMBER;
     for (int c = 0; c < 2; ++c) {
-        const int slot = c == 0 ? page.first : page.second;
+        const int slot = c == 0 ? first : folder_slot(DAY_ROSTER, f + 1, room, 1);
         const auto i = static_cast<size_t>(c);
         if (slot < 0) {
             of.photo[i]->texture = EMPTY_PHOTO;

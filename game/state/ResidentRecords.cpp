@@ -640,11 +640,7 @@ const std::array<const ResidentRecord*, 20>& Global::night_records() {
     return table;
 }
 
-int Global::char_slot(std::string_view key) {
-    for (size_t i = 0; i < CHAR_LIST.size(); ++i)
-        if (CHAR_LIST[i] == key) return static_cast<int>(i);
-    return -1;
-}
+int Global::char_slot(std::string_view key) { return roster_slot(DAY_ROSTER, key); }
 
 const ResidentRecord* Global::day_record(std::string_view key) {
     const int slot = char_slot(key);
