@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/core/Random.hpp"
+#include "game/Language.hpp"
 #include "game/office/VisitorOps.hpp"
 
 namespace engine {
@@ -21,7 +22,6 @@ class Chester final : public Visitor {
 public:
     Chester();
 
-    static constexpr int ENGLISH_VALUE = 0, SPANISH_VALUE = 1, CHINESE_VALUE = 2;
     static constexpr double VISIBLE_RATIO = 1.0;
     static constexpr engine::Vec2 CHAR_AT_SPAWN_POS{100, 240};
     static constexpr engine::Vec2 CHAR_AT_CENTER_WINDOW_POS{988, 240};
