@@ -8,6 +8,7 @@
 #include "engine/core/Math.hpp"
 #include "engine/core/Random.hpp"
 #include "game/Language.hpp"
+#include "game/art/Figure.hpp"
 #include "game/office/VisitorOps.hpp"
 
 namespace engine {
@@ -63,5 +64,8 @@ private:
     engine::AudioPlayer* footsteps_ = nullptr;
     bool leaving_ = false;
 };
+
+// Chester's figure, for the game's figure registry.
+const art::FigureDescription& chester_figure();
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneRegistry.hpp"
 #include "game/art/PictureNames.hpp"
+#include "game/content.hpp"
 #include "game/office/Office.hpp"
 #include "game/register_scenes.hpp"
 #include "game/residents/DayResidents.hpp"
@@ -89,6 +90,10 @@ TEST(ResidentRoster, EveryUnitAgreesWithItsRow) {
         EXPECT_EQ(u.figure.name, row.photo);
         EXPECT_EQ(u.photos.id_photo, game::art::pictures::small_photo(row.photo));
         EXPECT_EQ(u.photos.entry_photo, game::art::pictures::long_photo(row.photo));
+        // The game's figures hold the unit's own figure, not the sample it may start from.
+        const auto* figure = game::game_figures().find(std::string(row.photo));
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->extras.size(), u.figure.extras.size());
         auto scene = registry.create("Scenes/" + std::string(row.scene));
         auto* visitor = dynamic_cast<game::DayVisitor*>(scene.get());
         ASSERT_NE(visitor, nullptr);
