@@ -13,6 +13,7 @@
 #include "game/art/OfficeLayout.hpp"
 #include "game/art/PictureNames.hpp"
 #include "game/art/SampleFigures.hpp"
+#include "game/content.hpp"
 
 namespace art = game::art;
 
@@ -64,7 +65,7 @@ struct Sheet {
 };
 
 bool figure_sheets(const std::string& dir) {
-    art::FigureRegistry& reg = art::figure_registry();
+    art::FigureRegistry& reg = game::game_figures();
     const auto& figures = art::sample_figures();
     constexpr int PER_SHEET = 5, CELL_W = 760, CELL_H = 560;
     bool ok = true;
@@ -123,7 +124,7 @@ bool office_mock(const std::string& dir, bool alarm) {
         cairo_restore(cr);
     };
     put(P::OFFICE_BACK, {950, 560});
-    const auto figure = art::figure_registry().portrait("Albertosky", {}, 1.0);
+    const auto figure = game::game_figures().portrait("Albertosky", {}, 1.0);
     {
         art::SurfacePtr s = art::surface_from_image(*figure);
         cairo_set_source_surface(sheet.canvas.cr(), s.get(), 988 - 430, 280 - 460);
@@ -165,7 +166,7 @@ bool office_mock(const std::string& dir, bool alarm) {
 bool papers_mock(const std::string& dir) {
     namespace L = art::layout;
     namespace P = art::pictures;
-    art::FigureRegistry& reg = art::figure_registry();
+    art::FigureRegistry& reg = game::game_figures();
     const auto& figures = art::sample_figures();
     Sheet sheet(1400 + 800, 980);
     const auto page = art::office_picture(std::string(P::FOLDER_PAGE_A));
@@ -192,7 +193,7 @@ bool papers_mock(const std::string& dir) {
 
 // Every smallest photo at its true size, and twice as large: the tells must read at 1:1.
 bool photo_sheet(const std::string& dir) {
-    art::FigureRegistry& reg = art::figure_registry();
+    art::FigureRegistry& reg = game::game_figures();
     const auto& figures = art::sample_figures();
     constexpr int W = art::SMALLEST_PHOTO_W, H = art::SMALLEST_PHOTO_H;
     Sheet sheet(10 * (2 * W + 10), 2 * (H + 30) + 2 * (2 * H + 10));
