@@ -27,6 +27,28 @@ void lid_path(cairo_t* k, Vec2 p, double rx, double ry) {
 
 }  // namespace
 
+void lid_crease(cairo_t* cr, Vec2 c, double half, double drop, double lift, Color color, double width) {
+    stroke(
+        cr,
+        [&](cairo_t* k) {
+            cairo_move_to(k, c.x - half, c.y - drop);
+            cairo_curve_to(k, c.x - half * 0.5, c.y - lift, c.x + half * 0.5, c.y - lift, c.x + half,
+                           c.y - drop);
+        },
+        color, width);
+}
+
+void trickle(cairo_t* cr, Vec2 from, double length, Color color, double width) {
+    stroke(
+        cr,
+        [&](cairo_t* k) {
+            cairo_move_to(k, from.x, from.y);
+            cairo_curve_to(k, from.x - width * 0.4, from.y + length * 0.38, from.x + width * 0.5,
+                           from.y + length * 0.62, from.x, from.y + length);
+        },
+        color, width);
+}
+
 void inflamed(cairo_t* cr, Vec2 at, double rx, double ry, Color skin, double strength) {
     shape_no_outline(
         cr, [&](cairo_t* k) { ellipse_path(k, at.x, at.y, rx, ry); },
@@ -50,14 +72,8 @@ void wet_eye(cairo_t* cr, const WetEye& e, Color skin) {
         with_alpha(mix(shadow_of(skin), pal::BRUISE, 0.45), 0.7));
     shape_no_outline(
         cr, [&](cairo_t* k) { lid_path(k, p, rx * 1.25, ry * 1.3); }, lid, rx * 0.12);
-    stroke(
-        cr,
-        [&](cairo_t* k) {
-            cairo_move_to(k, p.x - rx * 1.05, p.y - ry * 0.55);
-            cairo_curve_to(k, p.x - rx * 0.5, p.y - ry * 1.75, p.x + rx * 0.5, p.y - ry * 1.75,
-                           p.x + rx * 1.05, p.y - ry * 0.55);
-        },
-        with_alpha(shadow_of(shadow_of(skin)), 0.8), std::max(1.0, line * 0.7));
+    lid_crease(cr, p, rx * 1.05, ry * 0.55, ry * 1.75, with_alpha(shadow_of(shadow_of(skin)), 0.8),
+               std::max(1.0, line * 0.7));
     // The ball.
     auto ball = [&](cairo_t* k) { lid_path(k, p, rx, ry * (e.dead ? 1.08 : 0.98)); };
     shape_no_outline(cr, ball, pal::EYE_WHITE_SICK);

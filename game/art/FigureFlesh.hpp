@@ -45,6 +45,12 @@ void blood_stain(cairo_t* cr, engine::Vec2 at, double rx, double ry, uint32_t se
 void flesh_tube(cairo_t* cr, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 d, double half_from,
                 double half_to, Color skin, int folds);
 
+// A fold of skin arched over an eye at c: from half to each side, `drop` under its top `lift`.
+void lid_crease(cairo_t* cr, engine::Vec2 c, double half, double drop, double lift, Color color,
+                double width);
+// Something dark running down from `from` in a thin wavering line.
+void trickle(cairo_t* cr, engine::Vec2 from, double length, Color color, double width);
+
 // Skin gone sore: a blush of inflamed flesh, no outline.
 void inflamed(cairo_t* cr, engine::Vec2 at, double rx, double ry, Color skin, double strength);
 

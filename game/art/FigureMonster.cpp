@@ -333,14 +333,8 @@ void ghost(cairo_t* cr, const HeadGeometry& g) {
         shape(
             cr, [&](cairo_t* k) { ellipse_path(k, sx * g.eye_dx, g.eye_y, 26 * s, 36 * s); }, pal::HOLE_DEEP,
             0, 3);
-        stroke(
-            cr,
-            [&](cairo_t* k) {
-                cairo_move_to(k, sx * g.eye_dx + 4 * s, g.eye_y + 30 * s);
-                cairo_curve_to(k, sx * g.eye_dx + 2 * s, g.eye_y + 60 * s, sx * g.eye_dx + 8 * s,
-                               g.eye_y + 80 * s, sx * g.eye_dx + 5 * s, g.eye_y + 110 * s);
-            },
-            with_alpha(pal::HOLE_DEEP, 0.75), 6 * s);
+        trickle(cr, {sx * g.eye_dx + 4 * s, g.eye_y + 30 * s}, 80 * s, with_alpha(pal::HOLE_DEEP, 0.75),
+                6 * s);
     }
     shape(
         cr, [&](cairo_t* k) { ellipse_path(k, 0, g.mouth_y, 26 * s, 40 * s); }, pal::HOLE_DEEP, 0, 3);
@@ -458,12 +452,9 @@ void head_arms(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
 }  // namespace
 
 void draw_monster_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, const std::string& frame) {
-    if (draw_eye_growth(cr, p, frame) || draw_wound(cr, p, frame)) return;
-    const FigureDescription& f = *p.look;
-    const HeadGeometry g = head_geometry(f);
-    const double s = g.s;
-    const double size = p.extra ? p.extra->size : 1.0;
-    const Vec2 at = p.anchor;
+    const MonsterDraw d = monster_draw(p);
+    if (draw_eye_growth(cr, d, frame) || draw_wound(cr, d, frame)) return;
+    const auto& [part, f, g, s, size, at] = d;
     switch (p.kind) {
         case PartKind::SecondHead: {
             // It grows out of the shoulder on a swollen stalk; the clothes hide where it starts.

@@ -48,12 +48,8 @@ void socket_veins(cairo_t* cr, Vec2 c, double rx, double ry, double reach, Color
 
 }  // namespace
 
-bool draw_eye_growth(cairo_t* cr, const PartSpec& p, const std::string& frame) {
-    const FigureDescription& f = *p.look;
-    const HeadGeometry g = head_geometry(f);
-    const double s = g.s;
-    const double size = p.extra ? p.extra->size : 1.0;
-    const Vec2 at = p.anchor;
+bool draw_eye_growth(cairo_t* cr, const MonsterDraw& d, const std::string& frame) {
+    const auto& [p, f, g, s, size, at] = d;
     switch (p.kind) {
         case PartKind::MonsterEyes: {
             // Too big, lids pulled back, a pinprick pupil that never moves: the dead stare.
@@ -94,14 +90,7 @@ bool draw_eye_growth(cairo_t* cr, const PartSpec& p, const std::string& frame) {
             cairo_restore(cr);
             inflamed(cr, c, rx * 1.42, ry * 1.7, f.skin, 0.6);
             // A heavy fold of brow hangs over it.
-            stroke(
-                cr,
-                [&](cairo_t* k) {
-                    cairo_move_to(k, c.x - rx * 1.2, c.y - ry * 0.7);
-                    cairo_curve_to(k, c.x - rx * 0.6, c.y - ry * 1.75, c.x + rx * 0.6, c.y - ry * 1.75,
-                                   c.x + rx * 1.2, c.y - ry * 0.7);
-                },
-                with_alpha(shadow_of(f.skin), 0.9), 6 * s);
+            lid_crease(cr, c, rx * 1.2, ry * 0.7, ry * 1.75, with_alpha(shadow_of(f.skin), 0.9), 6 * s);
             wet_eye(cr, {c, rx, ry, f.eyes.right.iris, eye_look_of(frame), false, 9}, f.skin);
             return true;
         }
@@ -172,14 +161,8 @@ bool draw_eye_growth(cairo_t* cr, const PartSpec& p, const std::string& frame) {
                         },
                         pal::INK, 3 * s);
                 // The ink ran where the skin was wet.
-                stroke(
-                    cr,
-                    [&](cairo_t* k) {
-                        cairo_move_to(k, sx * g.eye_dx + 6 * s, g.eye_y + 20 * s);
-                        cairo_curve_to(k, sx * g.eye_dx + 4 * s, g.eye_y + 32 * s, sx * g.eye_dx + 9 * s,
-                                       g.eye_y + 42 * s, sx * g.eye_dx + 6 * s, g.eye_y + 52 * s);
-                    },
-                    with_alpha(pal::INK, 0.7), 3 * s);
+                trickle(cr, {sx * g.eye_dx + 6 * s, g.eye_y + 20 * s}, 32 * s, with_alpha(pal::INK, 0.7),
+                        3 * s);
             }
             return true;
         }

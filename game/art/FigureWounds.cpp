@@ -382,12 +382,8 @@ void zipper(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
 
 }  // namespace
 
-bool draw_wound(cairo_t* cr, const PartSpec& p, const std::string& frame) {
-    const FigureDescription& f = *p.look;
-    const HeadGeometry g = head_geometry(f);
-    const double s = g.s;
-    const double size = p.extra ? p.extra->size : 1.0;
-    const Vec2 at = p.anchor;
+bool draw_wound(cairo_t* cr, const MonsterDraw& d, const std::string& frame) {
+    const auto& [p, f, g, s, size, at] = d;
     switch (p.kind) {
         case PartKind::Holes:
             holes(cr, f, g, at, size, p.extra && p.extra->count > 0 ? p.extra->count : 22);
@@ -442,7 +438,6 @@ bool draw_wound(cairo_t* cr, const PartSpec& p, const std::string& frame) {
         default:
             break;
     }
-    (void)s;
     return false;
 }
 
