@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneTree.hpp"
-#include "game/office/Office.hpp"
+#include "game/office/OfficeCore.hpp"
 #include "game/office/OfficeLook.hpp"
 
 namespace game {
@@ -28,10 +28,10 @@ int slot_of(const std::string& key) { return Global::char_slot(key); }
 
 }  // namespace
 
-void Office::_make_characters_list() {
-    const int normal = random->randi_range(MIN_NUMBER_NORMAL_CHAR, MAX_NUMBER_NORMAL_CHAR);
-    const int special = random->randi_range(MIN_NUMBER_SPECIAL_CHAR, MAX_NUMBER_SPECIAL_CHAR);
-    const int doppel = random->randi_range(MIN_NUMBER_DOPPEL_CHAR, MAX_NUMBER_DOPPEL_CHAR);
+void OfficeCore::_make_characters_list() {
+    const int normal = random->randi_range(config_.residents.min, config_.residents.max);
+    const int special = random->randi_range(config_.specials.min, config_.specials.max);
+    const int doppel = random->randi_range(config_.doppelgangers.min, config_.doppelgangers.max);
     _set_chars_on_list(normal, 0);
     auto& g = G();
     g.today_list = make_key_list(normal_char_level_list);
@@ -45,7 +45,7 @@ void Office::_make_characters_list() {
     _update_today_list();
 }
 
-void Office::_set_chars_on_list(int type_amount, int list) {
+void OfficeCore::_set_chars_on_list(int type_amount, int list) {
     auto& g = G();
     if (list == 0) {
         while (static_cast<int>(normal_char_level_list.size()) < type_amount) {
@@ -74,8 +74,8 @@ void Office::_set_chars_on_list(int type_amount, int list) {
     }
 }
 
-void Office::_set_chars_on_not_today_list() {
-    const int attempts = random->randi_range(MIN_CHARS_NOT_TODAY, MAX_CHARS_NOT_TODAY);
+void OfficeCore::_set_chars_on_not_today_list() {
+    const int attempts = random->randi_range(config_.not_today_attempts.min, config_.not_today_attempts.max);
     for (int i = 0; i < attempts; ++i) {
         const int length = static_cast<int>(G().char_not_today_list->size());
         if (length == 0) return;
@@ -85,7 +85,7 @@ void Office::_set_chars_on_not_today_list() {
     }
 }
 
-void Office::_update_list_not_today(int n, int m) {
+void OfficeCore::_update_list_not_today(int n, int m) {
     auto& g = G();
     const std::string& key = Global::CHAR_LIST[static_cast<size_t>(n)];
     if (!list_has(*g.char_at_home_list, key)) return;
@@ -97,7 +97,7 @@ void Office::_update_list_not_today(int n, int m) {
     list_erase(*g.char_not_today_list, key);
 }
 
-void Office::_create_level_list() {
+void OfficeCore::_create_level_list() {
     std::vector<std::string> pool = normal_char_level_list;
     pool.insert(pool.end(), special_char_level_list.begin(), special_char_level_list.end());
     pool.insert(pool.end(), doppel_char_level_list.begin(), doppel_char_level_list.end());
@@ -109,7 +109,7 @@ void Office::_create_level_list() {
     }
 }
 
-void Office::_update_today_list() {
+void OfficeCore::_update_today_list() {
     for (const auto& key : normal_char_level_list) {
         engine::Node* slot = nullptr;
         for (int i = 1; i <= 8 && !slot; ++i) {
@@ -123,18 +123,18 @@ void Office::_update_today_list() {
     }
 }
 
-std::string Office::_set_text_info(const std::string& name_code) const {
+std::string OfficeCore::_set_text_info(const std::string& name_code) const {
     const ResidentRecord& r = Global::day_record_at(slot_of(name_code));
     return r.NAME + "\n" + r.LAST_NAME + "\n" +
            (G().language == SPANISH_VALUE ? r.APARTMENT_NUMBER_SPANISH : r.APARTMENT_NUMBER_ENGLISH);
 }
 
-std::string Office::_set_texture_today(const std::string& name_code) const {
+std::string OfficeCore::_set_texture_today(const std::string& name_code) const {
     const int slot = slot_of(name_code);
     return slot < 0 ? "" : SMALLEST_PHOTO[slot];
 }
 
-void Office::_show_today_list(bool value) {
+void OfficeCore::_show_today_list(bool value) {
     n<engine::Button>("Camera/Today_list/Today_Exit").disabled = value;
     n("Camera/Today_list").visible = value;
     n("Background/Work_Area/Today_list").visible = !value;
@@ -145,7 +145,7 @@ void Office::_show_today_list(bool value) {
     _play_sfx(4);
 }
 
-void Office::_on_today_list_button_pressed() {
+void OfficeCore::_on_today_list_button_pressed() {
     _set_last_mouse_position();
     papers_list_update(2, 0);
     _play_sfx(4);
@@ -158,7 +158,7 @@ void Office::_on_today_list_button_pressed() {
     _set_ui_phone_disabled(true);
 }
 
-void Office::_on_today_exit_pressed() {
+void OfficeCore::_on_today_exit_pressed() {
     _set_mouse_new_position();
     papers_list_update(2, 1);
     _play_sfx(4);

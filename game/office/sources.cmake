@@ -2,7 +2,7 @@
 list(APPEND GAME_SOURCES
   office/register_office.cpp
   office/OfficeLook.cpp
-  office/Office.cpp
+  office/OfficeCore.cpp
   office/Office_scene.cpp
   office/Office_shift.cpp
   office/Office_visitors.cpp
