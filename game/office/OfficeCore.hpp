@@ -121,10 +121,6 @@ public:
     // --- the shift ---
     // Night-changed: draws the shift's queue and fills today's list on its paper.
     virtual void _make_characters_list();
-    void _set_chars_on_list(int type_amount, int list);
-    void _set_chars_on_not_today_list();
-    void _update_list_not_today(int n, int m);
-    void _create_level_list();
     void _update_today_list();
     std::string _set_text_info(const std::string& name_code) const;
     // Night-changed: the small photo of a resident key on today's list ("" for no resident).

@@ -5,6 +5,7 @@ list(APPEND GAME_SOURCES
   office/OfficeCore.cpp
   office/Office_scene.cpp
   office/Office_shift.cpp
+  office/ShiftPlan.cpp
   office/Office_visitors.cpp
   office/Office_dialogue.cpp
   office/Office_desk.cpp

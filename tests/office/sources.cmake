@@ -5,4 +5,5 @@ list(APPEND TEST_SOURCES
   office/OfficeDeskTest.cpp
   office/OfficeDoorTest.cpp
   office/OfficeRealShiftTest.cpp
+  office/ShiftPlanTest.cpp
 )
