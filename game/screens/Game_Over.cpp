@@ -111,7 +111,7 @@ void Game_Over::build() {
     sfx_.add(*this, "Pick_Up_Folder", sound_names::PICK_UP_FOLDER);
     sfx_.add(*this, "Check_Write", sound_names::CHECK_WRITE);
     sfx_.add(*this, "Magic_Dust", sound_names::MAGIC_DUST);
-    music_ = &add<AudioPlayer>("Music", sound_names::RESULTS_MUSIC);
+    music_ = &add<AudioPlayer>("Music", std::string(sound_names::MUSIC_RESULTS));
     music_->loop = true;
 
     play_again_->pressed.connect(*this, [this] { _on_play_again_pressed(); });
