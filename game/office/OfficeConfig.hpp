@@ -3,6 +3,8 @@
 // stays a constant of OfficeCore.
 #pragma once
 
+#include "game/state/loading_screen.hpp"
+
 namespace game {
 
 // An inclusive range of one draw of the shift plan.
@@ -27,7 +29,7 @@ inline constexpr OfficeConfig DAY_OFFICE{
     .not_today_attempts = {1, 3},
     .specials = {0, 2},
     .doppelgangers = {3, 5},
-    .results_scene = 5,
+    .results_scene = scene_number::RESULTS,
     .music_offset_db = 0,
     .sound_count = 53,
 };

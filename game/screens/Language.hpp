@@ -4,6 +4,7 @@
 
 #include "engine/core/Node2D.hpp"
 #include "game/screens/ScreenKit.hpp"
+#include "game/state/loading_screen.hpp"
 
 namespace game::screens {
 
@@ -12,7 +13,7 @@ public:
     static constexpr int ENGLISH_VALUE = 0;
     static constexpr int SPANISH_VALUE = 1;
     static constexpr int CHINESE_VALUE = 2;
-    static constexpr int WARNING_SCENE = 1;
+    static constexpr int WARNING_SCENE = scene_number::WARNING;
     static constexpr double LEAVE_DELAY = 0.5;
 
     Language();
