@@ -17,4 +17,8 @@ list(APPEND GAME_SOURCES
   office/Office_rewards.cpp
   office/Office_sounds.cpp
   office/Office_hosts.cpp
+  office/dial.cpp
+  office/folders.cpp
+  office/phone_calls.cpp
+  office/phone_calls_lines.cpp
 )
