@@ -4,35 +4,9 @@
 
 #include "engine/core/SceneTree.hpp"
 #include "game/office/OfficeCore.hpp"
+#include "game/office/Papers.hpp"
 
 namespace game {
-
-namespace {
-
-const char* const VIEWS[8] = {"Camera/ID",        "Camera/Entry_Request", "Camera/Today_list",
-                              "Camera/Checklist", "Camera/Folder_A",      "Camera/Folder_B",
-                              "Camera/Folder_C",  "Camera/Morvasco"};
-const char* const OUTSIDE_ZONES[8] = {"Camera/ID/Area2D_Exit_ID",
-                                      "Camera/Entry_Request/Area2D_Entry",
-                                      "Camera/Today_list/Area2D_Exit_Today",
-                                      "Camera/Checklist/Area2D_Exit_Checklist",
-                                      "Camera/Folder_A/Area2D_Exit_Folder_A",
-                                      "Camera/Folder_B/Area2D_Exit_Folder_B",
-                                      "Camera/Folder_C/Area2D_Exit_Folder_C",
-                                      "Camera/Morvasco/Area2D_Exit_Morvasco"};
-const char* const BODY_ZONES[8] = {"Camera/ID/Area2D_On_ID",
-                                   "Camera/Entry_Request/Area2D_On_Entry",
-                                   "Camera/Today_list/Area2D_On_Today",
-                                   "Camera/Checklist/Area2D_On_Checklist",
-                                   "Camera/Folder_A/Area2D_On_Folder_A",
-                                   "Camera/Folder_B/Area2D_On_Folder_B",
-                                   "Camera/Folder_C/Area2D_On_Folder_C",
-                                   "Camera/Morvasco/Area2D_On_Morvasco"};
-
-// Checklist and folders: the papers that can be minimised and raised.
-bool stackable(int code) { return code >= 3 && code <= 6; }
-
-}  // namespace
 
 void OfficeCore::_find_nodes() {
     nodes_.shutter = &n<engine::Node2D>("Background/Window");
@@ -41,7 +15,8 @@ void OfficeCore::_find_nodes() {
     nodes_.dialogue = &n<engine::Node2D>("Camera/Text");
     nodes_.answer_edit = &n("Camera/Question/TextEdit");
     nodes_.characters = &n("Characters");
-    for (int code = 0; code < 8; ++code) nodes_.papers[code] = &n<engine::Node2D>(VIEWS[code]);
+    for (int code = 0; code < PAPER_COUNT; ++code)
+        nodes_.papers[code] = &n<engine::Node2D>(PAPERS[code].view);
 }
 
 engine::Node2D& OfficeCore::open_view(int code) const { return *nodes_.papers[code]; }
@@ -105,7 +80,7 @@ void OfficeCore::_update_mouse_filter(int value, int object) {
         case 4:
         case 5:
         case 6: {
-            const std::string view = VIEWS[object];
+            const std::string view = PAPERS[object].view;
             for (int r = 1; r <= 4; ++r) set(view + "/Room0" + std::to_string(r));
             set(view + "/Minimize_Max");
             set(view + "/Exit");
@@ -126,18 +101,18 @@ void OfficeCore::_check_area_2d_zones() {
 }
 
 void OfficeCore::_set_area_2d(int code, bool value) {
-    auto& outside = n<engine::PointerZone>(OUTSIDE_ZONES[code]);
-    auto& body = n<engine::PointerZone>(BODY_ZONES[code]);
+    auto& outside = n<engine::PointerZone>(PAPERS[code].outside);
+    auto& body = n<engine::PointerZone>(PAPERS[code].body);
     const bool minimized =
         code == 3 ? checklist_minimize_flag : stackable(code) && folder_minimized(code - 4);
     if (value) {
         tree()->after(*this, AREA_2D_TIME, [this, code] {
             // Acts on the stack as it is now: a paper covered in the meantime stays off.
             if (top_paper() != code) return;
-            n<engine::PointerZone>(OUTSIDE_ZONES[code]).disabled = false;
+            n<engine::PointerZone>(PAPERS[code].outside).disabled = false;
             const bool min_now =
                 code == 3 ? checklist_minimize_flag : stackable(code) && folder_minimized(code - 4);
-            if (!stackable(code) || !min_now) n<engine::PointerZone>(BODY_ZONES[code]).disabled = false;
+            if (!stackable(code) || !min_now) n<engine::PointerZone>(PAPERS[code].body).disabled = false;
         });
         return;
     }

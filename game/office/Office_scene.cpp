@@ -11,6 +11,7 @@
 #include "game/art/PictureNames.hpp"
 #include "game/office/OfficeCore.hpp"
 #include "game/office/OfficeLook.hpp"
+#include "game/office/Papers.hpp"
 #include "game/screens/Pause.hpp"
 #include "game/sound/SoundNames.hpp"
 
@@ -523,28 +524,12 @@ void OfficeCore::_wire() {
         is_on_checklist_zone = true;
     });
 
-    // Pointer zones of the papers: code, outside zone, body zone.
-    struct Zones {
-        int code;
-        const char* outside;
-        const char* body;
-    };
-    static const Zones zones[] = {
-        {0, "Camera/ID/Area2D_Exit_ID", "Camera/ID/Area2D_On_ID"},
-        {1, "Camera/Entry_Request/Area2D_Entry", "Camera/Entry_Request/Area2D_On_Entry"},
-        {2, "Camera/Today_list/Area2D_Exit_Today", "Camera/Today_list/Area2D_On_Today"},
-        {3, "Camera/Checklist/Area2D_Exit_Checklist", "Camera/Checklist/Area2D_On_Checklist"},
-        {4, "Camera/Folder_A/Area2D_Exit_Folder_A", "Camera/Folder_A/Area2D_On_Folder_A"},
-        {5, "Camera/Folder_B/Area2D_Exit_Folder_B", "Camera/Folder_B/Area2D_On_Folder_B"},
-        {6, "Camera/Folder_C/Area2D_Exit_Folder_C", "Camera/Folder_C/Area2D_On_Folder_C"},
-        {7, "Camera/Morvasco/Area2D_Exit_Morvasco", "Camera/Morvasco/Area2D_On_Morvasco"},
-    };
-    for (const auto& z : zones) {
-        const int code = z.code;
-        auto& out = get<engine::PointerZone>(z.outside);
+    // Pointer zones of the papers.
+    for (int code = 0; code < PAPER_COUNT; ++code) {
+        auto& out = get<engine::PointerZone>(PAPERS[code].outside);
         out.mouse_entered.connect(*this, [this, code] { _zone_entered(code, true); });
         out.mouse_exited.connect(*this, [this, code] { _zone_exited(code, true); });
-        auto& body = get<engine::PointerZone>(z.body);
+        auto& body = get<engine::PointerZone>(PAPERS[code].body);
         body.mouse_entered.connect(*this, [this, code] { _zone_entered(code, false); });
         body.mouse_exited.connect(*this, [this, code] { _zone_exited(code, false); });
     }
