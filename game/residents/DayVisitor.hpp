@@ -104,6 +104,7 @@ private:
     void unmask_with(const std::vector<std::string>& confession);
     void forge_papers();
     void make_wordless();
+    void use_monster_voices();
     std::vector<std::string> say(const Say& s) const;
     std::vector<std::string>& hello_text();
     std::vector<std::string>& repeat_answer();

@@ -77,7 +77,9 @@ void DayVisitor::make_doppelganger() {
     const bool tripo = global().tripo;
     const int easy_doppel = random_->randi_range(0, 1);  // 0 the visible half, 1 the subtle half
     int n = 0;
-    if (easy_doppel == 0) {
+    if (easy_doppel == 0 && unit_.visible_coin_variant && random_->randi_range(0, 1) == 0) {
+        n = *unit_.visible_coin_variant;
+    } else if (easy_doppel == 0) {
         if (tripo && !unit_.tripo_draw_from.empty()) {
             n = unit_.tripo_draw_from[static_cast<size_t>(
                 random_->randi_range(0, static_cast<int>(unit_.tripo_draw_from.size()) - 1))];
@@ -127,6 +129,34 @@ void DayVisitor::make_doppelganger() {
             break;
     }
     if (v->wordless) make_wordless();
+    if (v->monster_voice) use_monster_voices();
+    if (v->hello) {
+        hello_text_english = v->hello->en;
+        hello_text_spanish = v->hello->es;
+        hello_text_chinese = v->hello->zh;
+    }
+    if (v->repeat_answer) {
+        repeat_answer_english = v->repeat_answer->en;
+        repeat_answer_spanish = v->repeat_answer->es;
+        repeat_answer_chinese = v->repeat_answer->zh;
+    }
+    if (v->held != PaperHold::AsDrawn)
+        dont_show_id = dont_show_entry_request = v->held == PaperHold::Withheld;
+    if (v->paper_values) {
+        const PaperValues& p = *v->paper_values;
+        name_char = p.name;
+        last_name_char = p.last_name;
+        number_id = p.id;
+        id_exp_date = p.date;
+        apart_number_english = apart_number_spanish = p.apartment;
+        entry_request_reason = p.reason.in(language());
+    }
+    if (unit_.after_disguise) unit_.after_disguise(*this);
+}
+
+void DayVisitor::use_monster_voices() {
+    for (int i = 0; i < 4; ++i)
+        sfx_voice[static_cast<size_t>(i)] = &get<engine::AudioPlayer>("Voice_0" + std::to_string(i + 5));
 }
 
 // One field of the papers, forged with one of the resident's fakes.
@@ -163,8 +193,7 @@ void DayVisitor::forge_papers() {
 
 // Not one word in any language, the monster voices from the first line, and no papers.
 void DayVisitor::make_wordless() {
-    for (int i = 0; i < 4; ++i)
-        sfx_voice[static_cast<size_t>(i)] = &get<engine::AudioPlayer>("Voice_0" + std::to_string(i + 5));
+    use_monster_voices();
     hello_text_english = hello_text_spanish = hello_text_chinese = {BABBLE_SHORT};
     const std::vector<std::string> babble{BABBLE_LONG};
     for (auto* list :
@@ -178,8 +207,7 @@ void DayVisitor::make_wordless() {
 
 void DayVisitor::change_voice() {
     if (!doppel_reveal_flag) {
-        for (int i = 0; i < 4; ++i)
-            sfx_voice[static_cast<size_t>(i)] = &get<engine::AudioPlayer>("Voice_0" + std::to_string(i + 5));
+        use_monster_voices();
         for (const auto& op : unit_.unmask_face) apply(op);
         // Earned once for all time: a later unmasking shows no toast.
         int& caught = global().achievements["CATCH_DOPPEL"];
@@ -195,7 +223,8 @@ void DayVisitor::change_texts() {
     const ThreatLines& t = threat_lines();
     const int lang = language();
     doppel_dont_show_id_text = doppel_id_text = doppel_today_list_text = t.neighbours.in(lang);
-    doppel_appearance_text = t.real_form.in(lang);
+    // Every list it holds, the hatless answer included: an unmasked doppelganger only threatens.
+    doppel_appearance_text = doppel_appearance_no_hat_text = t.real_form.in(lang);
     doppel_its_all_ok_text = t.right_decision.in(lang);
     if (lang == SPANISH_VALUE) {
         doppel_dont_show_entry_text = t.real_form.in(lang);
