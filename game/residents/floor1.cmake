@@ -1,4 +1,4 @@
-# The first three residents of floor 1 with their own units, relative to game/.
+# The residents of floor 1 with their own units, relative to game/.
 list(APPEND GAME_SOURCES
   residents/UnitFigure.cpp
   residents/ResidentLines.cpp

@@ -28,6 +28,8 @@ art::FigureDescription robertosky_figure() {
     // What the doppelgangers get wrong: a square head, a small nose, eyebrows he has not, a mole.
     art::FigureDescription other = f;
     other.head = art::HeadShape::Square;
+    other.head_scale = 1.15;
+    other.chin = art::ChinShape::Prominent;
     other.nose = {art::NoseShape::Pointed, 0.8};
     other.eyebrows = {art::BrowShape::Bushy, 1.6, 2, std::nullopt};
     other.mole = {true, art::Side::Right, 1.5};
@@ -77,7 +79,9 @@ Variant peach_variant() {
     const std::string reason = PEACH_1 + "\n" + PEACH_2 + "\nPeach pe pe peach peach peach pe peach.";
     v.paper_values->reason = {reason, reason, reason};
     v.achievement = "PEACH";
-    v.face = {hide("Head/Mouth"), hide("Head/Eyes"), hide("Head/Goatee"), show("Head/Peach")};
+    // The peach takes the whole head: his hair, ears and nose go with his face.
+    v.face = {hide("Head/Mouth"), hide("Head/Eyes"), hide("Head/Goatee"), hide("Head/Hair"),
+              hide("Head/Ears"),  hide("Head/Nose"), show("Head/Peach")};
     v.mouth = MouthSpec{"Head/Peach/Mouth", "Talking", "Close"};
     return v;
 }

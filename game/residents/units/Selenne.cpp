@@ -31,8 +31,8 @@ art::FigureDescription selenne_figure() {
         art::alternate("Head/Mole_Doppel", PartKind::Mole, twin),
         art::alternate("Head/Nose_Doppel", PartKind::Nose, other),
         art::monster("Head/Doppel_Arms", PartKind::HeadArms),
-        art::monster("Head/third_Eye", PartKind::ExtraEye, {-40, -22}, 1.1),
-        art::monster("Head/fourth_Eye", PartKind::ExtraEye, {40, -22}, 1.1),
+        art::monster("Head/third_Eye", PartKind::ExtraEye, {-46, -46}, 1.3),
+        art::monster("Head/fourth_Eye", PartKind::ExtraEye, {42, 2}, 0.9),
         art::monster("Head/Doppel_Mouth", PartKind::MonsterMouth),
         art::monster("Head/Doppel_Eyes", PartKind::MonsterEyes),
     };

@@ -30,6 +30,8 @@ art::FigureDescription voze_figure() {
     // What the doppelgangers get wrong: a squared face, the mole on the other cheek, long hair.
     art::FigureDescription squared = f;
     squared.head = art::HeadShape::Square;
+    squared.head_scale = 1.1;
+    squared.chin = art::ChinShape::Prominent;
     art::FigureDescription other_cheek = f;
     other_cheek.mole.cheek = art::Side::Right;
     art::FigureDescription long_hair = f;
@@ -39,6 +41,7 @@ art::FigureDescription voze_figure() {
         art::alternate("Head/Squared_Face", PartKind::Face, squared),
         art::alternate("Head/Mole_Right", PartKind::Mole, other_cheek),
         art::alternate("Head/Hair_Long", PartKind::Hair, long_hair),
+        art::alternate("Head/Hair_Long_Back", PartKind::HairBack, long_hair),
         art::monster("Head/Mouth_Teeth", PartKind::MonsterMouth),
         art::monster("Head/Tripo", PartKind::Holes, {-52, 40}, 1.1),
     };
@@ -177,7 +180,7 @@ ResidentUnit make_voze() {
                                    {"我的牙齿？", "这是为了吃得更好。"}});
 
     Variant long_hair = variant(8, {"Long hair", "Cabello largo", "长发"}, visible);
-    long_hair.face = {hide("Head/Hair"), show("Head/Hair_Long")};
+    long_hair.face = {hide("Head/Hair"), show("Head/Hair_Long"), show("Head/Hair_Long_Back")};
     long_hair.photos = photos(6);
     long_hair.texts.dont_show_id = says(what_id);
     long_hair.texts.appearance = says({{"My hair?", "It's the same as always."},
