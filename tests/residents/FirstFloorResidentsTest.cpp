@@ -1,5 +1,6 @@
 // What the first floor's residents share and where they differ: the trypophobia rule, which
 // variants hand a withheld paper over, which unmask, and the entries they leave in the results.
+#include <array>
 #include <set>
 
 #include "tests/residents/FirstFloorFixture.hpp"
@@ -225,6 +226,56 @@ TEST_F(FirstFloorResidents, GenuineResidentsHandOverWithheldPapersWithTheirOwnVa
         frame();
         clear_question_flags();
         office->calls.clear();
+    }
+}
+
+TEST_F(FirstFloorResidents, LinesGivenByTheirGistHaveTheirLineCountsInEveryLanguage) {
+    struct Case {
+        const game::ResidentUnit* unit;
+        int variant;  // -1: the resident's own lines
+        const char* which;
+        std::array<size_t, 3> lines;  // English, Spanish, Chinese
+    };
+    auto own_or_variant = [](const Case& c) -> game::Lines3 {
+        const std::string which = c.which;
+        if (c.variant < 0) {
+            if (which == "today") {
+                return {c.unit->answers_english.at("today_list_ok"),
+                        c.unit->answers_spanish.at("today_list_ok"),
+                        c.unit->answers_chinese.at("today_list_ok")};
+            }
+            return which == "all in order" ? c.unit->all_in_order : c.unit->id_apology;
+        }
+        const game::DoppelTexts& t = c.unit->variant(c.variant)->texts;
+        return which == "appearance"    ? t.appearance.lines
+               : which == "withheld id" ? t.dont_show_id.lines
+                                        : t.not_today_list.lines;
+    };
+    const Case cases[] = {
+        {&voze_unit(), -1, "today", {3, 3, 3}},
+        {&voze_unit(), -1, "all in order", {2, 2, 2}},
+        {&voze_unit(), -1, "apology", {1, 1, 1}},
+        {&voze_unit(), 0, "not today", {4, 4, 4}},  // in Chinese an oath in place of the question
+        {&voze_unit(), 0, "withheld id", {2, 2, 1}},
+        {&voze_unit(), 1, "not today", {1, 1, 1}},
+        {&robertosky_unit(), -1, "today", {3, 3, 3}},
+        {&robertosky_unit(), -1, "all in order", {2, 2, 2}},
+        {&robertosky_unit(), 4, "not today", {2, 2, 1}},
+        {&robertosky_unit(), 7, "appearance", {3, 3, 3}},
+        {&robertosky_unit(), 0, "appearance", {3, 3, 3}},
+        {&roman_unit(), 1, "not today", {5, 5, 5}},
+        {&roman_unit(), 4, "not today", {4, 4, 4}},
+        {&roman_unit(), 3, "not today", {1, 1, 1}},
+        {&selenne_unit(), -1, "all in order", {2, 2, 2}},
+        {&selenne_unit(), 4, "not today", {4, 4, 4}},
+        {&selenne_unit(), 3, "not today", {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit->script + " " + std::to_string(c.variant) + " " + c.which);
+        const game::Lines3 l = own_or_variant(c);
+        EXPECT_EQ(l.en.size(), c.lines[0]);
+        EXPECT_EQ(l.es.size(), c.lines[1]);
+        EXPECT_EQ(l.zh.size(), c.lines[2]);
     }
 }
 

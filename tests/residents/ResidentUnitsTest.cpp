@@ -145,6 +145,24 @@ TEST_P(ResidentUnits, SpeaksThreeLanguages) {
     EXPECT_EQ(u.entered_head.find('*'), std::string::npos);
 }
 
+// A genuine line has as many lines in every language; only some doppelganger lines are shorter
+// in Chinese.
+TEST_P(ResidentUnits, SaysItsGenuineLinesWithTheSameLineCountInEveryLanguage) {
+    const ResidentUnit& u = *GetParam();
+    for (const auto& [what, l] : {std::pair{"greeting", &u.hello},
+                                  {"repeat answer", &u.repeat_answer},
+                                  {"all in order", &u.all_in_order},
+                                  {"ID apology", &u.id_apology},
+                                  {"entry apology", &u.entry_apology}}) {
+        EXPECT_EQ(l->es.size(), l->en.size()) << what;
+        EXPECT_EQ(l->zh.size(), l->en.size()) << what;
+    }
+    for (const auto& [key, en] : u.answers_english) {
+        EXPECT_EQ(u.answers_spanish.at(key).size(), en.size()) << key;
+        EXPECT_EQ(u.answers_chinese.at(key).size(), en.size()) << key;
+    }
+}
+
 TEST_P(ResidentUnits, EveryFacePartAndPhotoItNamesExists) {
     const ResidentUnit& u = *GetParam();
     game::DayVisitor visitor(u);

@@ -50,12 +50,10 @@ ResidentUnit make_selenne() {
 
     u.hello = {{"Hello."}, {"Hola."}, {"你好。"}};
     u.repeat_answer = already_answered();
-    u.all_in_order = {{"Excellent!", "The door please."},
-                      {"¡Excelente!", "La puerta por favor."},
-                      {"太好了！", "请开门。"}};
-    u.id_apology = {{"Here is my ID."}, {"Aquí está mi identificación."}, {"这是我的身份证。"}};
-    u.entry_apology = {
-        {"Here is my entry request."}, {"Aquí está mi solicitud de ingreso."}, {"这是我的入场请求。"}};
+    // At the desk the twins say the same words.
+    u.all_in_order = Elenois_unit().all_in_order;
+    u.id_apology = Elenois_unit().id_apology;
+    u.entry_apology = Elenois_unit().entry_apology;
     u.answers_english = {
         {"id_ok", {"My ID?", "I don't see anything wrong with it."}},
         {"appearance_ok", {"What's wrong with my appearance?", "Everything is fine with it."}},
@@ -79,12 +77,10 @@ ResidentUnit make_selenne() {
     u.doppel_reasons = {job_reason({"teacher", "maestra", "老师"}), human_food_reason(), neighbour_reason(),
                         human_activities_reason()};
 
+    // The twins' forgeries differ only in the first name and the ID number: each copies the other's.
+    u.fakes = Elenois_unit().fakes;
     u.fakes.name = {"Elenois", "Selene", "Seleene"};
-    u.fakes.last_name = {"Svercht", "Svechzt", "Sverchst"};
     u.fakes.id = {"845323014956", "785613369514", "785613269414"};
-    u.fakes.date = {"03/1908", "13/1980", "03/1945"};
-    u.fakes.apartment_english = {"F10-40", "F02-04", "F01-03"};
-    u.fakes.apartment_spanish = {"P10-40", "P02-04", "P01-03"};
 
     // None of her disguises shows holes or worms: the trypophobia option changes nothing.
     u.visible_first = 0;
