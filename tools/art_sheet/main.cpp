@@ -332,6 +332,9 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1];
     std::filesystem::create_directories(dir);
+    // Every resident unit registers its own figure and photo pairs, as the game does at start-up,
+    // so the sheets show the residents the game builds.
+    (void)game::day_resident_units();
     bool ok = figure_sheets(dir);
     ok = office_sheets(dir) && ok;
     ok = office_mock(dir, false) && ok;
