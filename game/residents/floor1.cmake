@@ -2,7 +2,7 @@
 list(APPEND GAME_SOURCES
   residents/UnitFigure.cpp
   residents/ResidentLines.cpp
-  residents/Albertosky.cpp
-  residents/Ciprianni.cpp
-  residents/Elenois.cpp
+  residents/units/Albertosky.cpp
+  residents/units/Ciprianni.cpp
+  residents/units/Elenois.cpp
 )

@@ -132,7 +132,7 @@ TEST_F(Roman, TheHatComesOffOneVisitInFiveAndHisAnswerDependsOnHisWife) {
         EXPECT_EQ(ask(v, {2}), c.appearance);
         EXPECT_EQ(ask(v, {2}), unit().repeat_answer.en);
         EXPECT_EQ(v.name_char == "Roman" && !v.hat_visible() && !v.is_doppelganger, c.confirmed);
-        EXPECT_EQ(game::call_lines(1152, 1, c.confirmed)->english.size(), c.confirmed ? 4u : 3u);
+        EXPECT_EQ(game::call_lines(1152, 1, c.confirmed)->en.size(), c.confirmed ? 4u : 3u);
         v.delete_free();
         frame();
         clear_question_flags();

@@ -13,6 +13,7 @@
 #include "game/art/OfficeLayout.hpp"
 #include "game/art/PictureNames.hpp"
 #include "game/art/SampleFigures.hpp"
+#include "game/content.hpp"
 #include "game/residents/DayResidents.hpp"
 #include "game/residents/UnitFigure.hpp"
 
@@ -53,7 +54,7 @@ struct Sheet {
 };
 
 bool figure_sheets(const std::string& dir) {
-    art::FigureRegistry& reg = art::figure_registry();
+    art::FigureRegistry& reg = game::game_figures();
     const auto& figures = art::sample_figures();
     constexpr int PER_SHEET = 5, CELL_W = 720, CELL_H = 560;
     bool ok = true;
@@ -112,7 +113,7 @@ bool office_mock(const std::string& dir, bool alarm) {
         cairo_restore(cr);
     };
     put(P::OFFICE_BACK, {950, 560});
-    const auto figure = art::figure_registry().portrait("Albertosky", {}, 1.0);
+    const auto figure = game::game_figures().portrait("Albertosky", {}, 1.0);
     {
         art::SurfacePtr s = art::surface_from_image(*figure);
         cairo_set_source_surface(sheet.canvas.cr(), s.get(), 988 - 430, 280 - 460);
@@ -151,7 +152,7 @@ bool office_mock(const std::string& dir, bool alarm) {
 
 // Every smallest photo at its true size, and twice as large: the tells must read at 1:1.
 bool photo_sheet(const std::string& dir) {
-    art::FigureRegistry& reg = art::figure_registry();
+    art::FigureRegistry& reg = game::game_figures();
     const auto& figures = art::sample_figures();
     Sheet sheet(10 * 190, 2 * 140 + 2 * 240);
     for (size_t i = 0; i < figures.size(); ++i) {
@@ -294,7 +295,7 @@ bool monster_sheet(const std::string& dir) {
 // One sheet per day resident as the game builds it: the figure at the window with its photos (the
 // folder's at its real size), then every variant at the window beside the photo pair it hands over.
 bool unit_sheets(const std::string& dir) {
-    art::FigureRegistry& reg = art::figure_registry();
+    art::FigureRegistry& reg = game::game_figures();
     constexpr int COLS = 4, CELL_W = 560, CELL_H = 470;
     bool ok = true;
     for (const game::ResidentUnit* unit : game::day_resident_units()) {
@@ -332,9 +333,6 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1];
     std::filesystem::create_directories(dir);
-    // Every resident unit registers its own figure and photo pairs, as the game does at start-up,
-    // so the sheets show the residents the game builds.
-    (void)game::day_resident_units();
     bool ok = figure_sheets(dir);
     ok = office_sheets(dir) && ok;
     ok = office_mock(dir, false) && ok;

@@ -2,7 +2,6 @@
 // Big nose, a scar on the right of his chin, a long face, a single eyebrow and a hat, which he
 // forgets at home one visit in five.
 #include "engine/core/SceneTree.hpp"
-#include "game/art/FigureRegistry.hpp"
 #include "game/art/Palette.hpp"
 #include "game/residents/DayResidents.hpp"
 #include "game/residents/DayVisitor.hpp"
@@ -331,7 +330,9 @@ ResidentUnit make_roman() {
     Variant many_eyes = variant(10, {"Many eyes", "Muchos ojos", "许多眼睛"}, texts);
     many_eyes.face = {show("Head/third_Eye2"), show("Head/Lot_of_Eyes"), hide("Head/Nose"), hide("Head/Eyes"),
                       hide("Head/Eyebrows")};
+    // Its papers carry a blank photo: the figure with nothing of him drawn.
     many_eyes.photos = PhotoPair{"Char_Roman_Blank_Photo", "Char_Roman_Blank_Long_Photo"};
+    many_eyes.photo_face = std::vector<FaceOp>{hide("Neck"), hide("Body"), hide("Head")};
     many_eyes.texts.dont_show_id = says(lost_id);
     many_eyes.texts.id = says(new_id);
     many_eyes.texts.appearance =
@@ -344,11 +345,6 @@ ResidentUnit make_roman() {
                   third_eye, answer, weird_head, arms, many_eyes};
 
     attach_figure(u, roman_figure());
-    // The many-eyes papers carry a blank photo: the figure with nothing of him drawn.
-    art::FigureState blank;
-    for (const char* part : {"Neck", "Body", "Head"}) blank.hide(part);
-    art::figure_registry().add_photo_pair("Roman", blank, many_eyes.photos->id_photo,
-                                          many_eyes.photos->entry_photo);
     return u;
 }
 
