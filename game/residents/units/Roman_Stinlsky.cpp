@@ -263,14 +263,17 @@ ResidentUnit make_roman() {
     DoppelTexts texts = own_answers();
     texts.appearance_no_hat = own(Own::AppearanceOk);
 
-    Variant no_scar = variant(0, {"No scar", "Sin cicatriz", "没有疤痕"}, texts);
+    // The ones with a new ID number lost the old card, need no request and blame the new card for the list.
+    DoppelTexts renewed = texts;
+    renewed.dont_show_id = says(lost_id);
+    renewed.id = says(new_id);
+    renewed.dont_show_entry = says(why_request);
+    renewed.not_today_list = says(new_id_list);
+
+    Variant no_scar = variant(0, {"No scar", "Sin cicatriz", "没有疤痕"}, renewed);
     no_scar.face = {hide("Head/Scar"), hide("Head/Eyebrows"), show("Head/Doppel_Eyebrows")};
     no_scar.photos = photos(1);
-    no_scar.texts.dont_show_id = says(lost_id);
-    no_scar.texts.id = says(new_id);
     no_scar.texts.appearance_no_hat = says(what_hat);
-    no_scar.texts.dont_show_entry = says(why_request);
-    no_scar.texts.not_today_list = says(new_id_list);
 
     Variant brows = variant(1, {"Two eyebrows", "Dos cejas", "两只眉毛"}, texts);
     brows.face = {hide("Head/Eyebrows"), show("Head/Doppel_Eyebrows")};
@@ -298,12 +301,8 @@ ResidentUnit make_roman() {
     false_nose.face = {hide("Head/Nose"), show("Head/Fake_Nose")};
     false_nose.photos = photos(2);
 
-    Variant third_eye = variant(6, {"Third eye", "Tercer ojo", "第三只眼睛"}, texts);
+    Variant third_eye = variant(6, {"Third eye", "Tercer ojo", "第三只眼睛"}, renewed);
     third_eye.face = {play("Head/third_Eye2", "Moving")};
-    third_eye.texts.dont_show_id = says(lost_id);
-    third_eye.texts.id = says(new_id);
-    third_eye.texts.dont_show_entry = says(why_request);
-    third_eye.texts.not_today_list = says(new_id_list);
 
     // "42": not a word but its number, both papers handed over and every field on them "42".
     Variant answer = variant(7, {"42", "42", "42"}, every_list(same_lines({"42 ....."})));
@@ -327,19 +326,15 @@ ResidentUnit make_roman() {
     Variant arms = variant(9, {"Extra arms", "Brazos extras", "额外的手臂"}, texts);
     arms.face = {show("Body/Extra_Arms")};
 
-    Variant many_eyes = variant(10, {"Many eyes", "Muchos ojos", "许多眼睛"}, texts);
+    Variant many_eyes = variant(10, {"Many eyes", "Muchos ojos", "许多眼睛"}, renewed);
     many_eyes.face = {show("Head/third_Eye2"), show("Head/Lot_of_Eyes"), hide("Head/Nose"), hide("Head/Eyes"),
                       hide("Head/Eyebrows")};
     // Its papers carry a blank photo: the figure with nothing of him drawn.
     many_eyes.photos = PhotoPair{"Char_Roman_Blank_Photo", "Char_Roman_Blank_Long_Photo"};
     many_eyes.photo_face = std::vector<FaceOp>{hide("Neck"), hide("Body"), hide("Head")};
-    many_eyes.texts.dont_show_id = says(lost_id);
-    many_eyes.texts.id = says(new_id);
     many_eyes.texts.appearance =
         says({{"What's wrong with my eyes?"}, {"¿Qué tienen de malo mis ojos?"}, {"我的眼睛有什么问题？"}});
     many_eyes.texts.appearance_no_hat = says({APPEARANCE_OK.en, what_hat.es, APPEARANCE_OK.zh});
-    many_eyes.texts.dont_show_entry = says(why_request);
-    many_eyes.texts.not_today_list = says(new_id_list);
 
     u.variants = {no_scar,   brows,  scar,       fake, small_nose, false_nose,
                   third_eye, answer, weird_head, arms, many_eyes};
