@@ -30,7 +30,7 @@ art::FigureDescription voze_figure() {
     // What the doppelgangers get wrong: a squared face, the mole on the other cheek, long hair.
     art::FigureDescription squared = f;
     squared.head = art::HeadShape::Square;
-    squared.head_scale = 1.1;
+    squared.head_scale = 1.22;
     squared.chin = art::ChinShape::Prominent;
     art::FigureDescription other_cheek = f;
     other_cheek.mole.cheek = art::Side::Right;
