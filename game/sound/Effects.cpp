@@ -16,7 +16,16 @@ void ring_modulate(Samples& s, double freq, double depth) {
 
 void distort(Samples& s, double drive) {
     const double norm = 1.0 / std::tanh(drive);
-    for (float& x : s) x = static_cast<float>(std::tanh(drive * x) * norm);
+    // Clipping an uneven wave leaves it off centre; a high pass far below hearing (about 10 Hz)
+    // takes the offset out again, so the sound neither thumps in nor sits on the speaker's cone.
+    constexpr double KEEP = 0.9986;
+    double last_in = 0.0, last_out = 0.0;
+    for (float& x : s) {
+        const double clipped = std::tanh(drive * x) * norm;
+        last_out = clipped - last_in + KEEP * last_out;
+        last_in = clipped;
+        x = static_cast<float>(last_out);
+    }
 }
 
 void echo(Samples& s, double delay, double feedback, double mix) {
