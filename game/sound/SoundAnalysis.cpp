@@ -173,12 +173,14 @@ double pitch_hz(const std::vector<Samples>& clips) {
     return found[found.size() / 2];
 }
 
-double beat_period(const Samples& s, double shortest, double longest) {
-    // The level below 150 Hz, a hundred times a second.
+double beat_period(const Samples& s, double shortest, double longest, double band_top) {
+    // The level within the band, a hundred times a second.
     constexpr double ENVELOPE_RATE = 100.0;
     Samples low = s;
-    filter(low, Biquad::Kind::Low, 150.0);
-    filter(low, Biquad::Kind::Low, 150.0);
+    if (band_top < RATE * 0.45) {
+        filter(low, Biquad::Kind::Low, band_top);
+        filter(low, Biquad::Kind::Low, band_top);
+    }
     const auto step = static_cast<std::size_t>(RATE / ENVELOPE_RATE);
     std::vector<double> level;
     for (std::size_t start = 0; start + step <= low.size(); start += step) {

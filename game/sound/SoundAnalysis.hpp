@@ -39,8 +39,8 @@ double spectral_centroid(const Samples& s);
 // The median fundamental (Hz, 25..600) of the voiced stretches of one or more clips, 0 if none.
 double pitch_hz(const std::vector<Samples>& clips);
 // The strongest repetition period (s) between `shortest` and `longest` of the sound's level below
-// 150 Hz: the beat of a heart or of footsteps. 0 if the sound is too short.
-double beat_period(const Samples& s, double shortest, double longest);
+// `band_top` Hz: the beat of a heart or of footsteps. 0 if the sound is too short.
+double beat_period(const Samples& s, double shortest, double longest, double band_top = 150.0);
 
 // What a speaker's voice measures over its four clips, ordinary or monster.
 struct VoicePrint {

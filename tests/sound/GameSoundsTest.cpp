@@ -9,6 +9,7 @@
 #include "game/sound/DialSounds.hpp"
 #include "game/sound/Filters.hpp"
 #include "game/sound/GameSounds.hpp"
+#include "game/sound/SoundAnalysis.hpp"
 #include "game/sound/SoundNames.hpp"
 #include "game/sound/VoiceCast.hpp"
 #include "tests/sound/SignalProbe.hpp"
@@ -131,6 +132,24 @@ TEST_F(GameSounds, TheRingBackRingsTwiceAndEnds) {
     EXPECT_GT(length(names::DIAL_TONE), 0.5);
 }
 
+TEST_F(GameSounds, TheDialToneIsAsLoudAsTheDialAroundIt) {
+    const double tone = game::synth::loudness_db(sound(names::DIAL_TONE)->samples);
+    for (std::string_view release : names::RELEASE)
+        EXPECT_NEAR(tone, game::synth::loudness_db(sound(release)->samples), 4.0) << release;
+}
+
+TEST_F(GameSounds, StepsBiteAndScreamCarryOnSmallSpeakers) {
+    using game::synth::energy_share_above;
+    // Share of the energy above 1 kHz, where a laptop's speakers still play.
+    const std::pair<std::string_view, double> bright[] = {
+        {names::FOOTSTEPS, 0.3}, {names::BITE, 0.4}, {names::VOICE_07, 0.3}};
+    for (const auto& [name, share] : bright)
+        EXPECT_GT(energy_share_above(sound(name)->samples, 1000.0), share) << name;
+    // A walk, not a hurry: about half a second from step to step.
+    EXPECT_NEAR(game::synth::beat_period(sound(names::FOOTSTEPS)->samples, 0.3, 0.7, engine::SAMPLE_RATE),
+                0.5, 0.05);
+}
+
 TEST_F(GameSounds, EveryVoiceClipIsShortEnoughForAMouthToClose) {
     std::set<std::string_view> speakers;
     for (const game::CastMember& member : game::voice_cast()) {
@@ -208,11 +227,8 @@ TEST_F(GameSounds, EverySoundComesOutTheSameOnEveryRun) {
 }
 
 TEST_F(GameSounds, LoopsRunOnWithoutASeam) {
-    for (std::string_view name : names::LOOPING_SOUNDS) {
-        const auto& s = sound(name)->samples;
-        const double seam = std::fabs(s.front() - s.back());
-        EXPECT_LT(seam, 4.0 * sound_test::rms_step(s) + 1e-6) << name;
-    }
+    for (std::string_view name : names::LOOPING_SOUNDS)
+        EXPECT_LT(game::synth::loop_seam(sound(name)->samples), game::synth::MAX_LOOP_SEAM) << name;
     for (std::string_view music : {names::MUSIC_OFFICE, names::MUSIC_MENU}) {
         EXPECT_GE(length(music), 20.0) << music;
         EXPECT_LE(length(music), 40.0) << music;
@@ -229,6 +245,8 @@ TEST_F(GameSounds, EveryListedNameIsAnswered) {
         const auto s = sound(name);
         EXPECT_GT(s->duration(), 0.05) << name;
         EXPECT_GT(game::synth::peak(s->samples), 0.05f) << name;
+        // Off centre, a sound thumps in and out and crowds the speaker's travel.
+        EXPECT_LT(std::fabs(game::synth::dc_offset(s->samples)), game::synth::MAX_DC_OFFSET) << name;
     }
 }
 
