@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -235,6 +236,27 @@ TEST_F(GameSounds, LoopsRunOnWithoutASeam) {
         // Quiet under the voices.
         EXPECT_LT(game::synth::peak(sound(music)->samples), 0.6f) << music;
     }
+}
+
+TEST_F(GameSounds, MusicCarriesOnSmallSpeakersAndKeepsTime) {
+    using game::synth::energy_share_above;
+    for (std::string_view music : names::LOOPING_SOUNDS) {
+        if (!music.starts_with("music/")) continue;
+        const auto& s = sound(music)->samples;
+        // A laptop plays little below 300 Hz: the loop must not live down there.
+        EXPECT_GT(energy_share_above(s, 300.0), 0.15) << music;
+        EXPECT_GT(energy_share_above(s, 1000.0), 0.005) << music;
+        EXPECT_LT(std::fabs(game::synth::dc_offset(s)), game::synth::MAX_DC_OFFSET) << music;
+    }
+
+    // The night's heart beats slowly, a whole number of times in its loop, so the seam never
+    // skips a beat.
+    const auto& night = sound(names::MUSIC_NIGHT_OFFICE)->samples;
+    const double period = game::synth::beat_period(night, 0.6, 2.0);
+    EXPECT_GT(period, 1.0);
+    EXPECT_LT(period, 1.6);
+    const double beats = game::synth::seconds_of(night) / period;
+    EXPECT_NEAR(beats, std::round(beats), 0.05) << beats;
 }
 
 TEST_F(GameSounds, EveryListedNameIsAnswered) {
