@@ -65,7 +65,7 @@ void add_pad_note(Samples& slow, const AmbientSpec& spec, double freq, double st
     const double d1 = freq * 1.003 / SLOW_RATE, d2 = freq * 0.997 / SLOW_RATE, d3 = freq * 2.002 / SLOW_RATE;
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / SLOW_RATE;
-        if (i % 16 == 0) {
+        if (i % 32 == 0) {
             const double wobble = 0.85 + 0.15 * std::sin(TWO_PI * lfo_rate * t + lfo_phase);
             low.set(spec.brightness * wobble * openness(spec, start + t), 0.9);
         }
@@ -96,13 +96,15 @@ void add_drone(Samples& slow, const AmbientSpec& spec) {
     std::vector<SinePhasor> sines;
     for (const Partial& p : partials) sines.emplace_back(p.freq * SLOWDOWN);
     SinePhasor breath(4.0 / spec.seconds * SLOWDOWN);
-    for (std::size_t i = 0; i < slow.size(); ++i) {
-        const double open = openness(spec, static_cast<double>(i) / SLOW_RATE);
+    // openness() as a quarter-turned phasor: the same curve without a cosine per sample.
+    SinePhasor opening(2.0 / spec.seconds * SLOWDOWN, 0.25);
+    for (float& x : slow) {
+        const double open = 0.8 - 0.2 * opening.next();
         double lower = 0.0, upper = 0.0;
         for (std::size_t k = 0; k < sines.size(); ++k)
             (partials[k].upper ? upper : lower) += partials[k].gain * sines[k].next();
         const double level = 0.55 + 0.45 * breath.next();
-        slow[i] += static_cast<float>(0.14 * level * (lower + open * upper));
+        x += static_cast<float>(0.14 * level * (lower + open * upper));
     }
 }
 
@@ -135,14 +137,22 @@ Samples stretch(const Samples& slow, std::size_t n) {
 void add_repeating(Samples& loop, const Samples& one_cycle, double cycle) {
     const std::size_t n = frames(cycle), run_length = 3 * n;
     Samples run(run_length, 0.0f);
-    for (std::size_t k = 0; k < 3; ++k)
-        for (std::size_t i = 0; i < one_cycle.size(); ++i) run[(k * n + i) % run_length] += one_cycle[i];
+    for (std::size_t k = 0; k < 3; ++k) {
+        std::size_t at = k * n;
+        for (float x : one_cycle) {
+            run[at] += x;
+            if (++at == run_length) at = 0;
+        }
+    }
     reverb(run, 0.85, 0.35, 0.5);
     // A thump's swing is lopsided; the cycle is laid on centred.
     double mean = 0.0;
     for (std::size_t i = 2 * n; i < run_length; ++i) mean += run[i];
     const auto offset = static_cast<float>(mean / static_cast<double>(n));
-    for (std::size_t i = 0; i < loop.size(); ++i) loop[i] += run[2 * n + i % n] - offset;
+    for (std::size_t i = 0, j = 2 * n; i < loop.size(); ++i) {
+        loop[i] += run[j] - offset;
+        if (++j == run_length) j = 2 * n;
+    }
 }
 
 // The office clock: a tick and a slightly lower tock, one a second.
@@ -184,6 +194,9 @@ Samples ambient(const AmbientSpec& spec) {
     }
     add_drone(slow, spec);
     if (spec.air > 0.0) add_air(slow, spec, seed + 1);
+    // Nothing below hearing: the rumble would only push the speaker about.
+    Biquad rumble(Biquad::Kind::High, 30.0, 0.707, SLOW_RATE);
+    for (float& x : slow) x = rumble.process(x);
     Samples out = stretch(slow, frames(total));
 
     // Chimes on the chord's notes, a few octaves up.
@@ -205,7 +218,6 @@ Samples ambient(const AmbientSpec& spec) {
     }
 
     reverb(out, 0.85, 0.35, 0.5);
-    filter(out, Biquad::Kind::High, 30.0);
     make_loop(out, spec.seconds, FOLD);
     if (spec.clock_ticks_per_second > 0.0) add_clock(out, spec, seed);
     if (spec.heartbeats > 0) add_heartbeat(out, spec);
