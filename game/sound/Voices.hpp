@@ -21,9 +21,8 @@ struct VoiceDescription {
     double breathiness = 0.1;    // 0..1: air in the voice
     double intonation = 0.12;    // how far the pitch moves within a clip, as a share of `pitch`
     bool telephone = false;      // heard through a handset
-    double brightness =
-        2800.0;         // Hz where the buzz of the throat starts to fall away: a dark or a bright voice
-    double ring = 0.0;  // Hz of the monster's ring modulation; 0 for one that follows its pitch
+    double brightness = 2800.0;  // Hz where the throat's buzz starts to fall away: dark or bright
+    double ring = 0.0;           // Hz of the monster's ring modulation (monster_of sets it)
 };
 
 // The monster under the speaker: half an octave and more lower, a bigger head, rougher and breathier
