@@ -63,7 +63,7 @@ std::vector<CastMember> make_cast() {
         {"Elenois_Sverchzt", woman(1, T, {1.0, 0.04, 0.18, 0.15})},
         {"Selenne_Sverchzt", woman(10, S, {1.08, 0.04, 0.16, 0.18})},
         // Floor 2.
-        {"Arnold_Schmicht", man(13, S, {0.9, 0.14, 0.1, 0.1})},
+        {"Arnold_Schmicht", man(6, T, {0.9, 0.14, 0.1, 0.1})},
         {"Gloria_Schmicht", woman(0, S, {1.0, 0.08, 0.1, 0.13})},
         {"Izaack_Gauss", man(17, S, {1.25, 0.08, 0.06, 0.2})},
         {"Margarette_Bubbles", woman(4, L, {0.8, 0.25, 0.14, 0.1})},

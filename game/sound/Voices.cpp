@@ -177,7 +177,8 @@ Samples speak(const VoiceDescription& described, const Speech& speech) {
         source = tilt.process(static_cast<float>(source)) * shimmer * creak;
         source += voice.breathiness * 0.6 * air.next();
         double y = mouth.process(static_cast<float>(source * voicing)) * 1.6;
-        y += fricative.process(hiss.next()) * noise_level;
+        // The hiss of a consonant only while one sounds: most of a clip is voiced.
+        if (noise_level > 1e-4 || noise_target > 0.0) y += fricative.process(hiss.next()) * noise_level;
         if (speech.monster) y += growl.next() * 0.15 * voicing * voice.roughness;
         out[i] = static_cast<float>(y);
     }
