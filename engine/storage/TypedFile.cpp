@@ -62,6 +62,14 @@ private:
     int fd_;
 };
 
+const char* kind_of(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
 // Reads at most `limit` + 1 bytes, so a file that grew past the limit after the size check is
 // still caught. Returns the error number of a failed read, or 0.
 int read_bounded(int fd, size_t limit, std::string& out) {
@@ -97,7 +105,7 @@ std::optional<std::string> read_save_bytes(const std::filesystem::path& path, Re
         return std::nullopt;
     }
     if (!S_ISREG(info.st_mode)) {
-        result.problem = S_ISDIR(info.st_mode) ? "is a folder, not a file" : "is not a regular file";
+        result.problem = std::string("is ") + kind_of(info.st_mode) + ", not a file";
         return std::nullopt;
     }
     const std::string too_big = "is larger than any save (over " + std::to_string(MAX_SAVE_BYTES) + " bytes)";
@@ -153,7 +161,10 @@ bool is_save_temporary(const std::string& name) {
 ReadResult read_typed_file(const std::filesystem::path& path) {
     ReadResult result;
     const std::optional<std::string> bytes = read_save_bytes(path, result);
-    if (!bytes) return result;
+    if (!bytes) {
+        result.refused = result.found;
+        return result;
+    }
     parse_typed_values(*bytes, result);
     return result;
 }

@@ -24,6 +24,7 @@ struct ReadResult {
     std::vector<TypedValue> values;  // every value read before the end or the first damage
     bool complete = false;           // the whole file was read without damage
     std::string problem;             // empty when complete; otherwise what stopped the reader
+    bool refused = false;            // found but not read at all (folder, device, too long, unreadable)
 };
 
 // Reads every value it can and never throws or blocks. Only a regular file of at most

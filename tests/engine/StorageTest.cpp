@@ -124,13 +124,13 @@ TEST(TypedFile, OddThingsAtASavePathAreRefusedWithoutThrowingOrWaiting) {
              ::mkfifo((dir / "pipe.save").c_str(), 0644);
              return dir / "pipe.save";
          },
-         true, "not a regular file"},
+         true, "a pipe"},
         {"a link to an endless device",
          [&] {
              fs::create_symlink("/dev/zero", dir / "zero.save");
              return dir / "zero.save";
          },
-         true, "not a regular file"},
+         true, "a device"},
         {"a file longer than any save",
          [&] {
              put_bytes(dir / "big.save", std::string(MAX_SAVE_BYTES + 1, '\x03'));
@@ -156,6 +156,7 @@ TEST(TypedFile, OddThingsAtASavePathAreRefusedWithoutThrowingOrWaiting) {
         const ReadResult r = read_typed_file(path);
         EXPECT_EQ(r.found, c.found) << c.what;
         EXPECT_TRUE(r.values.empty()) << c.what;
+        EXPECT_EQ(r.refused, c.found) << c.what;
         EXPECT_FALSE(r.complete && c.found) << c.what;
         EXPECT_NE(r.problem.find(c.problem), std::string::npos) << c.what << ": " << r.problem;
         if (!*c.problem) {
