@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <set>
+#include <map>
 #include <sstream>
 
 #include "engine/core/Log.hpp"
@@ -42,11 +42,14 @@ std::string value_list(const std::vector<size_t>& values) {
     return out;
 }
 
-// Each distinct complaint is logged once a run: the loading screen and the menu read the same
-// damaged file again at every opening.
-void log_once(const std::string& line) {
-    static std::set<std::string> logged;
-    if (logged.insert(line).second) engine::log_error(line);
+// A complaint about a file is logged once a run: the loading screen and the menu read the same
+// damaged file again at every opening. A new fault in it is news; an empty line marks it sound.
+void log_once(const std::filesystem::path& file, const std::string& line) {
+    static std::map<std::filesystem::path, std::string> last_logged;
+    std::string& last = last_logged[file];
+    if (last == line) return;
+    last = line;
+    if (!line.empty()) engine::log_error(line);
 }
 
 // Reads one file value by value. When any value falls back, one line names the file, the values
@@ -115,10 +118,10 @@ private:
     }
 
     void report() {
-        if (!data_.found) return;
+        if (!data_.found) return log_once(path_, {});
         std::string line = path_.string() + ": ";
         if (data_.refused) {
-            log_once(line + data_.problem + "; every value takes its default");
+            log_once(path_, line + data_.problem + "; every value takes its default");
             return;
         }
         std::vector<std::string> reasons = notes_;
@@ -134,7 +137,7 @@ private:
             reasons.push_back("holds " + std::to_string(data_.values.size()) + " values where " +
                               std::to_string(next_) + " are expected; the rest is ignored");
         }
-        if (reasons.empty()) return;
+        if (reasons.empty()) return log_once(path_, {});
         for (size_t r = 0; r < reasons.size(); ++r) line += (r ? "; " : "") + reasons[r];
         if (!fell_back_.empty()) {
             std::sort(fell_back_.begin(), fell_back_.end());
@@ -142,7 +145,7 @@ private:
             line += value_list(fell_back_) +
                     (fell_back_.size() == 1 ? " takes its default" : " take their defaults");
         }
-        log_once(line);
+        log_once(path_, line);
     }
 
     std::filesystem::path path_;
