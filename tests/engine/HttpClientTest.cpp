@@ -3,83 +3,31 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include "engine/platform/curl/CurlHttpClient.hpp"
 #include "engine/platform/web/ThreadedHttpClient.hpp"
+#include "tests/support/HangingTransport.hpp"
 #include "tests/support/LoopbackServer.hpp"
 
 using namespace engine;
+using testing_support::HangingTransport;
 using testing_support::LoopbackServer;
 
 namespace {
 
-// A transport that passes through a name lookup, a connection and a body, and hangs in one of them
-// until the test lets it go (or the request is abandoned, when `stop_when_abandoned`).
-class HangingTransport {
-public:
-    struct State {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool released = false;
-        int inside = 0;
-        int most_inside = 0;
-        int entered = 0;
-        int saw_abandoned = 0;
-        std::string last_phase;
-    };
-
-    HangingTransport(std::string hang_in, bool stop_when_abandoned)
-        : hang_in_(std::move(hang_in)), stop_when_abandoned_(stop_when_abandoned) {}
-
-    HttpTransport transport() {
-        return [state = state_, hang_in = hang_in_, stop = stop_when_abandoned_](
-                   const std::string&, const HttpOptions&, const std::atomic<bool>& abandoned) {
-            std::unique_lock lock(state->mutex);
-            ++state->entered;
-            state->most_inside = std::max(state->most_inside, ++state->inside);
-            for (const char* phase : {"lookup", "connect", "body"}) {
-                state->last_phase = phase;
-                if (phase != hang_in) continue;
-                while (!state->released && !(stop && abandoned))
-                    state->changed.wait_for(lock, std::chrono::milliseconds(2));
-                if (abandoned) ++state->saw_abandoned;
-                break;
-            }
-            --state->inside;
-            state->changed.notify_all();
-            return HttpResponse{HttpResult::Success, 200, "late"};
-        };
-    }
-    // Lets every hung request go and waits until none is left inside.
-    void release_all() {
-        std::unique_lock lock(state_->mutex);
-        state_->released = true;
-        state_->changed.notify_all();
-        state_->changed.wait(lock, [&] { return state_->inside == 0; });
-    }
-    template <class F>
-    bool wait_for(F condition) {
-        std::unique_lock lock(state_->mutex);
-        // The workers change the state without a signal; look again every few milliseconds.
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition(*state_)) {
-            if (std::chrono::steady_clock::now() > give_up) return false;
-            state_->changed.wait_for(lock, std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-    State& state() { return *state_; }
-
-private:
-    std::shared_ptr<State> state_ = std::make_shared<State>();
-    std::string hang_in_;
-    bool stop_when_abandoned_;
-};
-
 constexpr double FRAME = 1.0 / 60.0;
+
+// Polls on the real clock until the client answers (or 20 s pass).
+std::optional<HttpResponse> wait_for_answer(HttpClient& client) {
+    const auto started = std::chrono::steady_clock::now();
+    std::optional<HttpResponse> answer;
+    while (!answer && std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
+        answer = client.poll();
+        if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return answer;
+}
 
 // The workers of earlier tests finish a moment after their transports return.
 bool no_worker_left() {
@@ -136,11 +84,7 @@ TEST(ThreadedHttpClient, AnAnswerIsHandedBackToTheFrame) {
         });
     EXPECT_FALSE(client->start("file:///etc/passwd", {})) << "only web addresses";
     ASSERT_TRUE(client->start("https://example.invalid/", {}));
-    std::optional<HttpResponse> answer;
-    for (int i = 0; i < 5000 && !answer; ++i) {
-        answer = client->poll();
-        if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    const auto answer = wait_for_answer(*client);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->result, HttpResult::Success);
     EXPECT_EQ(answer->status, 200);
@@ -175,18 +119,13 @@ TEST(ThreadedHttpClient, StuckWorkersNeverPileUp) {
 
 // The real client, against servers on this machine only.
 TEST(CurlHttpClient, AnswersRefusalsAndSilenceFromLoopbackServers) {
-    const auto run = [](const std::string& url, double limit) {
+    const auto run = [](const std::string& url, double limit, size_t body_limit = 64 * 1024) {
         auto client = make_curl_http_client();
         HttpOptions options;
         options.timeout_seconds = limit;
+        options.body_limit = body_limit;
         EXPECT_TRUE(client->start(url, options));
-        const auto started = std::chrono::steady_clock::now();
-        std::optional<HttpResponse> answer;
-        while (!answer && std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
-            answer = client->poll();
-            if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return answer;
+        return wait_for_answer(*client);
     };
     {
         LoopbackServer server(LoopbackServer::Mode::Answer);
@@ -215,15 +154,7 @@ TEST(CurlHttpClient, AnswersRefusalsAndSilenceFromLoopbackServers) {
     {
         LoopbackServer server(LoopbackServer::Mode::Answer,
                               "HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n" + std::string(100000, 'x'));
-        auto client = make_curl_http_client();
-        HttpOptions options;
-        options.body_limit = 1000;
-        ASSERT_TRUE(client->start(server.url(), options));
-        std::optional<HttpResponse> answer;
-        for (int i = 0; i < 4000 && !answer; ++i) {
-            answer = client->poll();
-            if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        const auto answer = run(server.url(), 2.5, 1000);
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->result, HttpResult::BodySizeLimitExceeded);
     }

@@ -4,35 +4,23 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include "engine/platform/web/ThreadedHttpClient.hpp"
 #include "game/state/ConnectionTest.hpp"
 #include "tests/support/GameFixture.hpp"
+#include "tests/support/HangingTransport.hpp"
 
 namespace {
-
-// Every request hangs until the test ends.
-struct DeadNetwork {
-    std::mutex mutex;
-    std::condition_variable released_signal;
-    bool released = false;
-    int requests = 0;
-    int inside = 0;
-};
 
 class Connectivity : public testing_support::GameFixture {
 protected:
     void TearDown() override {
         GameFixture::TearDown();
-        std::unique_lock lock(network->mutex);
-        network->released = true;
-        network->released_signal.notify_all();
-        network->released_signal.wait(lock, [&] { return network->inside == 0; });
+        network.release_all();
     }
-    std::shared_ptr<DeadNetwork> network = std::make_shared<DeadNetwork>();
+    // Every request hangs in its name lookup until the test ends.
+    testing_support::HangingTransport network{"lookup", /*stop_when_abandoned=*/false};
 };
 
 TEST_F(Connectivity, AHangingNetworkShowsTheWarningWithinSixSeconds) {
@@ -41,18 +29,7 @@ TEST_F(Connectivity, AHangingNetworkShowsTheWarningWithinSixSeconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_EQ(engine::live_http_workers(), 0);
     platform.http_factory = [this] {
-        return engine::make_threaded_http_client(
-            [net = network](const std::string&, const engine::HttpOptions&, const std::atomic<bool>&) {
-                std::unique_lock lock(net->mutex);
-                ++net->requests;
-                net->released_signal.notify_all();
-                ++net->inside;
-                net->released_signal.wait(lock, [&] { return net->released; });
-                --net->inside;
-                net->released_signal.notify_all();
-                return engine::HttpResponse{engine::HttpResult::Success, 200, {}};
-            },
-            [this] { return tree->time(); });
+        return engine::make_threaded_http_client(network.transport(), [this] { return tree->time(); });
     };
     tree->change_scene("Scenes/ConnectionTest");
     frame();
@@ -70,10 +47,7 @@ TEST_F(Connectivity, AHangingNetworkShowsTheWarningWithinSixSeconds) {
                       [](const std::string& l) { return l.find("RESULT_TIMEOUT") != std::string::npos; }),
         3);  // the polls of 3, 6 and 9 s; the one of 12 s is still out
     // The workers started for the polls of 3, 6, 9 and 12 s all reached the network.
-    std::unique_lock lock(network->mutex);
-    EXPECT_TRUE(network->released_signal.wait_for(lock, std::chrono::seconds(10), [&] {
-        return network->requests == 4;
-    })) << network->requests;
+    EXPECT_TRUE(network.wait_for([](auto& s) { return s.entered == 4; })) << network.state().entered;
 }
 
 }  // namespace
