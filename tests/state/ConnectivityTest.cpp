@@ -4,10 +4,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
+#include <vector>
 
+#include "engine/core/Environment.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/platform/web/ThreadedHttpClient.hpp"
 #include "game/state/ConnectionTest.hpp"
+#include "game/state/ServiceSettings.hpp"
 #include "tests/support/GameFixture.hpp"
 #include "tests/support/HangingTransport.hpp"
 
@@ -48,6 +53,32 @@ TEST_F(Connectivity, AHangingNetworkShowsTheWarningWithinSixSeconds) {
         3);  // the polls of 3, 6 and 9 s; the one of 12 s is still out
     // The workers started for the polls of 3, 6, 9 and 12 s all reached the network.
     EXPECT_TRUE(network.wait_for([](auto& s) { return s.entered == 4; })) << network.state().entered;
+}
+
+// `DOORWATCH_POLL_URL=` and friends behave as if they were not there: the defaults, no complaint.
+TEST(ServiceSettings, EmptyVariablesCountAsUnset) {
+    const char* names[] = {"DOORWATCH_POLL_URL", "DOORWATCH_ADS", "DOORWATCH_REVIEW_SERVICE"};
+    std::vector<std::optional<std::string>> kept;
+    for (const char* name : names) {
+        kept.push_back(engine::environment_setting(name));
+        ::setenv(name, "", 1);
+    }
+    std::vector<std::string> lines;
+    const auto old =
+        engine::set_log_hook([&](engine::LogStream, const std::string& l) { lines.push_back(l); });
+    const game::ServiceSettings s = game::ServiceSettings::from_environment();
+    engine::set_log_hook(old);
+    for (size_t i = 0; i < std::size(names); ++i) {
+        if (kept[i])
+            ::setenv(names[i], kept[i]->c_str(), 1);
+        else
+            ::unsetenv(names[i]);
+    }
+    const game::ServiceSettings defaults;
+    EXPECT_EQ(s.poll_url, defaults.poll_url);
+    EXPECT_EQ(s.ads_backend, defaults.ads_backend);
+    EXPECT_EQ(s.review_service_name, defaults.review_service_name);
+    EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
 }  // namespace
