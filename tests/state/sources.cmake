@@ -3,4 +3,5 @@ list(APPEND TEST_SOURCES
   state/ConnectivityTest.cpp
   state/ResidentRosterTest.cpp
   state/SaveReadingTest.cpp
+  state/ShiftRankTest.cpp
 )
