@@ -98,6 +98,22 @@ TEST(PointerZones, EnterAndLeaveAndAHiddenZoneCountsAsLeft) {
     EXPECT_EQ(log, (std::vector<std::string>{"in", "click", "out"}));
 }
 
+TEST(InputStates, APressReleasedInTheSameFrameReadsAsPressedForThatFrameOnly) {
+    InputState in;
+    in.begin_frame();
+    in.feed(InputEvent::button_event({5, 5}, true));
+    in.feed(InputEvent::button_event({5, 5}, false));
+    EXPECT_TRUE(in.is_action_pressed("mouse_click"));
+    EXPECT_TRUE(in.is_action_just_pressed("mouse_click"));
+    EXPECT_TRUE(in.is_action_just_released("mouse_click"));
+    in.begin_frame();
+    EXPECT_FALSE(in.is_action_pressed("mouse_click"));
+    in.feed(InputEvent::key_event("Enter", true));
+    in.begin_frame();
+    EXPECT_TRUE(in.is_action_pressed("Enter")) << "a key still down stays pressed";
+    EXPECT_FALSE(in.is_action_just_pressed("Enter"));
+}
+
 TEST(Camera, PointerMapsThroughTheCameraAndCameraChildrenMoveWithIt) {
     BareTree t;
     auto& cam = t.scene().add<Camera2D>("Camera");

@@ -65,6 +65,13 @@ TEST_F(MenuTest, TheFirstClickAsksForAReviewOnceAndBringsTheMainButtonsIn) {
     EXPECT_EQ(review->shown, 1) << "one review request per opening";
 }
 
+TEST_F(MenuTest, APressAndReleaseInsideOneFrameIsTheFirstClick) {
+    open_menu();
+    tap({960, 1040});
+    EXPECT_EQ(review->shown, 1);
+    EXPECT_FALSE(button("Stage/Play").disabled);
+}
+
 TEST_F(MenuTest, TheCameraFollowsThePointerWithinItsRangeUnlessItIsFixed) {
     global().fixed_camera = false;
     open_menu();
