@@ -142,6 +142,7 @@ void Game_Over::ready() {
     details_->position = INITIAL_POS_DETAILS;
 
     achieve_unlock = false;
+    unlocked_keys.clear();
     sfx_.set_volume_db(g.sound_level);
     music_->set_volume_db(g.music_level);
     _set_language();
@@ -187,6 +188,7 @@ void Game_Over::_unlock(const std::string& key) {
     if (flag == 0) {
         flag = 1;
         achieve_unlock = true;
+        unlocked_keys += (unlocked_keys.empty() ? "" : ", ") + key;
     }
 }
 
@@ -265,7 +267,8 @@ void Game_Over::_show_summary() {
                                         [this] {
                                             rank_->visible = true;
                                             if (achieve_unlock)
-                                                screens::Trophie::show(*this, "", [this] { _play_sfx(4); });
+                                                screens::Trophie::show(*this, unlocked_keys,
+                                                                       [this] { _play_sfx(4); });
                                         },
                                         nullptr);
                                 });

@@ -124,6 +124,8 @@ TEST_F(Game_OverTest, TheSummaryIsRevealedLineByLineAndTheTrophyOnlyWhenSomethin
     }
     EXPECT_TRUE(screen->achieve_unlock);
     EXPECT_TRUE(shown("Trophie"));
+    EXPECT_TRUE(logged("achievement unlocked: " + screen->unlocked_keys));
+    EXPECT_FALSE(screen->unlocked_keys.empty()) << "the toast's log line names what was earned";
 
     // A second visit unlocks nothing new: no trophy.
     open_results();
