@@ -1,5 +1,8 @@
 // The desk papers and the checklist: the stack of open papers, clicks outside, drawing order,
 // questioning and completion.
+#include <functional>
+
+#include "game/art/PictureNames.hpp"
 #include "tests/office/OfficeFixture.hpp"
 
 namespace office_test {
@@ -60,6 +63,30 @@ TEST_F(OfficeDeskTest, OnePressActsOnTheTopPaperOnly) {
     step(0.15);
     click(OUTSIDE);
     EXPECT_FALSE(shown("Camera/ID"));
+}
+
+// The checklist's minimise control shows the restore picture while minimised, as the folders' do.
+TEST_F(OfficeDeskTest, TheMinimiseControlsShowTheRestorePictureWhileMinimised) {
+    namespace pics = game::art::pictures;
+    office()._on_paper_pressed();
+    office().folders()._on_folder_pressed(1);
+    struct Paper {
+        const char* button;
+        std::function<void()> toggle;
+    };
+    const Paper papers[] = {
+        {"Camera/Checklist/Minimize_Max", [this] { office()._on_minimize_max_pressed(); }},
+        {"Camera/Folder_B/Minimize_Max", [this] { office().folders()._on_minimize_max_pressed(1); }},
+    };
+    for (const Paper& p : papers) {
+        SCOPED_TRACE(p.button);
+        EXPECT_EQ(button(p.button).texture_normal, pics::FOLDER_BUTTON_MINIMIZE);
+        p.toggle();
+        EXPECT_EQ(button(p.button).texture_normal, pics::FOLDER_BUTTON_OPEN);
+        EXPECT_EQ(button(p.button).text, "") << "no sign drawn over the picture";
+        p.toggle();
+        EXPECT_EQ(button(p.button).texture_normal, pics::FOLDER_BUTTON_MINIMIZE);
+    }
 }
 
 TEST_F(OfficeDeskTest, RaisingPapersLowersTheOthersInTurn) {
