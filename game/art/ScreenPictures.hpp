@@ -47,6 +47,13 @@ inline constexpr Picture DETAILS_FOLDER{"Screen_Details_Folder", 720, 880};  // 
 inline constexpr Picture PAUSE_FOLDER{"Screen_Pause_Folder", 1320, 920};     // the pause folder's cover
 inline constexpr Picture PAUSE_TAB{"Screen_Pause_Tab", 340, 90};
 inline constexpr Picture PAUSE_SHEET{"Screen_Pause_Sheet", 1230, 830};
+// The records screen's achievements folder: two pages, the tiles' two faces, the hover card.
+inline constexpr Picture RECORD_PAGE_1{"Screen_Record_Page_1", 1840, 960};
+inline constexpr Picture RECORD_PAGE_2{"Screen_Record_Page_2", 1840, 960};
+inline constexpr Picture RECORD_TILE_LOCKED{"Screen_Record_Tile_Locked", 190, 190};
+inline constexpr Picture RECORD_TILE_UNLOCKED{"Screen_Record_Tile_Unlocked", 190, 190};
+inline constexpr Picture RECORD_HOVER_CARD{"Screen_Record_Hover_Card", 640, 190};
+inline constexpr Picture RECORD_CLOSE{"Screen_Record_Close", 110, 110};  // button, four looks
 
 // --- Buttons: each in four looks (NAME, NAME_hover, NAME_pressed, NAME_disabled) ---------------
 inline constexpr Picture INK_BUTTON{"Screen_Ink_Button", 460, 110};  // a strip of inked card
