@@ -1,3 +1,7 @@
 # Tests of state, relative to tests/.
 list(APPEND TEST_SOURCES
+  state/AdControllerTest.cpp
+  state/ConnectivityTest.cpp
+  state/GlobalTest.cpp
+  state/LoadingScreenTest.cpp
 )
