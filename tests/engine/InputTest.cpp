@@ -127,6 +127,34 @@ TEST(Camera, PointerMapsThroughTheCameraAndCameraChildrenMoveWithIt) {
     EXPECT_EQ(t.tree.global_mouse_position(), (Vec2{1100 - 960 + 50, 560 - 540 + 50}));
 }
 
+// A centred heading is centred on its words: the spaces around each line are not drawn, while the
+// label keeps its exact text. Left-aligned text and a partial reveal are drawn as written.
+TEST(Labels, ACentredLineIsCentredOnItsVisibleText) {
+    struct Case {
+        HAlign align;
+        int visible;
+        const char* text;
+        const char* drawn;
+    };
+    const Case cases[] = {{HAlign::Center, -1, "     WARNING", "WARNING"},
+                          {HAlign::Center, -1, "           警告", "警告"},
+                          {HAlign::Center, -1, "  a  \n   b", "a\nb"},
+                          {HAlign::Center, -1, "   ", ""},
+                          {HAlign::Left, -1, "   Loading ...", "   Loading ..."},
+                          {HAlign::Center, 3, "   Loading ...", "   Loading ..."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        BareTree t;
+        auto& l = t.scene().add<Label>("Text", c.text);
+        l.style.align = c.align;
+        l.set_visible_characters(c.visible);
+        auto list = t.tree.build_draw_list();
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].text, c.drawn);
+        EXPECT_EQ(l.text, c.text);
+    }
+}
+
 TEST(Labels, RevealCountsCodePointsNotBytes) {
     BareTree t;
     auto& l = t.scene().add<Label>("Text", "你好\n世界");
