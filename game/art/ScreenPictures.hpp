@@ -34,13 +34,13 @@ inline constexpr Picture RESULTS_SHEET{"Screen_Results_Sheet", 1420, 780};    //
 inline constexpr Picture BLOOD_SMEAR{"Screen_Blood_Smear", 560, 330};         // smeared across the sheet
 
 // --- Folders and papers ---------------------------------------------------------------------
-inline constexpr Picture MENU_FOLDER{"Screen_Menu_Folder", 880, 1010};  // the menu's folders: body and sheet
-inline constexpr Picture FOLDER_TAB{"Screen_Folder_Tab", 150, 70};      // button, four looks
-inline constexpr Picture STICKY_NOTE{"Screen_Sticky_Note", 300, 190};   // scribbled, no words
-inline constexpr Picture OPTIONS_BOX{"Screen_Options_Box", 720, 610};   // the window-size frame
-inline constexpr Picture OPTIONS_ROW{"Screen_Options_Row", 740, 110};   // one accessibility row
-inline constexpr Picture CHECK_BOX{"Screen_Check_Box", 80, 80};         // button, four looks
-inline constexpr Picture CHECK_TICK{"Screen_Check_Tick", 110, 100};     // red pen tick over a box
+inline constexpr Picture MENU_FOLDER{"Screen_Menu_Folder", 865, 970};  // the menu's folders: body and sheet
+inline constexpr Picture FOLDER_TAB{"Screen_Folder_Tab", 150, 70};     // button, four looks
+inline constexpr Picture STICKY_NOTE{"Screen_Sticky_Note", 300, 190};  // scribbled, no words
+inline constexpr Picture OPTIONS_BOX{"Screen_Options_Box", 720, 610};  // the window-size frame
+inline constexpr Picture OPTIONS_ROW{"Screen_Options_Row", 740, 110};  // one accessibility row
+inline constexpr Picture CHECK_BOX{"Screen_Check_Box", 80, 80};        // button, four looks
+inline constexpr Picture CHECK_TICK{"Screen_Check_Tick", 110, 100};    // red pen tick over a box
 inline constexpr Picture SLIDER_TRACK{"Screen_Slider_Track", 640, 30};
 inline constexpr Picture SLIDER_KNOB{"Screen_Slider_Knob", 60, 100};
 inline constexpr Picture DETAILS_FOLDER{"Screen_Details_Folder", 720, 880};  // folder and sheet
