@@ -78,7 +78,7 @@ void OptionsFolder::set_language(int language) {
     for (const auto& [name, texts] : labels) get<engine::Label>(name).text = texts->in(language);
     // The Spanish credits are the longest: a smaller size keeps both pages inside their box.
     for (const char* name : {"Label_Credits", "Label_Credits2"})
-        get<engine::Label>(name).style.size = language == 1 ? 26 : 28;
+        get<engine::Label>(name).style.size = language == 1 ? 24 : 28;
     refresh_language_outlines();
 }
 
