@@ -6,6 +6,7 @@
 #include "engine/nodes/Button.hpp"
 #include "engine/nodes/Label.hpp"
 #include "engine/nodes/Sprite.hpp"
+#include "game/Language.hpp"
 #include "game/art/ScreenArtNodes.hpp"
 #include "game/state/Global.hpp"
 
@@ -323,7 +324,7 @@ void Record::_check_all() {
 
 void Record::_set_language() {
     const int lang = global().language;
-    if (lang < 0 || lang > 2) return;
+    if (!known_language(lang)) return;
     title_->text = TITLE.in(lang);
     ranks_heading_->text = RANKS.in(lang);
     menu_->text = MENU.in(lang);
@@ -332,8 +333,9 @@ void Record::_set_language() {
     pages_[0]->get<engine::Button>("Page01").text = PAGE_01.in(lang);
     pages_[1]->get<engine::Button>("Page02").text = PAGE_02.in(lang);
     for (size_t i = 0; i < record_labels_.size(); ++i) record_labels_[i]->text = CAPTIONS[i].in(lang);
-    for (auto* page : pages_) page->get<engine::Label>("Panel/Label").style.size = lang == 2 ? 30 : 40;
-    if (lang == 2) {
+    for (auto* page : pages_)
+        page->get<engine::Label>("Panel/Label").style.size = lang == CHINESE_VALUE ? 30 : 40;
+    if (lang == CHINESE_VALUE) {
         menu_->position += {20, 0};
         quit_->position += {-20, 0};
     }
@@ -426,7 +428,7 @@ void Record::_on_tile_mouse_entered(size_t i) {
     panel.position = {std::clamp(at.x, PANEL_MARGIN, PAGE_SIZE.x - size.x - PANEL_MARGIN),
                       std::clamp(at.y, PAGE_TOP + PANEL_MARGIN, PAGE_SIZE.y - size.y - PANEL_MARGIN)};
     const int lang = global().language;
-    if (lang >= 0 && lang <= 2) panel.get<engine::Label>("Label").text = t.hover.in(lang);
+    if (known_language(lang)) panel.get<engine::Label>("Label").text = t.hover.in(lang);
     panel.visible = true;
 }
 

@@ -4,4 +4,5 @@ list(APPEND TEST_SOURCES
   state/ConnectivityTest.cpp
   state/GlobalTest.cpp
   state/LoadingScreenTest.cpp
+  state/ResidentRosterTest.cpp
 )
