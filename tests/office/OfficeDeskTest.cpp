@@ -191,3 +191,57 @@ TEST_F(OfficeDeskTest, UnlockingWithTheChecklistMinimisedBlanksIt) {
 
 }  // namespace
 }  // namespace office_test
+
+namespace office_test {
+namespace {
+
+// Every control of the desk takes a click at its centre while a visitor waits at the window, and
+// each open paper's own controls do too, with the checklist and two folders open over one another.
+TEST_F(OfficeDeskTest, EveryDeskControlIsReachableAtItsCentre) {
+    auto reachable = [&](const std::string& path) {
+        auto& c = node<engine::Control>(path);
+        const engine::Vec2 centre = tree->view_transform().apply(c.global_transform().apply(c.size * 0.5));
+        engine::Control* top = tree->control_at(centre);
+        EXPECT_EQ(top, &c) << path << " lies under " << (top ? top->name() : "nothing");
+    };
+    for (const char* path :
+         {"Background/Work_Area/ID/ID_Button", "Background/Work_Area/Entry_Request/Button",
+          "Background/Work_Area/Today_list/Today_List_Button", "Background/Work_Area/Checklists/Paper",
+          "Background/Work_Area/Door_Access/Unlock", "Background/Work_Area/Door_Access/Lock",
+          "Background/Danger/Case_Close", "Background/Work_Area/Phone/Call_button", "Camera/Pause_Button"})
+        reachable(path);
+    struct Paper {
+        std::function<void()> open;
+        std::vector<const char*> controls;
+    };
+    const Paper papers[] = {
+        {[this] { office()._on_id_button_pressed(); }, {"Camera/ID/ID_Exit"}},
+        {[this] { office()._on_button_pressed(); }, {"Camera/Entry_Request/Exit"}},
+        {[this] { office()._on_today_list_button_pressed(); }, {"Camera/Today_list/Today_Exit"}},
+        {[this] { office()._on_paper_pressed(); },
+         {"Camera/Checklist/Exit", "Camera/Checklist/Minimize_Max", "Camera/Checklist/Check_bt_01",
+          "Camera/Checklist/Cross_bt_04"}},
+    };
+    for (const Paper& p : papers) {
+        p.open();
+        step(0.2);
+        for (const char* c : p.controls) reachable(c);
+        click({1500, 250});  // outside: the paper goes back to the desk
+        step(0.2);
+    }
+    // Folders A and B open, B on top: both keep their close and minimise controls in reach.
+    auto& folders = office().folders();
+    folders._on_folder_pressed(0);
+    step(0.2);
+    folders._on_folder_pressed(1);
+    step(0.2);
+    for (const char* c : {"Camera/Folder_B/Exit", "Camera/Folder_B/Minimize_Max"}) reachable(c);
+    folders._on_minimize_max_pressed(1);
+    step(0.2);
+    for (const char* c :
+         {"Camera/Folder_A/Exit", "Camera/Folder_A/Minimize_Max", "Camera/Folder_B/Minimize_Max"})
+        reachable(c);
+}
+
+}  // namespace
+}  // namespace office_test
