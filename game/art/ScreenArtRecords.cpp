@@ -11,14 +11,30 @@ namespace sp = screen_pictures;
 
 namespace {
 
+// A card cut by hand with its shadow: the card at (x, y) of size (w, h), the shadow `drop` below
+// and right of it. `glow` and `line` as the kit's shape().
+struct Card {
+    double x, y, w, h;
+    uint32_t seed;
+    double wobble;
+    Color fill;
+    double glow, line;
+    engine::Vec2 drop;
+    double shadow;
+};
+void cut_card(cairo_t* cr, const Card& c) {
+    shape_no_outline(
+        cr, [&](cairo_t* k) { cut_rect_path(k, c.x + c.drop.x, c.y + c.drop.y, c.w, c.h, c.seed, c.wobble); },
+        with_alpha(pal::NEAR_BLACK, c.shadow));
+    shape(
+        cr, [&](cairo_t* k) { cut_rect_path(k, c.x, c.y, c.w, c.h, c.seed, c.wobble); }, c.fill, c.glow,
+        c.line);
+}
+
 // One page of the folder: a manila cover with a worn edge and the agency's mark, the tiles' rows
 // faintly ruled on it. `seed` keeps the two pages from looking cut by one pair of scissors.
 void record_page(cairo_t* cr, int w, int h, uint32_t seed, Color cover) {
-    shape_no_outline(
-        cr, [&](cairo_t* k) { cut_rect_path(k, 14, 16, w - 22, h - 18, seed, 4); },
-        with_alpha(pal::NEAR_BLACK, 0.45));
-    shape(
-        cr, [&](cairo_t* k) { cut_rect_path(k, 6, 6, w - 22, h - 18, seed, 4); }, cover, 16, 6);
+    cut_card(cr, {6, 6, w - 22.0, h - 18.0, seed, 4, cover, 16, 6, {8, 10}, 0.45});
     stroke(
         cr, [&](cairo_t* k) { cut_rect_path(k, 36, 34, w - 82, h - 78, seed + 1, 3); }, shadow_of(cover), 3);
     print_text(cr, "D.D.D.", w - 80, h - 70, 30, with_alpha(pal::STAMP_BLUE, 0.5), Font::PaperBold,
@@ -31,11 +47,7 @@ void record_page(cairo_t* cr, int w, int h, uint32_t seed, Color cover) {
 
 // A tile's card, taped to the page.
 void tile_card(cairo_t* cr, int w, int h, Color face, uint32_t seed) {
-    shape_no_outline(
-        cr, [&](cairo_t* k) { cut_rect_path(k, 14, 16, w - 22, h - 24, seed, 3); },
-        with_alpha(pal::NEAR_BLACK, 0.4));
-    shape(
-        cr, [&](cairo_t* k) { cut_rect_path(k, 8, 8, w - 22, h - 24, seed, 3); }, face, 8, 5);
+    cut_card(cr, {8, 8, w - 22.0, h - 24.0, seed, 3, face, 8, 5, {6, 8}, 0.4});
     tape(cr, w / 2.0, 12, 70, -0.06);
 }
 
@@ -88,12 +100,17 @@ void tile_unlocked(cairo_t* cr, int w, int h) {
 
 // The hover card: a dark index card for light text.
 void hover_card(cairo_t* cr, int w, int h) {
-    shape_no_outline(
-        cr, [&](cairo_t* k) { cut_rect_path(k, 12, 14, w - 18, h - 20, 161, 3); },
-        with_alpha(pal::NEAR_BLACK, 0.5));
-    shape(
-        cr, [&](cairo_t* k) { cut_rect_path(k, 6, 6, w - 18, h - 20, 161, 3); },
-        mix(pal::WALL_TEAL_DARK, pal::NEAR_BLACK, 0.55), 0, 4);
+    cut_card(cr, {6,
+                  6,
+                  w - 18.0,
+                  h - 20.0,
+                  161,
+                  3,
+                  mix(pal::WALL_TEAL_DARK, pal::NEAR_BLACK, 0.55),
+                  0,
+                  4,
+                  {6, 8},
+                  0.5});
     stroke(
         cr, [&](cairo_t* k) { cut_rect_path(k, 16, 16, w - 38, h - 40, 162, 2); },
         with_alpha(pal::PAPER_LINE, 0.3), 2);
@@ -102,12 +119,17 @@ void hover_card(cairo_t* cr, int w, int h) {
 // The close control: a red pen cross on a scrap of card.
 void close_button(cairo_t* cr, int w, int h, ButtonLook look) {
     const double sink = look == ButtonLook::Pressed ? 3 : 0;
-    shape_no_outline(
-        cr, [&](cairo_t* k) { cut_rect_path(k, 12, 12, w - 18, h - 18, 171, 2); },
-        with_alpha(pal::NEAR_BLACK, 0.35));
-    shape(
-        cr, [&](cairo_t* k) { cut_rect_path(k, 6, 6 + sink, w - 18, h - 18, 171, 2); },
-        look_color(pal::PAPER, look), look == ButtonLook::Pressed ? 0 : 5, 4);
+    cut_card(cr, {6,
+                  6 + sink,
+                  w - 18.0,
+                  h - 18.0,
+                  171,
+                  2,
+                  look_color(pal::PAPER, look),
+                  look == ButtonLook::Pressed ? 0.0 : 5.0,
+                  4,
+                  {6, 6 - sink},
+                  0.35});
     const double m = 30;
     for (double width : {16.0, 10.0})
         stroke(
