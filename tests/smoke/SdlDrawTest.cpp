@@ -131,6 +131,30 @@ TEST_F(SdlDraw, ItemsLandWhereTheirTransformSaysInTheirColours) {
         }
 }
 
+TEST_F(SdlDraw, AFrameThatChangesLittleIsDrawnRightWhereItChangedAndWhereItDidNot) {
+    textures.put("quarters", quarters());
+    const Rgb red{255, 0, 0}, grey{40, 40, 40}, green{0, 255, 0};
+    const DrawItem wall = rect(at(0, 0), {1920, 1080}, {40 / 255.0, 40 / 255.0, 40 / 255.0});
+    auto frame = [&](double moving_x, Color tint) {
+        return engine::DrawList{wall, picture(at(100, 100)), picture(at(moving_x, 600), tint)};
+    };
+    draw(frame(600, {}));
+    // The moving picture leaves its place: it is drawn at the new one, the old one shows the wall,
+    // and the picture that stayed is still there.
+    engine::Image img = draw(frame(900, {}));
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 610, 610), grey));
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 910, 610), red));
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 110, 110), red));
+    // A new tint in the same place is a change too.
+    img = draw(frame(900, {0, 1, 0, 1}));
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 950, 610), green));
+    // Without the cover, the old place is black again.
+    img = draw({rect(at(0, 0), {10, 10}, {1, 1, 1}), picture(at(100, 100)), picture(at(1200, 600))});
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 910, 610), {0, 0, 0}));
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 1210, 610), red));
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 500, 500), {0, 0, 0}));
+}
+
 TEST_F(SdlDraw, AReplacedPictureIsUploadedAgainAndAnUnchangedOneIsNot) {
     textures.put("quarters", quarters());
     const engine::DrawList list = {picture(at(100, 100))};

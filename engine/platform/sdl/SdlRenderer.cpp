@@ -42,10 +42,9 @@ bool all_opaque(const Image& image) {
 // Only moved, scaled or mirrored: no turn and no skew (a half turn is a mirror both ways).
 bool axis_aligned(const Transform2D& t) { return std::abs(t.b) < 1e-9 && std::abs(t.c) < 1e-9; }
 
+using Bounds = SdlRenderer::Bounds;
+
 // The view's bounding box of an item's rectangle (origin to origin + size in its own space).
-struct Bounds {
-    double x0, y0, x1, y1;
-};
 Bounds bounds_of(const Transform2D& t, Vec2 origin, Vec2 size) {
     const Vec2 corners[4] = {t.apply(origin), t.apply(origin + Vec2{size.x, 0}), t.apply(origin + size),
                              t.apply(origin + Vec2{0, size.y})};
@@ -62,6 +61,12 @@ Bounds bounds_of(const Transform2D& t, Vec2 origin, Vec2 size) {
 struct ViewSize {
     int w, h;
 };
+ViewSize output_size(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return {w, h};
+}
+
 ViewSize view_size(SDL_Renderer* renderer) {
     int w = 0, h = 0;
     SDL_RenderGetLogicalSize(renderer, &w, &h);
@@ -126,10 +131,9 @@ SDL_Texture* SdlRenderer::base_texture(const std::string& name, Uploaded& u, Tex
 }
 
 SdlRenderer::Copy* SdlRenderer::copy_for(const std::string& name, const Uploaded& u, TextureLibrary& textures,
-                                         double kx, double ky) {
-    const int w = std::max(1, static_cast<int>(std::lround(u.size.x * std::abs(kx))));
-    const int h = std::max(1, static_cast<int>(std::lround(u.size.y * std::abs(ky))));
-    const bool mirror_x = kx < 0, mirror_y = ky < 0;
+                                         const Placement& p) {
+    const int w = p.width, h = p.height;
+    const bool mirror_x = p.kx < 0, mirror_y = p.ky < 0;
     const std::string key = name + '\x1f' + std::to_string(w) + 'x' + std::to_string(h) +
                             (mirror_x ? "m" : "") + (mirror_y ? "v" : "");
     if (auto it = copies_.find(key); it != copies_.end() && it->second.generation == u.generation) {
@@ -148,25 +152,42 @@ SdlRenderer::Copy* SdlRenderer::copy_for(const std::string& name, const Uploaded
     Copy& c = copies_[key];
     if (c.texture) SDL_DestroyTexture(c.texture);
     c = Copy{texture, u.generation, w, h, all_opaque(scaled), frame_};
+    // What was drawn the long way while the copy was not made yet is drawn again with it.
+    redraw_all_ = true;
     return &c;
 }
 
-bool SdlRenderer::blit(const DrawItem& item, Uploaded& u, TextureLibrary& textures, SDL_Color c) {
+SdlRenderer::Placement SdlRenderer::place(const DrawItem& item, const Uploaded& u) {
+    Placement p;
     const Transform2D& t = item.transform;
-    if (!axis_aligned(t)) return false;
     const Rect r = region_px(item, u.size);
     const Vec2 s = item_size(item, u.size);
-    if (r.w <= 0 || r.h <= 0 || u.size.x <= 0 || u.size.y <= 0) return false;
+    if (!axis_aligned(t) || r.w <= 0 || r.h <= 0 || u.size.x <= 0 || u.size.y <= 0) return p;
+    p.ok = true;
     // Picture pixels to view units, with the sign of a mirror.
-    const double kx = t.a * s.x / r.w, ky = t.d * s.y / r.h;
-    const bool unit = std::abs(kx - 1) < 1e-4 && std::abs(ky - 1) < 1e-4;
+    p.kx = t.a * s.x / r.w;
+    p.ky = t.d * s.y / r.h;
+    p.unit = std::abs(p.kx - 1) < 1e-4 && std::abs(p.ky - 1) < 1e-4;
+    p.width = p.unit ? static_cast<int>(u.size.x)
+                     : std::max(1, static_cast<int>(std::lround(u.size.x * std::abs(p.kx))));
+    p.height = p.unit ? static_cast<int>(u.size.y)
+                      : std::max(1, static_cast<int>(std::lround(u.size.y * std::abs(p.ky))));
+    p.x = static_cast<int>(std::lround(std::min(t.tx, t.tx + t.a * s.x)));
+    p.y = static_cast<int>(std::lround(std::min(t.ty, t.ty + t.d * s.y)));
+    return p;
+}
+
+bool SdlRenderer::blit(const DrawItem& item, Uploaded& u, TextureLibrary& textures, SDL_Color c) {
+    const Placement p = place(item, u);
+    if (!p.ok) return false;
+    const Rect r = region_px(item, u.size);
     SDL_Texture* texture = nullptr;
     double per_px_x = 1, per_px_y = 1;  // drawn texture's pixels per picture pixel
     int tw = static_cast<int>(u.size.x), th = static_cast<int>(u.size.y);
     bool opaque = u.opaque;
-    if (unit) {
+    if (p.unit) {
         texture = base_texture(item.texture, u, textures);
-    } else if (Copy* copy = copy_for(item.texture, u, textures, kx, ky)) {
+    } else if (Copy* copy = copy_for(item.texture, u, textures, p)) {
         texture = copy->texture;
         per_px_x = copy->width / u.size.x;
         per_px_y = copy->height / u.size.y;
@@ -178,12 +199,11 @@ bool SdlRenderer::blit(const DrawItem& item, Uploaded& u, TextureLibrary& textur
     if (!texture) return false;
     double rx = r.x * per_px_x, ry = r.y * per_px_y;
     const double rw = r.w * per_px_x, rh = r.h * per_px_y;
-    if (kx < 0) rx = tw - rx - rw;
-    if (ky < 0) ry = th - ry - rh;
-    const double x0 = std::min(t.tx, t.tx + t.a * s.x), y0 = std::min(t.ty, t.ty + t.d * s.y);
+    if (p.kx < 0) rx = tw - rx - rw;
+    if (p.ky < 0) ry = th - ry - rh;
     SDL_Rect src{static_cast<int>(std::lround(rx)), static_cast<int>(std::lround(ry)),
                  static_cast<int>(std::lround(rw)), static_cast<int>(std::lround(rh))};
-    SDL_Rect dst{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), 0, 0};
+    SDL_Rect dst{p.x, p.y, 0, 0};
     // Only the part inside the view and inside the picture is copied.
     const ViewSize v = view_size(renderer_);
     const int cut_left = std::max({0, -dst.x, -src.x}), cut_top = std::max({0, -dst.y, -src.y});
@@ -286,35 +306,143 @@ void SdlRenderer::evict_copies() {
     });
 }
 
-void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
-    ++frame_;
-    drawn_ = 0;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    bool covered = false;
-    const size_t first = plain_ ? 0 : first_visible(list, textures, covered);
-    if (!covered) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+bool SdlRenderer::same_as_shown(const DrawItem& item, size_t i, TextureLibrary& textures) const {
+    const DrawItem& o = shown_[i];
+    // Copied one to one, a picture lands on whole pixels: a move or scale too small to change
+    // them changes nothing on screen.
+    const Placement &now = placements_[i], &then = shown_placements_[i];
+    if (item.kind == DrawItem::Kind::Texture && now.ok && then.ok)
+        return now.x == then.x && now.y == then.y && now.width == then.width && now.height == then.height &&
+               (now.kx < 0) == (then.kx < 0) && (now.ky < 0) == (then.ky < 0) && item.texture == o.texture &&
+               item.region == o.region && item.color == o.color &&
+               textures.generation(item.texture) == shown_generations_[i];
+    const Transform2D &a = item.transform, &b = o.transform;
+    if (item.kind != o.kind || a.a != b.a || a.b != b.b || a.c != b.c || a.d != b.d || a.tx != b.tx ||
+        a.ty != b.ty || !(item.color == o.color) || !(item.size == o.size) || !(item.region == o.region))
+        return false;
+    switch (item.kind) {
+        case DrawItem::Kind::Rect:
+            return true;
+        case DrawItem::Kind::Texture:
+            return item.texture == o.texture && textures.generation(item.texture) == shown_generations_[i];
+        case DrawItem::Kind::Text:
+            return item.text == o.text && item.style == o.style &&
+                   item.visible_characters == o.visible_characters;
     }
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    const double pixel_scale = std::min(sx, sy);
+    return false;
+}
+
+bool SdlRenderer::changed_areas(const DrawList& list, TextureLibrary& textures, double pixel_scale,
+                                std::vector<SDL_Rect>& out) {
+    out.clear();
+    const ViewSize v = view_size(renderer_);
+    // A new window size brings a new buffer, with the bars around the view to draw too.
+    const ViewSize o = output_size(renderer_);
+    if (redraw_all_ || shown_.size() != list.size() || shown_scale_ != pixel_scale || shown_view_w_ != v.w ||
+        shown_view_h_ != v.h || shown_output_w_ != o.w || shown_output_h_ != o.h)
+        return false;
+    std::vector<Bounds> areas;
+    auto add = [&](const Bounds& b) {
+        if (b.x0 >= b.x1 || misses(b, v)) return;
+        areas.push_back({std::max(0.0, std::floor(b.x0) - 1), std::max(0.0, std::floor(b.y0) - 1),
+                         std::min<double>(v.w, std::ceil(b.x1) + 1),
+                         std::min<double>(v.h, std::ceil(b.y1) + 1)});
+    };
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (same_as_shown(list[i], i, textures)) continue;
+        add(boxes_[i]);
+        add(shown_boxes_[i]);
+    }
+    // Overlapping areas become one; too many become their union.
+    auto overlap = [](const Bounds& a, const Bounds& b) {
+        return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+    };
+    auto join = [](Bounds& a, const Bounds& b) {
+        a = {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < areas.size() && !merged; ++i)
+            for (size_t j = i + 1; j < areas.size() && !merged; ++j)
+                if (overlap(areas[i], areas[j]) || areas.size() > MAX_CHANGED_AREAS) {
+                    join(areas[i], areas[j]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+    }
+    double area = 0;
+    for (const Bounds& b : areas) {
+        area += (b.x1 - b.x0) * (b.y1 - b.y0);
+        out.push_back({static_cast<int>(b.x0), static_cast<int>(b.y0), static_cast<int>(b.x1 - b.x0),
+                       static_cast<int>(b.y1 - b.y0)});
+    }
+    // Past half the view, one pass over everything costs less than a pass per area.
+    return area <= 0.5 * v.w * v.h;
+}
+
+void SdlRenderer::remember_shown(const DrawList& list, TextureLibrary& textures, double pixel_scale) {
+    shown_ = list;
+    shown_boxes_ = boxes_;
+    shown_placements_ = placements_;
+    shown_generations_.resize(list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        shown_generations_[i] =
+            list[i].kind == DrawItem::Kind::Texture ? textures.generation(list[i].texture) : 0;
+    const ViewSize v = view_size(renderer_);
+    shown_scale_ = pixel_scale;
+    shown_view_w_ = v.w;
+    shown_view_h_ = v.h;
+    const ViewSize o = output_size(renderer_);
+    shown_output_w_ = o.w;
+    shown_output_h_ = o.h;
+}
+
+void SdlRenderer::measure(const DrawList& list, TextureLibrary& textures, double pixel_scale) {
+    boxes_.clear();
+    placements_.clear();
+    for (const DrawItem& item : list) {
+        Bounds b{0, 0, -1, -1};  // shows nothing
+        Placement p;
+        if (to_byte(item.color.a) != 0) {
+            switch (item.kind) {
+                case DrawItem::Kind::Rect:
+                    b = bounds_of(item.transform, {}, item.size);
+                    break;
+                case DrawItem::Kind::Texture:
+                    if (const Uploaded& u = picture(item.texture, textures); !u.failed) {
+                        b = bounds_of(item.transform, {}, item_size(item, u.size));
+                        if (software_ && !plain_) p = place(item, u);
+                    }
+                    break;
+                case DrawItem::Kind::Text:
+                    if (const SdlText::Rendered* r = text_.render(item, frame_, pixel_scale))
+                        b = bounds_of(item.transform, r->offset, r->size);
+                    break;
+            }
+        }
+        boxes_.push_back(b);
+        placements_.push_back(p);
+    }
+}
+
+void SdlRenderer::draw_items(const DrawList& list, TextureLibrary& textures, size_t first, double pixel_scale,
+                             const SDL_Rect* area) {
     const ViewSize v = view_size(renderer_);
     for (size_t i = first; i < list.size(); ++i) {
         const DrawItem& item = list[i];
-        if (to_byte(item.color.a) == 0) continue;
+        const Bounds& b = boxes_[i];
+        if (b.x0 >= b.x1) continue;
+        if (!plain_ && misses(b, v)) continue;
+        if (area &&
+            (b.x1 <= area->x || b.y1 <= area->y || b.x0 >= area->x + area->w || b.y0 >= area->y + area->h))
+            continue;
+        ++drawn_;
         switch (item.kind) {
             case DrawItem::Kind::Rect:
-                if (!plain_ && misses(bounds_of(item.transform, {}, item.size), v)) break;
                 quad(nullptr, item.transform, {}, item.size, {}, item.color);
-                ++drawn_;
                 break;
             case DrawItem::Kind::Texture: {
                 Uploaded& u = picture(item.texture, textures);
-                if (u.failed) break;
-                const Vec2 size = item_size(item, u.size);
-                if (!plain_ && misses(bounds_of(item.transform, {}, size), v)) break;
-                ++drawn_;
                 const SDL_Color c{to_byte(item.color.r), to_byte(item.color.g), to_byte(item.color.b),
                                   to_byte(item.color.a)};
                 if (!plain_ && software_ && blit(item, u, textures, c)) break;
@@ -322,18 +450,49 @@ void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
                 if (!texture) break;
                 const Rect r = region_px(item, u.size);
                 const Rect uv{r.x / u.size.x, r.y / u.size.y, r.w / u.size.x, r.h / u.size.y};
-                quad(texture, item.transform, {}, size, uv, item.color, u.opaque);
+                quad(texture, item.transform, {}, item_size(item, u.size), uv, item.color, u.opaque);
                 break;
             }
             case DrawItem::Kind::Text:
-                if (const SdlText::Rendered* r = text_.render(item, frame_, pixel_scale)) {
-                    if (!plain_ && misses(bounds_of(item.transform, r->offset, r->size), v)) break;
+                if (const SdlText::Rendered* r = text_.render(item, frame_, pixel_scale))
                     quad(r->texture, item.transform, r->offset, r->size, {0, 0, 1, 1}, item.color);
-                    ++drawn_;
-                }
                 break;
         }
     }
+}
+
+void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
+    ++frame_;
+    drawn_ = 0;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const double pixel_scale = std::min(sx, sy);
+    measure(list, textures, pixel_scale);
+    bool covered = false;
+    const size_t first = plain_ ? 0 : first_visible(list, textures, covered);
+    // The software renderer's frame stays in the window's buffer, so there only what changed
+    // since the last frame is drawn again; a hardware renderer's buffer is gone once shown.
+    std::vector<SDL_Rect>& areas = changed_;
+    const bool partial = !plain_ && software_ && changed_areas(list, textures, pixel_scale, areas);
+    redraw_all_ = false;
+    if (partial) {
+        for (const SDL_Rect& area : areas) {
+            SDL_RenderSetClipRect(renderer_, &area);
+            if (!covered) {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRect(renderer_, &area);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            }
+            draw_items(list, textures, first, pixel_scale, &area);
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else {
+        if (!covered) SDL_RenderClear(renderer_);
+        draw_items(list, textures, first, pixel_scale, nullptr);
+    }
+    if (!plain_ && software_) remember_shown(list, textures, pixel_scale);
     text_.evict(frame_);
     evict_copies();
 }
