@@ -1,12 +1,30 @@
 #include "game/content.hpp"
 
 #include "game/art/GameArt.hpp"
+#include "game/residents/DayResidents.hpp"
+#include "game/residents/UnitFigure.hpp"
 #include "game/sound/GameSounds.hpp"
+#include "game/visitors/Chester.hpp"
+#include "game/visitors/Clown.hpp"
+#include "game/visitors/DDD_Agent.hpp"
 
 namespace game {
 
+art::FigureRegistry& game_figures() {
+    static art::FigureRegistry registry;
+    static const bool filled = [] {
+        for (const ResidentUnit* unit : day_resident_units()) add_unit_figures(registry, *unit);
+        registry.add(clown_figure());
+        registry.add(chester_figure());
+        registry.add(DDD_Agent::figure());
+        return true;
+    }();
+    (void)filled;
+    return registry;
+}
+
 void install_content(engine::TextureLibrary& textures, engine::SoundLibrary& sounds) {
-    art::install_game_art(textures);
+    art::install_game_art(textures, game_figures());
     install_game_sounds(sounds);
 }
 

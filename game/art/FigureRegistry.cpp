@@ -7,7 +7,6 @@
 #include "game/art/Draw.hpp"
 #include "game/art/FigureLayout.hpp"
 #include "game/art/PictureNames.hpp"
-#include "game/art/SampleFigures.hpp"
 
 namespace game::art {
 
@@ -274,16 +273,6 @@ std::vector<std::string> FigureRegistry::picture_names() const {
         for (const PartSpec& p : e->layout.parts)
             for (const std::string& frame : p.frames) out.push_back(figure_texture(name, p.path, frame));
     return out;
-}
-
-FigureRegistry& figure_registry() {
-    static FigureRegistry registry;
-    static const bool filled = [] {
-        for (const FigureDescription& f : sample_figures()) registry.add(f);
-        return true;
-    }();
-    (void)filled;
-    return registry;
 }
 
 }  // namespace game::art

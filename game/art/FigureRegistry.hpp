@@ -88,8 +88,4 @@ private:
     std::map<std::string, PhotoEntry> photos_;
 };
 
-// The game's registry. It holds the twenty day residents' sample figures from the start; a
-// resident unit may add its own description under the same name and its doppelganger pairs.
-FigureRegistry& figure_registry();
-
 }  // namespace game::art

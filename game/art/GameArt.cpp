@@ -7,8 +7,6 @@
 
 namespace game::art {
 
-void install_game_art(engine::TextureLibrary& library) { install_game_art(library, figure_registry()); }
-
 void install_game_art(engine::TextureLibrary& library, FigureRegistry& registry) {
     library.add_source([&registry](const std::string& name) -> std::shared_ptr<const engine::Image> {
         if (auto img = office_picture(name)) return img;

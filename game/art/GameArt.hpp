@@ -12,10 +12,8 @@ namespace game::art {
 
 class FigureRegistry;
 
-// Adds the source of every office, paper and screen picture and of the residents' figures and
-// photos (from the game's figure registry).
-void install_game_art(engine::TextureLibrary& library);
-// The same with another registry (tests, tools). The registry must outlive the library.
+// Adds the source of every office, paper and screen picture and of the figures and photos of
+// `registry`, which must outlive the library.
 void install_game_art(engine::TextureLibrary& library, FigureRegistry& registry);
 
 // The office, paper and screen pictures alone; null for a name that is not one of them.

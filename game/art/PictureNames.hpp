@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/state/ResidentRoster.hpp"
+
 namespace game::art::pictures {
 
 // Buttons come in four looks: NAME, NAME + HOVER, NAME + PRESSED, NAME + DISABLED.
@@ -112,14 +114,11 @@ inline constexpr std::string_view SKIP_BUTTON = "Skip_Button";      // 200x80 bu
 inline constexpr std::string_view PAUSE_BUTTON = "Pause_Button";    // 110x110 button, four looks
 
 // --- Residents ------------------------------------------------------------------------------
-// The day residents' photo names in the order of the residents' list (slot 0 is Roman). Their
+// The day residents' photo names, in the roster's slot order (slot 0 is Roman). Their
 // photos are Char_<name>_Small_Photo (ID card), Char_<name>_Long_Photo (entry request) and
 // Char_<name>_Smallest_Photo (folder pages and today's list); photo_name() in FigureRegistry.hpp
 // builds them. A resident's doppelganger pairs are named by its own unit when it registers them.
-inline constexpr std::string_view RESIDENT_FIGURES[] = {
-    "Roman",      "Voze",    "Margarette", "Alf",        "Elenois",    "Selenne", "Gauss",
-    "Rafttellyn", "Arnold",  "Gloria",     "Robertosky", "Albertosky", "Mia",     "Afton",
-    "Ciprianni",  "Francis", "Anastacha",  "Nacha",      "Steven",     "Mclooy"};
+inline constexpr auto RESIDENT_FIGURES = roster_photos(DAY_ROSTER);
 inline std::string smallest_photo(std::string_view figure) {
     return "Char_" + std::string(figure) + "_Smallest_Photo";
 }

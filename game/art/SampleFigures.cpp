@@ -1,6 +1,7 @@
 #include "game/art/SampleFigures.hpp"
 
 #include "game/art/Palette.hpp"
+#include "game/state/ResidentRoster.hpp"
 
 namespace game::art {
 
@@ -8,9 +9,10 @@ namespace pal = palette;
 
 namespace {
 
-FigureDescription base(const char* name) {
+// A figure for the resident in a slot of the day roster, named by its photos.
+FigureDescription base(size_t slot) {
     FigureDescription f;
-    f.name = name;
+    f.name = std::string(DAY_ROSTER.at(slot).photo);
     return f;
 }
 
@@ -18,7 +20,7 @@ std::vector<FigureDescription> make_figures() {
     std::vector<FigureDescription> all;
 
     {  // big nose; scar on the right of the chin; long face; a single eyebrow; wears a hat
-        auto f = base("Roman");
+        auto f = base(0);  // Roman
         f.head = HeadShape::Long;
         f.skin = pal::SKIN_SALLOW;
         f.hair = HairStyle::Short;
@@ -32,8 +34,8 @@ std::vector<FigureDescription> make_figures() {
         f.clothes = {ClothesStyle::Suit, Color::hex(0x4f5659), Color::hex(0xd9d2bb), true};
         all.push_back(f);
     }
-    {  // big lips; mole on the left cheek; round face; short hair
-        auto f = base("Voze");
+    {                      // big lips; mole on the left cheek; round face; short hair
+        auto f = base(1);  // Voze
         f.head = HeadShape::Round;
         f.skin = pal::SKIN_ROSY;
         f.hair = HairStyle::Short;
@@ -45,8 +47,8 @@ std::vector<FigureDescription> make_figures() {
         f.clothes = {ClothesStyle::Blouse, Color::hex(0x7a5a86), Color::hex(0xe0d4bf), false};
         all.push_back(f);
     }
-    {  // curly hair; left eye turned aside; round nose; big smile
-        auto f = base("Margarette");
+    {                      // curly hair; left eye turned aside; round nose; big smile
+        auto f = base(2);  // Margarette
         f.head = HeadShape::Oval;
         f.skin = pal::SKIN_PALE;
         f.hair = HairStyle::Curly;
@@ -59,8 +61,8 @@ std::vector<FigureDescription> make_figures() {
         f.clothes = {ClothesStyle::Cardigan, Color::hex(0x4e7a55), Color::hex(0xd8c9a0), false};
         all.push_back(f);
     }
-    {  // big nose; large moustache; a monocle; wears a hat; round face
-        auto f = base("Alf");
+    {                      // big nose; large moustache; a monocle; wears a hat; round face
+        auto f = base(3);  // Alf
         f.head = HeadShape::Round;
         f.skin = pal::SKIN_ROSY;
         f.hair = HairStyle::Short;
@@ -73,8 +75,8 @@ std::vector<FigureDescription> make_figures() {
         f.clothes = {ClothesStyle::Suit, Color::hex(0x2f3140), Color::hex(0xd9d2bb), true};
         all.push_back(f);
     }
-    {  // mole on the left cheek; small pointed nose; slim; long neck; has a twin
-        auto f = base("Elenois");
+    {                      // mole on the left cheek; small pointed nose; slim; long neck; has a twin
+        auto f = base(4);  // Elenois
         f.head = HeadShape::Slim;
         f.skin = pal::SKIN_PALE;
         f.hair = HairStyle::Long;
@@ -90,13 +92,13 @@ std::vector<FigureDescription> make_figures() {
         f.clothes = {ClothesStyle::Dress, Color::hex(0x2f6f73), Color::hex(0x1f4a4d), false};
         all.push_back(f);
         // Her twin: the same face, the mole on the other cheek, another dress.
-        f.name = "Selenne";
+        f.name = std::string(DAY_ROSTER[5].photo);
         f.mole.cheek = Side::Right;
         f.clothes = {ClothesStyle::Dress, Color::hex(0x7a3f64), Color::hex(0x52283f), false};
         all.push_back(f);
     }
-    {  // big eyebrows; big smile; prominent chin; big nose
-        auto f = base("Gauss");
+    {                      // big eyebrows; big smile; prominent chin; big nose
+        auto f = base(6);  // Gauss
         f.head = HeadShape::Oval;
         f.chin = ChinShape::Prominent;
         f.skin = pal::SKIN_OLIVE;
@@ -109,8 +111,8 @@ std::vector<FigureDescription> make_figures() {
         f.clothes = {ClothesStyle::Coat, Color::hex(0xa48a5c), Color::hex(0xd9d2bb), true};
         all.push_back(f);
     }
-    {  // long face; big nose; straight hair; wears a headband
-        auto f = base("Rafttellyn");
+    {                      // long face; big nose; straight hair; wears a headband
+        auto f = base(7);  // Rafttellyn
         f.head = HeadShape::Long;
         f.skin = pal::SKIN_TAN;
         f.hair = HairStyle::Straight;
@@ -123,8 +125,8 @@ std::vector<FigureDescription> make_figures() {
         f.clothes = {ClothesStyle::Blouse, Color::hex(0x9a5a3a), Color::hex(0xe0d4bf), false};
         all.push_back(f);
     }
-    {  // big eyebrows; large moustache; wears a hat; round face; short hair
-        auto f = base("Arnold");
+    {                      // big eyebrows; large moustache; wears a hat; round face; short hair
+        auto f = base(8);  // Arnold
         f.head = HeadShape::Round;
         f.skin = pal::SKIN_PALE;
         f.hair = HairStyle::Short;
@@ -137,8 +139,8 @@ std::vector<FigureDescription> make_figures() {
         f.clothes = {ClothesStyle::Turtleneck, Color::hex(0x3c4a3a), Color::hex(0x2c382c), false};
         all.push_back(f);
     }
-    {  // round face; mole on the right cheek; short hair; round nose
-        auto f = base("Gloria");
+    {                      // round face; mole on the right cheek; short hair; round nose
+        auto f = base(9);  // Gloria
         f.head = HeadShape::Round;
         f.skin = pal::SKIN_SALLOW;
         f.hair = HairStyle::Short;
@@ -153,8 +155,8 @@ std::vector<FigureDescription> make_figures() {
         f.clothes = {ClothesStyle::Suit, Color::hex(0x2d3f5c), Color::hex(0xd8cfb8), false};
         all.push_back(f);
     }
-    {  // long neck; no eyebrows; big nose; a goatee
-        auto f = base("Robertosky");
+    {                       // long neck; no eyebrows; big nose; a goatee
+        auto f = base(10);  // Robertosky
         f.head = HeadShape::Oval;
         f.skin = pal::SKIN_GREY;
         f.hair = HairStyle::Slick;
@@ -167,8 +169,8 @@ std::vector<FigureDescription> make_figures() {
         f.clothes = {ClothesStyle::Apron, Color::hex(0x6d7a84), Color::hex(0x6a4a2e), false};
         all.push_back(f);
     }
-    {  // a moustache; prominent chin; big nose; big eyebrows; long face
-        auto f = base("Albertosky");
+    {                       // a moustache; prominent chin; big nose; big eyebrows; long face
+        auto f = base(11);  // Albertosky
         f.head = HeadShape::Long;
         f.chin = ChinShape::Prominent;
         f.skin = pal::SKIN_GREY;
@@ -181,8 +183,8 @@ std::vector<FigureDescription> make_figures() {
         f.clothes = {ClothesStyle::Apron, Color::hex(0x84705a), Color::hex(0x6a4a2e), false};
         all.push_back(f);
     }
-    {  // long hair; small round nose; freckles; oval face; thin eyebrows
-        auto f = base("Mia");
+    {                       // long hair; small round nose; freckles; oval face; thin eyebrows
+        auto f = base(12);  // Mia
         f.head = HeadShape::Oval;
         f.skin = pal::SKIN_PALE;
         f.hair = HairStyle::Long;
@@ -195,8 +197,8 @@ std::vector<FigureDescription> make_figures() {
         f.clothes = {ClothesStyle::Cardigan, Color::hex(0x8a3f3a), Color::hex(0xd9cfae), false};
         all.push_back(f);
     }
-    {  // thick eyebrows; glasses; short hair; round nose; square head
-        auto f = base("Afton");
+    {                       // thick eyebrows; glasses; short hair; round nose; square head
+        auto f = base(13);  // Afton
         f.head = HeadShape::Square;
         f.skin = pal::SKIN_SALLOW;
         f.hair = HairStyle::Short;
@@ -209,8 +211,8 @@ std::vector<FigureDescription> make_figures() {
         f.clothes = {ClothesStyle::Coat, Color::hex(0xc9cbbd), Color::hex(0x4c5a6a), true};
         all.push_back(f);
     }
-    {  // long neck; wears a hat; a moustache; small eyes
-        auto f = base("Ciprianni");
+    {                       // long neck; wears a hat; a moustache; small eyes
+        auto f = base(14);  // Ciprianni
         f.head = HeadShape::Oval;
         f.skin = pal::SKIN_OLIVE;
         f.hair = HairStyle::Slick;
@@ -224,8 +226,8 @@ std::vector<FigureDescription> make_figures() {
         f.clothes = {ClothesStyle::Suit, Color::hex(0x3a2f36), Color::hex(0xd9d2bb), true};
         all.push_back(f);
     }
-    {  // long nose; thin chin; tired eyes; short hair; wears a hat
-        auto f = base("Francis");
+    {                       // long nose; thin chin; tired eyes; short hair; wears a hat
+        auto f = base(15);  // Francis
         f.head = HeadShape::Slim;
         f.chin = ChinShape::Thin;
         f.skin = pal::SKIN_PALE;
@@ -238,8 +240,8 @@ std::vector<FigureDescription> make_figures() {
         f.clothes = {ClothesStyle::Shirt, Color::hex(0x8fb0c4), Color::hex(0xd8d2bd), true};
         all.push_back(f);
     }
-    {  // tired eyes; two ponytails; small nose; round face
-        auto f = base("Anastacha");
+    {                       // tired eyes; two ponytails; small nose; round face
+        auto f = base(16);  // Anastacha
         f.head = HeadShape::Round;
         f.head_scale = 0.95;
         f.skin = pal::SKIN_ROSY;
@@ -252,8 +254,8 @@ std::vector<FigureDescription> make_figures() {
         f.clothes = {ClothesStyle::Sweater, Color::hex(0x5d4a7a), Color::hex(0x3e3054), false};
         all.push_back(f);
     }
-    {  // right eye blue; left eye green; curly hair; freckles; round face
-        auto f = base("Nacha");
+    {                       // right eye blue; left eye green; curly hair; freckles; round face
+        auto f = base(17);  // Nacha
         f.head = HeadShape::Round;
         f.skin = pal::SKIN_ROSY;
         f.hair = HairStyle::Curly;
@@ -267,8 +269,8 @@ std::vector<FigureDescription> make_figures() {
         f.clothes = {ClothesStyle::Apron, Color::hex(0x3d6a6e), Color::hex(0xd9d2bb), false};
         all.push_back(f);
     }
-    {  // big nose; glasses; short hair; small head
-        auto f = base("Steven");
+    {                       // big nose; glasses; short hair; small head
+        auto f = base(18);  // Steven
         f.head = HeadShape::Oval;
         f.head_scale = 0.78;
         f.skin = pal::SKIN_TAN;
@@ -281,8 +283,8 @@ std::vector<FigureDescription> make_figures() {
         f.clothes = {ClothesStyle::Uniform, Color::hex(0x263450), Color::hex(0xd8d2bd), true};
         all.push_back(f);
     }
-    {  // a moustache; big nose; a goatee; smokes; always wears a hat
-        auto f = base("Mclooy");
+    {                       // a moustache; big nose; a goatee; smokes; always wears a hat
+        auto f = base(19);  // Mclooy
         f.head = HeadShape::Square;
         f.skin = Color::hex(0xc9a98e);
         f.hair = HairStyle::Short;
@@ -304,12 +306,11 @@ std::vector<FigureDescription> make_figures() {
 }  // namespace
 
 const std::vector<std::string_view>& sample_resident_keys() {
-    static const std::vector<std::string_view> keys{
-        "Roman_Dadurudu",     "Voze_Dadurudu",    "Margarette_Bubbles",  "Alf_Cappuccin",
-        "Elenois_Sverchzt",   "Selenne_Sverchzt", "Izaack_Gauss",        "Rafttelyn_Cappuccin",
-        "Arnold_Schmicht",    "Gloria_Schmicht",  "Robertosky_Peachman", "Albertosky_Peachman",
-        "Mia_Stone",          "Dr_W_Afton",       "Angus_Ciprianni",     "Francis_Mosses",
-        "Anastacha_Mikaelys", "Nacha_Mikaelys",   "Steven_Rudboys",      "Mclooy_Rudboys"};
+    static const std::vector<std::string_view> keys = [] {
+        std::vector<std::string_view> all;
+        for (const auto& row : DAY_ROSTER) all.push_back(row.key);
+        return all;
+    }();
     return keys;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/nodes/Label.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/nodes/Timer.hpp"
+#include "game/Language.hpp"
 #include "game/office/VisitorOps.hpp"
 #include "game/office/dial.hpp"
 #include "game/office/folders.hpp"
@@ -41,7 +42,6 @@ public:
     ~Office() override;
 
     // --- constants ---
-    static constexpr int ENGLISH_VALUE = 0, SPANISH_VALUE = 1, CHINESE_VALUE = 2;
     static constexpr double CAMERA_POS_X = 960, CAMERA_POS_Y = 540;
     static constexpr double CAMERA_MIN_X = 780, CAMERA_MAX_X = 1148, CAMERA_MIN_Y = 480, CAMERA_MAX_Y = 595;
     static constexpr double BACKGROUND_POS_X = 950, BACKGROUND_POS_Y = 560;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneTree.hpp"
+#include "game/art/PictureNames.hpp"
 #include "game/office/Office.hpp"
 #include "game/office/OfficeLook.hpp"
 
@@ -9,22 +10,12 @@ namespace game {
 
 namespace {
 
-// Rows of the residents who may come although not on today's list: the resident's position in
-// CHAR_LIST and the flatmate who must be at home too (-1: lives alone).
-constexpr int NOT_TODAY_TABLE[17][2] = {{0, 1},   {3, 7},   {4, 5},   {5, 4},   {8, 9},   {9, 8},
-                                        {10, 11}, {11, 10}, {12, 13}, {13, 12}, {17, 16}, {18, 19},
-                                        {19, 18}, {6, -1},  {14, -1}, {2, -1},  {15, -1}};
-
-constexpr const char* SMALLEST_PHOTO[20] = {
-    "Char_Roman_Smallest_Photo",   "Char_Voze_Smallest_Photo",       "Char_Margarette_Smallest_Photo",
-    "Char_Alf_Smallest_Photo",     "Char_Elenois_Smallest_Photo",    "Char_Selenne_Smallest_Photo",
-    "Char_Gauss_Smallest_Photo",   "Char_Rafttellyn_Smallest_Photo", "Char_Arnold_Smallest_Photo",
-    "Char_Gloria_Smallest_Photo",  "Char_Robertosky_Smallest_Photo", "Char_Albertosky_Smallest_Photo",
-    "Char_Mia_Smallest_Photo",     "Char_Afton_Smallest_Photo",      "Char_Ciprianni_Smallest_Photo",
-    "Char_Francis_Smallest_Photo", "Char_Anastacha_Smallest_Photo",  "Char_Nacha_Smallest_Photo",
-    "Char_Steven_Smallest_Photo",  "Char_Mclooy_Smallest_Photo"};
-
 int slot_of(const std::string& key) { return Global::char_slot(key); }
+
+const std::vector<NotTodayRow>& not_today_table() {
+    static const std::vector<NotTodayRow> table = not_today_rows(DAY_ROSTER);
+    return table;
+}
 
 }  // namespace
 
@@ -80,8 +71,8 @@ void Office::_set_chars_on_not_today_list() {
         const int length = static_cast<int>(G().char_not_today_list->size());
         if (length == 0) return;
         // The draw picks a row of the fixed table, not an element of the shrinking list.
-        const int row = random->randi_range(0, length - 1);
-        _update_list_not_today(NOT_TODAY_TABLE[row][0], NOT_TODAY_TABLE[row][1]);
+        const auto& row = not_today_table()[static_cast<size_t>(random->randi_range(0, length - 1))];
+        _update_list_not_today(row.slot, row.flatmate);
     }
 }
 
@@ -131,7 +122,7 @@ std::string Office::_set_text_info(const std::string& name_code) const {
 
 std::string Office::_set_texture_today(const std::string& name_code) const {
     const int slot = slot_of(name_code);
-    return slot < 0 ? "" : SMALLEST_PHOTO[slot];
+    return slot < 0 ? "" : art::pictures::smallest_photo(DAY_ROSTER[static_cast<size_t>(slot)].photo);
 }
 
 void Office::_show_today_list(bool value) {

@@ -10,30 +10,14 @@ namespace game {
 
 namespace {
 
+// The scene of each day resident and of each special visitor (whose key is its scene's name).
 const std::map<std::string, std::string>& scenes_by_key() {
-    static const std::map<std::string, std::string> table = {
-        {"Roman_Dadurudu", "Scenes/Roman_Stinlsky"},
-        {"Voze_Dadurudu", "Scenes/Voze_Dadurudu"},
-        {"Margarette_Bubbles", "Scenes/Margarette_Bubbles"},
-        {"Alf_Cappuccin", "Scenes/Alf"},
-        {"Elenois_Sverchzt", "Scenes/Elenois"},
-        {"Selenne_Sverchzt", "Scenes/Selenne"},
-        {"Izaack_Gauss", "Scenes/Gauss"},
-        {"Rafttelyn_Cappuccin", "Scenes/Rafttellyn"},
-        {"Arnold_Schmicht", "Scenes/Arnold"},
-        {"Gloria_Schmicht", "Scenes/Gloria"},
-        {"Robertosky_Peachman", "Scenes/Robertosky"},
-        {"Albertosky_Peachman", "Scenes/Albertosky"},
-        {"Mia_Stone", "Scenes/Mia"},
-        {"Dr_W_Afton", "Scenes/Afton"},
-        {"Angus_Ciprianni", "Scenes/Ciprianni"},
-        {"Francis_Mosses", "Scenes/Francis"},
-        {"Anastacha_Mikaelys", "Scenes/Anastacha"},
-        {"Nacha_Mikaelys", "Scenes/Nacha"},
-        {"Steven_Rudboys", "Scenes/Steven"},
-        {"Mclooy_Rudboys", "Scenes/Mclooy"},
-        {"Clown", "Scenes/Clown"},
-        {"Chester", "Scenes/Chester"}};
+    static const std::map<std::string, std::string> table = [] {
+        std::map<std::string, std::string> t;
+        for (const auto& row : DAY_ROSTER) t.emplace(row.key, "Scenes/" + std::string(row.scene));
+        for (const auto& name : Global::SPECIAL_LIST) t.emplace(name, "Scenes/" + name);
+        return t;
+    }();
     return table;
 }
 
@@ -41,9 +25,11 @@ bool ends_with(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// The residents with no "_Today" visit: they never come although absent from the list.
+// Residents off the not-today table have no "_Today" visit: they never come although absent from
+// the list.
 bool has_today_form(const std::string& key) {
-    return key != "Voze_Dadurudu" && key != "Rafttelyn_Cappuccin" && key != "Anastacha_Mikaelys";
+    const int slot = roster_slot(DAY_ROSTER, key);
+    return slot >= 0 && DAY_ROSTER[static_cast<size_t>(slot)].not_today_row >= 0;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneTree.hpp"
 #include "engine/core/Tween.hpp"
+#include "game/Language.hpp"
 #include "game/art/OfficeLayout.hpp"
 #include "game/art/PictureNames.hpp"
 #include "game/state/Global.hpp"
@@ -105,7 +106,8 @@ Dial::Dial(DialHost& host) : engine::Node2D("Phone"), host_(host) {
 }
 
 void Dial::set_language(int language) {
-    numbers_->texture = std::string(language == 1 ? pic::PHONE_NUMBERS_SPANISH : pic::PHONE_NUMBERS);
+    numbers_->texture =
+        std::string(language == SPANISH_VALUE ? pic::PHONE_NUMBERS_SPANISH : pic::PHONE_NUMBERS);
 }
 
 void Dial::_buttons_roulette_disabled(bool value) {

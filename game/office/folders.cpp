@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/Language.hpp"
 #include "game/art/OfficeLayout.hpp"
 #include "game/art/PictureNames.hpp"
 
@@ -9,22 +10,6 @@ namespace game {
 
 namespace {
 
-// The flats of each floor, tab 1 to 4, by the slots of their residents in Global.CHAR_LIST; -1 an
-// empty second column. The mother stands first on F02-04.
-struct Page {
-    int first;
-    int second;
-};
-constexpr Page PAGES[3][4] = {
-    {{0, 1}, {10, 11}, {14, -1}, {4, 5}},
-    {{8, 9}, {6, -1}, {2, -1}, {17, 16}},
-    {{12, 13}, {15, -1}, {18, 19}, {3, 7}},
-};
-// The name in each day resident's photos, by slot.
-constexpr const char* PHOTO_NAMES[20] = {"Roman",      "Voze",       "Margarette", "Alf",    "Elenois",
-                                         "Selenne",    "Gauss",      "Rafttellyn", "Arnold", "Gloria",
-                                         "Robertosky", "Albertosky", "Mia",        "Afton",  "Ciprianni",
-                                         "Francis",    "Anastacha",  "Nacha",      "Steven", "Mclooy"};
 const std::string EMPTY_PHOTO(art::pictures::EMPTY_PHOTO);
 constexpr const char* LETTERS[3] = {"A", "B", "C"};
 
@@ -75,13 +60,13 @@ engine::Label& add_label(engine::Node2D& parent, const std::string& name, engine
 }
 
 std::string apartment_code(int language, int floor, int room) {
-    return std::string(language == 1 ? "P" : "F") + two_digits(floor) + "-" + two_digits(room);
+    return std::string(language == SPANISH_VALUE ? "P" : "F") + two_digits(floor) + "-" + two_digits(room);
 }
 
 }  // namespace
 
 std::string FoldersHost::resident_photo(int slot) const {
-    return std::string("Char_") + PHOTO_NAMES[slot] + "_Smallest_Photo";
+    return art::pictures::smallest_photo(DAY_ROSTER[static_cast<size_t>(slot)].photo);
 }
 
 Folders::~Folders() = default;
@@ -213,8 +198,8 @@ engine::Vec2 Folders::minimize_pos(int f) const {
 
 void Folders::set_language_settings() {
     const int language = global().language;
-    if (language < 0 || language > 2) return;
-    const bool spanish = language == 1;
+    if (!known_language(language)) return;
+    const bool spanish = language == SPANISH_VALUE;
     for (int f = 0; f < 3; ++f) {
         engine::Button& desk = *desk_[static_cast<size_t>(f)];
         const std::string base = "Folder_" + std::to_string(f + 1);
@@ -225,10 +210,10 @@ void Folders::set_language_settings() {
         OpenFolder& of = open_[static_cast<size_t>(f)];
         for (int r = 1; r <= 4; ++r)
             of.rooms[static_cast<size_t>(r - 1)]->text = apartment_code(language, f + 1, r);
-        of.phone_number_label->text = language == 0   ? "Apartment phone number: "
-                                      : language == 1 ? "Número de teléfono: "
-                                                      : "电话号码: ";
-        if (language == 2) {
+        of.phone_number_label->text = language == ENGLISH_VALUE   ? "Apartment phone number: "
+                                      : language == SPANISH_VALUE ? "Número de teléfono: "
+                                                                  : "电话号码: ";
+        if (language == CHINESE_VALUE) {
             of.phone_number_label->style.size = CHINESE_PHONE_LABEL_SIZE;
             of.phone_number->position.x = PHONE_NUMBER_POS.x + CHINESE_PHONE_NUMBER_SHIFT;
         }
@@ -251,17 +236,17 @@ std::string Folders::_appearence_text_format(std::string appearence_text) {
 }
 
 void Folders::_set_info_folder(int f, int room) {
-    const Page& page = PAGES[f][room - 1];
+    const int first = folder_slot(DAY_ROSTER, f + 1, room, 0);
     OpenFolder& of = open_.at(static_cast<size_t>(f));
     const int language = global().language;
-    const char* id_caption = language == 1   ? FOLDER_ID_LABEL_SPANISH
-                             : language == 2 ? FOLDER_ID_LABEL_CHINESE
-                                             : FOLDER_ID_LABEL_ENGLISH;
+    const char* id_caption = language == SPANISH_VALUE   ? FOLDER_ID_LABEL_SPANISH
+                             : language == CHINESE_VALUE ? FOLDER_ID_LABEL_CHINESE
+                                                         : FOLDER_ID_LABEL_ENGLISH;
 
     for (int r = 0; r < 4; ++r) of.dividers[static_cast<size_t>(r)]->visible = r != room - 1;
-    of.phone_number->text = host_.resident_record(page.first).PHONE_NUMBER;
+    of.phone_number->text = host_.resident_record(first).PHONE_NUMBER;
     for (int c = 0; c < 2; ++c) {
-        const int slot = c == 0 ? page.first : page.second;
+        const int slot = c == 0 ? first : folder_slot(DAY_ROSTER, f + 1, room, 1);
         const auto i = static_cast<size_t>(c);
         if (slot < 0) {
             of.photo[i]->texture = EMPTY_PHOTO;
@@ -272,14 +257,15 @@ void Folders::_set_info_folder(int f, int room) {
             continue;
         }
         const ResidentRecord& record = host_.resident_record(slot);
-        const int text_language = language == 1 || language == 2 ? language : 0;
+        const int text_language =
+            language == SPANISH_VALUE || language == CHINESE_VALUE ? language : ENGLISH_VALUE;
         of.photo[i]->texture = host_.resident_photo(slot);
         of.name[i]->text = record.NAME + " " + record.LAST_NAME;
         of.id[i]->text = id_caption + record.ID_NUMBER;
         of.occupation[i]->text = record.occupation(text_language);
         of.appearence[i]->text = _appearence_text_format(record.appearance(text_language));
     }
-    if (room == 1 && language == 2) {
+    if (room == 1 && language == CHINESE_VALUE) {
         for (int c = 0; c < 2; ++c) {
             const auto i = static_cast<size_t>(c);
             of.id[i]->style.size = FONT_CHINESE_FOLDER_SIZE;
@@ -302,7 +288,7 @@ bool Folders::_is_folder_open() const {
 
 void Folders::check_overlap(int f, double threshold) {
     engine::Button& desk = *desk_.at(static_cast<size_t>(f));
-    const bool spanish = global().language == 1;
+    const bool spanish = global().language == SPANISH_VALUE;
     if (_is_folder_open() && desk.visible && host_.camera_x() > threshold) {
         desk.visible = false;
         still_picture(f, spanish).visible = true;

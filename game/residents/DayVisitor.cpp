@@ -2,34 +2,12 @@
 
 #include "engine/core/SceneTree.hpp"
 #include "game/art/FigureNodes.hpp"
-#include "game/sound/SoundNames.hpp"
 #include "game/state/Global.hpp"
 
 namespace game {
-namespace {
 
-std::string voice_name(int i) { return "Voice_0" + std::to_string(i); }
-
-// The body's bob while walking and its slow breathing while it waits, on whichever of the
-// figure's top parts exist.
-engine::Animation body_animation(const engine::Node& root, double length, double lift, bool breathe) {
-    engine::Animation a;
-    a.length = length;
-    a.loop = true;
-    for (const char* part : {"Body", "Head"}) {
-        auto* n = root.find_as<engine::Node2D>(part);
-        if (!n) continue;
-        const double y = n->position.y;
-        a.tracks.push_back({part, "position:y", {{0.0, y}, {length / 2, y - lift}, {length, y}}, false});
-        if (breathe && std::string(part) == "Body")
-            a.tracks.push_back({part, "scale:y", {{0.0, 1.0}, {length / 2, 1.015}, {length, 1.0}}, false});
-    }
-    return a;
-}
-
-}  // namespace
-
-DayVisitor::DayVisitor(const ResidentUnit& unit) : Visitor(unit.script), unit_(unit) {
+DayVisitor::DayVisitor(const ResidentUnit& unit)
+    : ResidentVisitor(unit.script, unit.window_spot), unit_(unit) {
     hello_text_english = unit_.hello.en;
     hello_text_spanish = unit_.hello.es;
     hello_text_chinese = unit_.hello.zh;
@@ -49,34 +27,8 @@ DayVisitor::DayVisitor(const ResidentUnit& unit) : Visitor(unit.script), unit_(u
 void DayVisitor::build_scene() {
     art::build_figure(*this, unit_.figure);
     if (unit_.add_nodes) unit_.add_nodes(*this);
-
-    body_ = &add<engine::AnimationPlayer>("Animation");
-    body_->add_animation("WALK", body_animation(*this, 0.5, 8.0, false));
-    body_->add_animation("IDLE", body_animation(*this, 2.4, 3.0, true));
-
-    talk_ = &add<engine::AnimationPlayer>("Talk");
-    engine::Animation nod;
-    nod.length = 0.3;
-    nod.loop = true;
-    if (find("Head"))
-        nod.tracks.push_back({"Head", "rotation_degrees", {{0.0, 0.0}, {0.15, 1.5}, {0.3, 0.0}}, false});
-    talk_->add_animation("TALK", std::move(nod));
-
-    const std::string speaker = unit_.speaker.empty() ? unit_.key : unit_.speaker;
-    for (int i = 1; i <= 8; ++i) {
-        const std::string sound =
-            i <= 4 ? sound_names::voice(speaker, i) : sound_names::monster_voice(speaker, i - 4);
-        auto& player = add<engine::AudioPlayer>(voice_name(i), sound);
-        // Every clip a slot can play, the monster voices included, carries the chain on; all eight
-        // players report to the one handler.
-        player.finished.connect(*this, [this] { _on_voice_01_finished(); });
-        if (i <= 4) sfx_voice[static_cast<size_t>(i - 1)] = &player;
-    }
-    sfx_footsteps = &add<engine::AudioPlayer>("Footsteps", std::string(sound_names::FOOTSTEPS));
+    add_motion_and_voices(unit_.speaker.empty() ? unit_.key : unit_.speaker);
 }
-
-Global& DayVisitor::global() const { return Global::of(*this); }
-int DayVisitor::language() const { return global().language; }
 
 // --- arrival ---
 
@@ -98,20 +50,7 @@ void DayVisitor::ready() {
     _set_entry_reason();
     if (unit_.on_start_up) unit_.on_start_up(*this);
 
-    // The walk starts from wherever the office puts the visitor in this frame, and ends exactly on
-    // the spot: arriving is a state, not a comparison of positions.
-    auto walk = tree()->create_tween(*this);
-    walk->tween_property(*this, "position", unit_.window_spot, TIME_ON_TWEEN);
-    walk->tween_callback([this] {
-        if (stage_ != Stage::WalkingIn) return;
-        set_stage(Stage::AtWindow);
-        arrival_test();
-    });
-    body_->play("WALK");
-    _play_sfx(4);
-    pending_delays_.push_back(tree()->after(*this, TIME_ON_TWEEN, [this] {
-        if (global().is_door_locked) body_->play("IDLE");
-    }));
+    walk_in([this] { arrival_test(); });
 }
 
 void DayVisitor::_set_entry_reason() {
@@ -122,7 +61,7 @@ void DayVisitor::_set_entry_reason() {
 }
 
 void DayVisitor::process(double) {
-    if (stage_ == Stage::AtWindow || stage_ == Stage::Speaking) arrival_test();
+    if (stage() == Stage::AtWindow || stage() == Stage::Speaking) arrival_test();
 }
 
 // At the window the door is tested first: a visitor that finds it unlocked says nothing and
@@ -141,10 +80,10 @@ void DayVisitor::_first_words() {
     speak_flag = false;
     if (!dont_show_id) hand_over_id();
     if (!dont_show_entry_request) hand_over_entry_request();
-    pending_delays_.push_back(tree()->after(*this, GREETING_DELAY, [this] {
+    after(GREETING_DELAY, [this] {
         change_current_text(0);
         if (auto* o = office()) o->text_selection();
-    }));
+    });
 }
 
 std::string DayVisitor::apartment() const {
@@ -201,58 +140,10 @@ MouthSpec DayVisitor::speaking_mouth() const {
     return v && v->mouth ? *v->mouth : unit_.mouth;
 }
 
-void DayVisitor::play_mouth(const std::string& node, const std::string& animation) {
-    auto* mouth = find_as<engine::AnimatedSprite>(node);
-    if (mouth && mouth->has_animation(animation)) mouth->play(animation);
-}
-
-void DayVisitor::_on_voice_01_finished() { play_random_sfx(); }
-
-void DayVisitor::_play_sfx(int n) {
-    if (n >= 0 && n <= 3)
-        sfx_voice[static_cast<size_t>(n)]->play();
-    else if (n == 4)
-        sfx_footsteps->play();
-}
-
-void DayVisitor::set_sfx_volume() {
-    const double level = global().sound_level;
-    for (auto* slot : sfx_voice) slot->set_volume_db(level);
-    sfx_footsteps->set_volume_db(level - SFX_ADJUTS_LEVEL);
-}
-
 // --- leaving ---
 
-void DayVisitor::delete_visitor(bool) {
-    if (stage_ == Stage::Leaving || stage_ == Stage::Removed) return;
-    set_stage(Stage::Leaving);
-    for (int id : pending_delays_) tree()->cancel_delay(id);
-    pending_delays_.clear();
-    tree()->kill_tweens_of(*this);
-
-    auto walk = tree()->create_tween(*this);
-    walk->tween_property(*this, "position", engine::Vec2{1900, unit_.window_spot.y}, TIME_ON_TWEEN);
-    body_->play("WALK");
-    _play_sfx(4);
-    if (auto* o = office()) o->on_neighbor_gone();
-    tree()->after(*this, NEXT_VISITOR_DELAY, [this] {
-        if (auto* o = office()) o->start_time_between_char();
-        delete_free();
-    });
-}
-
-void DayVisitor::delete_free() {
-    if (stage_ == Stage::Removed) return;
-    const bool walked_in = stage_ == Stage::Leaving;
-    set_stage(Stage::Removed);
-    if (tree()) tree()->cancel_delays_of(*this);
-    pending_delays_.clear();
-    _record_update(walked_in);
-    queue_free();
-}
-
 // The exit that really happened decides the record: through the door, or removed at the window.
-void DayVisitor::_record_update(bool walked_in) {
+void DayVisitor::record_visit(bool walked_in) {
     Global& g = global();
     bool logo = false, date = false;
     for (const auto& v : unit_.variants) {
@@ -282,12 +173,6 @@ void DayVisitor::_record_update(bool walked_in) {
         const Variant* v = variant();
         g.doppels_info += "*" + unit_.entered_head + ": " + (v ? v->label.in(g.language) : std::string());
     }
-}
-
-bool DayVisitor::has_hat() const { return find("Head/Hat") != nullptr; }
-bool DayVisitor::hat_visible() const {
-    auto* hat = find_as<engine::Node2D>("Head/Hat");
-    return hat && hat->visible;
 }
 
 }  // namespace game

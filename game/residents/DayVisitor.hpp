@@ -1,7 +1,8 @@
-// DayVisitor: the behaviour every day resident shares, played from the resident's data unit. It
-// walks to the window, hands over its papers, greets, answers the checklist, may come as a
-// doppelganger in one of the unit's variants, unmasks, threatens, leaves through the door or is
-// removed by the D.D.D., and writes the outcome of the visit into the shift.
+// DayVisitor: the behaviour every day resident shares, played from the resident's data unit, on
+// the visit template every resident shares (ResidentVisitor). It walks to the window, hands over its papers,
+// greets, answers the checklist, may come as a doppelganger in one of the unit's variants, unmasks,
+// threatens, leaves through the door or is removed by the D.D.D., and writes the outcome of the visit into
+// the shift.
 #pragma once
 
 #include <array>
@@ -14,23 +15,15 @@
 #include "engine/nodes/AnimatedSprite.hpp"
 #include "engine/nodes/AnimationPlayer.hpp"
 #include "engine/nodes/AudioPlayer.hpp"
-#include "game/office/VisitorOps.hpp"
 #include "game/residents/ResidentUnit.hpp"
+#include "game/residents/ResidentVisitor.hpp"
 
 namespace game {
 
-class Global;
-
-class DayVisitor final : public Visitor {
+class DayVisitor final : public ResidentVisitor {
 public:
-    static constexpr double TIME_ON_TWEEN = 1.5;
-    static constexpr double SFX_ADJUTS_LEVEL = 10.0;
     static constexpr double VISIBLE_RATIO = 1.0;
     static constexpr double GREETING_DELAY = 0.5;
-    static constexpr double NEXT_VISITOR_DELAY = 3.0;
-
-    // Where a visit stands. Each stage is entered at most once, in this order.
-    enum class Stage { WalkingIn, AtWindow, Speaking, Leaving, Removed };
 
     explicit DayVisitor(const ResidentUnit& unit);
 
@@ -38,13 +31,6 @@ public:
     void make_doppelganger() override;
     void change_current_text(int code) override;
     void play_random_sfx() override;
-    void set_sfx_volume() override;
-    // The walk through the unlocked door (the template's `delete()`); once per visit.
-    void delete_visitor(bool skip_ad = false) override;
-    // Records the visit and frees the visitor at the end of the frame; once per visit.
-    void delete_free() override;
-    bool has_hat() const override;
-    bool hat_visible() const override;
 
     // --- the engine's calls ---
     void ready() override;
@@ -56,10 +42,7 @@ public:
 
     const ResidentUnit& unit() const { return unit_; }
     const Variant* variant() const { return doppel_number ? unit_.variant(*doppel_number) : nullptr; }
-    Stage stage() const { return stage_; }
     engine::Random& random() { return *random_; }
-    // The player that voice slot 1..4 points at now.
-    engine::AudioPlayer& voice_slot(int slot) const { return *sfx_voice.at(static_cast<size_t>(slot - 1)); }
 
     // --- what the papers show (the record's values unless a disguise forged one) ---
     std::string number_id, id_exp_date, apart_number_english, apart_number_spanish;
@@ -81,22 +64,20 @@ public:
 
     // Template steps a resident's hook may reuse.
     void _repeat_answer();
-    void _play_sfx(int n);
     void talk();
     void hand_over_id();
     void hand_over_entry_request();
     std::string apartment() const;
     std::vector<std::string> lines(const Lines3& lines) const;
     void append(const std::vector<std::string>& more);
-    void apply(const FaceOp& op);
 
 private:
     void build_scene();
     void _set_entry_reason();
     void _first_words();
     void arrival_test();
-    void _on_voice_01_finished();
-    void _record_update(bool walked_in);
+    void on_voice_finished() override { play_random_sfx(); }
+    void record_visit(bool walked_in) override;
     void answer_question(bool& answered, const std::vector<std::string>& said, bool unmasks);
     void answer_paper(bool& answered, bool withheld, const std::vector<std::string>& withheld_line,
                       const std::vector<std::string>& shown_line, bool hands_over,
@@ -110,19 +91,9 @@ private:
     const AnswerTable& answers() const;
     std::vector<std::string> answer(const std::string& key) const;
     MouthSpec speaking_mouth() const;
-    void play_mouth(const std::string& node, const std::string& animation);
-    void set_stage(Stage s) { stage_ = s; }
-    Global& global() const;
-    int language() const;
 
     const ResidentUnit& unit_;
     std::unique_ptr<engine::Random> random_;
-    std::array<engine::AudioPlayer*, 4> sfx_voice{};
-    engine::AudioPlayer* sfx_footsteps = nullptr;
-    engine::AnimationPlayer* body_ = nullptr;
-    engine::AnimationPlayer* talk_ = nullptr;
-    Stage stage_ = Stage::WalkingIn;
-    std::vector<int> pending_delays_;
 };
 
 }  // namespace game

@@ -41,36 +41,6 @@ std::vector<std::string> DayVisitor::say(const Say& s) const {
     return out;
 }
 
-void DayVisitor::apply(const FaceOp& op) {
-    engine::Node* node = find(op.node);
-    if (!node) {
-        engine::log_error(unit_.script + ": no face part '" + op.node + "'");
-        return;
-    }
-    auto* part = dynamic_cast<engine::Node2D*>(node);
-    switch (op.kind) {
-        case FaceOp::Kind::Show:
-            node->visible = true;
-            break;
-        case FaceOp::Kind::Hide:
-            node->visible = false;
-            break;
-        case FaceOp::Kind::Move:
-            if (part) part->position = part->position + op.value;
-            break;
-        case FaceOp::Kind::Scale:
-            if (part) part->scale = op.value;
-            break;
-        case FaceOp::Kind::Play:
-            node->visible = true;
-            if (auto* sprite = dynamic_cast<engine::AnimatedSprite*>(node))
-                sprite->play(op.animation);
-            else if (auto* player = dynamic_cast<engine::AnimationPlayer*>(node))
-                player->play(op.animation);
-            break;
-    }
-}
-
 void DayVisitor::make_doppelganger() {
     if (is_doppelganger) return;
     is_doppelganger = true;
@@ -163,8 +133,7 @@ void DayVisitor::forge_papers() {
 
 // Not one word in any language, the monster voices from the first line, and no papers.
 void DayVisitor::make_wordless() {
-    for (int i = 0; i < 4; ++i)
-        sfx_voice[static_cast<size_t>(i)] = &get<engine::AudioPlayer>("Voice_0" + std::to_string(i + 5));
+    switch_to_monster_voices();
     hello_text_english = hello_text_spanish = hello_text_chinese = {BABBLE_SHORT};
     const std::vector<std::string> babble{BABBLE_LONG};
     for (auto* list :
@@ -178,8 +147,7 @@ void DayVisitor::make_wordless() {
 
 void DayVisitor::change_voice() {
     if (!doppel_reveal_flag) {
-        for (int i = 0; i < 4; ++i)
-            sfx_voice[static_cast<size_t>(i)] = &get<engine::AudioPlayer>("Voice_0" + std::to_string(i + 5));
+        switch_to_monster_voices();
         for (const auto& op : unit_.unmask_face) apply(op);
         // Earned once for all time: a later unmasking shows no toast.
         int& caught = global().achievements["CATCH_DOPPEL"];

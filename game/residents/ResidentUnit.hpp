@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
+#include "game/Language.hpp"
 #include "game/art/Figure.hpp"
 #include "game/office/VisitorOps.hpp"
 
@@ -22,26 +23,6 @@ class Node2D;
 namespace game {
 
 class DayVisitor;
-
-inline constexpr int ENGLISH_VALUE = 0;
-inline constexpr int SPANISH_VALUE = 1;
-inline constexpr int CHINESE_VALUE = 2;
-
-// A text in the three languages (0 English, 1 Spanish, 2 Simplified Chinese).
-struct Text3 {
-    std::string en, es, zh;
-    const std::string& in(int language) const {
-        return language == SPANISH_VALUE ? es : language == CHINESE_VALUE ? zh : en;
-    }
-};
-
-// Lines in the three languages.
-struct Lines3 {
-    std::vector<std::string> en, es, zh;
-    const std::vector<std::string>& in(int language) const {
-        return language == SPANISH_VALUE ? es : language == CHINESE_VALUE ? zh : en;
-    }
-};
 
 // A doppelganger line: its own lines, or one of the resident's genuine answers.
 enum class Own { None, IdOk, AppearanceOk, EntryRequestOk, TodayListOk, IdApology, EntryApology, AllInOrder };

@@ -150,10 +150,6 @@ ResidentUnit make_stand_in(const StandInSpec& spec, const std::string& figure_na
     u.unmasking = {0};
     u.unmasking_code = 4;
 
-    art::FigureRegistry& registry = art::figure_registry();
-    registry.add(figure);
-    registry.add_photo_pair(figure.name, face_state(monster.face), monster.photos->id_photo,
-                            monster.photos->entry_photo);
     u.figure = std::move(figure);
     return u;
 }

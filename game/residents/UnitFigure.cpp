@@ -38,13 +38,15 @@ void attach_figure(ResidentUnit& unit, const art::FigureDescription& figure,
     unit.figure = figure;
     unit.photos = {art::photo_name(figure.name, art::PhotoKind::Small),
                    art::photo_name(figure.name, art::PhotoKind::Long)};
-    art::FigureRegistry& registry = art::figure_registry();
-    registry.add(figure);
+    unit.add_nodes = std::move(more_nodes);
+}
+
+void add_unit_figures(art::FigureRegistry& registry, const ResidentUnit& unit) {
+    registry.add(unit.figure);
     for (const Variant& v : unit.variants)
         if (v.photos)
-            registry.add_photo_pair(figure.name, face_state(v.face), v.photos->id_photo,
+            registry.add_photo_pair(unit.figure.name, face_state(v.face), v.photos->id_photo,
                                     v.photos->entry_photo);
-    unit.add_nodes = std::move(more_nodes);
 }
 
 void add_sway_player(engine::Node2D& root, const std::string& path, const std::string& name,

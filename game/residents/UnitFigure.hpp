@@ -1,6 +1,6 @@
-// A resident unit's own figure: registered with the figure kit together with the photo pair of
-// every doppelganger variant that has one (drawn from the variant's face changes, so a photo
-// never disagrees with the face at the window).
+// A resident unit's own figure, and its entry in the game's figure registry together with the
+// photo pair of every doppelganger variant that has one (drawn from the variant's face changes,
+// so a photo never disagrees with the face at the window).
 #pragma once
 
 #include <functional>
@@ -9,6 +9,7 @@
 
 #include "engine/core/Node2D.hpp"
 #include "game/art/Figure.hpp"
+#include "game/art/FigureRegistry.hpp"
 #include "game/residents/ResidentUnit.hpp"
 
 namespace game {
@@ -23,6 +24,9 @@ PhotoPair doppel_photos(const std::string& figure, int n);
 // `more_nodes` adds what the figure kit does not draw (animation players of doppelganger parts).
 void attach_figure(ResidentUnit& unit, const art::FigureDescription& figure,
                    std::function<void(engine::Node2D& root)> more_nodes = {});
+
+// Registers the unit's figure and the photo pair of each of its variants that has one.
+void add_unit_figures(art::FigureRegistry& registry, const ResidentUnit& unit);
 
 // An animation player named `name` under the node at `path`, with one looping animation whose
 // track sways that node's rotation (eyes that look about, a mouth that chews on its own).

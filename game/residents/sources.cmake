@@ -1,6 +1,7 @@
 # Sources of game/residents, relative to game/.
 list(APPEND GAME_SOURCES
   residents/register_residents.cpp
+  residents/ResidentVisitor.cpp
   residents/DayVisitor.cpp
   residents/DayVisitor_answers.cpp
   residents/DayVisitor_disguise.cpp

@@ -6,6 +6,7 @@
 #include "engine/nodes/AudioPlayer.hpp"
 #include "engine/nodes/Button.hpp"
 #include "engine/nodes/Label.hpp"
+#include "game/Language.hpp"
 #include "game/art/ScreenArtNodes.hpp"
 #include "game/screens/ScreenKit.hpp"
 #include "game/screens/ShiftRank.hpp"
@@ -155,7 +156,7 @@ void Game_Over::ready() {
 
 void Game_Over::_set_language() {
     const int lang = global().language;
-    if (lang < 0 || lang > 2) return;
+    if (!known_language(lang)) return;
     const ResultTexts& t = TEXTS[static_cast<size_t>(lang)];
     title_->text = t.title;
     doppel_label_->text = t.captured;
@@ -169,7 +170,7 @@ void Game_Over::_set_language() {
     record_->text = t.record;
     menu_->text = t.menu;
     quit_->text = t.quit;
-    if (lang == 2) {
+    if (lang == CHINESE_VALUE) {
         menu_->position += {-30, -25};
         quit_->position += {-90, -20};
         play_again_->position += {0, -20};

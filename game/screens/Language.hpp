@@ -3,15 +3,13 @@
 #pragma once
 
 #include "engine/core/Node2D.hpp"
+#include "game/Language.hpp"
 #include "game/screens/ScreenKit.hpp"
 
 namespace game::screens {
 
 class Language final : public engine::Node2D {
 public:
-    static constexpr int ENGLISH_VALUE = 0;
-    static constexpr int SPANISH_VALUE = 1;
-    static constexpr int CHINESE_VALUE = 2;
     static constexpr int WARNING_SCENE = 1;
     static constexpr double LEAVE_DELAY = 0.5;
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Node2D.hpp"
 #include "engine/nodes/Button.hpp"
+#include "game/Language.hpp"
 #include "game/screens/ScreenKit.hpp"
 
 namespace game::screens {
@@ -17,9 +18,6 @@ class OptionsFolder final : public engine::Node2D {
 public:
     static constexpr Vec2 OPTIONS_FOLDER_INITIAL_POS{0, 0};
     static constexpr Vec2 OPTIONS_FOLDER_FINAL_POS{-850, 0};
-    static constexpr int ENGLISH_VALUE = 0;
-    static constexpr int SPANISH_VALUE = 1;
-    static constexpr int CHINESE_VALUE = 2;
     // The volume sliders: 0 is silence, 50 is 0 dB, the defaults sit at 45 (sound) and 20 (music).
     static constexpr double VOLUME_SLIDER_MIN = 0, VOLUME_SLIDER_MAX = 100, VOLUME_SLIDER_STEP = 1;
 

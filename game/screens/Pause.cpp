@@ -4,6 +4,7 @@
 #include "engine/nodes/Button.hpp"
 #include "engine/nodes/Label.hpp"
 #include "engine/platform/Platform.hpp"
+#include "game/Language.hpp"
 #include "game/art/ScreenArtNodes.hpp"
 #include "game/screens/VolumeMapping.hpp"
 #include "game/state/Global.hpp"
@@ -161,7 +162,7 @@ void Pause::ready() {
 
 void Pause::set_language() {
     const int lang = global().language;
-    if (lang < 0 || lang > 2) return;
+    if (!known_language(lang)) return;
     continue_->text = CONTINUE.in(lang);
     menu_->text = MENU.in(lang);
     quit_->text = QUIT.in(lang);

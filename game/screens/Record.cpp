@@ -4,6 +4,7 @@
 #include "engine/nodes/Button.hpp"
 #include "engine/nodes/Label.hpp"
 #include "engine/nodes/Sprite.hpp"
+#include "game/Language.hpp"
 #include "game/state/Global.hpp"
 
 namespace game {
@@ -312,7 +313,7 @@ void Record::_check_all() {
 
 void Record::_set_language() {
     const int lang = global().language;
-    if (lang < 0 || lang > 2) return;
+    if (!known_language(lang)) return;
     title_->text = TITLE.in(lang);
     ranks_heading_->text = RANKS.in(lang);
     menu_->text = MENU.in(lang);
@@ -321,8 +322,9 @@ void Record::_set_language() {
     pages_[0]->get<engine::Button>("Page01").text = PAGE_01.in(lang);
     pages_[1]->get<engine::Button>("Page02").text = PAGE_02.in(lang);
     for (size_t i = 0; i < record_labels_.size(); ++i) record_labels_[i]->text = CAPTIONS[i].in(lang);
-    for (auto* page : pages_) page->get<engine::Label>("Panel/Label").style.size = lang == 2 ? 30 : 40;
-    if (lang == 2) {
+    for (auto* page : pages_)
+        page->get<engine::Label>("Panel/Label").style.size = lang == CHINESE_VALUE ? 30 : 40;
+    if (lang == CHINESE_VALUE) {
         menu_->position += {20, 0};
         quit_->position += {-20, 0};
     }
@@ -411,7 +413,7 @@ void Record::_on_tile_mouse_entered(size_t i) {
     auto& panel = pages_[static_cast<size_t>(t.page - 1)]->get<engine::Node2D>("Panel");
     panel.position = tile_nodes_[i]->position + FIX_POS_PANEL;
     const int lang = global().language;
-    if (lang >= 0 && lang <= 2) panel.get<engine::Label>("Label").text = t.hover.in(lang);
+    if (known_language(lang)) panel.get<engine::Label>("Label").text = t.hover.in(lang);
     panel.visible = true;
 }
 

@@ -11,7 +11,7 @@
 #include "engine/nodes/Button.hpp"
 #include "engine/nodes/Label.hpp"
 #include "engine/nodes/Sprite.hpp"
-#include "game/Texts.hpp"
+#include "game/Language.hpp"
 #include "game/art/Palette.hpp"
 
 namespace game::screens {

@@ -9,6 +9,7 @@
 #include "engine/nodes/Label.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/nodes/Timer.hpp"
+#include "game/Language.hpp"
 #include "game/screens/FilmLook.hpp"
 #include "game/screens/Tutorial_lines.hpp"
 #include "game/state/Global.hpp"
@@ -144,8 +145,8 @@ void Tutorial::ready() {
     // Skip caption, and the Chinese layout.
     auto& skip = get<engine::Button>("Skip");
     const int lang = g.language;
-    skip.text = lang == 1 ? SKIP_SPANISH : lang == 2 ? SKIP_CHINESE : SKIP_ENGLISH;
-    if (lang == 2) {
+    skip.text = lang == SPANISH_VALUE ? SKIP_SPANISH : lang == CHINESE_VALUE ? SKIP_CHINESE : SKIP_ENGLISH;
+    if (lang == CHINESE_VALUE) {
         label_->style.size = 60;
         skip.position.x -= 170;
     }
@@ -220,7 +221,7 @@ void Tutorial::_on_count_animation_looped() {
 void Tutorial::_on_timer_timeout() { get<engine::Node2D>("Countdown/Letters").visible = false; }
 
 void Tutorial::_ddd_logo() {
-    const bool spanish = global().language == 1;
+    const bool spanish = global().language == SPANISH_VALUE;
     get<engine::Node2D>("DDD").visible = true;
     get<engine::Node2D>(spanish ? "DDD/DDD_logo_Spanish" : "DDD/DDD_logo_English").visible = true;
     text_panel_->visible = true;
@@ -245,7 +246,7 @@ void Tutorial::add_text() {
     label_->visible = true;
     const int lang = global().language;
     double t = static_cast<double>(engine::utf8_length(text)) * CHAR_READ_RATE;
-    if (lang == 2) t *= 2;
+    if (lang == CHINESE_VALUE) t *= 2;
     auto tw = tree()->create_tween(*this);
     tw->tween_property_from(*label_, "visible_ratio", 0.0, VISIBLE_RATIO, t);
     const bool office_shown = get<engine::Node2D>("Logos/Office").is_visible_in_tree();
@@ -269,7 +270,7 @@ void Tutorial::_voice() { _play_sfx(rng_->randi_range(SFX_VOICE_FIRST, SFX_VOICE
 void Tutorial::_caption(engine::Node2D& caption) {
     const int lang = global().language;
     caption.get<engine::Label>("Label").text =
-        (caption.name() == "Be_like_Henry" ? BE_LIKE_HENRY : BUT_BETTER).in(lang < 0 || lang > 2 ? 0 : lang);
+        (caption.name() == "Be_like_Henry" ? BE_LIKE_HENRY : BUT_BETTER).in(lang);
     caption.visible = true;
 }
 

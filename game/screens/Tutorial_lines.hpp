@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "game/Texts.hpp"
+#include "game/Language.hpp"
 
 namespace game::tutorial_lines {
 

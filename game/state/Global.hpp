@@ -22,6 +22,7 @@
 #include "game/state/FlagDict.hpp"
 #include "game/state/KeyList.hpp"
 #include "game/state/ResidentRecord.hpp"
+#include "game/state/ResidentRoster.hpp"
 #include "game/state/ServiceSettings.hpp"
 
 namespace game {
@@ -115,21 +116,11 @@ public:
 
     // ---------------------------------------------------------------- residents (constant)
     // The twenty day resident keys; the offices index records, photos and folder pages by slot.
-    static inline const std::vector<std::string> CHAR_LIST = {
-        "Roman_Dadurudu",     "Voze_Dadurudu",    "Margarette_Bubbles",  "Alf_Cappuccin",
-        "Elenois_Sverchzt",   "Selenne_Sverchzt", "Izaack_Gauss",        "Rafttelyn_Cappuccin",
-        "Arnold_Schmicht",    "Gloria_Schmicht",  "Robertosky_Peachman", "Albertosky_Peachman",
-        "Mia_Stone",          "Dr_W_Afton",       "Angus_Ciprianni",     "Francis_Mosses",
-        "Anastacha_Mikaelys", "Nacha_Mikaelys",   "Steven_Rudboys",      "Mclooy_Rudboys"};
+    static inline const std::vector<std::string> CHAR_LIST = roster_keys(DAY_ROSTER);
     // Slot 0 the clown, slot 1 Chester.
     static inline const std::vector<std::string> SPECIAL_LIST = {"Clown", "Chester"};
     // The residents who may come although not on today's list (all but Voze, Rafttelyn, Anastacha).
-    static inline const std::vector<std::string> CHAR_NOT_TODAY_DEFAULT = {
-        "Roman_Dadurudu",  "Alf_Cappuccin",   "Elenois_Sverchzt",    "Selenne_Sverchzt",
-        "Arnold_Schmicht", "Gloria_Schmicht", "Robertosky_Peachman", "Albertosky_Peachman",
-        "Mia_Stone",       "Dr_W_Afton",      "Nacha_Mikaelys",      "Steven_Rudboys",
-        "Mclooy_Rudboys",  "Izaack_Gauss",    "Angus_Ciprianni",     "Margarette_Bubbles",
-        "Francis_Mosses"};
+    static inline const std::vector<std::string> CHAR_NOT_TODAY_DEFAULT = not_today_keys(DAY_ROSTER);
     // The numbers the dial accepts: the D.D.D. agency, then the twelve apartments.
     std::vector<int> phone_numbers = {3312, 1152, 6431, 4258, 6996, 7332, 5123,
                                       2668, 1425, 5513, 4122, 1346, 4242};

@@ -3,6 +3,7 @@
 // folder pages can break the line at every hyphen.
 #include <stdexcept>
 
+#include "game/Language.hpp"
 #include "game/state/Global.hpp"
 
 namespace game {
@@ -640,11 +641,7 @@ const std::array<const ResidentRecord*, 20>& Global::night_records() {
     return table;
 }
 
-int Global::char_slot(std::string_view key) {
-    for (size_t i = 0; i < CHAR_LIST.size(); ++i)
-        if (CHAR_LIST[i] == key) return static_cast<int>(i);
-    return -1;
-}
+int Global::char_slot(std::string_view key) { return roster_slot(DAY_ROSTER, key); }
 
 const ResidentRecord* Global::day_record(std::string_view key) {
     const int slot = char_slot(key);
@@ -684,15 +681,19 @@ const std::string* ResidentRecord::field(std::string_view key) const {
 }
 
 const std::string& ResidentRecord::occupation(int language) const {
-    return language == 0 ? OCCUPATION_ENGLISH : language == 1 ? OCCUPATION_SPANISH : OCCUPATION_CHINESE;
+    return language == ENGLISH_VALUE   ? OCCUPATION_ENGLISH
+           : language == SPANISH_VALUE ? OCCUPATION_SPANISH
+                                       : OCCUPATION_CHINESE;
 }
 
 const std::string& ResidentRecord::appearance(int language) const {
-    return language == 0 ? APPEARANCE_ENGLISH : language == 1 ? APPEARANCE_SPANISH : APPEARANCE_CHINESE;
+    return language == ENGLISH_VALUE   ? APPEARANCE_ENGLISH
+           : language == SPANISH_VALUE ? APPEARANCE_SPANISH
+                                       : APPEARANCE_CHINESE;
 }
 
 const std::string& ResidentRecord::apartment(int language) const {
-    return language == 1 ? APARTMENT_NUMBER_SPANISH : APARTMENT_NUMBER_ENGLISH;
+    return language == SPANISH_VALUE ? APARTMENT_NUMBER_SPANISH : APARTMENT_NUMBER_ENGLISH;
 }
 
 }  // namespace game

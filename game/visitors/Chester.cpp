@@ -12,9 +12,12 @@
 #include "game/visitors/VisitorMotion.hpp"
 
 namespace game {
+
 namespace {
 
 constexpr const char* SPEAKER = "Chester";
+
+}  // namespace
 
 // A schoolmaster gone to seed: round glasses, a neat moustache, thinning hair and a bow of a tie.
 const art::FigureDescription& chester_figure() {
@@ -48,13 +51,10 @@ const art::FigureDescription& chester_figure() {
             part.kind = art::PartKind::Group;
             f.extras.push_back(part);
         }
-        if (!art::figure_registry().find(f.name)) art::figure_registry().add(f);
         return f;
     }();
     return description;
 }
-
-}  // namespace
 
 Chester::Chester() : Visitor("Chester") {
     name_char = "Chester";

@@ -7,6 +7,8 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/core/Random.hpp"
+#include "game/Language.hpp"
+#include "game/art/Figure.hpp"
 #include "game/office/VisitorOps.hpp"
 
 namespace engine {
@@ -21,7 +23,6 @@ class Chester final : public Visitor {
 public:
     Chester();
 
-    static constexpr int ENGLISH_VALUE = 0, SPANISH_VALUE = 1, CHINESE_VALUE = 2;
     static constexpr double VISIBLE_RATIO = 1.0;
     static constexpr engine::Vec2 CHAR_AT_SPAWN_POS{100, 240};
     static constexpr engine::Vec2 CHAR_AT_CENTER_WINDOW_POS{988, 240};
@@ -63,5 +64,8 @@ private:
     engine::AudioPlayer* footsteps_ = nullptr;
     bool leaving_ = false;
 };
+
+// Chester's figure, for the game's figure registry.
+const art::FigureDescription& chester_figure();
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Texts.hpp"
+#include "game/Language.hpp"
 
 namespace game::chester {
 
@@ -15,7 +15,7 @@ struct Question {
     Line text;
     std::vector<std::string> english, spanish, chinese;  // accepted answers, upper case, no spaces
     const std::vector<std::string>& accepted(int language) const {
-        return language == 1 ? spanish : language == 2 ? chinese : english;
+        return language == SPANISH_VALUE ? spanish : language == CHINESE_VALUE ? chinese : english;
     }
 };
 

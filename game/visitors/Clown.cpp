@@ -10,7 +10,6 @@
 #include "game/visitors/VisitorMotion.hpp"
 
 namespace game {
-namespace {
 
 // Chalk-white skin, a paper mask over the painted face, a shock of rust-red curls and a ruff.
 const art::FigureDescription& clown_figure() {
@@ -52,13 +51,10 @@ const art::FigureDescription& clown_figure() {
         rope.node = "Body/Rope";
         rope.kind = art::PartKind::Group;
         f.extras.push_back(rope);
-        if (!art::figure_registry().find(f.name)) art::figure_registry().add(f);
         return f;
     }();
     return description;
 }
-
-}  // namespace
 
 Clown::Clown() : Visitor("Clown") {
     name_char = "Clown";

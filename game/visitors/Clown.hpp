@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Math.hpp"
+#include "game/art/Figure.hpp"
 #include "game/office/VisitorOps.hpp"
 
 namespace engine {
@@ -36,5 +37,8 @@ private:
     engine::AudioPlayer* footsteps_ = nullptr;
     bool leaving_ = false;
 };
+
+// The clown's figure, for the game's figure registry.
+const art::FigureDescription& clown_figure();
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneTree.hpp"
 #include "engine/core/Tween.hpp"
+#include "game/Language.hpp"
 #include "game/sound/SoundNames.hpp"
 #include "game/sound/VoiceCast.hpp"
 #include "game/state/Global.hpp"
@@ -40,7 +41,7 @@ void DDD_Agent::ready() {
 
 void DDD_Agent::change_current_text(int code) {
     const int language = Global::of(*this).language;
-    if (language < 0 || language > 2) return;
+    if (!known_language(language)) return;
     if (code == 0)
         current_text = agent_cleaning_lines(language);
     else if (code == 1)

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "game/Language.hpp"
 #include "game/visitors/DDD_Agent.hpp"
 
 namespace game {
@@ -10,7 +11,7 @@ using Lines = std::vector<std::string>;
 
 const Lines& pick(const std::array<Lines, 3>& by_language, int language) {
     static const Lines none;
-    return language >= 0 && language <= 2 ? by_language[static_cast<size_t>(language)] : none;
+    return known_language(language) ? by_language[static_cast<size_t>(language)] : none;
 }
 
 }  // namespace

@@ -38,11 +38,7 @@ art::FigureDescription agent_figure() {
 }  // namespace
 
 const art::FigureDescription& DDD_Agent::figure() {
-    static const art::FigureDescription description = [] {
-        art::FigureDescription f = agent_figure();
-        if (!art::figure_registry().find(f.name)) art::figure_registry().add(f);
-        return f;
-    }();
+    static const art::FigureDescription description = agent_figure();
     return description;
 }
 

@@ -18,9 +18,16 @@ engine::PropertyTrack bob(const engine::Node2D& node, const std::string& path, d
 }
 
 engine::Animation bobbing(const engine::Node2D& visitor, Bob b) {
-    const auto& body = visitor.get<engine::Node2D>("Body");
-    const auto& head = visitor.get<engine::Node2D>("Head");
-    return looped(b.length, {bob(body, "Body", b.length, b.lift), bob(head, "Head", b.length, b.head_lift)});
+    std::vector<engine::PropertyTrack> tracks;
+    if (const auto* body = visitor.find_as<engine::Node2D>("Body")) {
+        tracks.push_back(bob(*body, "Body", b.length, b.lift));
+        if (b.breathe != 0)
+            tracks.push_back(
+                {"Body", "scale:y", {{0.0, 1.0}, {b.length / 2, 1.0 + b.breathe}, {b.length, 1.0}}});
+    }
+    if (const auto* head = visitor.find_as<engine::Node2D>("Head"))
+        tracks.push_back(bob(*head, "Head", b.length, b.head_lift));
+    return looped(b.length, std::move(tracks));
 }
 
 }  // namespace
@@ -37,6 +44,15 @@ engine::AnimationPlayer& add_talk(engine::Node2D& visitor, std::function<void()>
     engine::Animation speaking = looped(0.4, {});
     speaking.calls.push_back({0.0, std::move(each_loop)});
     player.add_animation("TALK", std::move(speaking));
+    return player;
+}
+
+engine::AnimationPlayer& add_nodding_talk(engine::Node2D& visitor) {
+    auto& player = visitor.add<engine::AnimationPlayer>("Talk");
+    std::vector<engine::PropertyTrack> nod;
+    if (visitor.find("Head"))
+        nod.push_back({"Head", "rotation_degrees", {{0.0, 0.0}, {0.15, 1.5}, {0.3, 0.0}}});
+    player.add_animation("TALK", looped(0.3, std::move(nod)));
     return player;
 }
 

@@ -11,6 +11,7 @@
 #include "game/art/FigureNodes.hpp"
 #include "game/art/FigureRegistry.hpp"
 #include "game/art/SampleFigures.hpp"
+#include "game/content.hpp"
 
 namespace art = game::art;
 using art::FigureDescription;
@@ -162,7 +163,7 @@ TEST(FigureTest, EveryFeatureOfTheFolderIsAVisiblePartWithAPicture) {
             const art::FigurePart* p = find_part(parts, path);
             ASSERT_NE(p, nullptr) << path;
             EXPECT_TRUE(p->visible) << path;
-            const auto img = art::figure_registry().picture(p->texture);
+            const auto img = game::game_figures().picture(p->texture);
             ASSERT_NE(img, nullptr) << p->texture;
             EXPECT_FALSE(img->empty()) << p->texture;
         }
@@ -189,7 +190,7 @@ TEST(FigureTest, LeftAndRightAreTheResidentsOwn) {
     const auto parts = art::figure_parts(*nacha);
     const art::FigurePart* eyes = find_part(parts, "Head/Eyes");
     ASSERT_NE(eyes, nullptr);
-    const auto img = art::figure_registry().picture(eyes->texture);
+    const auto img = game::game_figures().picture(eyes->texture);
     auto count = [&](bool viewers_left, bool blue) {
         int n = 0;
         for (int y = 0; y < img->height; ++y)
@@ -224,7 +225,7 @@ TEST(FigureTest, NodesAreBuiltFromTheSameParts) {
     for (const char* anim : {"Talking", "Close", "Doppel_Talking", "Close_Doppel"}) {
         ASSERT_TRUE(mouth.has_animation(anim)) << anim;
         for (const std::string& frame : mouth.animations[anim].frames)
-            EXPECT_NE(art::figure_registry().picture(frame), nullptr) << frame;
+            EXPECT_NE(game::game_figures().picture(frame), nullptr) << frame;
     }
     EXPECT_GE(mouth.animations["Talking"].frames.size(), 2u);
 

@@ -8,6 +8,7 @@
 #include "game/art/GameArt.hpp"
 #include "game/art/PictureNames.hpp"
 #include "game/art/SampleFigures.hpp"
+#include "game/content.hpp"
 
 namespace art = game::art;
 namespace P = game::art::pictures;
@@ -89,7 +90,7 @@ std::vector<std::string> named_pictures() {
 
 TEST(PictureNamesTest, EveryNamedPictureIsDrawn) {
     engine::TextureLibrary library;
-    art::install_game_art(library);
+    art::install_game_art(library, game::game_figures());
     for (const std::string& name : named_pictures()) {
         ASSERT_TRUE(library.has(name)) << name;
         EXPECT_FALSE(library.get(name)->empty()) << name;
@@ -105,8 +106,8 @@ TEST(PictureNamesTest, EveryNamedPictureIsDrawn) {
 }
 
 TEST(PictureNamesTest, EveryFigurePictureIsDrawn) {
-    for (const std::string& name : art::figure_registry().picture_names()) {
-        const auto img = art::figure_registry().picture(name);
+    for (const std::string& name : game::game_figures().picture_names()) {
+        const auto img = game::game_figures().picture(name);
         ASSERT_NE(img, nullptr) << name;
         EXPECT_FALSE(img->empty()) << name;
     }

@@ -7,13 +7,14 @@
 #include "game/art/GameArt.hpp"
 #include "game/art/ScreenArt.hpp"
 #include "game/art/ScreenPictures.hpp"
+#include "game/content.hpp"
 
 namespace art = game::art;
 namespace SP = game::art::screen_pictures;
 
 TEST(ScreenArtTest, EveryScreenPictureIsDrawnThroughTheGamesSource) {
     engine::TextureLibrary library;
-    art::install_game_art(library);
+    art::install_game_art(library, game::game_figures());
     for (const std::string& name : SP::all_names()) {
         ASSERT_TRUE(library.has(name)) << name;
         const auto img = library.get(name);

@@ -10,6 +10,7 @@
 #include "engine/nodes/AnimatedSprite.hpp"
 #include "engine/nodes/AnimationPlayer.hpp"
 #include "game/art/GameArt.hpp"
+#include "game/content.hpp"
 #include "game/register_scenes.hpp"
 #include "game/residents/DayResidents.hpp"
 #include "game/residents/DayVisitor.hpp"
@@ -159,7 +160,7 @@ TEST_P(ResidentUnits, EveryFacePartAndPhotoItNamesExists) {
         expect_node(node, "scene");
 
     engine::TextureLibrary textures;
-    game::art::install_game_art(textures);
+    game::art::install_game_art(textures, game::game_figures());
     EXPECT_TRUE(textures.has(u.photos.id_photo)) << u.photos.id_photo;
     EXPECT_TRUE(textures.has(u.photos.entry_photo)) << u.photos.entry_photo;
     for (const auto& v : u.variants) {

@@ -47,7 +47,7 @@ TEST_F(TutorialTest, TheCountdownLeadsToTheLogoAndTheFirstLine) {
     EXPECT_FALSE(shown("DDD/DDD_logo_Spanish"));
     EXPECT_TRUE(shown("Text"));
     EXPECT_EQ(film->n_text, 0);
-    EXPECT_EQ(film->text, tutorial_lines::TEXT_LINES[0].english);
+    EXPECT_EQ(film->text, tutorial_lines::TEXT_LINES[0].en);
 }
 
 TEST_F(TutorialTest, TheEyesStepHidesTheEyesWithTheTrypophobiaOptionButKeepsItsTime) {

@@ -1,3 +1,4 @@
 # Tests of state, relative to tests/.
 list(APPEND TEST_SOURCES
+  state/ResidentRosterTest.cpp
 )

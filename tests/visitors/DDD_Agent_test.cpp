@@ -6,6 +6,7 @@
 
 #include "engine/nodes/Sprite.hpp"
 #include "game/art/FigureRegistry.hpp"
+#include "game/content.hpp"
 #include "tests/screens/CountingAds.hpp"
 #include "tests/support/GameFixture.hpp"
 #include "tests/visitors/StandInOffice.hpp"
@@ -144,7 +145,7 @@ TEST_F(AgentTest, EveryPartOfItsFigureIsAPictureOfTheArtKit) {
     int pictures = 0;
     std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
         if (const auto* s = dynamic_cast<const engine::Sprite*>(&n); s && !s->texture.empty()) {
-            EXPECT_NE(game::art::figure_registry().picture(s->texture), nullptr) << s->texture;
+            EXPECT_NE(game::game_figures().picture(s->texture), nullptr) << s->texture;
             ++pictures;
         }
         for (const auto& c : n.children()) walk(*c);

@@ -13,6 +13,7 @@
 #include "game/art/OfficeLayout.hpp"
 #include "game/art/PictureNames.hpp"
 #include "game/art/SampleFigures.hpp"
+#include "game/content.hpp"
 
 namespace art = game::art;
 
@@ -51,7 +52,7 @@ struct Sheet {
 };
 
 bool figure_sheets(const std::string& dir) {
-    art::FigureRegistry& reg = art::figure_registry();
+    art::FigureRegistry& reg = game::game_figures();
     const auto& figures = art::sample_figures();
     constexpr int PER_SHEET = 5, CELL_W = 720, CELL_H = 560;
     bool ok = true;
@@ -110,7 +111,7 @@ bool office_mock(const std::string& dir, bool alarm) {
         cairo_restore(cr);
     };
     put(P::OFFICE_BACK, {950, 560});
-    const auto figure = art::figure_registry().portrait("Albertosky", {}, 1.0);
+    const auto figure = game::game_figures().portrait("Albertosky", {}, 1.0);
     {
         art::SurfacePtr s = art::surface_from_image(*figure);
         cairo_set_source_surface(sheet.canvas.cr(), s.get(), 988 - 430, 280 - 460);
@@ -149,7 +150,7 @@ bool office_mock(const std::string& dir, bool alarm) {
 
 // Every smallest photo at its true size, and twice as large: the tells must read at 1:1.
 bool photo_sheet(const std::string& dir) {
-    art::FigureRegistry& reg = art::figure_registry();
+    art::FigureRegistry& reg = game::game_figures();
     const auto& figures = art::sample_figures();
     Sheet sheet(10 * 190, 2 * 140 + 2 * 240);
     for (size_t i = 0; i < figures.size(); ++i) {
