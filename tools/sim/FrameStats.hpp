@@ -22,5 +22,7 @@ private:
 
 // The process's peak resident memory so far, in megabytes (2^20 bytes).
 double peak_memory_mb();
+// Processor time the process has used so far (user and system), in seconds.
+double cpu_seconds();
 
 }  // namespace sim

@@ -33,6 +33,8 @@ public:
     engine::SceneTree& tree() { return *tree_; }
     engine::Platform& platform() { return *platform_; }
     game::Global& global();
+    engine::TextureLibrary& textures() { return textures_; }
+    engine::SoundLibrary& sounds() { return sounds_; }
     const std::filesystem::path& data_dir() const { return data_dir_; }
 
     // One frame of exactly FRAME seconds; with draw, the frame's draw list is built too.

@@ -214,6 +214,7 @@ public:
             if (shift.ended) ++ranks[shift.rank];
         }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double cpu = cpu_seconds();
         out_ << "{\"summary\":true,\"seed\":" << options_.seed << ",\"policy\":\""
              << json_escape(options_.policy) << "\",\"language\":" << language()
              << ",\"shifts\":" << options_.shifts << ",\"ended\":" << ended << ",\"faults\":" << faults
@@ -225,9 +226,13 @@ public:
         }
         out_ << "},\"frames\":" << frames << ",\"sim_seconds\":" << sim_seconds
              << ",\"wall_seconds\":" << wall << ",\"shifts_per_second\":" << (wall > 0 ? ended / wall : 0.0)
+             << ",\"cpu_seconds\":" << cpu
+             << ",\"times_real_time_per_core\":" << (cpu > 0 ? sim_seconds / cpu : 0.0)
              << ",\"frames_per_second\":" << (wall > 0 ? static_cast<double>(frames) / wall : 0.0)
              << ",\"platform\":\"" << json_escape(options_.platform)
              << "\",\"frame_ms\":" << frame_times_.to_json() << ",\"peak_memory_mb\":" << peak_memory_mb()
+             << ",\"pictures_held_mb\":" << static_cast<double>(game_.textures().cached_bytes()) / (1 << 20)
+             << ",\"sounds_held_mb\":" << static_cast<double>(game_.sounds().cached_bytes()) / (1 << 20)
              << "}\n"
              << std::flush;
         return ended == options_.shifts && faults == 0 ? 0 : 1;

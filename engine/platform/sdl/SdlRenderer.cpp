@@ -120,13 +120,16 @@ SdlRenderer::Uploaded& SdlRenderer::picture(const std::string& name, TextureLibr
 }
 
 SDL_Texture* SdlRenderer::base_texture(const std::string& name, Uploaded& u, TextureLibrary& textures) {
+    u.last_used = frame_;
     if (u.texture || u.failed) return u.texture;
     const std::shared_ptr<const Image> image = textures.get(name);
     if (image && !image->empty()) u.texture = upload_rgba(renderer_, texture_format_, *image, software_);
     if (!u.texture) {
         u.failed = true;
         log_error("cannot upload the picture '" + name + "': " + SDL_GetError());
+        return nullptr;
     }
+    textures.release_pixels(name);
     return u.texture;
 }
 
@@ -149,6 +152,7 @@ SdlRenderer::Copy* SdlRenderer::copy_for(const std::string& name, const Uploaded
     const Image scaled = resampled(*image, w, h, mirror_x, mirror_y);
     SDL_Texture* texture = upload_rgba(renderer_, texture_format_, scaled, true);
     if (!texture) return nullptr;
+    textures.release_pixels(name);
     Copy& c = copies_[key];
     if (c.texture) SDL_DestroyTexture(c.texture);
     c = Copy{texture, u.generation, w, h, all_opaque(scaled), frame_};
@@ -299,6 +303,13 @@ size_t SdlRenderer::first_visible(const DrawList& list, TextureLibrary& textures
 
 void SdlRenderer::evict_copies() {
     std::erase_if(seen_, [&](const auto& entry) { return entry.second + 1 < frame_; });
+    // A picture undrawn for a while (a visitor who has gone) gives its texture back; it is
+    // uploaded again if it comes back.
+    for (auto& [name, u] : uploaded_)
+        if (u.texture && u.last_used + KEEP_UNUSED_COPY_FRAMES < frame_) {
+            SDL_DestroyTexture(u.texture);
+            u.texture = nullptr;
+        }
     std::erase_if(copies_, [&](auto& entry) {
         if (entry.second.last_used + KEEP_UNUSED_COPY_FRAMES >= frame_) return false;
         SDL_DestroyTexture(entry.second.texture);

@@ -26,7 +26,8 @@ class TextureLibrary;
 
 class SdlRenderer final {
 public:
-    // A scaled or mirrored copy goes after this many frames undrawn (ten seconds at 60 Hz).
+    // A picture's texture, or a scaled or mirrored copy of it, goes after this many frames
+    // undrawn (ten seconds at 60 Hz).
     static constexpr uint64_t KEEP_UNUSED_COPY_FRAMES = 600;
     // An item's box in the view.
     struct Bounds {
@@ -56,6 +57,7 @@ private:
         Vec2 size;
         bool opaque = false;  // every pixel fully opaque: drawn without blending when untinted
         bool failed = false;  // no picture, or it could not be uploaded
+        uint64_t last_used = 0;
     };
     // A picture scaled and/or mirrored ahead of time, drawn one to one.
     struct Copy {
