@@ -27,6 +27,11 @@ std::filesystem::path fresh_temp_dir() {
 
 }  // namespace
 
+void print_game_line(engine::LogStream stream, const std::string& line) {
+    std::fprintf(stderr, "%s%s\n",
+                 stream == engine::LogStream::Err ? "game error: " : "game: ", line.c_str());
+}
+
 HeadlessGame::HeadlessGame(const std::filesystem::path& data_dir, std::unique_ptr<engine::Platform> real) {
     if (data_dir.empty()) {
         data_dir_ = fresh_temp_dir();
@@ -39,8 +44,7 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& data_dir, std::unique_pt
     ::setenv("DOORWATCH_DATA_DIR", data_dir_.c_str(), 1);
     // Standard output carries the runner's report only; the game's own lines go to the error output.
     engine::set_log_hook([this](engine::LogStream stream, const std::string& line) {
-        std::fprintf(stderr, "%s%s\n",
-                     stream == engine::LogStream::Err ? "game error: " : "game: ", line.c_str());
+        print_game_line(stream, line);
         if (stream == engine::LogStream::Err) errors_.push_back(line);
     });
     // A machine on the network: the connectivity check is answered at once, so its warning stays down.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.hpp"
 #include "engine/core/SceneTree.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 
@@ -16,6 +17,9 @@ class Global;
 }
 
 namespace sim {
+
+// A line the game logged, on the error output (standard output is the runner's report).
+void print_game_line(engine::LogStream stream, const std::string& line);
 
 // The game's logic step: the real loop runs the same 1/60 s steps.
 inline constexpr double FRAME = 1.0 / 60.0;
