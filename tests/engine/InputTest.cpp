@@ -114,6 +114,42 @@ TEST(InputStates, APressReleasedInTheSameFrameReadsAsPressedForThatFrameOnly) {
     EXPECT_FALSE(in.is_action_just_pressed("Enter"));
 }
 
+// The hover pass looks again whenever what lies under a still pointer changes: a zone that moves,
+// changes its shape or is disabled, a button that grows, a parent that hides.
+TEST(PointerZones, UnderAStillPointerWhatMovesInOrOutIsEnteredOrLeft) {
+    BareTree t;
+    Pointer ptr{t};
+    auto& holder = t.scene().add<Node2D>("Holder");
+    auto& zone = holder.add<PointerZone>("Zone");
+    zone.set_rect({0, 0, 50, 50});
+    zone.position = {300, 300};
+    auto& button = button_at(t.scene(), "Button", {0, 0, 10, 10});
+    button.mouse_filter = MouseFilter::Pass;
+    ptr.move({120, 120});
+    const auto step = [&] { t.tree.step(1.0 / 60); };
+    EXPECT_FALSE(zone.is_hovered());
+    zone.position = {100, 100};
+    step();
+    EXPECT_TRUE(zone.is_hovered()) << "moved under the pointer";
+    zone.set_rect({0, 0, 10, 10});
+    step();
+    EXPECT_FALSE(zone.is_hovered()) << "shrunk away from it";
+    zone.set_rect({0, 0, 50, 50});
+    step();
+    zone.disabled = true;
+    step();
+    EXPECT_FALSE(zone.is_hovered()) << "disabled";
+    zone.disabled = false;
+    step();
+    EXPECT_TRUE(zone.is_hovered());
+    holder.visible = false;
+    step();
+    EXPECT_FALSE(zone.is_hovered()) << "its parent hidden";
+    button.size = {200, 200};
+    step();
+    EXPECT_TRUE(button.is_hovered()) << "grown under the pointer";
+}
+
 TEST(Camera, PointerMapsThroughTheCameraAndCameraChildrenMoveWithIt) {
     BareTree t;
     auto& cam = t.scene().add<Camera2D>("Camera");
