@@ -91,6 +91,7 @@ int run(const Args& args) {
 
     engine::TextureLibrary textures;
     engine::SoundLibrary sounds;
+    sounds.set_make_ahead(true);  // music is made on a worker while the loading screen shows
     engine::SceneRegistry registry;
     game::install_content(textures, sounds);
     game::register_game_scenes(registry);

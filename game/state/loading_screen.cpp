@@ -5,9 +5,33 @@
 #include "engine/nodes/Label.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/nodes/Timer.hpp"
+#include "game/sound/SoundNames.hpp"
 #include "game/state/Global.hpp"
 
 namespace game {
+
+namespace {
+
+// The music a scene plays from its first frame, or nothing. A track takes longer than a frame to
+// make, so it is made while this screen shows and the scene does not wait for it.
+std::string_view music_of(int scene) {
+    switch (scene) {
+        case scene_number::MENU:
+            return sound_names::MUSIC_MENU;
+        case scene_number::OFFICE:
+            return sound_names::MUSIC_OFFICE;
+        case scene_number::NIGHT_OFFICE:
+            return sound_names::MUSIC_NIGHT_OFFICE;
+        case scene_number::RESULTS:
+            return sound_names::MUSIC_RESULTS;
+        case scene_number::RECORD:
+            return sound_names::MUSIC_RECORDS;
+        default:
+            return {};
+    }
+}
+
+}  // namespace
 
 // Scene description: the dark lobby after hours, one tired bulb over the word.
 LoadingScreen::LoadingScreen() : engine::Node2D("Loading_screen") {
@@ -42,6 +66,8 @@ void LoadingScreen::ready() {
     }
     if (g.language >= 0 && g.language < static_cast<int>(LOADING_TEXT.size()))
         text_->set_text(LOADING_TEXT[static_cast<size_t>(g.language)]);
+    if (const std::string_view music = music_of(g.scene); !music.empty())
+        tree()->sounds().make_ahead(std::string(music));
     timer_->start();
 }
 

@@ -4,6 +4,7 @@ list(APPEND TEST_SOURCES
   engine/NodeTreeTest.cpp
   engine/HttpClientTest.cpp
   engine/PicturesTest.cpp
+  engine/SoundsTest.cpp
   engine/StorageTest.cpp
   engine/TimeTest.cpp
 )
