@@ -34,6 +34,7 @@
 #include "game/office/folders.hpp"
 #include "game/office/phone_calls.hpp"
 #include "game/screens/Pause.hpp"
+#include "game/sound/SoundNames.hpp"
 #include "game/state/Global.hpp"
 
 namespace game {
@@ -220,6 +221,7 @@ public:
     void _on_button_gold_pressed();
 
     // --- sounds and captions ---
+    void _play_sfx(OfficeSound sound) { _play_sfx(office_sound_number(sound)); }
     void _play_sfx(int n);
     // Night-changed: the player of sound n of the office's numbered table ("" for no such sound).
     virtual std::string _sfx_player(int n) const;

@@ -14,6 +14,7 @@
 #include "engine/nodes/Button.hpp"
 #include "engine/nodes/Label.hpp"
 #include "engine/nodes/Sprite.hpp"
+#include "game/sound/SoundNames.hpp"
 #include "game/state/Global.hpp"
 
 namespace game {
@@ -34,8 +35,8 @@ inline constexpr const char* FOLDER_ID_LABEL_ENGLISH = "ID Number: \n";
 inline constexpr const char* FOLDER_ID_LABEL_SPANISH = "Identificación: \n";
 inline constexpr const char* FOLDER_ID_LABEL_CHINESE = "身份识别";
 // Office sound numbers: a tab chosen rustles like a paper, the folder itself has its own sound.
-inline constexpr int SFX_FOLDER_TAB = 4;
-inline constexpr int SFX_FOLDER = 5;
+inline constexpr int SFX_FOLDER_TAB = office_sound_number(OfficeSound::Paper);
+inline constexpr int SFX_FOLDER = office_sound_number(OfficeSound::Folder);
 // Desk paper codes of the three folders on the open-paper stack.
 inline constexpr int PAPER_FOLDER_A = 4;
 
