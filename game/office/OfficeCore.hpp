@@ -74,11 +74,6 @@ public:
     static constexpr engine::Vec2 ID_POS{-67, 72}, ID_POS_FIXED{-67, 122};
     static constexpr engine::Vec2 MORVASC_OPEN_POS{0, 0}, MORVASC_OPEN_POS_FIXED{-100, 30};
     static constexpr engine::Vec2 TODAY_LIST_OPEN_POS{-200, 0}, TODAY_LIST_OPEN_POS_FIXED{-400, 0};
-    static constexpr engine::Vec2 FOLDER_MAX_POS{170, 0}, FOLDER_MAX_POS_FIXED{325, -70};
-    static constexpr engine::Vec2 FOLDER_A_MINIMIZE_POS{-190, 970}, FOLDER_B_MINIMIZE_POS{170, 970},
-        FOLDER_C_MINIMIZE_POS{530, 970};
-    static constexpr engine::Vec2 FOLDER_A_MINIMIZE_POS_FIXED{-190, 1030},
-        FOLDER_B_MINIMIZE_POS_FIXED{170, 1030}, FOLDER_C_MINIMIZE_POS_FIXED{530, 1030};
     static constexpr engine::Vec2 CHECKLIST_POS{-30, 2};
     static constexpr engine::Vec2 CHECKLIST_MINIMIZE_POS{540, 970}, CHECKLIST_MINIMIZE_POS_FIXED{540, 1020};
     static constexpr engine::Vec2 MORVASCO_START_POS{870, 815}, MORVASCO_FINAL_POS{550, 815};

@@ -19,6 +19,8 @@
 
 namespace game {
 
+// Where an open folder stands over the desk, open and minimised, with the moving and the fixed
+// camera (the office places its folders by these too).
 inline constexpr engine::Vec2 FOLDER_MAX_POS{170, 0};
 inline constexpr engine::Vec2 FOLDER_MAX_POS_FIXED{325, -70};
 inline constexpr engine::Vec2 FOLDER_A_MINIMIZE_POS{-190, 970};
