@@ -6,6 +6,7 @@
 #include "engine/core/SceneTree.hpp"
 #include "engine/core/Tween.hpp"
 #include "engine/nodes/Particles.hpp"
+#include "game/office/OfficeLayers.hpp"
 #include "game/office/OfficeLook.hpp"
 #include "game/screens/Pause.hpp"
 #include "game/screens/Trophie.hpp"
@@ -50,13 +51,13 @@ void OfficeCore::_reset_vars() {
 
 void OfficeCore::_add_trophie(engine::Node& camera) {
     auto& t = screens::Trophie::add_to(camera, {0, -200});
-    t.z_index = 45;
+    t.z_index = LAYER_TROPHY;
 }
 
 void OfficeCore::_add_pause_panel(engine::Node& camera) {
     auto& p = camera.add<Pause>();
     p.position = PAUSE_FOLDER_INITIAL_POS;
-    p.z_index = 50;
+    p.z_index = LAYER_PAUSE_PANEL;
 }
 
 void OfficeCore::ready() {

@@ -82,7 +82,6 @@ public:
     static constexpr engine::Vec2 LEFT_HAND_FINAL_POS{-1138, 282}, RIGHT_HAND_FINAL_POS{1204, 394};
     static constexpr engine::Vec2 SCALE_HANDS{2.5, 2.5};
     static constexpr engine::Vec2 TROPHIE_INITINAL_SCALE{0.01, 0.01}, TROPHIE_FINAL_SCALE{0.3, 0.3};
-    static constexpr int Z_ORDERING_OPEN = 4, Z_ORDERING_MINIMIZE = 10;
     static constexpr double AREA_2D_TIME = 0.1;
     // Waits the scene leaves to us.
     static constexpr double BETWEEN_CHARS_TIME = 2.0, WAITING_3312_TIME = 4.0, TIME_BETWEEN_LIGHT = 0.5;

@@ -10,6 +10,7 @@
 #include "game/art/OfficeLayout.hpp"
 #include "game/art/PictureNames.hpp"
 #include "game/office/OfficeCore.hpp"
+#include "game/office/OfficeLayers.hpp"
 #include "game/office/OfficeLook.hpp"
 #include "game/office/Papers.hpp"
 #include "game/screens/Pause.hpp"
@@ -23,11 +24,6 @@ namespace pics = art::pictures;
 namespace lay = art::layout;
 
 namespace {
-
-// Draw layers of the office (Camera children add the camera's own layer).
-constexpr int LAYER_CORRIDOR = -20, LAYER_VISITOR = -10, LAYER_GLASS = -8, LAYER_SHUTTER = -6,
-              LAYER_WALL = -5, LAYER_LIGHT = 60;
-constexpr int LAYER_CAMERA = 20, LAYER_FIXED_PAPERS = 3, LAYER_TEXT = 12, LAYER_OVERLAY = 40;
 
 std::string two(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
 std::string pic(std::string_view v) { return std::string(v); }
@@ -147,7 +143,7 @@ void OfficeCore::_build_background() {
              WALL);
     }
     auto& desk = picture(bg, "Desk", pic(pics::OFFICE_DESK), lay::DESK, {2500, 520}, DESK);
-    desk.z_index = -1;
+    desk.z_index = LAYER_DESK;
 
     auto& alarm = bg.add<engine::AnimatedSprite>("Alarm_Light");
     alarm.position = lay::ALARM_LIGHT_LEFT;
@@ -246,7 +242,7 @@ void OfficeCore::_build_phone() {
     picture(work, "Phone_Body", pic(pics::PHONE), lay::PHONE, {330, 230}, {0.12, 0.12, 0.12, 1});
     // The dial view over the desk while the handset is off, and the desk phone that drives it.
     dial_ = &bg.add<Dial>(static_cast<DialHost&>(*this));
-    dial_->z_index = 8;
+    dial_->z_index = LAYER_DIAL;
     phone_ = &work.add<PhoneCalls>(static_cast<PhoneCallsHost&>(*this), *dial_);
     // The phone lays its handset out from the node's origin; shift the node so the handset rests
     // on the cradle the art kit paints.
@@ -333,7 +329,7 @@ void OfficeCore::_build_papers() {
 
 void OfficeCore::_build_checklist() {
     const Vec2 size{640, 880};
-    auto& cl = paper_view(*camera_, "Checklist", pics::CHECKLIST, CHECKLIST_POS, size, 1);
+    auto& cl = paper_view(*camera_, "Checklist", pics::CHECKLIST, CHECKLIST_POS, size, LAYER_CHECKLIST);
     label(cl, "Title", {-290, -400}, 50, engine::FontRole::Paper, 480).style.align = engine::HAlign::Center;
     label(cl, "Instructions", {-290, -310}, 28, engine::FontRole::Paper, 580);
     const char* rows[4] = {"ID", "Appearance", "Entry_request", "Today_list"};
@@ -430,7 +426,7 @@ void OfficeCore::_build_panels() {
     auto& camera = *camera_;
     auto& question = camera.add<engine::Node2D>("Question");
     question.position = {0, 90};
-    question.z_index = LAYER_TEXT + 1;
+    question.z_index = LAYER_QUESTION;
     question.visible = false;
     picture(question, "Box", pic(pics::ANSWER_BOX), {0, 0}, {760, 200}, PAPER);
     auto& field = question.add<engine::LineEdit>("TextEdit");
@@ -455,13 +451,13 @@ void OfficeCore::_build_panels() {
     _add_trophie(camera);
 
     auto& game_over = camera.add<engine::Node2D>("Game_Over");
-    game_over.z_index = LAYER_OVERLAY + 10;
+    game_over.z_index = LAYER_GAME_OVER;
     game_over.visible = false;
     picture(game_over, "Left_Hand", pic(pics::LEFT_HAND), LEFT_HAND_INITIAL_POS, {760, 1080},
             {0.25, 0.22, 0.2, 1});
     picture(game_over, "Right_Hand", pic(pics::RIGHT_HAND), RIGHT_HAND_INITIAL_POS, {760, 1080},
             {0.25, 0.22, 0.2, 1});
-    auto& black = rect(game_over, "Black", {-1200, -800}, {2400, 1600}, BLACK, 5);
+    auto& black = rect(game_over, "Black", {-1200, -800}, {2400, 1600}, BLACK, LAYER_GAME_OVER_BLACK);
     black.visible = false;
 
     auto& pause_button =

@@ -134,7 +134,7 @@ Folders::Folders(FoldersHost& host, engine::Node2D& background, engine::Node2D& 
         of.minimize_max = &root.add<engine::Button>("Minimize_Max");
         of.minimize_max->position = MINIMIZE_MAX_POS - CORNER_BUTTON_SIZE / 2;
         of.minimize_max->size = CORNER_BUTTON_SIZE;
-        of.minimize_max->z_index = 1;
+        of.minimize_max->z_index = LAYER_FOLDER_CORNER_BUTTONS;
         of.minimize_max->pressed.connect(root, [this, f] { _on_minimize_max_pressed(f); });
         of.exit = &root.add<engine::Button>("Exit");
         of.exit->texture_normal = std::string(pic::EXIT_BUTTON);
@@ -143,7 +143,7 @@ Folders::Folders(FoldersHost& host, engine::Node2D& background, engine::Node2D& 
         of.exit->texture_disabled = pic::look(pic::EXIT_BUTTON, pic::DISABLED);
         of.exit->position = EXIT_POS - CORNER_BUTTON_SIZE / 2;
         of.exit->size = CORNER_BUTTON_SIZE;
-        of.exit->z_index = 1;
+        of.exit->z_index = LAYER_FOLDER_CORNER_BUTTONS;
         of.exit->pressed.connect(root, [this, f] { _on_exit_pressed(f); });
         set_minimize_images(f, false);
 

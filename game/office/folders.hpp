@@ -14,6 +14,7 @@
 #include "engine/nodes/Button.hpp"
 #include "engine/nodes/Label.hpp"
 #include "engine/nodes/Sprite.hpp"
+#include "game/office/OfficeLayers.hpp"
 #include "game/sound/SoundNames.hpp"
 #include "game/state/Global.hpp"
 
@@ -29,8 +30,6 @@ inline constexpr engine::Vec2 FOLDER_B_MINIMIZE_POS{170, 970};
 inline constexpr engine::Vec2 FOLDER_B_MINIMIZE_POS_FIXED{170, 1030};
 inline constexpr engine::Vec2 FOLDER_C_MINIMIZE_POS{530, 970};
 inline constexpr engine::Vec2 FOLDER_C_MINIMIZE_POS_FIXED{530, 1030};
-inline constexpr int Z_ORDERING_OPEN = 4;
-inline constexpr int Z_ORDERING_MINIMIZE = 10;
 inline constexpr double FOLDERS_CAMERA_POS_X = 960;
 inline constexpr int FONT_CHINESE_FOLDER_SIZE = 40;
 inline constexpr const char* FOLDER_ID_LABEL_ENGLISH = "ID Number: \n";
