@@ -2,6 +2,8 @@
 list(APPEND TEST_SOURCES
   engine/InputTest.cpp
   engine/NodeTreeTest.cpp
+  engine/HttpClientTest.cpp
+  engine/PicturesTest.cpp
   engine/StorageTest.cpp
   engine/TimeTest.cpp
 )
