@@ -77,7 +77,7 @@ public:
     static constexpr engine::Vec2 CHECKLIST_POS{-30, 2};
     static constexpr engine::Vec2 CHECKLIST_MINIMIZE_POS{540, 970}, CHECKLIST_MINIMIZE_POS_FIXED{540, 1020};
     static constexpr engine::Vec2 MORVASCO_START_POS{870, 815}, MORVASCO_FINAL_POS{550, 815};
-    static constexpr engine::Vec2 CASE_CLOSED_POS{122, 657}, CASE_OPEN_POS{122, 800};
+    static constexpr engine::Vec2 CASE_CLOSED_POS{122, 657}, CASE_OPEN_POS{122, 420};
     static constexpr engine::Vec2 LEFT_HAND_INITIAL_POS{-3580, 1680}, RIGHT_HAND_INITIAL_POS{3580, 1680};
     static constexpr engine::Vec2 LEFT_HAND_FINAL_POS{-1138, 282}, RIGHT_HAND_FINAL_POS{1204, 394};
     static constexpr engine::Vec2 SCALE_HANDS{2.5, 2.5};
