@@ -57,6 +57,9 @@ void DayVisitor::_set_entry_reason() {
     const int lang = language();
     const bool second = random_->randi_range(0, 1) == 1;
     entry_request_reason = second ? unit_.reason_2.in(lang) : unit_.reason_1.in(lang);
+    if (unit_.hat_draw > 0 && random_->randi_range(0, unit_.hat_draw - 1) == 0) {
+        if (auto* hat = find("Head/Hat")) hat->visible = false;
+    }
     if (random_->randi_range(0, 1) == 0) entry_request_reason = unit_.reason_2.in(lang);
 }
 
@@ -75,6 +78,14 @@ void DayVisitor::arrival_test() {
 }
 
 void DayVisitor::_first_words() {
+    // An achievement variant unlocks its achievement before anything else, once for all time.
+    if (const Variant* v = variant(); v && !v->achievement.empty()) {
+        int& flag = global().achievements[v->achievement];
+        if (flag == 0) {
+            flag = 1;
+            if (auto* o = office()) o->_show_unlock_achievement();
+        }
+    }
     if (unit_.before_first_words) unit_.before_first_words(*this);
     set_stage(Stage::Speaking);
     speak_flag = false;
@@ -114,25 +125,30 @@ void DayVisitor::play_random_sfx() {
     talk_->seek(0.0);  // the head comes back upright
     talk_->stop();
     if (doppel_reveal_flag) {
-        play_mouth("Head/Mouth", unit_.unmasked_close);
+        play_mouths("Head/Mouth", unit_.unmasked_close);
         if (!texts_changed) {
             texts_changed = true;
             change_texts();
         }
     } else {
         const MouthSpec m = speaking_mouth();
-        play_mouth(m.node, m.close);
+        play_mouths(m.node, m.close);
     }
 }
 
 void DayVisitor::talk() {
     talk_->play("TALK");
     if (doppel_reveal_flag) {
-        play_mouth("Head/Mouth", unit_.unmasked_talk);
+        play_mouths("Head/Mouth", unit_.unmasked_talk);
     } else {
         const MouthSpec m = speaking_mouth();
-        play_mouth(m.node, m.talk);
+        play_mouths(m.node, m.talk);
     }
+}
+
+void DayVisitor::play_mouths(const std::string& node, const std::string& animation) {
+    play_mouth(node, animation);
+    for (const auto& other : unit_.also_mouths) play_mouth(other, animation);
 }
 
 MouthSpec DayVisitor::speaking_mouth() const {

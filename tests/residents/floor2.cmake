@@ -1,0 +1,4 @@
+# Tests of the second floor's residents, relative to tests/.
+list(APPEND TEST_SOURCES
+  residents/ArnoldTest.cpp
+)
