@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "game/art/PictureNames.hpp"
 #include "game/residents/ResidentUnit.hpp"
 
 namespace game {
@@ -92,6 +94,36 @@ inline Lines3 neighbours_need_no_request() {
             {"¿Es necesaria la solicitud de ingreso?", "Somos vecinos, usted me conoce.",
              "No necesito una solicitud de ingreso para entrar a mi casa."},
             {"入场请求是必须的吗？", "我们是邻居，你认识我的。", "我回自己家不需要入场请求。"}};
+}
+
+// Both papers show the empty photo slot in place of a photo.
+inline PhotoPair empty_photos() {
+    return {std::string(art::pictures::EMPTY_PHOTO), std::string(art::pictures::EMPTY_PHOTO)};
+}
+
+// A cluster of extra eyes under `group`, named third_Eye2, third_Eye3 ...: its picture parts, and
+// the face changes that show the cluster and start each eye "Moving", `stagger` seconds apart.
+struct EyeCluster {
+    std::vector<art::ExtraPart> parts;
+    std::vector<FaceOp> face;
+    std::vector<std::string> eyes;  // the eyes' node paths, for their sway players
+};
+inline EyeCluster eye_cluster(const std::string& group, const std::vector<engine::Vec2>& at, double size,
+                              double stagger = 0) {
+    EyeCluster c;
+    c.parts.push_back(art::monster(group, art::PartKind::Group));
+    c.face.push_back(show(group));
+    for (size_t i = 0; i < at.size(); ++i) {
+        const std::string eye = group + "/third_Eye" + std::to_string(i + 2);
+        art::ExtraPart p = art::monster(eye, art::PartKind::ExtraEye, at[i], size);
+        p.visible = true;
+        c.parts.push_back(p);
+        const double when = stagger * static_cast<double>(i + 1);
+        c.face.push_back(later(play(eye, "Moving"), when));
+        c.face.push_back(later(play(eye + "/Animation", "Moving"), when));
+        c.eyes.push_back(eye);
+    }
+    return c;
 }
 
 }  // namespace game

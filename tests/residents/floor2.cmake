@@ -1,4 +1,5 @@
 # Tests of the second floor's residents, relative to tests/.
 list(APPEND TEST_SOURCES
   residents/ArnoldTest.cpp
+  residents/GloriaTest.cpp
 )
