@@ -11,6 +11,7 @@
 
 #include "app/test_scene.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/LogicStep.hpp"
 #include "engine/core/SceneTree.hpp"
 #include "engine/platform/sdl/PngWriter.hpp"
 #include "engine/platform/sdl/SdlGuards.hpp"
@@ -23,7 +24,7 @@ namespace {
 
 // The game's logic runs at exactly 60 steps a second whatever the screen's refresh rate: every
 // duration in the game is counted in these steps, and tests step the same 1/60 s.
-constexpr double LOGIC_STEP = 1.0 / 60.0;
+using engine::LOGIC_STEP;
 // After a stall (a window drag, a slow disk) the loop catches up at most this many steps in one
 // frame and lets the rest of the lost time go, so the game slows down rather than freezing.
 constexpr int MAX_CATCH_UP_STEPS = 5;

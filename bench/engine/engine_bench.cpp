@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LogicStep.hpp"
 #include "engine/core/SceneTree.hpp"
 #include "engine/nodes/Label.hpp"
 #include "engine/nodes/Sprite.hpp"
@@ -30,7 +31,7 @@ extern char** environ;
 
 namespace {
 
-constexpr double STEP = 1.0 / 60.0;
+constexpr double STEP = engine::LOGIC_STEP;
 constexpr int SPRITES = 200;
 constexpr int LABELS = 30;
 

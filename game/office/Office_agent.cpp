@@ -1,14 +1,14 @@
 // The D.D.D. agent: the briefing that opens every shift, and the cleaning after a call to 3312.
 #include "engine/core/SceneTree.hpp"
 #include "engine/core/Tween.hpp"
-#include "game/office/Office.hpp"
+#include "game/office/OfficeCore.hpp"
 
 namespace game {
 
-void Office::_start_tutorial() {
+void OfficeCore::_start_tutorial() {
     tree()->after(*this, 3.0, [this] {
         _play_sfx(8);
-        auto& shutter = n<engine::Node2D>("Background/Window");
+        auto& shutter = *nodes_.shutter;
         tree()->create_tween(shutter)->tween_property(shutter, "position", SECURE_WINDOW_INITIAL_POS_Y,
                                                       TWEEN_FAST_TIME);
         tree()->after(*this, 1.0, [this] {
@@ -21,12 +21,12 @@ void Office::_start_tutorial() {
     });
 }
 
-void Office::_stop_tutorial() {
+void OfficeCore::_stop_tutorial() {
     n_texts = 0;
     text_on_talk.clear();
     n("Camera/Text/Skip").visible = false;
     if (Visitor* agent = current_visitor()) agent->delete_visitor(true);
-    n("Camera/Text").visible = false;
+    nodes_.dialogue->visible = false;
     if (!n("Background/Work_Area/Today_list").visible) _show_today_list(false);
     _ui_disabled(false);
     _set_unlock_buttons(false);
@@ -38,7 +38,7 @@ void Office::_stop_tutorial() {
     G().start_tutorial = false;
 }
 
-void Office::_on_skip_pressed() {
+void OfficeCore::_on_skip_pressed() {
     _play_sfx(42);
     if (G().start_tutorial)
         _stop_tutorial();
@@ -46,21 +46,21 @@ void Office::_on_skip_pressed() {
         _skip_ddd();
 }
 
-void Office::_on_skip_mouse_entered() {
+void OfficeCore::_on_skip_mouse_entered() {
     _play_sfx(41);
     n<engine::Button>("Camera/Text/Skip").text_style.outline_color = {0.5, 0.5, 0.5, 1};
 }
 
-void Office::_on_skip_mouse_exited() {
+void OfficeCore::_on_skip_mouse_exited() {
     n<engine::Button>("Camera/Text/Skip").text_style.outline_color = {0, 0, 0, 1};
 }
 
-void Office::_place_cleaning_agent() {
+void OfficeCore::_place_cleaning_agent() {
     _spawn_character(CHAR_DDD_AGENT);
     current_char = "DDD_Angent";
 }
 
-void Office::_agent_speaks_after_cleaning() {
+void OfficeCore::_agent_speaks_after_cleaning() {
     // The removed visitor has gone by now; the agent is the only one at the window.
     tree()->after(*this, 1.0, [this] {
         if (Visitor* agent = current_visitor()) {
@@ -70,10 +70,10 @@ void Office::_agent_speaks_after_cleaning() {
     });
 }
 
-void Office::_on_waiting_3312_timeout() {
+void OfficeCore::_on_waiting_3312_timeout() {
     n("Camera/Text/Skip").visible = false;
     n<engine::Timer>("Waiting_3312").stop();
-    auto& danger = n<engine::Button>("Background/Danger/Button_Danger");
+    auto& danger = *nodes_.danger_button;
     danger.set_pressed(false, false);
     danger.visible = true;
     if (Visitor* removed = current_visitor()) removed->delete_free();
@@ -83,17 +83,17 @@ void Office::_on_waiting_3312_timeout() {
     _agent_speaks_after_cleaning();
 }
 
-void Office::_skip_ddd() {
+void OfficeCore::_skip_ddd() {
     if (!is_3312_active) return;
     if (phone_->is_phone_UI_active) phone_->_end_call();
     Visitor* removed = current_visitor();
     _place_cleaning_agent();
     time_between_text_call_->stop();
-    n("Camera/Text").visible = false;
+    nodes_.dialogue->visible = false;
     n("Camera/Text/Skip").visible = false;
     phone_->text_on_call = {""};
     n<engine::Timer>("Waiting_3312").stop();
-    auto& danger = n<engine::Button>("Background/Danger/Button_Danger");
+    auto& danger = *nodes_.danger_button;
     danger.set_pressed(false, false);
     danger.visible = true;
     if (removed) removed->delete_free();

@@ -1,6 +1,6 @@
 // The checklist: a tick or a cross for each of four points, questioning and completion.
 #include "engine/core/SceneTree.hpp"
-#include "game/office/Office.hpp"
+#include "game/office/OfficeCore.hpp"
 
 namespace game {
 
@@ -12,7 +12,7 @@ std::string row_name(const char* kind, int row) {
 
 }  // namespace
 
-void Office::_on_paper_pressed() {
+void OfficeCore::_on_paper_pressed() {
     _set_last_mouse_position();
     papers_list_update(3, 0);
     _update_z_ordering(3);
@@ -23,7 +23,7 @@ void Office::_on_paper_pressed() {
     _set_case_danger_button_status();
 }
 
-void Office::_reset_checklist_marks() {
+void OfficeCore::_reset_checklist_marks() {
     for (int r = 1; r <= 4; ++r) {
         n(row_name("Check_", r)).visible = false;
         n(row_name("Cross_", r)).visible = false;
@@ -36,7 +36,7 @@ void Office::_reset_checklist_marks() {
     n("Camera/Checklist/Complete").visible = false;
 }
 
-void Office::_on_exit_pressed() {
+void OfficeCore::_on_exit_pressed() {
     _set_mouse_new_position();
     _play_sfx(4);
     _reset_checklist_marks();
@@ -48,7 +48,7 @@ void Office::_on_exit_pressed() {
     _update_z_ordering(4);
 }
 
-void Office::_checklist_minimize_options() {
+void OfficeCore::_checklist_minimize_options() {
     checklist_minimize_flag = false;
     n<engine::Node2D>("Camera/Checklist").position = CHECKLIST_POS;
     _ui_disabled(true);
@@ -57,7 +57,7 @@ void Office::_checklist_minimize_options() {
     _update_z_ordering(3);
 }
 
-void Office::_on_minimize_max_pressed() {
+void OfficeCore::_on_minimize_max_pressed() {
     _play_sfx(4);
     auto& view = n<engine::Node2D>("Camera/Checklist");
     if (!checklist_minimize_flag) {
@@ -79,7 +79,7 @@ void Office::_on_minimize_max_pressed() {
     }
 }
 
-void Office::_on_check_bt_pressed(int row) {
+void OfficeCore::_on_check_bt_pressed(int row) {
     _play_sfx(43);
     n(row_name("Check_", row)).visible = n<engine::Button>(row_name("Check_bt_", row)).button_pressed;
     n(row_name("Cross_", row)).visible = false;
@@ -87,7 +87,7 @@ void Office::_on_check_bt_pressed(int row) {
     _check_counting();
 }
 
-void Office::_on_cross_bt_pressed(int row) {
+void OfficeCore::_on_cross_bt_pressed(int row) {
     _play_sfx(43);
     n(row_name("Check_", row)).visible = false;
     n<engine::Button>(row_name("Check_bt_", row)).set_pressed(false, false);
@@ -95,7 +95,7 @@ void Office::_on_cross_bt_pressed(int row) {
     _check_counting();
 }
 
-void Office::_check_counting() {
+void OfficeCore::_check_counting() {
     bool all_marked = true, any_cross = false;
     for (int r = 1; r <= 4; ++r) {
         const bool tick = n(row_name("Check_", r)).visible, cross = n(row_name("Cross_", r)).visible;
@@ -108,7 +108,7 @@ void Office::_check_counting() {
         n("Camera/Checklist/Complete").visible = false;
 }
 
-void Office::_complete_checklist_options() {
+void OfficeCore::_complete_checklist_options() {
     bool any_cross = false;
     for (int r = 1; r <= 4; ++r) any_cross = any_cross || n(row_name("Cross_", r)).visible;
     auto& complete = n<engine::Button>("Camera/Checklist/Complete");
@@ -117,7 +117,7 @@ void Office::_complete_checklist_options() {
     complete.visible = true;
 }
 
-void Office::_on_complete_pressed() {
+void OfficeCore::_on_complete_pressed() {
     if (!is_neighbor_on_) return;
     bool cross[4];
     bool any_cross = false;
@@ -137,7 +137,7 @@ void Office::_on_complete_pressed() {
     _on_exit_pressed();
 }
 
-void Office::_question_neighbor(bool value_01, bool value_02, bool value_03, bool value_04) {
+void OfficeCore::_question_neighbor(bool value_01, bool value_02, bool value_03, bool value_04) {
     Visitor* visitor = current_visitor();
     if (!visitor) return;
     auto& g = G();
@@ -155,14 +155,14 @@ void Office::_question_neighbor(bool value_01, bool value_02, bool value_03, boo
     text_selection();
 }
 
-void Office::_complete_neighbor() {
+void OfficeCore::_complete_neighbor() {
     if (Visitor* visitor = current_visitor()) {
         visitor->change_current_text(5);
         text_selection();
     }
 }
 
-void Office::_set_checklist_close_values() {
+void OfficeCore::_set_checklist_close_values() {
     _play_sfx(4);
     _reset_checklist_marks();
     n("Camera/Checklist").visible = false;

@@ -3,40 +3,25 @@
 #include <algorithm>
 
 #include "engine/core/SceneTree.hpp"
-#include "game/office/Office.hpp"
+#include "game/office/OfficeCore.hpp"
+#include "game/office/Papers.hpp"
 
 namespace game {
 
-namespace {
+void OfficeCore::_find_nodes() {
+    nodes_.shutter = &n<engine::Node2D>("Background/Window");
+    nodes_.corridor = &n<engine::Node2D>("Background/Back");
+    nodes_.danger_button = &n<engine::Button>("Background/Danger/Button_Danger");
+    nodes_.dialogue = &n<engine::Node2D>("Camera/Text");
+    nodes_.answer_edit = &n("Camera/Question/TextEdit");
+    nodes_.characters = &n("Characters");
+    for (int code = 0; code < PAPER_COUNT; ++code)
+        nodes_.papers[code] = &n<engine::Node2D>(PAPERS[code].view);
+}
 
-const char* const VIEWS[8] = {"Camera/ID",        "Camera/Entry_Request", "Camera/Today_list",
-                              "Camera/Checklist", "Camera/Folder_A",      "Camera/Folder_B",
-                              "Camera/Folder_C",  "Camera/Morvasco"};
-const char* const OUTSIDE_ZONES[8] = {"Camera/ID/Area2D_Exit_ID",
-                                      "Camera/Entry_Request/Area2D_Entry",
-                                      "Camera/Today_list/Area2D_Exit_Today",
-                                      "Camera/Checklist/Area2D_Exit_Checklist",
-                                      "Camera/Folder_A/Area2D_Exit_Folder_A",
-                                      "Camera/Folder_B/Area2D_Exit_Folder_B",
-                                      "Camera/Folder_C/Area2D_Exit_Folder_C",
-                                      "Camera/Morvasco/Area2D_Exit_Morvasco"};
-const char* const BODY_ZONES[8] = {"Camera/ID/Area2D_On_ID",
-                                   "Camera/Entry_Request/Area2D_On_Entry",
-                                   "Camera/Today_list/Area2D_On_Today",
-                                   "Camera/Checklist/Area2D_On_Checklist",
-                                   "Camera/Folder_A/Area2D_On_Folder_A",
-                                   "Camera/Folder_B/Area2D_On_Folder_B",
-                                   "Camera/Folder_C/Area2D_On_Folder_C",
-                                   "Camera/Morvasco/Area2D_On_Morvasco"};
+engine::Node2D& OfficeCore::open_view(int code) const { return *nodes_.papers[code]; }
 
-// Checklist and folders: the papers that can be minimised and raised.
-bool stackable(int code) { return code >= 3 && code <= 6; }
-
-}  // namespace
-
-engine::Node2D& Office::open_view(int code) const { return n<engine::Node2D>(VIEWS[code]); }
-
-void Office::papers_list_update(int n_code, int function) {
+void OfficeCore::papers_list_update(int n_code, int function) {
     if (function == 0) {
         papers_open_list.push_back(n_code);
     } else if (function == 1) {
@@ -48,7 +33,7 @@ void Office::papers_list_update(int n_code, int function) {
     _check_area_2d_zones();
 }
 
-void Office::_update_z_ordering(int n_code) {
+void OfficeCore::_update_z_ordering(int n_code) {
     // 0..2 raise folder A..C, 3 the checklist; 4 gives the top paper its controls back.
     if (n_code == 4) {
         if (top_paper() != -1) _update_mouse_filter(0, top_paper());
@@ -71,7 +56,7 @@ void Office::_update_z_ordering(int n_code) {
     if (open_view(7).visible) _update_mouse_filter(1, 7);
 }
 
-void Office::_update_mouse_filter(int value, int object) {
+void OfficeCore::_update_mouse_filter(int value, int object) {
     const auto filter = value == 0 ? engine::MouseFilter::Stop : engine::MouseFilter::Ignore;
     auto set = [&](const std::string& path) { n<engine::Control>(path).mouse_filter = filter; };
     switch (object) {
@@ -95,7 +80,7 @@ void Office::_update_mouse_filter(int value, int object) {
         case 4:
         case 5:
         case 6: {
-            const std::string view = VIEWS[object];
+            const std::string view = PAPERS[object].view;
             for (int r = 1; r <= 4; ++r) set(view + "/Room0" + std::to_string(r));
             set(view + "/Minimize_Max");
             set(view + "/Exit");
@@ -109,25 +94,25 @@ void Office::_update_mouse_filter(int value, int object) {
     }
 }
 
-void Office::_check_area_2d_zones() {
+void OfficeCore::_check_area_2d_zones() {
     const int top = top_paper();
     if (top == -1) return;
     for (int code = 0; code < 8; ++code) _set_area_2d(code, code == top);
 }
 
-void Office::_set_area_2d(int code, bool value) {
-    auto& outside = n<engine::PointerZone>(OUTSIDE_ZONES[code]);
-    auto& body = n<engine::PointerZone>(BODY_ZONES[code]);
+void OfficeCore::_set_area_2d(int code, bool value) {
+    auto& outside = n<engine::PointerZone>(PAPERS[code].outside);
+    auto& body = n<engine::PointerZone>(PAPERS[code].body);
     const bool minimized =
         code == 3 ? checklist_minimize_flag : stackable(code) && folder_minimized(code - 4);
     if (value) {
         tree()->after(*this, AREA_2D_TIME, [this, code] {
             // Acts on the stack as it is now: a paper covered in the meantime stays off.
             if (top_paper() != code) return;
-            n<engine::PointerZone>(OUTSIDE_ZONES[code]).disabled = false;
+            n<engine::PointerZone>(PAPERS[code].outside).disabled = false;
             const bool min_now =
                 code == 3 ? checklist_minimize_flag : stackable(code) && folder_minimized(code - 4);
-            if (!stackable(code) || !min_now) n<engine::PointerZone>(BODY_ZONES[code]).disabled = false;
+            if (!stackable(code) || !min_now) n<engine::PointerZone>(PAPERS[code].body).disabled = false;
         });
         return;
     }
@@ -157,7 +142,7 @@ void Office::_set_area_2d(int code, bool value) {
 }
 
 // Whether the pointer is outside paper `code` (over the zone that closes or minimises it).
-bool& Office::_outside_flag(int code) {
+bool& OfficeCore::_outside_flag(int code) {
     switch (code) {
         case 0:
             return is_on_exit_id_zone;
@@ -174,7 +159,7 @@ bool& Office::_outside_flag(int code) {
     }
 }
 
-void Office::_zone_entered(int code, bool outside) {
+void OfficeCore::_zone_entered(int code, bool outside) {
     if (outside) {
         if (top_paper() != code) return;
         _outside_flag(code) = true;
@@ -197,7 +182,7 @@ void Office::_zone_entered(int code, bool outside) {
     if (papers_open_list.size() > 1 && top_paper() != code) _set_area_2d(top_paper(), false);
 }
 
-void Office::_zone_exited(int code, bool outside) {
+void OfficeCore::_zone_exited(int code, bool outside) {
     if (outside) {
         _outside_flag(code) = false;
         return;
@@ -212,7 +197,7 @@ void Office::_zone_exited(int code, bool outside) {
     });
 }
 
-void Office::_click_exit_checking() {
+void OfficeCore::_click_exit_checking() {
     if (!tree()->input().is_action_pressed("mouse_click") || !did_release_click) return;
     did_release_click = false;
     const bool on_any_folder = is_on_folder_zone[0] || is_on_folder_zone[1] || is_on_folder_zone[2];
@@ -238,7 +223,7 @@ void Office::_click_exit_checking() {
         }
 }
 
-void Office::_ui_disabled(bool value) {
+void OfficeCore::_ui_disabled(bool value) {
     struct DeskItem {
         const char* control;
         const char* picture;
@@ -253,7 +238,7 @@ void Office::_ui_disabled(bool value) {
         n<engine::Button>(item.control).disabled = value;
         n(item.picture).visible = value;
     }
-    n<engine::Button>("Background/Danger/Button_Danger").disabled = value;
+    nodes_.danger_button->disabled = value;
     n<engine::Button>("Background/Danger/Case_Close").disabled = value;
     for (const char* f : {"Background/Folder_A", "Background/Folder_B", "Background/Folder_C"})
         n<engine::Button>(f).disabled = value;
@@ -265,7 +250,7 @@ void Office::_ui_disabled(bool value) {
     _set_mouse_filter(value);
 }
 
-void Office::_set_mouse_filter(bool value) {
+void OfficeCore::_set_mouse_filter(bool value) {
     const auto filter = value ? engine::MouseFilter::Ignore : engine::MouseFilter::Stop;
     for (const char* c : {"Background/Work_Area/ID/ID_Button", "Background/Work_Area/Entry_Request/Button",
                           "Background/Work_Area/Today_list/Today_List_Button",
@@ -273,12 +258,12 @@ void Office::_set_mouse_filter(bool value) {
                           "Background/Work_Area/Door_Access/Lock", "Background/Work_Area/Door_Access/Unlock"})
         n<engine::Control>(c).mouse_filter = filter;
     if (!value || !is_alarm_on_) {
-        n<engine::Control>("Background/Danger/Button_Danger").mouse_filter = filter;
+        nodes_.danger_button->mouse_filter = filter;
         n<engine::Control>("Background/Work_Area/Phone/Call_button").mouse_filter = filter;
     }
 }
 
-bool Office::_nothing_on_camera_but_phone_ui() const {
+bool OfficeCore::_nothing_on_camera_but_phone_ui() const {
     if (_is_folder_open()) return false;
     if (n("Camera/Checklist").visible && !checklist_minimize_flag) return false;
     for (int code : {0, 1, 2, 7})
@@ -286,16 +271,16 @@ bool Office::_nothing_on_camera_but_phone_ui() const {
     return true;
 }
 
-bool Office::_nothing_on_camera() const {
+bool OfficeCore::_nothing_on_camera() const {
     return !n("Background/Phone").visible && _nothing_on_camera_but_phone_ui();
 }
 
-void Office::_set_last_mouse_position() {
+void OfficeCore::_set_last_mouse_position() {
     // View units are the same at every window size, so the saved place needs no scaling.
     last_mouse_pos.push_back(tree()->pointer_view_position());
 }
 
-void Office::_set_mouse_new_position() {
+void OfficeCore::_set_mouse_new_position() {
     if (last_mouse_pos.empty()) return;
     const engine::Vec2 back = last_mouse_pos.back();
     last_mouse_pos.pop_back();

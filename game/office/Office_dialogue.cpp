@@ -2,33 +2,35 @@
 #include "engine/core/SceneTree.hpp"
 #include "engine/core/Tween.hpp"
 #include "engine/core/Utf8.hpp"
-#include "game/office/Office.hpp"
+#include "game/office/OfficeCore.hpp"
 
 namespace game {
 
-double Office::text_visible_ratio() const { return n<engine::Label>("Camera/Text/Label").visible_ratio(); }
+double OfficeCore::text_visible_ratio() const {
+    return n<engine::Label>("Camera/Text/Label").visible_ratio();
+}
 
-void Office::_start_line(engine::Label& label, double seconds_per_char) {
+void OfficeCore::_start_line(engine::Label& label, double seconds_per_char) {
     // A new line never lets the reveal of the old one go on driving the label.
     tree()->kill_tweens_of(label);
     const double t = static_cast<double>(engine::utf8_length(label.text)) * seconds_per_char;
     tree()->create_tween(label)->tween_property_from(label, "visible_ratio", 0.0, 1.0, t);
 }
 
-void Office::text_selection() {
+void OfficeCore::text_selection() {
     if (chester_good_bye) return;
     Visitor* visitor = current_visitor();
     if (!visitor) return;
     text_on_talk = visitor->get_text();
     visitor->set_sfx_volume();
-    n("Camera/Text").visible = true;
+    nodes_.dialogue->visible = true;
     // A visitor speaking ends the call; its remaining lines are dropped and its timer stopped.
     time_between_text_call_->stop();
     if (phone_->is_phone_UI_active) phone_->_end_call();
     add_text();
 }
 
-void Office::add_text() {
+void OfficeCore::add_text() {
     auto& label = n<engine::Label>("Camera/Text/Label");
     label.set_visible_ratio(0.0);
     if (!text_on_talk.empty()) {
@@ -57,7 +59,7 @@ void Office::add_text() {
     time_between_text_->start(t + TIME_BETWEEN_TEXT + (g.start_tutorial ? TUTORIAL_EXTRA_TIME : 0.0));
 }
 
-void Office::_on_time_between_text_timeout() {
+void OfficeCore::_on_time_between_text_timeout() {
     if (n_texts > 0) {
         add_text();
         return;
@@ -78,7 +80,7 @@ void Office::_on_time_between_text_timeout() {
         return;
     }
     time_between_text_->stop();
-    n("Camera/Text").visible = false;
+    nodes_.dialogue->visible = false;
     auto& g = G();
     if (is_3312_active) {
         is_3312_active = false;
@@ -89,7 +91,7 @@ void Office::_on_time_between_text_timeout() {
     }
 }
 
-void Office::add_text_call() {
+void OfficeCore::add_text_call() {
     auto& label = n<engine::Label>("Camera/Text/Label");
     label.set_visible_ratio(0.0);
     if (!phone_->text_on_call.empty()) {
@@ -106,13 +108,13 @@ void Office::add_text_call() {
     time_between_text_call_->start(t + TIME_BETWEEN_TEXT);
 }
 
-void Office::_on_time_between_text_call_timeout() {
+void OfficeCore::_on_time_between_text_call_timeout() {
     if (n_texts > 0) {
         add_text_call();
         return;
     }
     time_between_text_call_->stop();
-    n("Camera/Text").visible = false;
+    nodes_.dialogue->visible = false;
     phone_->_end_call();
     if (is_3312_active) {
         // The desk is locked while the D.D.D. is on its way.
@@ -133,7 +135,7 @@ void Office::_on_time_between_text_call_timeout() {
     }
 }
 
-void Office::_play_random_sfx() {
+void OfficeCore::_play_random_sfx() {
     if (text_visible_ratio() >= VISIBLE_RATIO) return;
     _play_sfx(44 + random->randi_range(0, 3));
 }

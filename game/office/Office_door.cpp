@@ -1,7 +1,7 @@
 // The door buttons, the danger button under its glass case, the alarm and the shutter.
 #include "engine/core/SceneTree.hpp"
 #include "engine/core/Tween.hpp"
-#include "game/office/Office.hpp"
+#include "game/office/OfficeCore.hpp"
 
 namespace game {
 
@@ -14,19 +14,19 @@ constexpr const char* DANGER = "Background/Danger/Button_Danger";
 constexpr const char* CASE = "Background/Danger/Case_Close";
 }  // namespace
 
-void Office::_on_unlock_pressed() {
+void OfficeCore::_on_unlock_pressed() {
     _play_sfx(0);
     auto& lock = n<engine::Button>(LOCK);
     lock.set_pressed(!lock.button_pressed, false);
     lock.disabled = false;
     n<engine::Button>(UNLOCK).disabled = true;
     if (checklist_minimize_flag) _set_checklist_close_values();
-    if (n("Camera/Text").visible && current_char != "Chester" && current_char != "DDD_Angent")
-        n("Camera/Text").visible = false;
+    if (nodes_.dialogue->visible && current_char != "Chester" && current_char != "DDD_Angent")
+        nodes_.dialogue->visible = false;
     _set_door_state();
 }
 
-void Office::_on_lock_pressed() {
+void OfficeCore::_on_lock_pressed() {
     _play_sfx(0);
     auto& unlock = n<engine::Button>(UNLOCK);
     unlock.set_pressed(!unlock.button_pressed, false);
@@ -35,7 +35,7 @@ void Office::_on_lock_pressed() {
     _set_door_state();
 }
 
-void Office::_set_door_state() {
+void OfficeCore::_set_door_state() {
     auto& g = G();
     if (g.is_door_locked) {
         g.is_door_locked = false;
@@ -50,12 +50,12 @@ void Office::_set_door_state() {
     }
 }
 
-void Office::_on_unlock_disabled_pressed() {
+void OfficeCore::_on_unlock_disabled_pressed() {
     _play_sfx(0);
     if (G().accessibility_option) _accessibility_text_selection(7);
 }
 
-void Office::_set_unlock_buttons(bool value) {
+void OfficeCore::_set_unlock_buttons(bool value) {
     const bool locked = G().is_door_locked;
     auto& lock = n<engine::Button>(LOCK);
     auto& unlock = n<engine::Button>(UNLOCK);
@@ -78,21 +78,21 @@ void Office::_set_unlock_buttons(bool value) {
     }
 }
 
-void Office::_on_case_close_pressed() {
+void OfficeCore::_on_case_close_pressed() {
     _play_sfx(3);
     auto& glass = n<engine::Button>(CASE);
     glass.position = glass.button_pressed ? CASE_OPEN_POS : CASE_CLOSED_POS;
     n("Background/Danger/Case_Open").visible = glass.button_pressed;
 }
 
-void Office::_set_case_danger_button_status() {
+void OfficeCore::_set_case_danger_button_status() {
     auto& glass = n<engine::Button>(CASE);
     glass.set_pressed(false, false);
     glass.position = CASE_CLOSED_POS;
     n("Background/Danger/Case_Open").visible = false;
 }
 
-void Office::_on_button_danger_pressed() {
+void OfficeCore::_on_button_danger_pressed() {
     auto& g = G();
     _play_sfx(2);
     auto& unlock = n<engine::Button>(UNLOCK);
@@ -130,18 +130,18 @@ void Office::_on_button_danger_pressed() {
         }
     }
     _play_sfx(8);
-    auto& shutter = n<engine::Node2D>("Background/Window");
+    auto& shutter = *nodes_.shutter;
     const engine::Vec2 to = shutter.position == SECURE_WINDOW_INITIAL_POS_Y ? SECURE_WINDOW_FINAL_POS_Y
                                                                             : SECURE_WINDOW_INITIAL_POS_Y;
     tree()->create_tween(shutter)->tween_property(shutter, "position", to, TWEEN_FAST_TIME);
 }
 
-void Office::_alarm_start(bool value) {
+void OfficeCore::_alarm_start(bool value) {
     n("Background/Alarm_Light").visible = value;
     n("Background/Alarm_Emitting_Light").visible = value;
 }
 
-void Office::_on_time_between_light_timeout() {
+void OfficeCore::_on_time_between_light_timeout() {
     if (G().epilepsy) return;
     auto& light = n("Background/Light");
     light.visible = !light.visible;

@@ -1,11 +1,11 @@
 // The end of the shift: the shutter comes down, or, if a doppelganger got in, the player is taken.
 #include "engine/core/SceneTree.hpp"
 #include "engine/core/Tween.hpp"
-#include "game/office/Office.hpp"
+#include "game/office/OfficeCore.hpp"
 
 namespace game {
 
-void Office::_game_over() {
+void OfficeCore::_game_over() {
     _ui_disabled(true);
     if (G().doppel_entered_level > 0) {
         auto& layer = n("Camera/Game_Over");
@@ -20,7 +20,7 @@ void Office::_game_over() {
         tween->tween_callback([this] { _scale_hands(); });
     } else {
         _play_sfx(8);
-        auto& shutter = n<engine::Node2D>("Background/Window");
+        auto& shutter = *nodes_.shutter;
         tree()
             ->create_tween(shutter)
             ->tween_property(shutter, "position", SECURE_WINDOW_FINAL_POS_Y, TWEEN_FAST_TIME)
@@ -28,7 +28,7 @@ void Office::_game_over() {
     }
 }
 
-void Office::_scale_hands() {
+void OfficeCore::_scale_hands() {
     tree()->after(*this, TWEEN_FAST_TIME, [this] {
         auto& left = n<engine::Node2D>("Camera/Game_Over/Left_Hand");
         auto& right = n<engine::Node2D>("Camera/Game_Over/Right_Hand");
@@ -39,7 +39,7 @@ void Office::_scale_hands() {
     });
 }
 
-void Office::_to_game_over() {
+void OfficeCore::_to_game_over() {
     double wait = 1.0;
     if (death_layer_shown_) {
         n<engine::AudioPlayer>("Background_SFX").stop();
@@ -50,7 +50,7 @@ void Office::_to_game_over() {
     tree()->after(*this, wait, [this] {
         if (scene_change_started_) return;
         scene_change_started_ = true;
-        G().scene = GAME_OVER_SCENE;
+        G().scene = config_.results_scene;
         tree()->change_scene(LOADING_DIR);
     });
 }

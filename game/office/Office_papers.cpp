@@ -1,12 +1,12 @@
 // The visitor's ID card and entry request: handed over, opened, closed, taken off the desk.
 #include "engine/core/SceneTree.hpp"
-#include "game/office/Office.hpp"
+#include "game/office/OfficeCore.hpp"
 #include "game/office/OfficeLook.hpp"
 
 namespace game {
 
-void Office::set_id(const std::string& id_name, const std::string& id_last_name, const std::string& id_number,
-                    const std::string& exp_id, const std::string& photo) {
+void OfficeCore::set_id(const std::string& id_name, const std::string& id_last_name,
+                        const std::string& id_number, const std::string& exp_id, const std::string& photo) {
     n<engine::Label>("Camera/ID/Name").text = id_name;
     n<engine::Label>("Camera/ID/Last Name").text = id_last_name;
     n<engine::Label>("Camera/ID/Number").text = id_number;
@@ -20,9 +20,9 @@ void Office::set_id(const std::string& id_name, const std::string& id_last_name,
     _play_sfx(4);
 }
 
-void Office::set_entry_request(const std::string& entry_name, const std::string& entry_last_name,
-                               const std::string& entry_apartment, const std::string& entry_reason,
-                               const std::string& entry_photo) {
+void OfficeCore::set_entry_request(const std::string& entry_name, const std::string& entry_last_name,
+                                   const std::string& entry_apartment, const std::string& entry_reason,
+                                   const std::string& entry_photo) {
     n<engine::Label>("Camera/Entry_Request/Name_Space").text = entry_name;
     n<engine::Label>("Camera/Entry_Request/Last_Name_Space").text = entry_last_name;
     n<engine::Label>("Camera/Entry_Request/Apartment_Space").text = entry_apartment;
@@ -36,11 +36,11 @@ void Office::set_entry_request(const std::string& entry_name, const std::string&
     _play_sfx(4);
 }
 
-void Office::hide_ddd_logo_entry(bool value) { n("Camera/Entry_Request/DDD_Logo").visible = value; }
+void OfficeCore::hide_ddd_logo_entry(bool value) { n("Camera/Entry_Request/DDD_Logo").visible = value; }
 
-void Office::hide_date_id(bool value) { n("Camera/ID/Date").visible = value; }
+void OfficeCore::hide_date_id(bool value) { n("Camera/ID/Date").visible = value; }
 
-void Office::set_papers_off() {
+void OfficeCore::set_papers_off() {
     auto& id = n("Background/Work_Area/ID");
     auto& entry = n("Background/Work_Area/Entry_Request");
     if (id.visible || entry.visible) _play_sfx(4);
@@ -48,7 +48,7 @@ void Office::set_papers_off() {
     entry.visible = false;
 }
 
-void Office::_on_id_button_pressed() {
+void OfficeCore::_on_id_button_pressed() {
     _set_last_mouse_position();
     papers_list_update(0, 0);
     _play_sfx(4);
@@ -61,7 +61,7 @@ void Office::_on_id_button_pressed() {
     _set_ui_phone_disabled(true);
 }
 
-void Office::_on_id_exit_pressed() {
+void OfficeCore::_on_id_exit_pressed() {
     _set_mouse_new_position();
     papers_list_update(0, 1);
     _play_sfx(4);
@@ -69,7 +69,7 @@ void Office::_on_id_exit_pressed() {
     if (_nothing_on_camera()) _ui_disabled(false);
 }
 
-void Office::_on_button_pressed() {
+void OfficeCore::_on_button_pressed() {
     _set_last_mouse_position();
     papers_list_update(1, 0);
     _play_sfx(4);
@@ -82,7 +82,7 @@ void Office::_on_button_pressed() {
     _set_ui_phone_disabled(true);
 }
 
-void Office::_on_exit_Entry_pressed() {
+void OfficeCore::_on_exit_Entry_pressed() {
     _set_mouse_new_position();
     papers_list_update(1, 1);
     _play_sfx(4);

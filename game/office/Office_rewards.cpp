@@ -3,13 +3,13 @@
 #include "engine/core/Tween.hpp"
 #include "engine/nodes/Particles.hpp"
 #include "engine/platform/Platform.hpp"
-#include "game/office/Office.hpp"
+#include "game/office/OfficeCore.hpp"
 #include "game/screens/Pause.hpp"
 #include "game/screens/Trophie.hpp"
 
 namespace game {
 
-void Office::show_morvasco() {
+void OfficeCore::show_morvasco() {
     _play_sfx(4);
     n("Background/Work_Area/Morvasco").visible = true;
     auto& g = G();
@@ -21,7 +21,7 @@ void Office::show_morvasco() {
     }
 }
 
-void Office::_on_morvasco_button_pressed() {
+void OfficeCore::_on_morvasco_button_pressed() {
     _set_last_mouse_position();
     _play_sfx(4);
     papers_list_update(7, 0);
@@ -34,7 +34,7 @@ void Office::_on_morvasco_button_pressed() {
     _set_ui_phone_disabled(true);
 }
 
-void Office::_on_exit_morvasco_pressed() {
+void OfficeCore::_on_exit_morvasco_pressed() {
     _set_mouse_new_position();
     papers_list_update(7, 1);
     _play_sfx(4);
@@ -52,13 +52,13 @@ void Office::_on_exit_morvasco_pressed() {
     }
 }
 
-void Office::_on_url_pressed() {
+void OfficeCore::_on_url_pressed() {
     // Only the build's own http(s) address ever leaves the game, through the platform's browser call.
     if (engine::is_safe_web_url(MORVASCO_URL)) tree()->platform().open_url(MORVASCO_URL);
     n<Pause>("Camera/Pause").on_pause_button_pressed();
 }
 
-void Office::text_box(bool value) {
+void OfficeCore::text_box(bool value) {
     n("Camera/Question").visible = value;
     auto& field = n<engine::LineEdit>("Camera/Question/TextEdit");
     if (value)
@@ -67,7 +67,7 @@ void Office::text_box(bool value) {
         field.release_focus();
 }
 
-void Office::_on_submit_pressed() {
+void OfficeCore::_on_submit_pressed() {
     if (!n("Camera/Question").visible) return;
     text_box(false);
     auto& field = n<engine::LineEdit>("Camera/Question/TextEdit");
@@ -80,11 +80,11 @@ void Office::_on_submit_pressed() {
         chester->test_answer(answer, chester->get_current_text_number());
 }
 
-void Office::reset_var_answer(bool value) { is_answer_text = value; }
-void Office::reset_var_is_chester_question(bool value) { is_chester_question = value; }
-void Office::reset_var_is_all_question_ok(bool value) { is_all_question_ok = value; }
+void OfficeCore::reset_var_answer(bool value) { is_answer_text = value; }
+void OfficeCore::reset_var_is_chester_question(bool value) { is_chester_question = value; }
+void OfficeCore::reset_var_is_all_question_ok(bool value) { is_all_question_ok = value; }
 
-void Office::win_badge() {
+void OfficeCore::win_badge() {
     _ui_disabled(true);
     n("Camera/Badge").visible = true;
     auto& g = G();
@@ -96,7 +96,7 @@ void Office::win_badge() {
     _emit_gold();
 }
 
-void Office::_emit_gold() {
+void OfficeCore::_emit_gold() {
     _play_sfx(50);
     _play_sfx(51);
     n<engine::Particles>("Camera/Badge/Gold").restart();
@@ -107,7 +107,7 @@ void Office::_emit_gold() {
     }
 }
 
-void Office::_on_button_gold_pressed() {
+void OfficeCore::_on_button_gold_pressed() {
     _play_sfx(52);
     n("Camera/Badge").visible = false;
     n("Background/Badge").visible = true;
@@ -116,7 +116,7 @@ void Office::_on_button_gold_pressed() {
     if (Visitor* chester = current_visitor()) chester->next_question();
 }
 
-void Office::_show_unlock_achievement() {
+void OfficeCore::_show_unlock_achievement() {
     G().save_achievements();
     // The trophy queues its toasts: each one runs its whole four seconds.
     screens::Trophie::show(*camera_, "", [this] { _play_sfx(51); });

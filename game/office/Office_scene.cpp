@@ -9,8 +9,9 @@
 #include "engine/nodes/Particles.hpp"
 #include "game/art/OfficeLayout.hpp"
 #include "game/art/PictureNames.hpp"
-#include "game/office/Office.hpp"
+#include "game/office/OfficeCore.hpp"
 #include "game/office/OfficeLook.hpp"
+#include "game/office/Papers.hpp"
 #include "game/screens/Pause.hpp"
 #include "game/sound/SoundNames.hpp"
 
@@ -85,7 +86,7 @@ void frames(engine::AnimatedSprite& sprite, const std::string& animation, std::s
 
 }  // namespace
 
-void Office::_build_scene() {
+void OfficeCore::_build_scene() {
     _build_background();
     _build_desk();
     auto& chars = add<engine::Node2D>("Characters");
@@ -113,9 +114,11 @@ void Office::_build_scene() {
     auto& waiting = add<engine::Timer>("Waiting_3312", WAITING_3312_TIME, true);
     waiting.timeout.connect(*this, [this] { _on_waiting_3312_timeout(); });
     _wire();
+    _find_nodes();
+    _build_own_nodes();
 }
 
-void Office::_build_background() {
+void OfficeCore::_build_background() {
     auto& bg = add<engine::Node2D>("Background");
     // The corridor seen through the window; it drifts with the pointer.
     auto& back = picture(bg, "Back", pic(pics::OFFICE_BACK), {BACKGROUND_POS_X, BACKGROUND_POS_Y},
@@ -170,7 +173,7 @@ void Office::_build_background() {
     frames(shine, "IDLE", pics::BADGE_SHINE, pics::BADGE_SHINE_FRAMES, 6.0);
 }
 
-void Office::_build_desk() {
+void OfficeCore::_build_desk() {
     auto& bg = n<engine::Node2D>("Background");
     auto& work = bg.add<engine::Node2D>("Work_Area");
 
@@ -237,7 +240,7 @@ void Office::_build_desk() {
     case_close.toggle_mode = true;
 }
 
-void Office::_build_phone() {
+void OfficeCore::_build_phone() {
     auto& bg = n<engine::Node2D>("Background");
     auto& work = n<engine::Node2D>("Background/Work_Area");
     picture(work, "Phone_Body", pic(pics::PHONE), lay::PHONE, {330, 230}, {0.12, 0.12, 0.12, 1});
@@ -263,7 +266,7 @@ void Office::_build_phone() {
     });
 }
 
-void Office::_build_papers() {
+void OfficeCore::_build_papers() {
     auto& camera = *camera_;
     // ID card.
     const Vec2 id_size{720, 450};
@@ -328,7 +331,7 @@ void Office::_build_papers() {
     paper_zones(mv, mv_size, "Area2D_Exit_Morvasco", "Area2D_On_Morvasco");
 }
 
-void Office::_build_checklist() {
+void OfficeCore::_build_checklist() {
     const Vec2 size{640, 880};
     auto& cl = paper_view(*camera_, "Checklist", pics::CHECKLIST, CHECKLIST_POS, size, 1);
     label(cl, "Title", {-290, -400}, 50, engine::FontRole::Paper, 480).style.align = engine::HAlign::Center;
@@ -358,7 +361,7 @@ void Office::_build_checklist() {
     paper_zones(cl, size, "Area2D_Exit_Checklist", "Area2D_On_Checklist");
 }
 
-void Office::_build_folders() {
+void OfficeCore::_build_folders() {
     folders_ = std::make_unique<Folders>(static_cast<FoldersHost&>(*this), n<engine::Node2D>("Background"),
                                          *camera_);
     const Vec2 desk_folders[3] = {lay::FOLDER_A, lay::FOLDER_B, lay::FOLDER_C};
@@ -394,7 +397,7 @@ void Office::_build_folders() {
     }
 }
 
-void Office::_build_dialogue() {
+void OfficeCore::_build_dialogue() {
     auto& box = camera_->add<engine::Node2D>("Text");
     box.position = {-15, 333};
     box.z_index = LAYER_TEXT;
@@ -423,7 +426,7 @@ void Office::_build_dialogue() {
     cl.style.align = engine::HAlign::Center;
 }
 
-void Office::_build_panels() {
+void OfficeCore::_build_panels() {
     auto& camera = *camera_;
     auto& question = camera.add<engine::Node2D>("Question");
     question.position = {0, 90};
@@ -468,17 +471,17 @@ void Office::_build_panels() {
     _add_pause_panel(camera);
 }
 
-void Office::_build_sounds() {
+void OfficeCore::_build_sounds() {
     // One player per row of the sound table, named as the table names it, and the music.
-    for (int i = 0; i <= 52; ++i)
-        add<engine::AudioPlayer>(sfx_player(i), std::string(sound_names::office_sfx(i)));
+    for (int i = 0; i < config_.sound_count; ++i)
+        add<engine::AudioPlayer>(_sfx_player(i), std::string(sound_names::office_sfx(i)));
     auto& music = add<engine::AudioPlayer>("Background_SFX", std::string(sound_names::MUSIC_OFFICE));
     music.loop = true;
     for (const char* voice : {"Voice_01", "Voice_02", "Voice_03", "Voice_04"})
         get<engine::AudioPlayer>(voice).finished.connect(*this, [this] { _play_random_sfx(); });
 }
 
-void Office::_wire() {
+void OfficeCore::_wire() {
     auto on = [this](const std::string& path, auto fn) {
         get<engine::Button>(path).pressed.connect(*this, fn);
     };
@@ -521,28 +524,12 @@ void Office::_wire() {
         is_on_checklist_zone = true;
     });
 
-    // Pointer zones of the papers: code, outside zone, body zone.
-    struct Zones {
-        int code;
-        const char* outside;
-        const char* body;
-    };
-    static const Zones zones[] = {
-        {0, "Camera/ID/Area2D_Exit_ID", "Camera/ID/Area2D_On_ID"},
-        {1, "Camera/Entry_Request/Area2D_Entry", "Camera/Entry_Request/Area2D_On_Entry"},
-        {2, "Camera/Today_list/Area2D_Exit_Today", "Camera/Today_list/Area2D_On_Today"},
-        {3, "Camera/Checklist/Area2D_Exit_Checklist", "Camera/Checklist/Area2D_On_Checklist"},
-        {4, "Camera/Folder_A/Area2D_Exit_Folder_A", "Camera/Folder_A/Area2D_On_Folder_A"},
-        {5, "Camera/Folder_B/Area2D_Exit_Folder_B", "Camera/Folder_B/Area2D_On_Folder_B"},
-        {6, "Camera/Folder_C/Area2D_Exit_Folder_C", "Camera/Folder_C/Area2D_On_Folder_C"},
-        {7, "Camera/Morvasco/Area2D_Exit_Morvasco", "Camera/Morvasco/Area2D_On_Morvasco"},
-    };
-    for (const auto& z : zones) {
-        const int code = z.code;
-        auto& out = get<engine::PointerZone>(z.outside);
+    // Pointer zones of the papers.
+    for (int code = 0; code < PAPER_COUNT; ++code) {
+        auto& out = get<engine::PointerZone>(PAPERS[code].outside);
         out.mouse_entered.connect(*this, [this, code] { _zone_entered(code, true); });
         out.mouse_exited.connect(*this, [this, code] { _zone_exited(code, true); });
-        auto& body = get<engine::PointerZone>(z.body);
+        auto& body = get<engine::PointerZone>(PAPERS[code].body);
         body.mouse_entered.connect(*this, [this, code] { _zone_entered(code, false); });
         body.mouse_exited.connect(*this, [this, code] { _zone_exited(code, false); });
     }

@@ -2,7 +2,7 @@
 #include "engine/core/SceneTree.hpp"
 #include "engine/core/Tween.hpp"
 #include "engine/core/Utf8.hpp"
-#include "game/office/Office.hpp"
+#include "game/office/OfficeCore.hpp"
 
 namespace game {
 
@@ -12,7 +12,7 @@ std::string two(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
 
 }  // namespace
 
-std::string Office::sfx_player(int n) {
+std::string OfficeCore::_sfx_player(int n) const {
     static const char* const fixed[] = {
         "Buttons_Door",    "Button_Micro",  "Button_Emergency", "Case_Emergency", "Pick_Up_Folder",
         "Put_Back_Folder", "Pick_Up_Phone", "Hang_Down_Phone",  "Window_SFX",     "Siren"};
@@ -27,8 +27,8 @@ std::string Office::sfx_player(int n) {
     return "";
 }
 
-void Office::_play_sfx(int n_sound) {
-    const std::string player = sfx_player(n_sound);
+void OfficeCore::_play_sfx(int n_sound) {
+    const std::string player = _sfx_player(n_sound);
     if (player.empty()) return;
     const bool captions = G().accessibility_option;
     int caption = 0;
@@ -51,7 +51,7 @@ void Office::_play_sfx(int n_sound) {
     if (captions && caption) _accessibility_text_selection(caption);
 }
 
-void Office::_accessibility_text_selection(int n_caption) {
+void OfficeCore::_accessibility_text_selection(int n_caption) {
     static const char* const texts[8][3] = {
         {"", "", ""},
         {"*Dialed*", "*Marcado*", "拨号"},
@@ -77,7 +77,7 @@ void Office::_accessibility_text_selection(int n_caption) {
     }
 }
 
-void Office::_add_accesibility_text() {
+void OfficeCore::_add_accesibility_text() {
     auto& label = n<engine::Label>("Camera/Accessibility_Panel/Label");
     tree()->kill_tweens_of(label);
     label.text = text;
@@ -88,13 +88,13 @@ void Office::_add_accesibility_text() {
     tree()->create_tween(label)->tween_property_from(label, "visible_ratio", 0.0, 1.0, k);
 }
 
-void Office::_hide_accesibility_text() {
+void OfficeCore::_hide_accesibility_text() {
     auto& label = n<engine::Label>("Camera/Accessibility_Panel/Label");
     if (label.visible_ratio() < 1.0) return;
     n("Camera/Accessibility_Panel").visible = false;
 }
 
-void Office::_set_cursor_status() {
+void OfficeCore::_set_cursor_status() {
     n("Background/Phone/Roulette/Cursor").visible = true;
     tree()->set_pointer_visible(false);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneTree.hpp"
-#include "game/office/Office.hpp"
+#include "game/office/OfficeCore.hpp"
 
 namespace game {
 
@@ -34,7 +34,9 @@ bool has_today_form(const std::string& key) {
 
 }  // namespace
 
-std::string Office::scene_for_code(const std::string& code) {
+std::string OfficeCore::_scene_for_code(const std::string& code) const { return day_scene_for_code(code); }
+
+std::string OfficeCore::day_scene_for_code(const std::string& code) {
     std::string key = code;
     if (ends_with(code, "_Doppel"))
         key = code.substr(0, code.size() - 7);
@@ -46,12 +48,12 @@ std::string Office::scene_for_code(const std::string& code) {
     return it == scenes_by_key().end() ? "" : it->second;
 }
 
-Visitor* Office::current_visitor() const {
-    auto& chars = n("Characters");
+Visitor* OfficeCore::current_visitor() const {
+    auto& chars = *nodes_.characters;
     return chars.child_count() ? dynamic_cast<Visitor*>(chars.child(0)) : nullptr;
 }
 
-void Office::_neighbor_in() {
+void OfficeCore::_neighbor_in() {
     auto& g = G();
     g.neighbor_in = true;
     while (true) {
@@ -76,15 +78,15 @@ void Office::_neighbor_in() {
     is_neighbor_on_ = current_visitor() != nullptr;
 }
 
-std::string Office::_select_character() {
+std::string OfficeCore::_select_character() {
     current_char = chars_level_list.front();
     chars_level_list.erase(chars_level_list.begin());
     is_doppel = ends_with(current_char, "_Doppel");
     is_not_on_today_list = ends_with(current_char, "_Today");
-    return scene_for_code(current_char);
+    return _scene_for_code(current_char);
 }
 
-void Office::_spawn_character(const std::string& scene) {
+void OfficeCore::_spawn_character(const std::string& scene) {
     auto& g = G();
     std::unique_ptr<engine::Node> made = scene.empty() ? nullptr : tree()->scenes().create(scene);
     if (!made) {
@@ -98,7 +100,7 @@ void Office::_spawn_character(const std::string& scene) {
     auto* placed = dynamic_cast<engine::Node2D*>(made.get());
     // Placed before it enters the tree, so its walk starts from here.
     if (placed) placed->position = is_3312_active ? CHAR_AT_CENTER_WINDOW_POS : CHAR_AT_SPAWN_POS;
-    n("Characters").add_child(std::move(made));
+    nodes_.characters->add_child(std::move(made));
     if (!visitor) return;
     if (is_doppel) {
         is_doppel = false;
@@ -150,7 +152,7 @@ void Office::_spawn_character(const std::string& scene) {
     if (placed) placed->position = is_3312_active ? CHAR_AT_CENTER_WINDOW_POS : CHAR_AT_SPAWN_POS;
 }
 
-void Office::on_neighbor_gone() {
+void OfficeCore::on_neighbor_gone() {
     G().neighbor_gone = true;
     is_neighbor_on_ = false;
     _set_ui_phone_disabled(true);
@@ -158,13 +160,13 @@ void Office::on_neighbor_gone() {
     set_papers_off();
 }
 
-void Office::start_time_between_char() {
+void OfficeCore::start_time_between_char() {
     // One wait per departure: a second call while it runs brings no second visitor.
     auto& between = n<engine::Timer>("Between_chars");
     if (between.is_stopped()) between.start();
 }
 
-void Office::_on_between_chars_timeout() {
+void OfficeCore::_on_between_chars_timeout() {
     n<engine::Timer>("Between_chars").stop();
     _neighbor_in();
 }

@@ -2,9 +2,10 @@
 list(APPEND GAME_SOURCES
   office/register_office.cpp
   office/OfficeLook.cpp
-  office/Office.cpp
+  office/OfficeCore.cpp
   office/Office_scene.cpp
   office/Office_shift.cpp
+  office/ShiftPlan.cpp
   office/Office_visitors.cpp
   office/Office_dialogue.cpp
   office/Office_desk.cpp
@@ -16,4 +17,8 @@ list(APPEND GAME_SOURCES
   office/Office_rewards.cpp
   office/Office_sounds.cpp
   office/Office_hosts.cpp
+  office/dial.cpp
+  office/folders.cpp
+  office/phone_calls.cpp
+  office/phone_calls_lines.cpp
 )

@@ -8,10 +8,11 @@
 #include "engine/nodes/Label.hpp"
 #include "game/Language.hpp"
 #include "game/art/ScreenArtNodes.hpp"
+#include "game/screens/ResultsDetails.hpp"
 #include "game/screens/ScreenKit.hpp"
-#include "game/screens/ShiftRank.hpp"
 #include "game/screens/Trophie.hpp"
 #include "game/state/Global.hpp"
+#include "game/state/ShiftRank.hpp"
 
 namespace game {
 namespace {
@@ -112,7 +113,7 @@ void Game_Over::build() {
     sfx_.add(*this, "Pick_Up_Folder", sound_names::PICK_UP_FOLDER);
     sfx_.add(*this, "Check_Write", sound_names::CHECK_WRITE);
     sfx_.add(*this, "Magic_Dust", sound_names::MAGIC_DUST);
-    music_ = &add<AudioPlayer>("Music", sound_names::RESULTS_MUSIC);
+    music_ = &add<AudioPlayer>("Music", std::string(sound_names::MUSIC_RESULTS));
     music_->loop = true;
 
     play_again_->pressed.connect(*this, [this] { _on_play_again_pressed(); });
@@ -208,26 +209,12 @@ void Game_Over::_set_summary() {
     }
     if (g.chars_killed_level > 0) _unlock("KILL_NEIGHBOR");
 
-    const std::string rank = rank_for_points(
-        shift_points(g.doppel_entered_level, g.doppels_on_level, g.chars_killed_level, g.chars_on_level));
-    if (rank == "S") {
-        g.S_rank_record += 1;
-        _unlock("S_RANK");
-    } else if (rank == "A") {
-        g.A_rank_record += 1;
-    } else if (rank == "B") {
-        g.B_rank_record += 1;
-    } else if (rank == "C") {
-        g.C_rank_record += 1;
-    } else if (rank == "D") {
-        g.D_rank_record += 1;
-    } else if (rank == "E") {
-        g.E_rank_record += 1;
-    } else {
-        g.F_rank_record += 1;
-        _unlock("F_RANK");
-    }
-    rank_->text = rank;
+    const Rank rank =
+        shift_rank({g.doppel_entered_level, g.doppels_on_level, g.chars_killed_level, g.chars_on_level});
+    rank_record(g, rank) += 1;
+    if (rank == Rank::S) _unlock("S_RANK");
+    if (rank == Rank::F) _unlock("F_RANK");
+    rank_->text = rank_letter(rank);
 
     g.doppel_captured_record += g.doppel_captured_level;
     g.doppel_entered_record += g.doppel_entered_level;

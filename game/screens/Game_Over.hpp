@@ -7,6 +7,7 @@
 
 #include "engine/core/Node2D.hpp"
 #include "game/screens/ScreenKit.hpp"
+#include "game/state/loading_screen.hpp"
 
 namespace engine {
 class AudioPlayer;
@@ -23,9 +24,9 @@ class Game_Over final : public engine::Node2D {
 public:
     Game_Over();
 
-    static constexpr int OFFICE_SCENE = 4;
-    static constexpr int RECORD_SCENE = 6;
-    static constexpr int MENU_SCENE = 2;
+    static constexpr int OFFICE_SCENE = scene_number::OFFICE;
+    static constexpr int RECORD_SCENE = scene_number::RECORD;
+    static constexpr int MENU_SCENE = scene_number::MENU;
     static constexpr engine::Vec2 INITIAL_POS_DETAILS{0, 0};
     static constexpr engine::Vec2 FINAL_POS_DETAILS{800, 0};
     static constexpr double TWEEN_TIME = 1.0;

@@ -5,12 +5,13 @@
 #include "engine/core/Node2D.hpp"
 #include "game/Language.hpp"
 #include "game/screens/ScreenKit.hpp"
+#include "game/state/loading_screen.hpp"
 
 namespace game::screens {
 
 class Language final : public engine::Node2D {
 public:
-    static constexpr int WARNING_SCENE = 1;
+    static constexpr int WARNING_SCENE = scene_number::WARNING;
     static constexpr double LEAVE_DELAY = 0.5;
 
     Language();

@@ -8,6 +8,7 @@
 #include "engine/nodes/Button.hpp"
 #include "engine/nodes/Label.hpp"
 #include "game/screens/ScreenKit.hpp"
+#include "game/state/loading_screen.hpp"
 
 namespace game::screens {
 
@@ -19,9 +20,9 @@ public:
     static constexpr double CAMERA_MIN_X = 780, CAMERA_MAX_X = 1150;
     static constexpr double CAMERA_MIN_Y = 480, CAMERA_MAX_Y = 590;
     static constexpr double TIME_ON_TWEEN = 1.0;
-    static constexpr int TUTORIAL_SCENE = 3;
+    static constexpr int TUTORIAL_SCENE = scene_number::TUTORIAL;
     static constexpr int NIGHTMARE_MODE = 9;
-    static constexpr int RECORD_SCENE = 6;
+    static constexpr int RECORD_SCENE = scene_number::RECORD;
     static constexpr Vec2 GAME_MODES_FOLDER_INITIAL_POS{0, -50};
     static constexpr Vec2 GAME_MODES_FOLDER_FINAL_POS{-850, -50};
     // With the fixed camera the whole menu is drawn smaller, so its wide wall fits the view.

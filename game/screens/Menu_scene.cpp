@@ -50,7 +50,7 @@ void Menu::build_scene() {
     sfx_.add(*this, "Accept", sound_names::ACCEPT);
     sfx_.add(*this, "Pick_Up_Folder", sound_names::PICK_UP_FOLDER);
     sfx_.add(*this, "Check_Write", sound_names::CHECK_WRITE);
-    music_ = &add<engine::AudioPlayer>("Music", sound_names::MENU_MUSIC);
+    music_ = &add<engine::AudioPlayer>("Music", std::string(sound_names::MUSIC_MENU));
     music_->loop = true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Node2D.hpp"
 #include "game/screens/ScreenKit.hpp"
+#include "game/state/loading_screen.hpp"
 
 namespace engine {
 class Button;
@@ -40,7 +41,7 @@ public:
     static constexpr double PAUSE_FOLDER_FINAL_ROT = 0.0;
     static constexpr double TWEEN_TIME = 0.6;
     static constexpr double TWEEN_TIME_UNPAUSED = 0.75;
-    static constexpr int MENU_SCENE = 2;
+    static constexpr int MENU_SCENE = scene_number::MENU;
     static constexpr engine::Vec2 SIZE_960X540{960, 540};
     static constexpr engine::Vec2 SIZE_1280X720{1280, 720};
     static constexpr engine::Vec2 SIZE_1920X1080{1920, 1080};

@@ -8,6 +8,7 @@
 
 #include "engine/core/Node2D.hpp"
 #include "game/screens/ScreenKit.hpp"
+#include "game/state/loading_screen.hpp"
 
 namespace engine {
 class Button;
@@ -22,7 +23,7 @@ class Record final : public engine::Node2D {
 public:
     Record();
 
-    static constexpr int MENU_SCENE = 2;
+    static constexpr int MENU_SCENE = scene_number::MENU;
     static constexpr double TIME_ON_TWEEN = 1.0;
     static constexpr engine::Vec2 FOLDER_INTIAL_POS{40, 1060};
     static constexpr engine::Vec2 FOLDER_FINIAL_POS{40, -20};

@@ -56,8 +56,8 @@ engine::Button& add_folder_tab(engine::Node& folder, const std::string& name, co
     return tab;
 }
 
-engine::AudioPlayer& SfxTable::add(engine::Node& parent, const std::string& name, const std::string& sound) {
-    auto& p = parent.add<engine::AudioPlayer>(name, sound);
+engine::AudioPlayer& SfxTable::add(engine::Node& parent, const std::string& name, std::string_view sound) {
+    auto& p = parent.add<engine::AudioPlayer>(name, std::string(sound));
     players_.push_back(&p);
     return p;
 }

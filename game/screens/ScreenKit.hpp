@@ -13,6 +13,7 @@
 #include "engine/nodes/Sprite.hpp"
 #include "game/Language.hpp"
 #include "game/art/Palette.hpp"
+#include "game/sound/SoundNames.hpp"
 
 namespace game::screens {
 
@@ -47,17 +48,6 @@ inline constexpr Color OUTLINE_LANGUAGE{1, 0, 0, 1};
 inline constexpr int OUTLINE_SIZE = 6;
 }  // namespace look
 
-// Sound names of the screens' players.
-namespace sound_names {
-inline constexpr const char* SELECT = "Select";
-inline constexpr const char* ACCEPT = "Accept";
-inline constexpr const char* PICK_UP_FOLDER = "Pick_Up_Folder";
-inline constexpr const char* CHECK_WRITE = "Check_Write";
-inline constexpr const char* MENU_MUSIC = "music/menu";
-inline constexpr const char* RESULTS_MUSIC = "music/results";
-inline constexpr const char* MAGIC_DUST = "Magic_Dust";
-}  // namespace sound_names
-
 // Which of the three texts of a line the player reads (0 English, 1 Spanish, 2 Simplified Chinese).
 using game::Texts;
 
@@ -87,7 +77,7 @@ engine::Button& add_folder_tab(engine::Node& folder, const std::string& name, co
 // The scene's sounds by number: play(n) plays the n-th player, any other n plays nothing.
 class SfxTable final {
 public:
-    engine::AudioPlayer& add(engine::Node& parent, const std::string& name, const std::string& sound);
+    engine::AudioPlayer& add(engine::Node& parent, const std::string& name, std::string_view sound);
     void play(int n) const;
     void set_volume_db(double db) const;
     engine::AudioPlayer* at(int n) const;

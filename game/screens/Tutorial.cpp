@@ -121,8 +121,8 @@ void Tutorial::build() {
     skip.mouse_exited.connect(*this, [&skip] { screens::set_outline(skip, screens::look::OUTLINE_REST); });
     skip.pressed.connect(*this, [this] { _on_skip_pressed(); });
 
-    sfx_.add(*this, "Select", screens::sound_names::SELECT);
-    sfx_.add(*this, "Accept", screens::sound_names::ACCEPT);
+    sfx_.add(*this, "Select", sound_names::SELECT);
+    sfx_.add(*this, "Accept", sound_names::ACCEPT);
     sfx_.add(*this, "Interference", film::SOUND_INTERFERENCE);
     sfx_.add(*this, "Film_noise", film::SOUND_FILM_NOISE);
     sfx_.add(*this, "Countdown_Pip", film::SOUND_PIP);

@@ -9,6 +9,7 @@
 #include "engine/core/Node2D.hpp"
 #include "engine/core/Random.hpp"
 #include "game/screens/ScreenKit.hpp"
+#include "game/state/loading_screen.hpp"
 
 namespace engine {
 class AnimatedSprite;
@@ -31,7 +32,7 @@ public:
     static constexpr double TWEEN_TIME = 0.3;
     static constexpr double LOGO_TWEEN_TIME = 0.5;
     static constexpr double VISIBLE_RATIO = 1.0;
-    static constexpr int OFFICE_SCENE = 4;
+    static constexpr int OFFICE_SCENE = scene_number::OFFICE;
     static constexpr const char* SKIP_ENGLISH = "Skip";
     static constexpr const char* SKIP_SPANISH = "Omitir";
     static constexpr const char* SKIP_CHINESE = "跳过场景";

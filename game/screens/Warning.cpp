@@ -41,7 +41,7 @@ void Warning::build_scene() {
 
     timer_ = &add<engine::Timer>("Timer", SHOWN_TIME, true);
     timer_->timeout.connect(*this, [this] { _on_timer_timeout(); });
-    accept_ = &add<engine::AudioPlayer>("Accept", sound_names::ACCEPT);
+    accept_ = &add<engine::AudioPlayer>("Accept", std::string(sound_names::ACCEPT));
 }
 
 void Warning::ready() {

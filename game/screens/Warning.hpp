@@ -6,13 +6,14 @@
 #include "engine/nodes/Label.hpp"
 #include "engine/nodes/Timer.hpp"
 #include "game/screens/ScreenKit.hpp"
+#include "game/state/loading_screen.hpp"
 
 namespace game::screens {
 
 class Warning final : public engine::Node2D {
 public:
     static constexpr double TWEEN_TIME = 1.0;
-    static constexpr int MENU_SCENE = 2;
+    static constexpr int MENU_SCENE = scene_number::MENU;
     static constexpr double LEAVE_DELAY = 0.5;
     // How long the warning stays fully shown.
     static constexpr double SHOWN_TIME = 4.0;

@@ -11,4 +11,10 @@ list(APPEND GAME_SOURCES
   screens/Trophie.cpp
   screens/Warning.cpp
   screens/register_screens.cpp
+  screens/FilmLook.cpp
+  screens/Game_Over.cpp
+  screens/Pause.cpp
+  screens/Record.cpp
+  screens/Tutorial.cpp
+  screens/register_arcade.cpp
 )

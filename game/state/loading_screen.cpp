@@ -48,7 +48,7 @@ void LoadingScreen::ready() {
 void LoadingScreen::_on_timer_timeout() {
     Global& g = Global::of(*this);
     if (g.save_file_exist && g.is_first_load) {
-        g.scene = 1;
+        g.scene = scene_number::WARNING;
         g.is_first_load = false;
     }
     if (g.scene < 0 || g.scene >= static_cast<int>(SCENES.size())) return;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Node2D.hpp"
 
@@ -15,6 +16,12 @@ class Timer;
 }  // namespace engine
 
 namespace game {
+
+// The numbers Global.scene holds: positions in LoadingScreen::SCENES.
+namespace scene_number {
+inline constexpr int LANGUAGE = 0, WARNING = 1, MENU = 2, TUTORIAL = 3, OFFICE = 4, RESULTS = 5, RECORD = 6,
+                     NIGHT_OFFICE = 7, NIGHT_RESULTS = 8, NIGHT_TUTORIAL = 9;
+}  // namespace scene_number
 
 class LoadingScreen final : public engine::Node2D {
 public:
@@ -32,6 +39,10 @@ public:
     static constexpr std::array<const char*, 3> LOADING_TEXT = {"   Loading ...", "Cargando ...",
                                                                 "加载中 ..."};
     static constexpr double SAFETY_TIME = 0.5;  // long enough to see the screen, short enough not to wait
+
+    static_assert(std::string_view(SCENES[scene_number::OFFICE]) == "Scenes/Office" &&
+                  std::string_view(SCENES[scene_number::RESULTS]) == "Scenes/Game_Over" &&
+                  std::string_view(SCENES[scene_number::NIGHT_TUTORIAL]) == "Scenes/Tutorial_Nightmare");
 
     LoadingScreen();
     void ready() override;

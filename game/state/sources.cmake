@@ -8,6 +8,7 @@ list(APPEND GAME_SOURCES
   state/Global.cpp
   state/ResidentRecords.cpp
   state/SaveFiles.cpp
+  state/ShiftRank.cpp
   state/ServiceSettings.cpp
   state/Window.cpp
   state/autoloads.cpp

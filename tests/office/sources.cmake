@@ -5,4 +5,8 @@ list(APPEND TEST_SOURCES
   office/OfficeDeskTest.cpp
   office/OfficeDoorTest.cpp
   office/OfficeRealShiftTest.cpp
+  office/ShiftPlanTest.cpp
+  office/dial_test.cpp
+  office/folders_test.cpp
+  office/phone_calls_test.cpp
 )

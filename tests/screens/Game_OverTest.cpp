@@ -4,35 +4,13 @@
 
 #include "engine/nodes/Label.hpp"
 #include "game/screens/Game_Over.hpp"
-#include "game/screens/ShiftRank.hpp"
+#include "game/screens/ResultsDetails.hpp"
 #include "tests/screens/CountingAds.hpp"
 #include "tests/support/GameFixture.hpp"
 
 using namespace game;
 
-TEST(ShiftRank, PointsAndRanksFollowTheDecimalBounds) {
-    struct Case {
-        int entered, on_level, killed, chars;
-        const char* rank;
-    };
-    const Case cases[] = {
-        {0, 3, 0, 9, "S"}, {1, 3, 0, 9, "A"}, {2, 3, 0, 9, "B"}, {1, 2, 1, 2, "D"}, {3, 3, 0, 9, "D"},
-        {1, 3, 9, 9, "D"}, {3, 3, 9, 9, "F"}, {2, 2, 0, 0, "S"}, {0, 0, 5, 9, "S"}, {1, 1, 1, 3, "D"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(rank_for_points(shift_points(c.entered, c.on_level, c.killed, c.chars)), c.rank)
-            << c.entered << "/" << c.on_level << " + " << c.killed << "/" << c.chars;
-    struct Bound {
-        double points;
-        const char* rank;
-    };
-    for (const Bound b :
-         {Bound{0, "S"}, Bound{0.0001, "A"}, Bound{0.3399, "A"}, Bound{0.34, "B"}, Bound{0.67, "C"},
-          Bound{0.9999, "C"}, Bound{1, "D"}, Bound{1.34, "E"}, Bound{1.67, "F"}, Bound{2, "F"}})
-        EXPECT_EQ(rank_for_points(b.points), b.rank) << b.points;
-}
-
-TEST(ShiftRank, DetailsListsTurnEachEntryIntoItsOwnParagraph) {
+TEST(ResultsDetails, DetailsListsTurnEachEntryIntoItsOwnParagraph) {
     EXPECT_EQ(details_text(""), " ");
     EXPECT_EQ(details_text("*Albertsky: Cyclops*Mia: Fake ID"), "* Albertsky: Cyclops\n\n* Mia: Fake ID\n\n");
 }

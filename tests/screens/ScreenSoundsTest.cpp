@@ -9,10 +9,10 @@
 namespace {
 
 TEST(ScreenSounds, EveryScreenSoundIsOneTheSoundKitMakes) {
-    namespace names = game::screens::sound_names;
+    namespace names = game::sound_names;
     const auto made = game::game_sound_names();
-    for (const char* n : {names::SELECT, names::ACCEPT, names::PICK_UP_FOLDER, names::CHECK_WRITE,
-                          names::MAGIC_DUST, names::MENU_MUSIC})
+    for (std::string_view n : {names::SELECT, names::ACCEPT, names::PICK_UP_FOLDER, names::CHECK_WRITE,
+                               names::MAGIC_DUST, names::MUSIC_MENU, names::MUSIC_RESULTS})
         EXPECT_NE(std::find(made.begin(), made.end(), n), made.end()) << n;
 }
 

@@ -5,4 +5,8 @@ list(APPEND TEST_SOURCES
   screens/OptionsFolderTest.cpp
   screens/ScreenSoundsTest.cpp
   screens/TrophieTest.cpp
+  screens/Game_OverTest.cpp
+  screens/PauseTest.cpp
+  screens/RecordTest.cpp
+  screens/TutorialTest.cpp
 )

@@ -67,9 +67,9 @@ TEST(ResidentRoster, NotTodayTableHasEveryRowOnceAndTheListFollowsIt) {
     // Only a resident with a "_Today" form has a scene for it.
     for (const auto& row : DAY_ROSTER) {
         const std::string scene = "Scenes/" + std::string(row.scene);
-        EXPECT_EQ(game::Office::scene_for_code(std::string(row.key)), scene);
-        EXPECT_EQ(game::Office::scene_for_code(std::string(row.key) + "_Doppel"), scene);
-        EXPECT_EQ(game::Office::scene_for_code(std::string(row.key) + "_Today"),
+        EXPECT_EQ(game::Office::day_scene_for_code(std::string(row.key)), scene);
+        EXPECT_EQ(game::Office::day_scene_for_code(std::string(row.key) + "_Doppel"), scene);
+        EXPECT_EQ(game::Office::day_scene_for_code(std::string(row.key) + "_Today"),
                   row.not_today_row >= 0 ? scene : "")
             << row.key;
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/LogicStep.hpp"
 #include "engine/core/SceneTree.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "game/content.hpp"
@@ -21,7 +22,7 @@
 
 namespace testing_support {
 
-inline constexpr double FRAME = 1.0 / 60.0;
+inline constexpr double FRAME = engine::LOGIC_STEP;
 
 class GameFixture : public ::testing::Test {
 protected:

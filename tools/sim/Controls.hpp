@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "game/office/Papers.hpp"
+
 namespace sim::paths {
 
 // Office.
@@ -29,11 +31,8 @@ inline constexpr const char* QUESTION_FIELD = "Camera/Question/TextEdit";
 inline constexpr const char* QUESTION_SUBMIT = "Camera/Question/Button";
 inline constexpr const char* BADGE_OK = "Camera/Badge/Button";
 
-// The close control of each desk paper, by its number in the office's stack of open papers.
-inline constexpr const char* PAPER_EXITS[8] = {
-    "Camera/ID/ID_Exit",     "Camera/Entry_Request/Exit",    "Camera/Today_list/Today_Exit",
-    "Camera/Checklist/Exit", "Camera/Folder_A/Exit",         "Camera/Folder_B/Exit",
-    "Camera/Folder_C/Exit",  "Camera/Morvasco/Exit_Morvasco"};
+// The close control of each desk paper, by its code in the office's stack of open papers.
+inline const char* paper_exit(int code) { return game::PAPERS[code].exit; }
 
 inline std::string check_row(int row) { return "Camera/Checklist/Check_bt_0" + std::to_string(row); }
 inline std::string cross_row(int row) { return "Camera/Checklist/Cross_bt_0" + std::to_string(row); }

@@ -68,7 +68,7 @@ bool Desk::skip() { return click(paths::SKIP); }
 bool Desk::close_top_paper() {
     const int top = top_paper();
     if (top < 0 || top > 7) return false;
-    return click(paths::PAPER_EXITS[top]);
+    return click(paths::paper_exit(top));
 }
 
 bool Desk::hang_up() { return phone_up() && click(paths::HANG_UP); }

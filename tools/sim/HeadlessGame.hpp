@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LogicStep.hpp"
 #include "engine/core/SceneTree.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 
@@ -17,7 +18,7 @@ class Global;
 namespace sim {
 
 // The game's logic step: the real loop runs the same 1/60 s steps.
-inline constexpr double FRAME = 1.0 / 60.0;
+inline constexpr double FRAME = engine::LOGIC_STEP;
 
 class HeadlessGame final {
 public:

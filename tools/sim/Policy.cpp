@@ -225,7 +225,7 @@ private:
                 const int row = uniform(1, 4);
                 path = coin() ? paths::check_row(row) : paths::cross_row(row);
             } else if (pick < table + MARKS + EXITS) {
-                path = paths::PAPER_EXITS[uniform(0, 7)];
+                path = paths::paper_exit(uniform(0, game::PAPER_COUNT - 1));
             } else {
                 if (!desk.dial_digit(uniform(1, 9))) hands.wait(1);
                 budget_ -= 20;

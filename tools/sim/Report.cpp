@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "game/screens/ShiftRank.hpp"
 #include "game/state/Global.hpp"
+#include "game/state/ShiftRank.hpp"
 
 namespace sim {
 
@@ -22,8 +22,8 @@ bool is_special(const std::string& code) {
 }  // namespace
 
 std::string expected_rank(const Counters& c) {
-    return game::rank_for_points(game::shift_points(c.doppel_entered_level, c.doppels_on_level,
-                                                    c.chars_killed_level, c.chars_on_level));
+    return game::rank_letter(game::shift_rank(
+        {c.doppel_entered_level, c.doppels_on_level, c.chars_killed_level, c.chars_on_level}));
 }
 
 void check_shift(ShiftRecord& s) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 
+#include "engine/core/LogicStep.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/nodes/Label.hpp"
 #include "game/office/Office.hpp"
@@ -272,7 +273,7 @@ private:
                 break;
             }
         }
-        shift.sim_seconds = static_cast<double>(shift.frames) / 60.0;
+        shift.sim_seconds = static_cast<double>(shift.frames) / engine::STEPS_PER_SECOND;
         shift.visitors = tracker.in_queue_order(shift.queue, shift.faults);
     }
 
@@ -284,10 +285,10 @@ private:
             stderr,
             "trace t=%.0f visitor=%s at_window=%d dialogue=%d door_locked=%d alarm=%d phone=%d digits=%zu "
             "cleaning=%d top_paper=%d checklist=%d/%d complete=%d\n",
-            static_cast<double>(frames) / 60.0, o.current_char.c_str(), desk.visitor_at_window(),
-            desk.dialogue_shown(), g.is_door_locked, desk.alarm_on(), desk.phone_up(),
-            o.dial().call_number.size(), desk.cleaning(), desk.top_paper(), desk.checklist_shown(),
-            desk.checklist_minimized(), g.checklist_complete);
+            static_cast<double>(frames) / engine::STEPS_PER_SECOND, o.current_char.c_str(),
+            desk.visitor_at_window(), desk.dialogue_shown(), g.is_door_locked, desk.alarm_on(),
+            desk.phone_up(), o.dial().call_number.size(), desk.cleaning(), desk.top_paper(),
+            desk.checklist_shown(), desk.checklist_minimized(), g.checklist_complete);
     }
 
     // Reads the rank the results screen shows, waits for its summary, and plays again.

@@ -1,5 +1,5 @@
 // The office's start-up, its work every frame, the camera, the settings and the pause hook.
-#include "game/office/Office.hpp"
+#include "game/office/OfficeCore.hpp"
 
 #include <algorithm>
 
@@ -17,12 +17,12 @@ using engine::Vec2;
 #ifndef DOORWATCH_MORVASCO_URL
 #define DOORWATCH_MORVASCO_URL "https://example.com/ever-dream-this-clown"
 #endif
-const char* const Office::MORVASCO_URL = DOORWATCH_MORVASCO_URL;
+const char* const OfficeCore::MORVASCO_URL = DOORWATCH_MORVASCO_URL;
 
-Office::Office() : engine::Node2D("Office") {}
-Office::~Office() = default;
+OfficeCore::OfficeCore(const OfficeConfig& config) : engine::Node2D(config.node_name), config_(config) {}
+OfficeCore::~OfficeCore() = default;
 
-void Office::_reset_vars() {
+void OfficeCore::_reset_vars() {
     chars_level_list.clear();
     normal_char_level_list.clear();
     normal_char_not_today_level_list.clear();
@@ -48,18 +48,18 @@ void Office::_reset_vars() {
     text.clear();
 }
 
-void Office::_add_trophie(engine::Node& camera) {
+void OfficeCore::_add_trophie(engine::Node& camera) {
     auto& t = screens::Trophie::add_to(camera, {0, -200});
     t.z_index = 45;
 }
 
-void Office::_add_pause_panel(engine::Node& camera) {
+void OfficeCore::_add_pause_panel(engine::Node& camera) {
     auto& p = camera.add<Pause>();
     p.position = PAUSE_FOLDER_INITIAL_POS;
     p.z_index = 50;
 }
 
-void Office::ready() {
+void OfficeCore::ready() {
     random = tree()->make_random();
     _build_scene();
     auto& g = G();
@@ -67,7 +67,7 @@ void Office::ready() {
     // 1-4: fresh fields, camera, locked door, lights ready.
     _reset_vars();
     camera_->position = {CAMERA_POS_X, CAMERA_POS_Y};
-    n<engine::Node2D>("Background/Back").position = {BACKGROUND_POS_X, BACKGROUND_POS_Y};
+    nodes_.corridor->position = {BACKGROUND_POS_X, BACKGROUND_POS_Y};
     n<engine::Button>("Background/Work_Area/Door_Access/Lock").set_pressed(true, false);
     for (const char* path : {"Background/Alarm_Light", "Background/Alarm_Emitting_Light"}) {
         auto& a = n<engine::AnimatedSprite>(path);
@@ -108,51 +108,48 @@ void Office::ready() {
     small_text();
 }
 
-void Office::process(double) {
+void OfficeCore::process(double) {
     auto& g = G();
     if (_nothing_on_camera()) _camera_movement();
     phone_->_phone_disabled_options();
     if (_any_paper_shown()) _click_exit_checking();
 
     // The danger button cannot be pressed while the shutter travels.
-    const Vec2 shutter = n<engine::Node2D>("Background/Window").position;
+    const Vec2 shutter = nodes_.shutter->position;
     const bool at_rest = shutter == SECURE_WINDOW_INITIAL_POS_Y || shutter == SECURE_WINDOW_FINAL_POS_Y;
-    n<engine::Button>("Background/Danger/Button_Danger").disabled = !at_rest;
+    nodes_.danger_button->disabled = !at_rest;
 
     if (tree()->input().is_action_just_released("mouse_click")) did_release_click = true;
 
-    if (!is_3312_active && !dial_->visible) _set_ui_phone_disabled(n("Camera/Text").visible);
+    if (!is_3312_active && !dial_->visible) _set_ui_phone_disabled(nodes_.dialogue->visible);
     (void)g;
 }
 
-void Office::input(const engine::InputEvent& event) {
+void OfficeCore::input(const engine::InputEvent& event) {
     if (event.type == engine::InputEvent::Type::PointerButton) is_dragging = event.pressed;
-    if (event.is_action_pressed("Enter") && n("Camera/Question/TextEdit").is_visible_in_tree())
-        _on_submit_pressed();
+    if (event.is_action_pressed("Enter") && nodes_.answer_edit->is_visible_in_tree()) _on_submit_pressed();
 }
 
-bool Office::_any_paper_shown() const {
-    for (const char* p : {"Camera/ID", "Camera/Entry_Request", "Camera/Today_list", "Camera/Checklist",
-                          "Camera/Folder_A", "Camera/Folder_B", "Camera/Folder_C", "Camera/Morvasco"})
-        if (n(p).visible) return true;
+bool OfficeCore::_any_paper_shown() const {
+    for (const engine::Node2D* paper : nodes_.papers)
+        if (paper->visible) return true;
     return false;
 }
 
-void Office::_camera_movement() {
+void OfficeCore::_camera_movement() {
     if (G().fixed_camera) return;
     const Vec2 p = tree()->pointer_view_position();
     camera_->position = {std::clamp(p.x, CAMERA_MIN_X, CAMERA_MAX_X),
                          std::clamp(p.y, CAMERA_MIN_Y, CAMERA_MAX_Y)};
-    n<engine::Node2D>("Background/Back").position = {
-        std::clamp(p.x, BACKGROUND_MIN_POS_X, BACKGROUND_MAX_POS_X),
-        std::clamp(p.y, BACKGROUND_MIN_POS_Y, BACKGROUND_MAX_POS_Y)};
+    nodes_.corridor->position = {std::clamp(p.x, BACKGROUND_MIN_POS_X, BACKGROUND_MAX_POS_X),
+                                 std::clamp(p.y, BACKGROUND_MIN_POS_Y, BACKGROUND_MAX_POS_Y)};
 }
 
-void Office::fixed_camera() {
+void OfficeCore::fixed_camera() {
     const bool fixed = G().fixed_camera;
     scale = fixed ? Vec2{0.84, 0.9} : Vec2{1, 1};
     if (fixed) camera_->position = {CAMERA_POS_X, CAMERA_POS_Y};
-    n<engine::Node2D>("Camera/Text").position = fixed ? Vec2{-15, 393} : Vec2{-15, 333};
+    nodes_.dialogue->position = fixed ? Vec2{-15, 393} : Vec2{-15, 333};
     n<engine::Node2D>("Camera/Pause_Button").position =
         fixed ? PAUSE_BUTTON_INITIAL_POS_FIXED : PAUSE_BUTTON_INITIAL_POS;
     n<engine::Node2D>("Camera/Pause").position =
@@ -165,16 +162,15 @@ void Office::fixed_camera() {
     folders_->fixed_camera();
 }
 
-void Office::small_text() {
-    n<engine::Node2D>("Camera/Text").scale = G().small_textbox ? Vec2{0.8, 0.8} : Vec2{1, 1};
-}
+void OfficeCore::small_text() { nodes_.dialogue->scale = G().small_textbox ? Vec2{0.8, 0.8} : Vec2{1, 1}; }
 
-const char* Office::_tr(const char* en, const char* es, const char* zh) const {
+const char* OfficeCore::_tr(const char* en, const char* es, const char* zh) const {
     const int lang = G().language;
     return lang == SPANISH_VALUE ? es : lang == CHINESE_VALUE ? zh : en;
 }
 
-void Office::_set_label_language(const std::string& path, const char* en, const char* es, const char* zh) {
+void OfficeCore::_set_label_language(const std::string& path, const char* en, const char* es,
+                                     const char* zh) {
     Node& node = n(path);
     if (auto* l = dynamic_cast<engine::Label*>(&node))
         l->text = _tr(en, es, zh);
@@ -182,7 +178,7 @@ void Office::_set_label_language(const std::string& path, const char* en, const 
         b->text = _tr(en, es, zh);
 }
 
-void Office::_set_language_settings() {
+void OfficeCore::_set_language_settings() {
     const int lang = G().language;
     if (lang != ENGLISH_VALUE && lang != SPANISH_VALUE && lang != CHINESE_VALUE) return;
     n<Pause>("Camera/Pause").set_language();
@@ -240,20 +236,20 @@ void Office::_set_language_settings() {
     }
 }
 
-void Office::_set_sound_music_level() {
+void OfficeCore::_set_sound_music_level() {
     auto& g = G();
     for (const auto& child : children()) {
         auto* player = dynamic_cast<engine::AudioPlayer*>(child.get());
         if (!player) continue;
         if (player->name() == "Background_SFX")
-            player->set_volume_db(g.music_level);
+            player->set_volume_db(g.music_level - config_.music_offset_db);
         else if (player->name() == "Siren")
             player->set_volume_db(g.sound_level - SOUND_SIREN_ADJUST_LEVEL);
         else
             player->set_volume_db(g.sound_level);
     }
     n<Pause>("Camera/Pause").set_sounds_pause();
-    auto& chars = n("Characters");
+    auto& chars = *nodes_.characters;
     if (chars.child_count() == 1)
         if (auto* v = dynamic_cast<Visitor*>(chars.child(0))) v->set_sfx_volume();
     auto& music = n<engine::AudioPlayer>("Background_SFX");
@@ -261,7 +257,7 @@ void Office::_set_sound_music_level() {
     music.play();
 }
 
-void Office::pause_button_action(bool value) {
+void OfficeCore::pause_button_action(bool value) {
     auto& today_button = n<engine::Button>("Background/Work_Area/Today_list/Today_List_Button");
     auto& today_sprite = n("Background/Work_Area/Today_list/Today_List_Sprite");
     auto& id_button = n<engine::Button>("Background/Work_Area/ID/ID_Button");
