@@ -2,4 +2,5 @@
 list(APPEND TEST_SOURCES
   residents/ArnoldTest.cpp
   residents/GloriaTest.cpp
+  residents/GaussTest.cpp
 )
