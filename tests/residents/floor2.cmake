@@ -3,4 +3,5 @@ list(APPEND TEST_SOURCES
   residents/ArnoldTest.cpp
   residents/GloriaTest.cpp
   residents/GaussTest.cpp
+  residents/AnastachaTest.cpp
 )
