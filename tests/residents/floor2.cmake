@@ -4,4 +4,5 @@ list(APPEND TEST_SOURCES
   residents/GloriaTest.cpp
   residents/GaussTest.cpp
   residents/AnastachaTest.cpp
+  residents/MargaretteTest.cpp
 )
