@@ -5,4 +5,5 @@ list(APPEND TEST_SOURCES
   residents/GaussTest.cpp
   residents/AnastachaTest.cpp
   residents/MargaretteTest.cpp
+  residents/NachaTest.cpp
 )
