@@ -164,7 +164,8 @@ ResidentUnit make_ciprianni() {
     worms.texts.dont_show_entry = says(what_entry);
 
     Variant neck = variant(2, {"Long neck", "Cuello largo", "长脖子"});
-    neck.face = {hide("Head"), show("Doppel_Neck"), move_by("Doppel_Neck", {90, 120})};
+    // The long neck carries the head instead of the ordinary one, which would stand as a stub.
+    neck.face = {hide("Head"), hide("Neck"), show("Doppel_Neck"), move_by("Doppel_Neck", {90, 120})};
     neck.texts.dont_show_id = says(
         {{"My ID?", "I ate it."}, {"¿Mi identificación?", "Me la comí."}, {"我的身份证？", "我把它吃了。"}});
     neck.texts.appearance = says({{"My neck?", "It has always been this long."},
