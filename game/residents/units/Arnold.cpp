@@ -29,7 +29,7 @@ art::FigureDescription arnold_figure() {
     // moustache, a mole on the left cheek.
     art::FigureDescription other = f;
     other.head = art::HeadShape::Long;
-    other.skin = pal::SKIN_MONSTER;
+    other.skin = pal::SKIN_MONSTER;  // unmistakable at the window
     other.hair = art::HairStyle::Long;
     other.eyebrows = {art::BrowShape::Thin, 0.7, 2, std::nullopt};
     other.mustache = art::MustacheStyle::Small;
@@ -39,18 +39,22 @@ art::FigureDescription arnold_figure() {
     scarred.eyes.right.iris = scarred.eyes.left.iris = pal::EYE_WHITE;
     scarred.scars = {{art::ScarPlace::Eye, art::Side::Left}, {art::ScarPlace::Eye, art::Side::Right}};
 
+    // The mole sits high on the cheek, clear of his moustache.
+    art::ExtraPart mole = art::alternate("Head/Mole", PartKind::Mole, other);
+    mole.at = {-6, -42};
     art::ExtraPart scars = art::alternate("Head/Doppel_Eyes/Scars", PartKind::Scar, scarred);
     scars.visible = true;
-    art::ExtraPart third_eye = art::monster("Head/Extra_Eye/third_Eye", PartKind::ExtraEye, {0, -78}, 1.1);
+    art::ExtraPart third_eye = art::monster("Head/Extra_Eye/third_Eye", PartKind::ExtraEye, {0, -50}, 0.95);
     third_eye.visible = true;
     f.extras = {
         art::alternate("Head/Doppel_Head", PartKind::Face, other),
+        art::alternate("Head/Doppel_Hair_Back", PartKind::HairBack, other),
         art::alternate("Head/Doppel_Hair", PartKind::Hair, other),
         art::alternate("Head/Doppel_Eyes", PartKind::Eyes, scarred),
         scars,
         art::alternate("Head/Doppel_Eyebrows", PartKind::Eyebrows, other),
         art::alternate("Head/Doppel_Mustache", PartKind::Mustache, other),
-        art::alternate("Head/Mole", PartKind::Mole, other),
+        mole,
         art::monster("Head/Extra_Eye", PartKind::Group),
         third_eye,
     };
@@ -109,7 +113,7 @@ ResidentUnit make_arnold() {
     mustache.photos = photos(2);
 
     Variant hair = variant(2, {"Long hair", "Cabello largo", "长发"});
-    hair.face = {hide("Head/Hair"), show("Head/Doppel_Hair")};
+    hair.face = {hide("Head/Hair"), show("Head/Doppel_Hair"), show("Head/Doppel_Hair_Back")};
     hair.photos = photos(3);
 
     Variant scar = variant(3, {"Scar", "Cicatriz", "疤痕"});

@@ -35,6 +35,8 @@ art::FigureDescription gauss_figure() {
     other.nose = {art::NoseShape::Small, 0.75};
     other.eyebrows = {art::BrowShape::Thin, 0.7, 2, std::nullopt};
     other.mole = {true, art::Side::Right, 1.7};
+    art::FigureDescription odd_head = other;
+    odd_head.skin = pal::SKIN_MONSTER;
     art::FigureDescription mini = f;
     mini.eyes.size = 0.5;
     mini.eyes.spacing = 0.55;
@@ -47,7 +49,7 @@ art::FigureDescription gauss_figure() {
     art::ExtraPart nose_right = art::alternate("Head/Nose_Double_02", PartKind::Nose, f);
     nose_right.at = {46, -44};
     f.extras = {
-        art::alternate("Head/Doppel_Head", PartKind::Face, other),
+        art::alternate("Head/Doppel_Head", PartKind::Face, odd_head),
         art::alternate("Head/Doppel_Nose", PartKind::Nose, other),
         art::alternate("Head/Doppel_Eyebrows", PartKind::Eyebrows, other),
         art::alternate("Head/Doppel_Mole", PartKind::Mole, other),

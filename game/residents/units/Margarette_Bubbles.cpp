@@ -38,7 +38,7 @@ art::FigureDescription margarette_figure() {
     other.nose = {art::NoseShape::Pointed, 1.2};
     other.mole = {true, art::Side::Right, 1.7};
 
-    art::ExtraPart third = art::monster("Head/Third_Eye", PartKind::ExtraEye, {0, -84}, 1.05);
+    art::ExtraPart third = art::monster("Head/Third_Eye", PartKind::ExtraEye, {0, -50}, 0.95);
     f.extras = {
         art::alternate("Head/Eyes_Fixed", PartKind::Eyes, straight),
         art::alternate("Head/Eyes_Doppel", PartKind::Eyes, inverted),

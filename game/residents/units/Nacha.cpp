@@ -39,19 +39,21 @@ art::FigureDescription nacha_figure() {
     f.clothes = {art::ClothesStyle::Apron, art::Color::hex(0xd8d2c0), art::Color::hex(0x8c3b30), false};
     f.mouth_animations = {"TALK", "CLOSE", "TALK", "CLOSE"};  // one mouth, never unmasked
 
-    // What the doppelgangers get wrong: the eye colours swapped, a long pointed nose, a square
+    // What the doppelgangers get wrong: the eye colours swapped, a long pointed nose, a long grey
     // head; the sewn face has its eyes and mouth stitched shut.
     art::FigureDescription swapped = f;
     std::swap(swapped.eyes.right.iris, swapped.eyes.left.iris);
     art::FigureDescription other = f;
     other.nose = {art::NoseShape::Pointed, 1.3};
-    other.head = art::HeadShape::Square;
+    art::FigureDescription odd_head = f;
+    odd_head.head = art::HeadShape::Long;
+    odd_head.skin = pal::SKIN_MONSTER;
     art::FigureDescription sewn = f;
     sewn.scars = {{art::ScarPlace::Eye, art::Side::Left}, {art::ScarPlace::Eye, art::Side::Right}};
     sewn.mouth = {art::MouthShape::Neutral, art::LipStyle::Thin, false, 0.9, pal::SCAR};
 
     f.extras = {
-        art::alternate("Head/Doppel_Head", PartKind::Face, other),
+        art::alternate("Head/Doppel_Head", PartKind::Face, odd_head),
         art::alternate("Head/Doppel_Eyes_01", PartKind::Scar, sewn),
         art::alternate("Head/Doppel_Mouth", PartKind::Mouth, sewn),
         art::monster("Head/Doppel_Eyes_03", PartKind::Holes, {0, -14}, 1.2, 22),
