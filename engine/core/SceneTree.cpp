@@ -210,6 +210,8 @@ DrawList SceneTree::build_draw_list() {
 
 void SceneTree::draw() { platform_.present(build_draw_list(), textures_); }
 
+Control* SceneTree::control_at(Vec2 view) { return control_at(view, canvas_order()); }
+
 Control* SceneTree::control_at(Vec2 view, const std::vector<CanvasEntry>& order, Control* after) {
     bool skipping = after != nullptr;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {

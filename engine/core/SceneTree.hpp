@@ -76,6 +76,8 @@ public:
     Vec2 pointer_view_position() const { return input_.pointer; }
     // The pointer in scene (world) units, through the current camera.
     Vec2 global_mouse_position() const;
+    // The control that a click at `view` (view units) reaches: the topmost that takes the pointer.
+    Control* control_at(Vec2 view);
     void set_pointer_visible(bool visible);
     void warp_pointer(Vec2 view_position);
     Control* focused_control() const;

@@ -159,6 +159,7 @@ int layer_of(PartKind k) {
         case PartKind::FrogEyes:  // pushed up through the scalp, over the hair
             return 14;
         case PartKind::Veins:
+        case PartKind::Spiral:
             return 5;
         case PartKind::Zipper:
             return 10;
@@ -282,6 +283,7 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
         case PartKind::Ghost:
         case PartKind::PaperMask:
         case PartKind::Veins:
+        case PartKind::Spiral:
             return {-w - 40 * s, -h - 40 * s, w + 40 * s, h + 70 * s};
         case PartKind::DrawnEyes:
             return {-g.eye_dx - 70 * s, g.eye_y - 55 * s, g.eye_dx + 70 * s, g.eye_y + 55 * s};

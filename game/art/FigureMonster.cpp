@@ -519,6 +519,31 @@ void draw_monster_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, co
         case PartKind::HeadArms:
             head_arms(cr, f, g);
             break;
+        case PartKind::Spiral: {
+            // A pale disc over the face with a black spiral winding out from its middle.
+            const double r = std::min(g.w, g.h) * 0.95;
+            const double cy = (g.eye_y + g.mouth_y) / 2;
+            shape(
+                cr, [&](cairo_t* k) { ellipse_path(k, 0, cy, r, r * 1.08); },
+                mix(f.skin, pal::OFF_WHITE, 0.55), 0, 4 * s);
+            stroke(
+                cr,
+                [&](cairo_t* k) {
+                    constexpr int STEPS = 160;
+                    constexpr double TURNS = 4.5;
+                    for (int i = 0; i <= STEPS; ++i) {
+                        const double t = static_cast<double>(i) / STEPS;
+                        const double a = t * TURNS * 2 * M_PI, d = t * r * 0.92;
+                        const double x = std::cos(a) * d, y = cy + std::sin(a) * d * 1.08;
+                        if (i == 0)
+                            cairo_move_to(k, x, y);
+                        else
+                            cairo_line_to(k, x, y);
+                    }
+                },
+                pal::NEAR_BLACK, 9 * s);
+            break;
+        }
         default:
             break;
     }

@@ -98,6 +98,8 @@ struct Variant {
     DoppelTexts texts;
     std::vector<FaceOp> face;
     std::optional<PhotoPair> photos;  // none: the resident's own photos
+    // The face its photos show where it is not the face at the window (a blank photo); none: `face`.
+    std::optional<std::vector<FaceOp>> photo_face;
     PaperChange papers = PaperChange::None;
     bool wordless = false;           // monster voices from the start, babble, both papers withheld
     std::optional<MouthSpec> mouth;  // a mouth of its own in place of the resident's

@@ -98,6 +98,22 @@ TEST(PointerZones, EnterAndLeaveAndAHiddenZoneCountsAsLeft) {
     EXPECT_EQ(log, (std::vector<std::string>{"in", "click", "out"}));
 }
 
+TEST(InputStates, APressReleasedInTheSameFrameReadsAsPressedForThatFrameOnly) {
+    InputState in;
+    in.begin_frame();
+    in.feed(InputEvent::button_event({5, 5}, true));
+    in.feed(InputEvent::button_event({5, 5}, false));
+    EXPECT_TRUE(in.is_action_pressed("mouse_click"));
+    EXPECT_TRUE(in.is_action_just_pressed("mouse_click"));
+    EXPECT_TRUE(in.is_action_just_released("mouse_click"));
+    in.begin_frame();
+    EXPECT_FALSE(in.is_action_pressed("mouse_click"));
+    in.feed(InputEvent::key_event("Enter", true));
+    in.begin_frame();
+    EXPECT_TRUE(in.is_action_pressed("Enter")) << "a key still down stays pressed";
+    EXPECT_FALSE(in.is_action_just_pressed("Enter"));
+}
+
 TEST(Camera, PointerMapsThroughTheCameraAndCameraChildrenMoveWithIt) {
     BareTree t;
     auto& cam = t.scene().add<Camera2D>("Camera");
@@ -109,6 +125,34 @@ TEST(Camera, PointerMapsThroughTheCameraAndCameraChildrenMoveWithIt) {
     ptr.click({50, 50});  // the view's top-left corner, wherever the camera is
     EXPECT_EQ(n, 1);
     EXPECT_EQ(t.tree.global_mouse_position(), (Vec2{1100 - 960 + 50, 560 - 540 + 50}));
+}
+
+// A centred heading is centred on its words: the spaces around each line are not drawn, while the
+// label keeps its exact text. Left-aligned text and a partial reveal are drawn as written.
+TEST(Labels, ACentredLineIsCentredOnItsVisibleText) {
+    struct Case {
+        HAlign align;
+        int visible;
+        const char* text;
+        const char* drawn;
+    };
+    const Case cases[] = {{HAlign::Center, -1, "     WARNING", "WARNING"},
+                          {HAlign::Center, -1, "           警告", "警告"},
+                          {HAlign::Center, -1, "  a  \n   b", "a\nb"},
+                          {HAlign::Center, -1, "   ", ""},
+                          {HAlign::Left, -1, "   Loading ...", "   Loading ..."},
+                          {HAlign::Center, 3, "   Loading ...", "   Loading ..."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        BareTree t;
+        auto& l = t.scene().add<Label>("Text", c.text);
+        l.style.align = c.align;
+        l.set_visible_characters(c.visible);
+        auto list = t.tree.build_draw_list();
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].text, c.drawn);
+        EXPECT_EQ(l.text, c.text);
+    }
 }
 
 TEST(Labels, RevealCountsCodePointsNotBytes) {

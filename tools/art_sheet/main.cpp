@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/PngFile.hpp"
 #include "game/art/Canvas.hpp"
 #include "game/art/Draw.hpp"
 #include "game/art/FigureRegistry.hpp"
@@ -14,6 +15,8 @@
 #include "game/art/PictureNames.hpp"
 #include "game/art/SampleFigures.hpp"
 #include "game/content.hpp"
+#include "game/residents/DayResidents.hpp"
+#include "game/residents/UnitFigure.hpp"
 
 namespace art = game::art;
 
@@ -61,7 +64,7 @@ struct Sheet {
         art::print_text(canvas.cr(), text, x, y, size, art::palette::OFF_WHITE, art::Font::Sans,
                         art::Align::Left);
     }
-    bool save(const std::string& path) { return art::write_png(*canvas.image(), path); }
+    bool save(const std::string& path) { return engine::write_png(path, *canvas.image()); }
 };
 
 bool figure_sheets(const std::string& dir) {
@@ -416,6 +419,37 @@ bool monster_closeups(const std::string& dir) {
     return ok;
 }
 
+// One sheet per day resident as the game builds it: the figure at the window with its photos (the
+// folder's at its real size), then every variant at the window beside the photo pair it hands over.
+bool unit_sheets(const std::string& dir) {
+    art::FigureRegistry& reg = game::game_figures();
+    constexpr int COLS = 4, CELL_W = 560, CELL_H = 470;
+    bool ok = true;
+    for (const game::ResidentUnit* unit : game::day_resident_units()) {
+        const std::string& name = unit->figure.name;
+        const int rows = 1 + static_cast<int>((unit->variants.size() + COLS - 1) / COLS);
+        Sheet sheet(COLS * CELL_W, rows * CELL_H);
+        sheet.label(unit->key + " (genuine)", 10, 24, 20);
+        sheet.place(*reg.portrait(name, {}, 0.42), 0, 34);
+        sheet.place(*reg.picture(unit->photos.id_photo), 370, 40, 0.8);
+        sheet.place(*reg.picture(unit->photos.entry_photo), 370, 230, 0.72);
+        sheet.place(*reg.picture(art::photo_name(name, art::PhotoKind::Smallest)), 520, 40);
+        for (size_t i = 0; i < unit->variants.size(); ++i) {
+            const game::Variant& v = unit->variants[i];
+            const double x = (i % COLS) * CELL_W, y = (1 + i / COLS) * CELL_H;
+            sheet.label(std::to_string(v.number) + " " + v.label.en, x + 10, y + 24, 20);
+            sheet.place(*reg.portrait(name, game::face_state(v.face), 0.42), x, y + 34);
+            if (v.photos) {
+                if (auto small = reg.picture(v.photos->id_photo)) sheet.place(*small, x + 370, y + 40, 0.8);
+                if (auto long_photo = reg.picture(v.photos->entry_photo))
+                    sheet.place(*long_photo, x + 370, y + 230, 0.72);
+            }
+        }
+        ok = sheet.save(dir + "/unit_" + unit->script + ".png") && ok;
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -435,6 +469,7 @@ int main(int argc, char** argv) {
     ok = monster_sheet(dir) && ok;
     ok = monster_part_sheets(dir) && ok;
     ok = monster_closeups(dir) && ok;
+    ok = unit_sheets(dir) && ok;
     if (!ok) {
         std::fprintf(stderr, "could not write the sheets to %s\n", dir.c_str());
         return 1;
