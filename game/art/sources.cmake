@@ -20,4 +20,5 @@ list(APPEND GAME_SOURCES
   art/ScreenArtPapers.cpp
   art/ScreenArtFilm.cpp
   art/ScreenArtNodes.cpp
+  art/NightOffice.cpp
 )

@@ -1,0 +1,11 @@
+#include "game/nightmare/Office_Nightmare.hpp"
+#include "game/register_scenes.hpp"
+
+namespace game {
+
+// Scenes of game/nightmare, by name.
+void register_nightmare_scenes(engine::SceneRegistry& registry) {
+    registry.add("Scenes/Office_Nightmare", [] { return std::make_unique<Office_Nightmare>(); });
+}
+
+}  // namespace game

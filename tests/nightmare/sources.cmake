@@ -1,0 +1,4 @@
+# Tests of nightmare, relative to tests/.
+list(APPEND TEST_SOURCES
+  nightmare/NightOfficeTest.cpp
+)
