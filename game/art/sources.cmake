@@ -21,4 +21,5 @@ list(APPEND GAME_SOURCES
   art/ScreenArtFilm.cpp
   art/ScreenArtNodes.cpp
   art/NightOffice.cpp
+  art/NightFilm.cpp
 )

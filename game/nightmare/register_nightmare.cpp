@@ -1,4 +1,5 @@
 #include "game/nightmare/Office_Nightmare.hpp"
+#include "game/nightmare/Tutorial_Nightmare.hpp"
 #include "game/register_scenes.hpp"
 
 namespace game {
@@ -6,6 +7,7 @@ namespace game {
 // Scenes of game/nightmare, by name.
 void register_nightmare_scenes(engine::SceneRegistry& registry) {
     registry.add("Scenes/Office_Nightmare", [] { return std::make_unique<Office_Nightmare>(); });
+    registry.add("Scenes/Tutorial_Nightmare", [] { return std::make_unique<Tutorial>(NIGHT_FILM); });
 }
 
 }  // namespace game
