@@ -40,6 +40,7 @@ void offscreen() {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     ::setenv("DOORWATCH_DATA_DIR", "/tmp/doorwatch-bench", 1);
     ::setenv("DOORWATCH_ADS", "none", 1);
+    ::setenv("DOORWATCH_POLL_URL", "http://127.0.0.1:9/", 1);  // the game it starts stays on this machine
 }
 
 std::shared_ptr<engine::Image> flat_picture(int w, int h, uint8_t r, uint8_t g, uint8_t b, bool round) {

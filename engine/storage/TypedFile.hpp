@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -13,22 +14,40 @@ namespace engine {
 // -13.6 reads back as a real and an integer as an integer.
 using TypedValue = std::variant<int64_t, double, bool>;
 
+// No save comes near this; anything longer is damaged and is not read at all.
+inline constexpr size_t MAX_SAVE_BYTES = 4096;
+// Temporary files of a write end so: <file>.<process id>.<serial>.tmp.
+inline constexpr const char* TEMPORARY_SUFFIX = ".tmp";
+
 struct ReadResult {
-    bool found = false;              // the file existed and could be opened
+    bool found = false;              // something exists at the path (it may still be refused)
     std::vector<TypedValue> values;  // every value read before the end or the first damage
     bool complete = false;           // the whole file was read without damage
     std::string problem;             // empty when complete; otherwise what stopped the reader
+    bool refused = false;            // found but not read at all (folder, device, too long, unreadable)
 };
 
-// Reads every value it can; never throws on a short, empty or garbage file.
+// Reads every value it can and never throws or blocks. Only a regular file of at most
+// MAX_SAVE_BYTES is read; a folder, pipe, device, unreadable or oversized file gives no values and
+// a `problem` saying why. A missing file (or folder) is not found and has no problem.
 ReadResult read_typed_file(const std::filesystem::path& path);
 
-// Writes atomically: a temporary file in the same folder, flushed, then renamed over the old one.
-// On failure the old file is untouched, one line goes to the error output, and false is returned.
+// The byte form of a sequence of values, and back (values up to the first damage).
+std::string encode_typed_values(const std::vector<TypedValue>& values);
+void parse_typed_values(std::string_view data, ReadResult& result);
+
+// Writes so that a crash or a power cut leaves either the old file or the whole new one: a
+// temporary file of its own in the same folder, synced, renamed over the old one, then the folder
+// synced. On failure the old file is untouched, one line with the system's error goes to the error
+// output, and false is returned.
 bool write_typed_file(const std::filesystem::path& path, const std::vector<TypedValue>& values);
 
-// The player's data folder: $DOORWATCH_DATA_DIR when set, otherwise the platform's per-user folder
-// (set once by the real platform at start-up). Created when missing.
+// Removes the temporary files of writes that a crash cut short (none of a process still running).
+void remove_stale_temporaries(const std::filesystem::path& dir);
+
+// The player's data folder: $DOORWATCH_DATA_DIR when set and not empty, otherwise the platform's
+// per-user folder (set once by the real platform at start-up). The first call of the run for a
+// folder creates it (or logs once that it cannot) and removes stale temporary files from it.
 std::filesystem::path user_data_dir();
 void set_platform_data_dir(const std::filesystem::path& dir);
 

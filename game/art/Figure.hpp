@@ -93,6 +93,7 @@ enum class PartKind {
     HeadArms,      // small arms growing out of the top of the head
     DrawnEyes,     // eyes drawn on the face with a marker
     Veins,         // dark veins over the face ("Veins": they pulse)
+    Spiral,        // a spiral drawn where the face's features were
 };
 
 struct EyeLook {

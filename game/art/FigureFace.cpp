@@ -3,6 +3,7 @@
 
 #include "game/art/Draw.hpp"
 #include "game/art/FigureLayout.hpp"
+#include "game/art/FigureMonsterParts.hpp"
 
 namespace game::art::detail {
 
@@ -78,6 +79,24 @@ void draw_face(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
         ellipse_path(cr, sx * g.cheek_dx * 1.15, g.cheek_y + 10 * g.s, 16 * g.s, 30 * g.s);
         cairo_fill(cr);
     }
+    // Bags under the eyes, one a little heavier than the other: nobody here sleeps.
+    for (double sx : {-1.0, 1.0})
+        stroke(
+            cr,
+            [&](cairo_t* c) {
+                const double x = sx * g.eye_dx, y = g.eye_y + 30 * g.s * f.eyes.size;
+                cairo_move_to(c, x - 24 * g.s, y - 6 * g.s);
+                cairo_curve_to(c, x - 10 * g.s, y + 5 * g.s, x + 10 * g.s, y + 5 * g.s, x + 24 * g.s,
+                               y - 6 * g.s);
+            },
+            with_alpha(mix(hollow, palette::BRUISE, 0.4), sx > 0 ? 0.5 : 0.38), (sx > 0 ? 6 : 5) * g.s);
+    // The tube hangs overhead: the brow catches it, the jaw sinks into shadow.
+    set_color(cr, palette::TUBE_LIGHT, 0.1);
+    ellipse_path(cr, -0.12 * g.w, -0.72 * g.h, 0.62 * g.w, 0.26 * g.h);
+    cairo_fill(cr);
+    set_color(cr, hollow, 0.22);
+    ellipse_path(cr, 0, g.h * 1.02, g.w * 1.05, g.h * 0.34);
+    cairo_fill(cr);
     cairo_restore(cr);
     // Lines from the nose to the mouth corners.
     for (double sx : {-1.0, 1.0})
@@ -563,34 +582,8 @@ void draw_mouth(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g, 
     const bool full = f.mouth.lips == LipStyle::Full;
     const Color lip = f.mouth.lip_color;
     if (monster) {
-        // Too wide, too many teeth.
-        const double oh = (6 + 14 * open) * s;
-        auto inside = [&](cairo_t* k) {
-            cairo_move_to(k, -mw, y - 6 * s);
-            cairo_curve_to(k, -mw * 0.5, y - oh - 4 * s, mw * 0.5, y - oh - 4 * s, mw, y - 6 * s);
-            cairo_curve_to(k, mw * 0.5, y + oh + 14 * s, -mw * 0.5, y + oh + 14 * s, -mw, y - 6 * s);
-            cairo_close_path(k);
-        };
-        shape_no_outline(cr, inside, pal::BLOOD_DARK);
-        cairo_save(cr);
-        inside(cr);
-        cairo_clip(cr);
-        set_color(cr, pal::TEETH);
-        const int n = 9;
-        for (int i = 0; i < n; ++i) {
-            const double x0 = -mw + 2 * mw * i / n, x1 = -mw + 2 * mw * (i + 1) / n;
-            cairo_move_to(cr, x0, y - oh - 10 * s);
-            cairo_line_to(cr, x1, y - oh - 10 * s);
-            cairo_line_to(cr, (x0 + x1) / 2, y - oh * 0.2 + 10 * s);
-            cairo_close_path(cr);
-            cairo_move_to(cr, x0, y + oh + 16 * s);
-            cairo_line_to(cr, x1, y + oh + 16 * s);
-            cairo_line_to(cr, (x0 + x1) / 2, y + oh * 0.2 - 2 * s);
-            cairo_close_path(cr);
-        }
-        cairo_fill(cr);
-        cairo_restore(cr);
-        stroke(cr, inside, pal::OUTLINE, 4);
+        // Stretched too wide, torn at the corners, too many teeth.
+        wound_mouth(cr, 0, y, std::min(mw * 1.15, 70 * s), (6 + 12 * open) * s, f.skin, true, s);
         return;
     }
     if (open > 0 || f.mouth.shape == MouthShape::BigSmile) {

@@ -150,15 +150,16 @@ int layer_of(PartKind k) {
         case PartKind::Ears:
             return 2;
         case PartKind::Face:
-        case PartKind::Skull:
         case PartKind::Peach:
         case PartKind::JellyFace:
             return 3;
         case PartKind::Snail:
-        case PartKind::FrogEyes:
         case PartKind::HeadArms:
             return 1;
+        case PartKind::FrogEyes:  // pushed up through the scalp, over the hair
+            return 14;
         case PartKind::Veins:
+        case PartKind::Spiral:
             return 5;
         case PartKind::Zipper:
             return 10;
@@ -166,6 +167,7 @@ int layer_of(PartKind k) {
             return 11;
         case PartKind::Ghost:
         case PartKind::PaperMask:
+        case PartKind::Skull:  // the bare bone covers the features it had
             return 12;
         case PartKind::DrawnEyes:
             return 7;
@@ -180,9 +182,10 @@ int layer_of(PartKind k) {
             return 5;
         case PartKind::Holes:
             return 6;
+        case PartKind::CyclopsEye:  // over the top of the nose: it sits where both eyes were
+            return 11;
         case PartKind::Eyes:
         case PartKind::MonsterEyes:
-        case PartKind::CyclopsEye:
         case PartKind::ExtraEye:
         case PartKind::ManyEyes:
             return 7;
@@ -280,6 +283,7 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
         case PartKind::Ghost:
         case PartKind::PaperMask:
         case PartKind::Veins:
+        case PartKind::Spiral:
             return {-w - 40 * s, -h - 40 * s, w + 40 * s, h + 70 * s};
         case PartKind::DrawnEyes:
             return {-g.eye_dx - 70 * s, g.eye_y - 55 * s, g.eye_dx + 70 * s, g.eye_y + 55 * s};
@@ -363,7 +367,7 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
         case PartKind::SecondHead:
             return {anchor.x - 175, anchor.y - 200, anchor.x + 175, anchor.y + 260};
         case PartKind::LongNeckHead:
-            return {anchor.x - 170, anchor.y - 220, anchor.x + 230, BODY_TOP + 40};
+            return {anchor.x - 170, anchor.y - 220, 60, BODY_TOP + 150};
         case PartKind::Worms:
         case PartKind::Group:
             break;

@@ -212,9 +212,10 @@ std::shared_ptr<const engine::Image> FigureRegistry::render_photo(Entry& e, cons
     const FigureDescription& f = e.description;
     const detail::FigureLayout& L = e.layout;
     const detail::HeadGeometry g = detail::head_geometry(f);
+    // The smallest photo is cropped close: the face fills it so its marks read at folder size.
     int w = SMALLEST_PHOTO_W, h = SMALLEST_PHOTO_H;
     double top = L.head_origin.y - g.h - std::min(hat_height(f), 60.0) * g.s;
-    double bottom = detail::BODY_TOP + 45;
+    double bottom = detail::BODY_TOP + 22;
     if (kind == PhotoKind::Small) {
         w = SMALL_PHOTO_W;
         h = SMALL_PHOTO_H;
@@ -226,7 +227,9 @@ std::shared_ptr<const engine::Image> FigureRegistry::render_photo(Entry& e, cons
         top = L.head_origin.y - g.h - std::min(hat_height(f), 130.0) * g.s - 10;
         bottom = detail::BODY_TOP + 300;
     }
-    const double scale = h / (bottom - top);
+    // Never so close that the ears, or what hangs from them, leave the photo.
+    const double half_width = g.w + 28 * g.s;
+    const double scale = std::min(h / (bottom - top), w / 2.0 / half_width);
 
     Canvas canvas(w, h);
     cairo_t* cr = canvas.cr();
@@ -251,8 +254,10 @@ std::shared_ptr<const engine::Image> FigureRegistry::render_photo(Entry& e, cons
     cairo_matrix_translate(&root, 0, -top);
     compose(e, state, cr, root);
 
-    vignette(cr, w, h, 0.35);
-    grain(cr, 0.35, 3);
+    // Less grain and darkening on the smallest photo: at its size they would eat the marks.
+    const bool smallest = kind == PhotoKind::Smallest;
+    vignette(cr, w, h, smallest ? 0.22 : 0.35);
+    grain(cr, smallest ? 0.18 : 0.35, 3);
     set_color(cr, pal::OUTLINE);
     cairo_set_line_width(cr, 2);
     cairo_rectangle(cr, 1, 1, w - 2, h - 2);

@@ -30,7 +30,7 @@ enum class PhotoKind {
 
 inline constexpr int SMALL_PHOTO_W = 180, SMALL_PHOTO_H = 220;
 inline constexpr int LONG_PHOTO_W = 200, LONG_PHOTO_H = 300;
-inline constexpr int SMALLEST_PHOTO_W = 92, SMALLEST_PHOTO_H = 110;
+inline constexpr int SMALLEST_PHOTO_W = 116, SMALLEST_PHOTO_H = 140;
 
 std::string photo_name(const std::string& figure, PhotoKind kind);
 

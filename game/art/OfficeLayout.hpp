@@ -59,16 +59,20 @@ inline constexpr Vec2 ID_NUMBER = {-100, 40};
 inline constexpr Vec2 ID_DATE = {-100, 120};
 inline constexpr Rect ENTRY_PHOTO = {70, -330, 200, 300};  // Entry_Request: the long photo
 inline constexpr Vec2 ENTRY_LOGO = {-190, 320};            // where DDD_Logo sits on the request
-inline constexpr Vec2 TODAY_SLOT_FIRST = {-240, -280};     // centre of slot 01; slots go across by 3
-inline constexpr Vec2 TODAY_SLOT_STEP = {240, 230};
-inline constexpr Vec2 TODAY_SLOT_PHOTO = {-62, 0};     // photo centre within a slot
-inline constexpr Vec2 TODAY_SLOT_TEXT = {-10, -42};    // top-left of the slot's three lines
+// The smallest photo (folder pages, today's list) is laid in at its own size, so every slot for it
+// is this big; the photo itself is drawn to the same size.
+inline constexpr Vec2 SMALLEST_PHOTO_SLOT = {116, 140};
+inline constexpr Vec2 TODAY_SLOT_FIRST = {-250, -280};  // centre of slot 01; slots go across by 3
+inline constexpr Vec2 TODAY_SLOT_STEP = {250, 230};
+inline constexpr Vec2 TODAY_SLOT_PHOTO = {-56, 0};     // photo centre within a slot
+inline constexpr Vec2 TODAY_SLOT_TEXT = {8, -42};      // top-left of the slot's three lines
 inline constexpr double CHECKLIST_ROW_FIRST_Y = -110;  // Checklist: rows 1..4, 120 apart
 inline constexpr double CHECKLIST_ROW_STEP = 120;
 inline constexpr double CHECKLIST_TICK_X = 150;  // the two boxes of a row
 inline constexpr double CHECKLIST_CROSS_X = 250;
-inline constexpr Rect FOLDER_PHOTO_1 = {-640, -250, 92, 110};  // Folder_Page: the two residents' photos
-inline constexpr Rect FOLDER_PHOTO_2 = {60, -250, 92, 110};
+// Folder_Page: the two residents' photos
+inline constexpr Rect FOLDER_PHOTO_1 = {-652, -264, SMALLEST_PHOTO_SLOT.x, SMALLEST_PHOTO_SLOT.y};
+inline constexpr Rect FOLDER_PHOTO_2 = {48, -264, SMALLEST_PHOTO_SLOT.x, SMALLEST_PHOTO_SLOT.y};
 inline constexpr Vec2 FOLDER_TABS_FIRST = {-510, -430};  // Room01; the others 250 to the right
 
 }  // namespace game::art::layout

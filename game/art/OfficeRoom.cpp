@@ -258,8 +258,20 @@ void wall(cairo_t* cr, int w, int h) {
 }
 
 void glass(cairo_t* cr, int w, int h) {
-    set_color(cr, pal::GLASS, 0.12);
+    // Thick cold glass: whoever stands behind it looks a shade colder than the room.
+    set_color(cr, mix(pal::GLASS, pal::WALL_TEAL, 0.45), 0.2);
     cairo_paint(cr);
+    // The corridor light dies towards the frame: the edges of the pane sink into the dark.
+    {
+        cairo_pattern_t* edge =
+            cairo_pattern_create_radial(w * 0.5, h * 0.42, h * 0.34, w * 0.5, h * 0.5, h * 0.82);
+        const Color d = pal::WALL_TEAL_DEEP;
+        cairo_pattern_add_color_stop_rgba(edge, 0, d.r, d.g, d.b, 0);
+        cairo_pattern_add_color_stop_rgba(edge, 1, d.r * 0.6, d.g * 0.6, d.b * 0.6, 0.55);
+        cairo_set_source(cr, edge);
+        cairo_paint(cr);
+        cairo_pattern_destroy(edge);
+    }
     for (const auto& [x, width] : {std::pair{0.18, 90.0}, std::pair{0.3, 30.0}, std::pair{0.72, 60.0}}) {
         cairo_move_to(cr, w * x, h);
         cairo_line_to(cr, w * x + width, h);
@@ -268,6 +280,26 @@ void glass(cairo_t* cr, int w, int h) {
         cairo_close_path(cr);
         set_color(cr, pal::OFF_WHITE, 0.09);
         cairo_fill(cr);
+    }
+    // Dust hanging in the tube's light, thickest where the beams fall.
+    Rng dust(9);
+    for (int i = 0; i < 220; ++i) {
+        const double y = dust.uniform(0, h), beam = dust.uniform(0, 1) < 0.7 ? 0.18 : dust.uniform(0, 0.9);
+        const double x = w * beam + (h - y) / h * 260 + dust.uniform(0, 120);
+        set_color(cr, pal::OFF_WHITE, dust.uniform(0.12, 0.4));
+        ellipse_path(cr, x, y, dust.uniform(0.8, 2.4), dust.uniform(0.8, 2.0));
+        cairo_fill(cr);
+    }
+    // Grime along the sill where nobody wipes.
+    {
+        cairo_pattern_t* grime = cairo_pattern_create_linear(0, h - 90, 0, h);
+        const Color g = pal::FLOOR_BROWN;
+        cairo_pattern_add_color_stop_rgba(grime, 0, g.r, g.g, g.b, 0);
+        cairo_pattern_add_color_stop_rgba(grime, 1, g.r, g.g, g.b, 0.3);
+        cairo_set_source(cr, grime);
+        cairo_rectangle(cr, 0, h - 90, w, 90);
+        cairo_fill(cr);
+        cairo_pattern_destroy(grime);
     }
     // Fingerprints and a crack in one corner.
     Rng rng(8);

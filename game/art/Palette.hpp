@@ -58,6 +58,21 @@ inline constexpr Color DANGER_GLOW = Color::hex(0xff5a3c);
 inline constexpr Color BLOOD = Color::hex(0x8a130f);
 inline constexpr Color BLOOD_DARK = Color::hex(0x520a08);
 
+// Flesh gone wrong: what the doppelgangers are made of. Old blood is brown, never paint red.
+inline constexpr Color BLOOD_OLD = Color::hex(0x5a1c14);
+inline constexpr Color BLOOD_CLOT = Color::hex(0x2e0d0a);
+inline constexpr Color FLESH_SORE = Color::hex(0xa0584c);
+inline constexpr Color FLESH_RAW = Color::hex(0x7c3b33);
+inline constexpr Color HOLE_DEEP = Color::hex(0x1f0c0b);
+inline constexpr Color WORM = Color::hex(0xb7a29b);
+inline constexpr Color WORM_SHADE = Color::hex(0x85706b);
+inline constexpr Color BRAIN = Color::hex(0xb08c8c);
+inline constexpr Color BRAIN_FOLD = Color::hex(0x5e3c40);
+inline constexpr Color BONE = Color::hex(0xcfc4a2);
+inline constexpr Color BONE_SHADE = Color::hex(0x9a8f70);
+inline constexpr Color EYE_WHITE_SICK = Color::hex(0xd6cda2);
+inline constexpr Color BRUISE = Color::hex(0x3f2d3a);
+
 // Rewards
 inline constexpr Color GOLD = Color::hex(0xd7a93a);
 inline constexpr Color GOLD_LIGHT = Color::hex(0xf2d27a);

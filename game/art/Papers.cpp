@@ -151,9 +151,11 @@ void entry_request(cairo_t* cr, int w, int h) {
 
 void today_slot(cairo_t* cr, double cx, double cy) {
     stroke(
-        cr, [&](cairo_t* k) { cairo_rectangle(k, cx - 112, cy - 68, 224, 136); }, pal::PAPER_LINE, 2);
-    photo_slot(cr, {cx + layout::TODAY_SLOT_PHOTO.x - 46, cy + layout::TODAY_SLOT_PHOTO.y - 55, 92, 110});
-    for (int i = 0; i < 3; ++i) field_line(cr, cx + layout::TODAY_SLOT_TEXT.x, cx + 104, cy - 22 + i * 36);
+        cr, [&](cairo_t* k) { cairo_rectangle(k, cx - 118, cy - 78, 236, 156); }, pal::PAPER_LINE, 2);
+    const engine::Vec2 photo = layout::SMALLEST_PHOTO_SLOT;
+    photo_slot(cr, {cx + layout::TODAY_SLOT_PHOTO.x - photo.x / 2,
+                    cy + layout::TODAY_SLOT_PHOTO.y - photo.y / 2, photo.x, photo.y});
+    for (int i = 0; i < 3; ++i) field_line(cr, cx + layout::TODAY_SLOT_TEXT.x, cx + 110, cy - 22 + i * 36);
 }
 
 void today_list(cairo_t* cr, int w, int h) {

@@ -94,7 +94,7 @@ inline constexpr std::string_view FOLDER_DIVIDER =
 inline constexpr std::string_view FOLDER_BUTTON_MINIMIZE = "Folder_button_minimize";  // 80x80 (+ _hover)
 inline constexpr std::string_view FOLDER_BUTTON_OPEN = "Folder_button_open";          // 80x80 (+ _hover)
 inline constexpr std::string_view EXIT_BUTTON = "Exit_Button";      // 80x80 button, four looks
-inline constexpr std::string_view EMPTY_PHOTO = "Button_pressed";   // 92x110, an empty photo slot
+inline constexpr std::string_view EMPTY_PHOTO = "Button_pressed";   // an empty smallest-photo slot
 inline constexpr std::string_view MORVASCO = "Morvasco";            // 620x860, the flyer with the clown
 inline constexpr std::string_view MORVASCO_LINK = "Morvasco_Link";  // 320x90 button, four looks
 

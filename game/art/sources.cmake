@@ -5,7 +5,10 @@ list(APPEND GAME_SOURCES
   art/FigureLayout.cpp
   art/FigureFace.cpp
   art/FigureBody.cpp
+  art/FigureFlesh.cpp
   art/FigureMonster.cpp
+  art/FigureMonsterEyes.cpp
+  art/FigureWounds.cpp
   art/FigureNodes.cpp
   art/FigureRegistry.cpp
   art/SampleFigures.cpp

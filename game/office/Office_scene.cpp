@@ -313,7 +313,7 @@ void OfficeCore::_build_papers() {
         slot.position = lay::TODAY_SLOT_FIRST +
                         Vec2{lay::TODAY_SLOT_STEP.x * ((i - 1) % 3), lay::TODAY_SLOT_STEP.y * ((i - 1) / 3)};
         slot.visible = false;
-        photo_slot(slot, lay::TODAY_SLOT_PHOTO, {92, 110});
+        photo_slot(slot, lay::TODAY_SLOT_PHOTO, lay::SMALLEST_PHOTO_SLOT);
         label(slot, "Info", lay::TODAY_SLOT_TEXT, 21, engine::FontRole::Paper, 140);
     }
     exit_button(tl, "Today_Exit", tl_size);

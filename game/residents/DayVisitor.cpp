@@ -57,6 +57,9 @@ void DayVisitor::_set_entry_reason() {
     const int lang = language();
     const bool second = random_->randi_range(0, 1) == 1;
     entry_request_reason = second ? unit_.reason_2.in(lang) : unit_.reason_1.in(lang);
+    if (unit_.hat_draw > 0 && random_->randi_range(0, unit_.hat_draw - 1) == 0) {
+        if (auto* hat = find("Head/Hat")) hat->visible = false;
+    }
     if (random_->randi_range(0, 1) == 0) entry_request_reason = unit_.reason_2.in(lang);
 }
 
@@ -75,6 +78,14 @@ void DayVisitor::arrival_test() {
 }
 
 void DayVisitor::_first_words() {
+    // An achievement variant unlocks its achievement before anything else, once for all time.
+    if (const Variant* v = variant(); v && !v->achievement.empty()) {
+        int& flag = global().achievements[v->achievement];
+        if (flag == 0) {
+            flag = 1;
+            if (auto* o = office()) o->_show_unlock_achievement();
+        }
+    }
     if (unit_.before_first_words) unit_.before_first_words(*this);
     set_stage(Stage::Speaking);
     speak_flag = false;

@@ -60,10 +60,16 @@ void DayVisitor::change_current_text(int code) {
                          doppel ? doppel_id_text : answer("id_ok"),
                          !doppel || unit_.id_handover.count(n) != 0, &DayVisitor::hand_over_id);
             return;
-        case 2:
-            answer_question(g.is_appearance_wrong_answer,
-                            doppel ? doppel_appearance_text : answer("appearance_ok"), unmasks_at(2));
+        case 2: {
+            // A doppelganger whose hat came off says the hatless answer.
+            const bool hatless = has_hat() && !hat_visible();
+            const auto& said = !doppel   ? answer("appearance_ok")
+                               : hatless ? doppel_appearance_no_hat_text
+                                         : doppel_appearance_text;
+            answer_question(g.is_appearance_wrong_answer, said,
+                            unmasks_at(2) || (doppel && unit_.appearance_unmasking.count(n) != 0));
             return;
+        }
         case 3:
             answer_paper(g.is_entry_request_wrong_answer, dont_show_entry_request,
                          doppel ? doppel_dont_show_entry_text : lines(unit_.entry_apology),

@@ -47,7 +47,9 @@ void DayVisitor::make_doppelganger() {
     const bool tripo = global().tripo;
     const int easy_doppel = random_->randi_range(0, 1);  // 0 the visible half, 1 the subtle half
     int n = 0;
-    if (easy_doppel == 0) {
+    if (easy_doppel == 0 && unit_.visible_coin_variant && random_->randi_range(0, 1) == 0) {
+        n = *unit_.visible_coin_variant;
+    } else if (easy_doppel == 0) {
         if (tripo && !unit_.tripo_draw_from.empty()) {
             n = unit_.tripo_draw_from[static_cast<size_t>(
                 random_->randi_range(0, static_cast<int>(unit_.tripo_draw_from.size()) - 1))];
@@ -97,6 +99,29 @@ void DayVisitor::make_doppelganger() {
             break;
     }
     if (v->wordless) make_wordless();
+    if (v->monster_voice) switch_to_monster_voices();
+    if (v->hello) {
+        hello_text_english = v->hello->en;
+        hello_text_spanish = v->hello->es;
+        hello_text_chinese = v->hello->zh;
+    }
+    if (v->repeat_answer) {
+        repeat_answer_english = v->repeat_answer->en;
+        repeat_answer_spanish = v->repeat_answer->es;
+        repeat_answer_chinese = v->repeat_answer->zh;
+    }
+    if (v->held != PaperHold::AsDrawn)
+        dont_show_id = dont_show_entry_request = v->held == PaperHold::Withheld;
+    if (v->paper_values) {
+        const PaperValues& p = *v->paper_values;
+        name_char = p.name;
+        last_name_char = p.last_name;
+        number_id = p.id;
+        id_exp_date = p.date;
+        apart_number_english = apart_number_spanish = p.apartment;
+        entry_request_reason = p.reason.in(language());
+    }
+    if (unit_.after_disguise) unit_.after_disguise(*this);
 }
 
 // One field of the papers, forged with one of the resident's fakes.
@@ -163,7 +188,8 @@ void DayVisitor::change_texts() {
     const ThreatLines& t = threat_lines();
     const int lang = language();
     doppel_dont_show_id_text = doppel_id_text = doppel_today_list_text = t.neighbours.in(lang);
-    doppel_appearance_text = t.real_form.in(lang);
+    // Every list it holds, the hatless answer included: an unmasked doppelganger only threatens.
+    doppel_appearance_text = doppel_appearance_no_hat_text = t.real_form.in(lang);
     doppel_its_all_ok_text = t.right_decision.in(lang);
     if (lang == SPANISH_VALUE) {
         doppel_dont_show_entry_text = t.real_form.in(lang);

@@ -1,7 +1,9 @@
 // Lines and answer sets several residents share word for word.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "game/residents/ResidentUnit.hpp"
 
@@ -36,9 +38,8 @@ inline Variant variant(int number, Text3 label, DoppelTexts texts = own_answers(
     return v;
 }
 
-// Entry reasons as printed on the entry request, in short lines,: the flat on its floor (1 to 3), or the way
-// home in the residents' usual words: the flat on its floor (1 to 3), or the way home from a job
-// ("shoemaker", "zapatero", "鞋匠").
+// Entry reasons as printed on the entry request, in short lines, in the residents' usual words: the
+// flat on its floor (1 to 3), or the way home from a job ("shoemaker", "zapatero", "鞋匠").
 inline Text3 flat_reason(const std::string& flat, int floor) {
     static const char* const en[] = {"first", "second", "third"};
     static const char* const es[] = {"primer", "segundo", "tercer"};
@@ -62,5 +63,80 @@ inline Text3 not_a_doppelganger_reason() {
         "mis\nactividades humanas.",
         "我不是二重身。\n我是一个行为正常的\n正常人类。让我进去\n做我正常的人类活动。"};
 }
+
+// The template's repeat answer.
+inline Lines3 already_answered() {
+    return {{"I already answered your question."}, {"Ya respondí su pregunta."}, {"我已经回答了你的问题。"}};
+}
+
+// The same lines in every language (babble, peach words, "42").
+inline Lines3 same_lines(std::vector<std::string> lines) { return {lines, lines, lines}; }
+
+// Every doppelganger list, the hatless one included, says these lines.
+inline DoppelTexts every_list(const Lines3& lines) {
+    DoppelTexts t;
+    for (Say* s : {&t.dont_show_id, &t.id, &t.appearance, &t.dont_show_entry, &t.entry, &t.not_today_list,
+                   &t.today_list, &t.its_all_ok, &t.appearance_no_hat})
+        *s = says(lines);
+    return t;
+}
+
+// Answers like the resident, with the apologies; off today's list, the work-emergency excuse.
+inline DoppelTexts papers_only_texts() {
+    DoppelTexts t = own_answers();
+    t.not_today_list = says(work_emergency_excuse());
+    return t;
+}
+
+// The three subtle variants whose tell is on the papers alone, with their usual labels.
+inline Variant fake_documents_variant(int number, DoppelTexts texts = papers_only_texts()) {
+    Variant v = variant(number, {"Fake documents", "Documentos falsos", "假文件"}, std::move(texts));
+    v.papers = PaperChange::FakeDocuments;
+    return v;
+}
+inline Variant no_logo_variant(int number, DoppelTexts texts = papers_only_texts()) {
+    Variant v = variant(number, {"No D.D.D. Logo", "Sin logo D.D.D.", "没有D.D.D.标志"}, std::move(texts));
+    v.papers = PaperChange::NoLogo;
+    return v;
+}
+inline Variant no_date_variant(int number, DoppelTexts texts = papers_only_texts()) {
+    Variant v = variant(number, {"No date on ID", "Sin fecha en id", "身份证上没有日期"}, std::move(texts));
+    v.papers = PaperChange::NoDate;
+    return v;
+}
+
+// Doppelganger entry reasons several residents share ("maestra": the resident is a woman).
+inline Text3 human_food_reason() {
+    return {
+        "I have not come to eat\nanyone. I only eat human\nfood like everyone else.\nLet me in to make "
+        "my\nnormal human meals.",
+        "No vine a comerme a nadie.\nSolo como comida humana,\ncomo todo el mundo. Déjeme\nentrar a "
+        "preparar mis\ncomidas humanas normales.",
+        "我不是来吃人的。\n我和大家一样只吃\n人类的食物。\n让我进去做我\n正常的人类饭菜。"};
+}
+inline Text3 neighbour_reason() {
+    return {"I am your neighbour,\nofficer. So you will\nlet me in and ask\nme nothing.",
+            "Soy su vecina, oficial.\nAsí que me dejará\nentrar sin preguntarme\nnada.",
+            "警官，我是你的邻居。\n所以你会让我进去，\n什么也不问。"};
+}
+inline Text3 human_activities_reason() {
+    return {"I am a resident\nof the building.\nI went out to do\nhuman activities.",
+            "Soy residente\ndel edificio.\nSalí a hacer\nactividades humanas.",
+            "我是这栋楼的住户。\n我出去做了些\n人类的活动。"};
+}
+inline Text3 eat_humans_reason() {
+    return {"I am a resident\nof the building.\nI went out to\neat humans.",
+            "Soy residente\ndel edificio.\nSalí a comer\nhumanos.", "我是这栋楼的住户。\n我出去吃人类了。"};
+}
+// A broken claim to a flat on the second floor (in Chinese, flat 04 of the human building).
+inline Text3 misspelt_home_reason() {
+    return {"I am a rezident\nof the bilding.\nI liv on flor too,\napartmint wun.",
+            "Soy rezidente\ndel edifisio.\nBivo en el pizo dos,\napartamiento huno.",
+            "我是一楼的住户。\n我住在人类大楼的\n04号公寓。"};
+}
+
+// A genuine resident asked in Spanish about the entry request on the desk answers with its own
+// pair instead of the table's (the table's is what its doppelgangers say). For ResidentUnit::answer.
+std::function<bool(DayVisitor&, int code)> own_spanish_entry_answer(std::vector<std::string> lines);
 
 }  // namespace game

@@ -73,12 +73,27 @@ struct MouthSpec {
 // What a variant does to the papers.
 enum class PaperChange { None, FakeDocuments, NoLogo, NoDate };
 
+// Whether a variant keeps the arrival's draws of withheld papers.
+enum class PaperHold {
+    AsDrawn,   // each paper withheld one time in six, as drawn on arrival
+    Withheld,  // both withheld, whatever was drawn
+    Shown,     // both handed over with the first words, whatever was drawn
+};
+
+// Every field of both papers written over, the same in every language but the reason.
+struct PaperValues {
+    std::string name, last_name, id, date, apartment;  // apartment: both forms alike
+    Text3 reason;
+};
+
 struct Variant {
     int number = 0;
     Text3 label;  // the results label; never holds a star
     DoppelTexts texts;
     std::vector<FaceOp> face;
     std::optional<PhotoPair> photos;  // none: the resident's own photos
+    // The face its photos show where it is not the face at the window (a blank photo); none: `face`.
+    std::optional<std::vector<FaceOp>> photo_face;
     PaperChange papers = PaperChange::None;
     bool wordless = false;           // monster voices from the start, babble, both papers withheld
     std::optional<MouthSpec> mouth;  // a mouth of its own in place of the resident's
@@ -86,6 +101,14 @@ struct Variant {
 
     // FakeDocuments: forges this field (0 ID number .. 5 reason) rather than a drawn one.
     std::optional<int> forged_field;
+
+    // Departures from the template's wordless form, each one usable alone.
+    bool monster_voice = false;           // the monster voices from the first line
+    std::optional<Lines3> hello;          // its greeting in every language, in place of the resident's
+    std::optional<Lines3> repeat_answer;  // its repeat answer in every language
+    PaperHold held = PaperHold::AsDrawn;
+    std::optional<PaperValues> paper_values;
+    std::string achievement;  // an achievement key unlocked at its first words, once ever; empty: none
 };
 
 // Three fakes for each forgeable field, in the order 01, 02, 03.
@@ -115,11 +138,15 @@ struct ResidentUnit {
     int visible_first = 0, visible_last = 0, subtle_first = 1, subtle_last = 1;
     std::map<int, int> tripo_replace;  // with the trypophobia option: a drawn variant becomes another
     std::vector<int> tripo_draw_from;  // or: the visible half is drawn from these instead
+    // The visible half tosses a coin first: 0 gives this variant, 1 the half's uniform draw.
+    std::optional<int> visible_coin_variant;
     Fakes fakes;
     // In draw order: DOPPEL_02_SECOND, DOPPEL_02, DOPPEL_01_SECOND, DOPPEL_01 (three: no 01_SECOND).
     std::vector<Text3> doppel_reasons;
     std::set<int> id_handover, entry_handover, unmasking;
     int unmasking_code = 4;
+    // Variants that also unmask when asked about their appearance, on today's list or not.
+    std::set<int> appearance_unmasking;
     std::vector<FaceOp> unmask_face;
     std::vector<Variant> variants;
 
@@ -130,7 +157,12 @@ struct ResidentUnit {
     std::function<void(engine::Node2D& root)> add_nodes;
 
     // --- where a resident departs from the template (null: the template's own) ---
+    // A hat that can be missing: between the entry reason's two draws, uniform over 0..hat_draw-1,
+    // and 0 hides Head/Hat for the visit. 0: no hat draw.
+    int hat_draw = 0;
     std::function<void(DayVisitor&)> on_start_up;  // extra draws when it enters the scene
+    // Runs once the variant's own changes are made (forgeries of its own, delayed changes).
+    std::function<void(DayVisitor&)> after_disguise;
     std::function<void(DayVisitor&)> before_first_words;
     // Answers code n itself when it returns true.
     std::function<bool(DayVisitor&, int code)> answer;

@@ -45,8 +45,8 @@ void add_unit_figures(art::FigureRegistry& registry, const ResidentUnit& unit) {
     registry.add(unit.figure);
     for (const Variant& v : unit.variants)
         if (v.photos)
-            registry.add_photo_pair(unit.figure.name, face_state(v.face), v.photos->id_photo,
-                                    v.photos->entry_photo);
+            registry.add_photo_pair(unit.figure.name, face_state(v.photo_face ? *v.photo_face : v.face),
+                                    v.photos->id_photo, v.photos->entry_photo);
 }
 
 void add_sway_player(engine::Node2D& root, const std::string& path, const std::string& name,

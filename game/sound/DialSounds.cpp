@@ -83,9 +83,10 @@ Samples calling_tone() {
 
 Samples dial_tone() {
     Samples s = line_tone(350.0, 440.0, DIAL_TONE_SECONDS);
-    apply_gain(s, 0.35);
     fade_in(s, 0.01);
     fade_out(s, 0.05);
+    // About as loud as the dial's own clicks and whir, not a blast in the ear after them.
+    level(s, -24.0);
     return s;
 }
 

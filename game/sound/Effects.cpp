@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "game/sound/Oscillators.hpp"
 
@@ -15,7 +16,16 @@ void ring_modulate(Samples& s, double freq, double depth) {
 
 void distort(Samples& s, double drive) {
     const double norm = 1.0 / std::tanh(drive);
-    for (float& x : s) x = static_cast<float>(std::tanh(drive * x) * norm);
+    // Clipping an uneven wave leaves it off centre; a high pass far below hearing (about 10 Hz)
+    // takes the offset out again, so the sound neither thumps in nor sits on the speaker's cone.
+    constexpr double KEEP = 0.9986;
+    double last_in = 0.0, last_out = 0.0;
+    for (float& x : s) {
+        const double clipped = std::tanh(drive * x) * norm;
+        last_out = clipped - last_in + KEEP * last_out;
+        last_in = clipped;
+        x = static_cast<float>(last_out);
+    }
 }
 
 void echo(Samples& s, double delay, double feedback, double mix) {
@@ -29,59 +39,37 @@ void echo(Samples& s, double delay, double feedback, double mix) {
     for (std::size_t i = 0; i < s.size(); ++i) s[i] += static_cast<float>(mix * wet[i]);
 }
 
-namespace {
-
-class Comb final {
-public:
-    Comb(std::size_t length, double feedback, double damping)
-        : buffer_(length, 0.0f), feedback_(feedback), damping_(damping) {}
-    float process(float x) {
-        const float out = buffer_[pos_];
-        low_ = out * (1.0 - damping_) + low_ * damping_;
-        buffer_[pos_] = static_cast<float>(x + low_ * feedback_);
-        pos_ = (pos_ + 1) % buffer_.size();
-        return out;
-    }
-
-private:
-    Samples buffer_;
-    double feedback_;
-    double damping_;
-    double low_ = 0.0;
-    std::size_t pos_ = 0;
-};
-
-class AllPass final {
-public:
-    explicit AllPass(std::size_t length) : buffer_(length, 0.0f) {}
-    float process(float x) {
-        const float held = buffer_[pos_];
-        const float out = held - x;
-        buffer_[pos_] = x + held * 0.5f;
-        pos_ = (pos_ + 1) % buffer_.size();
-        return out;
-    }
-
-private:
-    Samples buffer_;
-    std::size_t pos_ = 0;
-};
-
-}  // namespace
-
 void reverb(Samples& s, double size, double mix, double damping) {
-    // Comb lengths (at 44.1 kHz) from the classic tuning, mutually prime so echoes do not pile up.
+    // Four combs and two all-passes with the classic tuning (lengths at 44.1 kHz, mutually prime so
+    // echoes do not pile up). Every delay line lives in a ring of the same power-of-two size, so one
+    // write position and a mask serve them all: no division per sample, and the four combs' damping
+    // filters are independent chains the processor runs side by side.
+    constexpr std::size_t RING = 2048, MASK = RING - 1;
     constexpr std::array<std::size_t, 4> comb_lengths{1557, 1617, 1491, 1422};
-    const double feedback = 0.7 + 0.28 * size;
-    std::array<Comb, 4> combs{
-        Comb(comb_lengths[0], feedback, damping), Comb(comb_lengths[1], feedback, damping),
-        Comb(comb_lengths[2], feedback, damping), Comb(comb_lengths[3], feedback, damping)};
-    std::array<AllPass, 2> passes{AllPass(556), AllPass(441)};
-    for (float& x : s) {
+    constexpr std::array<std::size_t, 2> pass_lengths{556, 441};
+    const auto feedback = static_cast<float>(0.7 + 0.28 * size);
+    const auto damp = static_cast<float>(damping), keep = 1.0f - damp;
+    const auto wet_share = static_cast<float>(mix), dry_share = 1.0f - wet_share;
+    std::vector<float> combs(4 * RING, 0.0f), passes(2 * RING, 0.0f);
+    std::array<float, 4> low{};
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const std::size_t w = i & MASK;
+        const float in = s[i] * 0.25f;
         float wet = 0.0f;
-        for (Comb& c : combs) wet += c.process(x * 0.25f);
-        for (AllPass& a : passes) wet = a.process(wet);
-        x = static_cast<float>(x * (1.0 - mix) + wet * mix);
+        for (std::size_t c = 0; c < 4; ++c) {
+            float* line = combs.data() + c * RING;
+            const float out = line[(i - comb_lengths[c]) & MASK];
+            low[c] = out * keep + low[c] * damp;
+            line[w] = in + low[c] * feedback;
+            wet += out;
+        }
+        for (std::size_t a = 0; a < 2; ++a) {
+            float* line = passes.data() + a * RING;
+            const float held = line[(i - pass_lengths[a]) & MASK];
+            line[w] = wet + held * 0.5f;
+            wet = held - wet;
+        }
+        s[i] = s[i] * dry_share + wet * wet_share;
     }
 }
 

@@ -8,7 +8,8 @@ namespace game::synth {
 
 // Multiplies by a sine of `freq` Hz; depth 0 leaves the sound, 1 is full ring modulation.
 void ring_modulate(Samples& s, double freq, double depth = 1.0);
-// Soft clipping: tanh(drive * x), rescaled so a full-scale input stays near full scale.
+// Soft clipping: tanh(drive * x), rescaled so a full-scale input stays near full scale, with the DC
+// offset the clipping leaves taken out.
 void distort(Samples& s, double drive);
 // Repeats after `delay` seconds, each `feedback` times the last, mixed in at `mix`.
 void echo(Samples& s, double delay, double feedback, double mix);

@@ -42,47 +42,61 @@ Samples siren() {
     return s;
 }
 
-// One walk (1.5 s): four steps on a hard floor, heel then sole.
+// One walk (1.5 s): three unhurried steps on a hard floor, about half a second apart. Each is a
+// heel's sharp click, the sole's scuff a moment after, and only a little of the floor's thud, so
+// the step is heard on a laptop's speakers and not just felt.
 Samples footsteps() {
     Samples s;
-    for (int k = 0; k < 4; ++k) {
+    SynthRandom random(seed_of(FOOTSTEPS) + 9);
+    double at = 0.05;
+    for (int k = 0; k < 3; ++k) {
         const auto seed = seed_of(FOOTSTEPS) + static_cast<std::uint64_t>(k);
-        Samples heel = noise(Colour::Pink, 0.12, seed);
-        filter(heel, Biquad::Kind::Low, 900.0 + 80.0 * k, 0.9);
-        apply_decay(heel, 0.015, 0.001);
-        mix_into(heel, thump(85.0 + 6.0 * k, 0.02), 0.0, 0.9);
+        Samples step = click(2300.0 + 250.0 * k, 0.004, 0.7, seed);
+        Samples heel = noise(Colour::White, 0.05, seed ^ 0x4EE1ull);
+        filter(heel, Biquad::Kind::Band, 3200.0, 0.8);
+        apply_decay(heel, 0.006, 0.0005);
+        mix_into(step, heel, 0.0, 0.8);
+        mix_into(step, thump(130.0 + 8.0 * k, 0.02), 0.0, 0.45);
         Samples sole = noise(Colour::Pink, 0.15, seed ^ 0xF00Dull);
-        filter(sole, Biquad::Kind::Band, 1600.0, 1.0);
-        apply_decay(sole, 0.02, 0.003);
-        mix_into(heel, sole, 0.045, 0.5);
-        mix_into(s, heel, 0.06 + 0.36 * k, k % 2 ? 0.85 : 1.0);
+        filter(sole, Biquad::Kind::Band, 1500.0, 0.8);
+        apply_decay(sole, 0.035, 0.004);
+        mix_into(step, sole, 0.05, 0.9);
+        mix_into(s, step, at, k % 2 ? 0.85 : 1.0);
+        at += 0.48 + 0.05 * random.uniform();
     }
     set_length(s, 1.5);
     reverb(s, 0.35, 0.12);
     return finish(s, 1.5, 0.7);
 }
 
-// The bite on the black screen: a wet crunch of bone over a low blow.
+// The bite on the black screen: bone cracking between teeth in a quick run of sharp snaps, a wet
+// tear under them, and the blow of the jaws closing.
 Samples bite() {
-    Samples s = thump(70.0, 0.09);
-    apply_gain(s, 1.2);
-    Samples crunch = noise(Colour::White, 0.75, seed_of(BITE));
+    Samples s = thump(90.0, 0.05);
+    apply_gain(s, 0.5);
     SynthRandom random(seed_of(BITE) + 1);
+    for (int k = 0; k < 14; ++k) {
+        const double at = 0.01 + 0.32 * std::pow(random.uniform(), 1.4);
+        Samples snap = click(random.range(1800.0, 4200.0), random.range(0.002, 0.006), 0.85,
+                             seed_of(BITE) + 10 + static_cast<std::uint64_t>(k));
+        mix_into(s, snap, at, random.range(0.5, 1.0) * (1.0 - at));
+    }
+    Samples crunch = noise(Colour::White, 0.5, seed_of(BITE));
     double level = 0.0;
     for (std::size_t i = 0; i < crunch.size(); ++i) {
-        if (random.uniform() < 140.0 / RATE) level = 0.5 + 0.5 * random.uniform();
-        level *= 0.9985;
+        if (random.uniform() < 300.0 / RATE) level = 0.5 + 0.5 * random.uniform();
+        level *= 0.997;
         crunch[i] *= static_cast<float>(level);
     }
-    filter(crunch, Biquad::Kind::Band, 1400.0, 0.8);
-    apply_decay(crunch, 0.18, 0.002);
-    mix_into(s, crunch, 0.01, 0.9);
-    Samples squelch = noise(Colour::Brown, 0.6, seed_of(BITE) + 2);
+    filter(crunch, Biquad::Kind::Band, 2400.0, 0.7);
+    apply_decay(crunch, 0.14, 0.002);
+    mix_into(s, crunch, 0.01, 0.7);
+    Samples squelch = noise(Colour::Pink, 0.5, seed_of(BITE) + 2);
     filter_sweep(
-        squelch, Biquad::Kind::Band, [](double t) { return 700.0 - 1200.0 * t; }, 4.0);
-    apply_decay(squelch, 0.1, 0.01);
-    mix_into(s, squelch, 0.08, 0.8);
-    distort(s, 2.0);
+        squelch, Biquad::Kind::Band, [](double t) { return 1400.0 - 1600.0 * t; }, 3.0);
+    apply_decay(squelch, 0.12, 0.01);
+    mix_into(s, squelch, 0.12, 0.9);
+    distort(s, 1.6);
     set_length(s, 0.8);
     reverb(s, 0.3, 0.12);
     return finish(s, 0.8, 0.9);
@@ -149,15 +163,24 @@ Samples voice_05() {
     return finish(s, 1.8, 0.85);
 }
 
-// The entity's scream as it strikes.
+// The entity's scream as it strikes: a shriek high in a human's range that climbs and breaks,
+// doubled a little out of tune and torn at the edges.
 Samples voice_07() {
     Speech speech;
     speech.seconds = 1.6;
     speech.seed = seed_of(VOICE_07);
-    speech.monster = true;
-    speech.melody = [](double t) { return 1.0 + 1.4 * std::sin(std::numbers::pi * std::min(t / 1.2, 1.0)); };
-    VoiceDescription voice{300.0, 0.35, 0.85, 0.9, 0.6, 0.05, false};
-    Samples s = speak(voice, speech);
+    speech.melody = [](double t) { return 1.0 + 0.9 * std::sin(std::numbers::pi * std::min(t / 1.3, 1.0)); };
+    VoiceDescription shriek{560.0, 0.35, 1.3, 0.7, 0.45, 0.04, false};
+    shriek.brightness = 6000.0;
+    Samples s = speak(shriek, speech);
+    VoiceDescription second = shriek;
+    second.pitch *= 1.06;
+    speech.seed ^= 0x5C4Eull;
+    mix_into(s, speak(second, speech), 0.0, 0.6);
+    // Thin the chest out of it: a scream lives in the ear's most sensitive octaves.
+    filter(s, Biquad::Kind::High, 900.0);
+    ring_modulate(s, 170.0, 0.2);
+    distort(s, 2.8);
     reverb(s, 0.7, 0.3);
     return finish(s, 1.6, 0.9);
 }

@@ -1,6 +1,8 @@
-// The music: quiet ambient loops of slow chords, a low drone, air and, by scene, a clock, a heartbeat
-// or a few chimes. Each is rendered a little longer than its loop and folded back onto its start, so
-// the end runs on into the beginning without a seam.
+// The music: quiet ambient loops of slow chords over a drone, air and, by scene, chimes, a clock or
+// a heartbeat. The chords and drone carry harmonics a laptop's speakers still play, and open and
+// close twice a loop; the bed is rendered a little longer than its loop and folded back onto its
+// start, so the end runs on into the beginning without a seam. The clock and the heart repeat
+// exactly, so they are laid over the folded loop in whole cycles instead, with no fade to lift them.
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -27,81 +29,177 @@ struct AmbientSpec {
     double seconds;
     double root;                           // Hz of the drone; chords sit an octave above
     std::vector<std::vector<int>> chords;  // semitones over root * 2, one chord per equal share
-    double brightness;                     // pad filter cutoff in Hz
+    double brightness;                     // pad filter cutoff in Hz at its most open
     double air;                            // level of the wind noise
     double chimes_per_second;
+    int chime_octaves;              // chimes sit this many octaves over the root
     double clock_ticks_per_second;  // the office clock; 0 for none
-    double heartbeat_bpm;           // 0 for none
+    int heartbeats;                 // beats in one loop; 0 for none
 };
 
 double semitones(double base, int n) { return base * std::pow(2.0, n / 12.0); }
 
-// Pads carry nothing much above a couple of kHz, so they are made at a quarter of the rate and
-// stretched back by linear interpolation: a quarter of the work for the longest sounds we make.
-constexpr int PAD_SLOWDOWN = 4;
+// The chords, drone and air carry nothing much above a few kHz, so they are made at a quarter of
+// the rate and stretched back once by linear interpolation: a quarter of the work for the longest
+// sounds we make.
+constexpr int SLOWDOWN = 4;
+constexpr double SLOW_RATE = RATE / SLOWDOWN;
 
-void add_pad_note(Samples& out, double freq, double start, double length, double cutoff, std::uint64_t seed) {
+// How open the bed is at time t: it brightens and darkens twice a loop, the same at the seam.
+double openness(const AmbientSpec& spec, double t) {
+    return 0.6 + 0.4 * (0.5 - 0.5 * std::cos(TWO_PI * 2.0 * t / spec.seconds));
+}
+
+void add_pad_note(Samples& slow, const AmbientSpec& spec, double freq, double start, double length,
+                  std::uint64_t seed) {
     SynthRandom random(seed);
-    const double rate = RATE / PAD_SLOWDOWN;
-    const auto n = static_cast<std::size_t>(length * rate);
+    const auto first = static_cast<std::size_t>(start * SLOW_RATE);
+    const auto n =
+        std::min(static_cast<std::size_t>(length * SLOW_RATE), slow.size() - std::min(first, slow.size()));
     const double lfo_rate = random.range(0.05, 0.12), lfo_phase = random.range(0.0, TWO_PI);
     const double swell = std::min(3.0, length / 3.0);
     const Adsr env{swell, 0.5, 0.85, swell};
-    Biquad low(Biquad::Kind::Low, cutoff, 0.9, rate);
-    double p1 = random.uniform(), p2 = random.uniform();
-    const double d1 = freq * 1.003 / rate, d2 = freq * 0.997 / rate;
-    Samples slow(n + 1, 0.0f);
+    Biquad low(Biquad::Kind::Low, spec.brightness, 0.9, SLOW_RATE);
+    // Two saws a little apart in tune for the chorus, and a third an octave up for the shine.
+    double p1 = random.uniform(), p2 = random.uniform(), p3 = random.uniform();
+    const double d1 = freq * 1.003 / SLOW_RATE, d2 = freq * 0.997 / SLOW_RATE, d3 = freq * 2.002 / SLOW_RATE;
     for (std::size_t i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / rate;
-        if (i % 16 == 0) low.set(cutoff * (0.7 + 0.3 * std::sin(TWO_PI * lfo_rate * t + lfo_phase)), 0.9);
-        const double saws = (2.0 * p1 - 1.0) + (2.0 * p2 - 1.0);
+        const double t = static_cast<double>(i) / SLOW_RATE;
+        if (i % 32 == 0) {
+            const double wobble = 0.85 + 0.15 * std::sin(TWO_PI * lfo_rate * t + lfo_phase);
+            low.set(spec.brightness * wobble * openness(spec, start + t), 0.9);
+        }
+        const double saws = (2.0 * p1 - 1.0) + (2.0 * p2 - 1.0) + 0.4 * (2.0 * p3 - 1.0);
         p1 += d1;
         p2 += d2;
+        p3 += d3;
         if (p1 >= 1.0) p1 -= 1.0;
         if (p2 >= 1.0) p2 -= 1.0;
-        slow[i] =
-            static_cast<float>(low.process(static_cast<float>(saws)) * adsr_level(env, length - swell, t));
+        if (p3 >= 1.0) p3 -= 1.0;
+        slow[first + i] += static_cast<float>(0.12 * low.process(static_cast<float>(saws)) *
+                                              adsr_level(env, length - swell, t));
     }
-    const std::size_t first = frames(start);
-    const std::size_t count = std::min(n * PAD_SLOWDOWN, out.size() > first ? out.size() - first : 0);
-    for (std::size_t j = 0; j < count; ++j) {
-        const std::size_t i = j / PAD_SLOWDOWN;
-        const float k = static_cast<float>(j % PAD_SLOWDOWN) / PAD_SLOWDOWN;
-        out[first + j] += 0.12f * (slow[i] + (slow[i + 1] - slow[i]) * k);
+}
+
+// The drone: root and fifth with their first harmonics, so a small speaker that cannot play the
+// root still gives its pitch; it breathes with a period that divides the loop, and its upper
+// harmonics follow the bed's opening.
+void add_drone(Samples& slow, const AmbientSpec& spec) {
+    struct Partial {
+        double freq, gain;
+        bool upper;
+    };
+    const Partial partials[] = {{spec.root, 0.7, false},       {spec.root * 1.5, 0.4, false},
+                                {spec.root * 2.0, 0.5, true},  {spec.root * 3.0, 0.33, true},
+                                {spec.root * 4.0, 0.22, true}, {spec.root * 4.5, 0.15, true},
+                                {spec.root * 6.0, 0.12, true}};
+    std::vector<SinePhasor> sines;
+    for (const Partial& p : partials) sines.emplace_back(p.freq * SLOWDOWN);
+    SinePhasor breath(4.0 / spec.seconds * SLOWDOWN);
+    // openness() as a quarter-turned phasor: the same curve without a cosine per sample.
+    SinePhasor opening(2.0 / spec.seconds * SLOWDOWN, 0.25);
+    for (float& x : slow) {
+        const double open = 0.8 - 0.2 * opening.next();
+        double lower = 0.0, upper = 0.0;
+        for (std::size_t k = 0; k < sines.size(); ++k)
+            (partials[k].upper ? upper : lower) += partials[k].gain * sines[k].next();
+        const double level = 0.55 + 0.45 * breath.next();
+        x += static_cast<float>(0.14 * level * (lower + open * upper));
     }
+}
+
+// Air moving through the building.
+void add_air(Samples& slow, const AmbientSpec& spec, std::uint64_t seed) {
+    NoiseSource brown(Colour::Brown, seed);
+    Biquad band(Biquad::Kind::Band, 350.0, 1.5, SLOW_RATE);
+    for (std::size_t i = 0; i < slow.size(); ++i) {
+        if (i % 8 == 0) {
+            const double t = static_cast<double>(i) / SLOW_RATE;
+            band.set(350.0 + 250.0 * std::sin(TWO_PI * t / spec.seconds * 3), 1.5);
+        }
+        slow[i] += static_cast<float>(spec.air * band.process(brown.next()));
+    }
+}
+
+Samples stretch(const Samples& slow, std::size_t n) {
+    Samples out(n, 0.0f);
+    for (std::size_t j = 0; j < n; ++j) {
+        const std::size_t i = std::min(j / SLOWDOWN, slow.size() - 2);
+        const float k = static_cast<float>(j % SLOWDOWN) / SLOWDOWN;
+        out[j] = slow[i] + (slow[i + 1] - slow[i]) * k;
+    }
+    return out;
+}
+
+// Events that repeat every `cycle` seconds (a clock, a heart), heard in the room as though they had
+// always been going: three cycles run through the reverb and the last is laid end to end over the
+// loop, which the cycle divides.
+void add_repeating(Samples& loop, const Samples& one_cycle, double cycle) {
+    const std::size_t n = frames(cycle), run_length = 3 * n;
+    Samples run(run_length, 0.0f);
+    for (std::size_t k = 0; k < 3; ++k) {
+        std::size_t at = k * n;
+        for (float x : one_cycle) {
+            run[at] += x;
+            if (++at == run_length) at = 0;
+        }
+    }
+    reverb(run, 0.85, 0.35, 0.5);
+    // A thump's swing is lopsided; the cycle is laid on centred.
+    double mean = 0.0;
+    for (std::size_t i = 2 * n; i < run_length; ++i) mean += run[i];
+    const auto offset = static_cast<float>(mean / static_cast<double>(n));
+    for (std::size_t i = 0, j = 2 * n; i < loop.size(); ++i) {
+        loop[i] += run[j] - offset;
+        if (++j == run_length) j = 2 * n;
+    }
+}
+
+// The office clock: a tick and a slightly lower tock, one a second.
+void add_clock(Samples& loop, const AmbientSpec& spec, std::uint64_t seed) {
+    const double cycle = 2.0 / spec.clock_ticks_per_second;
+    Samples pair;
+    for (int k = 0; k < 2; ++k)
+        mix_into(pair, click(k ? 2600.0 : 3000.0, 0.004, 0.6, seed + 50 + static_cast<std::uint64_t>(k)),
+                 k * cycle / 2.0, 0.05);
+    add_repeating(loop, pair, cycle);
+}
+
+// A slow heart, lub-dub: the low blow and the valve's knock above it, which small speakers play.
+void add_heartbeat(Samples& loop, const AmbientSpec& spec) {
+    Samples beat = thump(55.0, 0.07);
+    mix_into(beat, thump(150.0, 0.025), 0.0, 0.5);
+    Samples valve = click(420.0, 0.012, 0.3, seed_of(spec.name) + 60);
+    filter(valve, Biquad::Kind::Low, 900.0);
+    mix_into(beat, valve, 0.0, 0.25);
+    Samples second = thump(50.0, 0.06);
+    mix_into(second, thump(135.0, 0.02), 0.0, 0.4);
+    mix_into(beat, second, 0.24, 0.7);
+    apply_gain(beat, 0.5);
+    add_repeating(loop, beat, spec.seconds / spec.heartbeats);
 }
 
 Samples ambient(const AmbientSpec& spec) {
     const double total = spec.seconds + FOLD;
     const auto seed = seed_of(spec.name);
-    Samples out(frames(total), 0.0f);
 
-    // Chords, each swelling in before the last has faded.
+    // Chords, each swelling in before the last has faded, over the drone and the air.
+    Samples slow(static_cast<std::size_t>(total * SLOW_RATE) + 2, 0.0f);
     const double share = spec.seconds / static_cast<double>(spec.chords.size());
     for (std::size_t c = 0; c < spec.chords.size(); ++c) {
         const double start = share * static_cast<double>(c);
         for (std::size_t k = 0; k < spec.chords[c].size(); ++k)
-            add_pad_note(out, semitones(spec.root * 2.0, spec.chords[c][k]), start,
-                         std::min(share + 3.0, total - start), spec.brightness, seed + c * 16 + k);
+            add_pad_note(slow, spec, semitones(spec.root * 2.0, spec.chords[c][k]), start,
+                         std::min(share + 3.0, total - start), seed + c * 16 + k);
     }
+    add_drone(slow, spec);
+    if (spec.air > 0.0) add_air(slow, spec, seed + 1);
+    // Nothing below hearing: the rumble would only push the speaker about.
+    Biquad rumble(Biquad::Kind::High, 30.0, 0.707, SLOW_RATE);
+    for (float& x : slow) x = rumble.process(x);
+    Samples out = stretch(slow, frames(total));
 
-    // Drone: root and fifth, breathing with a period that divides the loop.
-    SinePhasor breath(4.0 / spec.seconds), root(spec.root), fifth(spec.root * 1.5);
-    for (float& x : out) {
-        const double level = 0.55 + 0.45 * breath.next();
-        x += static_cast<float>(0.16 * level * (root.next() + 0.4 * fifth.next()));
-    }
-
-    // Air moving through the building.
-    if (spec.air > 0.0) {
-        Samples wind = noise(Colour::Brown, total, seed + 1);
-        filter_sweep(
-            wind, Biquad::Kind::Band,
-            [&spec](double t) { return 350.0 + 250.0 * std::sin(TWO_PI * t / spec.seconds * 3); }, 1.5);
-        mix_into(out, wind, 0.0, spec.air);
-    }
-
-    // Chimes on the chord's notes, two octaves up.
+    // Chimes on the chord's notes, a few octaves up.
     SynthRandom random(seed + 2);
     if (spec.chimes_per_second > 0.0) {
         const int count = static_cast<int>(spec.seconds * spec.chimes_per_second);
@@ -110,33 +208,19 @@ Samples ambient(const AmbientSpec& spec) {
             const auto& chord =
                 spec.chords[std::min(spec.chords.size() - 1, static_cast<std::size_t>(at / share))];
             const double f = semitones(
-                spec.root * 8.0,
+                spec.root * std::pow(2.0, spec.chime_octaves),
                 chord[static_cast<std::size_t>(random.pick(0, static_cast<int>(chord.size()) - 1))]);
             Samples chime = ring(f, {1.0, 2.0, 3.01, 4.2}, 1.2, 3.0);
-            mix_into(out, chime, at, 0.05 + 0.04 * random.uniform());
-        }
-    }
-
-    if (spec.clock_ticks_per_second > 0.0) {
-        const int ticks = static_cast<int>(total * spec.clock_ticks_per_second);
-        for (int k = 0; k < ticks; ++k) {
-            Samples tick =
-                click(k % 2 ? 2600.0 : 3000.0, 0.004, 0.6, seed + 50 + static_cast<std::uint64_t>(k % 2));
-            mix_into(out, tick, k / spec.clock_ticks_per_second, 0.05);
-        }
-    }
-
-    if (spec.heartbeat_bpm > 0.0) {
-        const double beat = 60.0 / spec.heartbeat_bpm;
-        for (double at = 0.0; at < total - 0.5; at += beat) {
-            mix_into(out, thump(55.0, 0.06), at, 0.25);
-            mix_into(out, thump(50.0, 0.07), at + 0.22, 0.18);
+            // High chimes are the sparse bright events of a dark loop, and a little louder.
+            const double loud = spec.chime_octaves > 3 ? 1.6 : 1.0;
+            mix_into(out, chime, at, loud * (0.05 + 0.04 * random.uniform()));
         }
     }
 
     reverb(out, 0.85, 0.35, 0.5);
-    filter(out, Biquad::Kind::High, 30.0);
     make_loop(out, spec.seconds, FOLD);
+    if (spec.clock_ticks_per_second > 0.0) add_clock(out, spec, seed);
+    if (spec.heartbeats > 0) add_heartbeat(out, spec);
     // Quiet under the voices: the music level setting does the rest.
     normalise(out, 0.45);
     return out;
@@ -145,69 +229,76 @@ Samples ambient(const AmbientSpec& spec) {
 std::vector<AmbientSpec> specs() {
     using namespace sound_names;
     return {
-        {MUSIC_OFFICE,
-         32.0,
-         55.0,
-         {{0, 3, 7, 14}, {1, 5, 8, 13}, {-2, 3, 5, 10}, {0, 3, 6, 12}},
-         650.0,
-         0.25,
-         0.0,
-         1.0,
-         0.0},
-        {MUSIC_NIGHT_OFFICE,
-         32.0,
-         49.0,
-         {{0, 1, 6, 12}, {-1, 3, 6, 11}, {0, 3, 6, 13}, {-2, 1, 4, 10}},
-         480.0,
-         0.35,
-         0.0,
-         0.0,
-         46.0},
-        {MUSIC_MENU,
-         24.0,
-         65.41,
-         {{0, 3, 7, 10}, {-4, 0, 3, 7}, {-2, 2, 5, 9}, {-5, -1, 2, 7}},
-         1100.0,
-         0.12,
-         0.5,
-         0.0,
-         0.0},
-        {MUSIC_RESULTS,
-         24.0,
-         73.42,
-         {{0, 3, 7, 12}, {-3, 0, 4, 9}, {-5, 0, 3, 7}, {-2, 2, 5, 10}},
-         1200.0,
-         0.1,
-         0.7,
-         0.0,
-         0.0},
-        {MUSIC_RECORDS,
-         24.0,
-         61.74,
-         {{0, 3, 7, 10}, {-2, 2, 5, 10}, {-4, 0, 3, 8}, {-5, -1, 2, 7}},
-         1000.0,
-         0.1,
-         0.4,
-         0.0,
-         0.0},
-        {MUSIC_FILM,
-         32.0,
-         87.31,
-         {{0, 4, 7, 12}, {5, 9, 12, 17}, {2, 5, 9, 14}, {7, 11, 14, 19}},
-         1500.0,
-         0.05,
-         1.5,
-         0.0,
-         0.0},
-        {MUSIC_NIGHT_FILM,
-         28.0,
-         58.27,
-         {{0, 3, 7, 12}, {1, 4, 8, 13}, {-2, 3, 5, 10}, {0, 3, 6, 11}},
-         900.0,
-         0.15,
-         0.8,
-         0.0,
-         0.0},
+        {.name = MUSIC_OFFICE,
+         .seconds = 32.0,
+         .root = 55.0,
+         .chords = {{0, 3, 7, 14}, {1, 5, 8, 13}, {-2, 3, 5, 10}, {0, 3, 6, 12}},
+         .brightness = 1400.0,
+         .air = 0.25,
+         .chimes_per_second = 0.15,
+         .chime_octaves = 4,
+         .clock_ticks_per_second = 1.0,
+         .heartbeats = 0},
+        {.name = MUSIC_NIGHT_OFFICE,
+         .seconds = 32.0,
+         .root = 49.0,
+         .chords = {{0, 1, 6, 12}, {-1, 3, 6, 11}, {0, 3, 6, 13}, {-2, 1, 4, 10}},
+         .brightness = 1200.0,
+         .air = 0.35,
+         .chimes_per_second = 0.15,
+         .chime_octaves = 4,
+         .clock_ticks_per_second = 0.0,
+         .heartbeats = 24},
+        {.name = MUSIC_MENU,
+         .seconds = 24.0,
+         .root = 65.41,
+         .chords = {{0, 3, 7, 10}, {-4, 0, 3, 7}, {-2, 2, 5, 9}, {-5, -1, 2, 7}},
+         .brightness = 1800.0,
+         .air = 0.12,
+         .chimes_per_second = 0.5,
+         .chime_octaves = 3,
+         .clock_ticks_per_second = 0.0,
+         .heartbeats = 0},
+        {.name = MUSIC_RESULTS,
+         .seconds = 24.0,
+         .root = 73.42,
+         .chords = {{0, 3, 7, 12}, {-3, 0, 4, 9}, {-5, 0, 3, 7}, {-2, 2, 5, 10}},
+         .brightness = 1900.0,
+         .air = 0.1,
+         .chimes_per_second = 0.7,
+         .chime_octaves = 3,
+         .clock_ticks_per_second = 0.0,
+         .heartbeats = 0},
+        {.name = MUSIC_RECORDS,
+         .seconds = 24.0,
+         .root = 61.74,
+         .chords = {{0, 3, 7, 10}, {-2, 2, 5, 10}, {-4, 0, 3, 8}, {-5, -1, 2, 7}},
+         .brightness = 1800.0,
+         .air = 0.1,
+         .chimes_per_second = 0.4,
+         .chime_octaves = 4,
+         .clock_ticks_per_second = 0.0,
+         .heartbeats = 0},
+        {.name = MUSIC_FILM,
+         .seconds = 32.0,
+         .root = 87.31,
+         .chords = {{0, 4, 7, 12}, {5, 9, 12, 17}, {2, 5, 9, 14}, {7, 11, 14, 19}},
+         .brightness = 2200.0,
+         .air = 0.05,
+         .chimes_per_second = 1.5,
+         .chime_octaves = 3,
+         .clock_ticks_per_second = 0.0,
+         .heartbeats = 0},
+        {.name = MUSIC_NIGHT_FILM,
+         .seconds = 28.0,
+         .root = 58.27,
+         .chords = {{0, 3, 7, 12}, {1, 4, 8, 13}, {-2, 3, 5, 10}, {0, 3, 6, 11}},
+         .brightness = 1500.0,
+         .air = 0.15,
+         .chimes_per_second = 0.8,
+         .chime_octaves = 3,
+         .clock_ticks_per_second = 0.0,
+         .heartbeats = 0},
     };
 }
 

@@ -39,6 +39,36 @@ double rms(const Samples& s) {
     return std::sqrt(sum / static_cast<double>(s.size()));
 }
 
+double loudness_db(const Samples& s) {
+    const std::size_t window = frames(0.05);
+    std::vector<double> levels;
+    for (std::size_t start = 0; start < s.size(); start += window) {
+        const std::size_t end = std::min(s.size(), start + window);
+        double sum = 0.0;
+        for (std::size_t i = start; i < end; ++i) sum += static_cast<double>(s[i]) * s[i];
+        levels.push_back(sum / static_cast<double>(end - start));
+    }
+    if (levels.empty()) return -120.0;
+    const double loudest = *std::max_element(levels.begin(), levels.end());
+    if (loudest <= 1e-12) return -120.0;
+    double sum = 0.0;
+    int count = 0;
+    for (double level : levels) {
+        if (level < loudest * 1e-4) continue;
+        sum += level;
+        ++count;
+    }
+    return 10.0 * std::log10(sum / count);
+}
+
+void level(Samples& s, double loudness, double max_peak) {
+    const double now = loudness_db(s);
+    if (now <= -119.0) return;
+    const double gain = std::pow(10.0, (loudness - now) / 20.0);
+    const float p = peak(s);
+    apply_gain(s, std::min(gain, max_peak / p));
+}
+
 void normalise(Samples& s, double target) {
     const float p = peak(s);
     if (p > 1e-9f) apply_gain(s, target / p);

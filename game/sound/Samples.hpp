@@ -25,6 +25,11 @@ void mix_into(Samples& dst, const Samples& src, double at_seconds = 0.0, double 
 void apply_gain(Samples& s, double gain);
 float peak(const Samples& s);
 double rms(const Samples& s);
+// RMS in dB of full scale over the 50 ms windows no more than 40 dB below the loudest one, so
+// pauses between syllables or steps do not count as quietness.
+double loudness_db(const Samples& s);
+// Scales to a loudness in dB of full scale, or less where the peak would pass `max_peak`.
+void level(Samples& s, double loudness, double max_peak = 0.95);
 // Scales so the loudest sample is `target` (a silent buffer stays silent).
 void normalise(Samples& s, double target = 0.9);
 

@@ -18,9 +18,11 @@ VoiceDescription monster_of(const VoiceDescription& voice) {
     VoiceDescription m = voice;
     m.pitch = voice.pitch * 0.55;
     m.formant_shift = voice.formant_shift * 0.8;
-    m.roughness = std::min(1.0, voice.roughness + 0.6);
-    m.breathiness = std::min(1.0, voice.breathiness + 0.3);
-    m.intonation = voice.intonation * 1.5;
+    m.roughness = 0.5 + 0.45 * std::clamp(voice.roughness, 0.0, 1.0);
+    m.breathiness = 0.3 + 0.6 * std::clamp(voice.breathiness, 0.0, 1.0);
+    m.brightness = voice.brightness * 0.8;
+    // Above the voice and out of tune with it, so it rings like metal rather than wobbling.
+    if (m.ring <= 0.0) m.ring = m.pitch * 2.7;
     return m;
 }
 
@@ -91,7 +93,7 @@ Samples speak(const VoiceDescription& described, const Speech& speech) {
     Samples out(n, 0.0f);
 
     Oscillator glottis(Wave::Saw);
-    OnePole tilt(OnePole::Kind::Low, 2800.0);
+    OnePole tilt(OnePole::Kind::Low, voice.brightness);
     NoiseSource air(Colour::White, speech.seed ^ 0xA1Aull);
     NoiseSource hiss(Colour::White, speech.seed ^ 0xB2Bull);
     NoiseSource growl(Colour::Brown, speech.seed ^ 0xC3Cull);
@@ -171,17 +173,18 @@ Samples speak(const VoiceDescription& described, const Speech& speech) {
         }
         last_phase = glottis.phase();
         // Creak: every other period weaker, which the ear hears as a rough half-pitch.
-        const double creak = odd_period ? 1.0 - voice.roughness * 0.5 : 1.0;
+        const double creak = odd_period ? 1.0 - voice.roughness * 0.25 : 1.0;
         source = tilt.process(static_cast<float>(source)) * shimmer * creak;
         source += voice.breathiness * 0.6 * air.next();
         double y = mouth.process(static_cast<float>(source * voicing)) * 1.6;
-        y += fricative.process(hiss.next()) * noise_level;
-        if (speech.monster) y += growl.next() * 0.25 * voicing * voice.roughness;
+        // The hiss of a consonant only while one sounds: most of a clip is voiced.
+        if (noise_level > 1e-4 || noise_target > 0.0) y += fricative.process(hiss.next()) * noise_level;
+        if (speech.monster) y += growl.next() * 0.15 * voicing * voice.roughness;
         out[i] = static_cast<float>(y);
     }
 
     if (speech.monster) {
-        ring_modulate(out, random.range(45.0, 80.0), 0.55);
+        ring_modulate(out, voice.ring, 0.35);
         filter(out, Biquad::Kind::Low, 4500.0);
         distort(out, 2.5);
     }
@@ -196,7 +199,8 @@ Samples speak(const VoiceDescription& described, const Speech& speech) {
     }
     fade_in(out, 0.004);
     fade_out(out, 0.02);
-    normalise(out, 0.8);
+    // Levelled by loudness, not by peak: a clipped monster and a breathy ghost carry alike.
+    level(out, -15.0, 0.9);
     return out;
 }
 

@@ -21,9 +21,13 @@ struct VoiceDescription {
     double breathiness = 0.1;    // 0..1: air in the voice
     double intonation = 0.12;    // how far the pitch moves within a clip, as a share of `pitch`
     bool telephone = false;      // heard through a handset
+    double brightness = 2800.0;  // Hz where the throat's buzz starts to fall away: dark or bright
+    double ring = 0.0;           // Hz of the monster's ring modulation (monster_of sets it)
 };
 
-// The monster under the speaker: half an octave and more lower, a bigger head, rough and breathy.
+// The monster under the speaker: half an octave and more lower, a bigger head, rougher and breathier
+// (still more so for a speaker already rough, so two monsters keep the difference of their owners),
+// and a metallic ring of its own.
 VoiceDescription monster_of(const VoiceDescription& voice);
 
 inline constexpr double VOICE_CLIP_MIN_SECONDS = 0.15;

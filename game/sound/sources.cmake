@@ -12,6 +12,7 @@ list(APPEND GAME_SOURCES
   sound/Noise.cpp
   sound/Oscillators.cpp
   sound/Samples.cpp
+  sound/SoundAnalysis.cpp
   sound/VoiceCast.cpp
   sound/Voices.cpp
 )

@@ -159,9 +159,12 @@ public:
     static constexpr engine::Vec2 SIZE_960X540{960, 540};
     static constexpr engine::Vec2 SIZE_1280X720{1280, 720};
     static constexpr engine::Vec2 SIZE_1920X1080{1920, 1080};
-    // Limits of the values read back (a value outside takes its default).
-    static constexpr double MIN_VOLUME_DB = -80;
-    static constexpr double MAX_VOLUME_DB = 24;
+    // The levels the volume sliders can show: silence, or 100 steps of 0.4 dB from -19.6 to 20 dB.
+    // A level read back outside them takes its default.
+    static constexpr double SILENT_VOLUME_DB = -80;
+    static constexpr double QUIETEST_VOLUME_DB = -19.6;
+    static constexpr double LOUDEST_VOLUME_DB = 20;
+    static constexpr double VOLUME_STEP_DB = 0.4;
 
     // ---------------------------------------------------------------- operations
     // Restores the shift state; settings, records, achievements and navigation stay.

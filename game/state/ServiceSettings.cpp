@@ -1,7 +1,6 @@
 #include "game/state/ServiceSettings.hpp"
 
-#include <cstdlib>
-
+#include "engine/core/Environment.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/Platform.hpp"
 
@@ -9,8 +8,7 @@ namespace game {
 namespace {
 
 std::string env_or(const char* name, const std::string& fallback) {
-    const char* v = std::getenv(name);
-    return v ? std::string(v) : fallback;
+    return engine::environment_setting(name).value_or(fallback);
 }
 
 }  // namespace

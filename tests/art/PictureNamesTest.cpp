@@ -125,13 +125,13 @@ TEST(PictureNamesTest, EveryFigurePictureIsDrawn) {
 }
 
 TEST(PictureNamesTest, TranslucentPicturesKeepTheirColour) {
-    // The window pane is a faint tint: its colour must survive the change from cairo's
-    // premultiplied pixels, not come out darkened by its own transparency.
+    // The window pane is a faint cold tint in its middle: its colour must survive the change
+    // from cairo's premultiplied pixels, not come out darkened by its own transparency.
     const auto glass = art::office_picture(std::string(P::OFFICE_GLASS));
-    const uint8_t* p = glass->at(10, 10);
+    const uint8_t* p = glass->at(480, 300);
     EXPECT_GT(p[3], 10);
     EXPECT_LT(p[3], 60);
-    EXPECT_NEAR(p[0], 0xa8, 8);
-    EXPECT_NEAR(p[1], 0xc9, 8);
-    EXPECT_NEAR(p[2], 0xc2, 8);
+    EXPECT_NEAR(p[0], 114, 8);
+    EXPECT_NEAR(p[1], 149, 8);
+    EXPECT_NEAR(p[2], 144, 8);
 }

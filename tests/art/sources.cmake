@@ -1,8 +1,10 @@
 # Tests of art, relative to tests/.
 list(APPEND TEST_SOURCES
   art/FigureTest.cpp
+  art/MonsterArtTest.cpp
   art/OfficeArtTest.cpp
   art/PhotoTest.cpp
+  art/PhotoTellTest.cpp
   art/PictureNamesTest.cpp
   art/ScreenArtTest.cpp
 )

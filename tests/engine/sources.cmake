@@ -2,6 +2,7 @@
 list(APPEND TEST_SOURCES
   engine/InputTest.cpp
   engine/NodeTreeTest.cpp
+  engine/HttpClientTest.cpp
   engine/StorageTest.cpp
   engine/TimeTest.cpp
 )

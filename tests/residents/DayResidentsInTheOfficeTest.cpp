@@ -52,5 +52,33 @@ TEST_F(DayResidentsInTheOffice, AShiftOfResidentsGreetsAnswersAndWalksIn) {
     EXPECT_EQ(g.char_at_home_list->size(), game::Global::CHAR_LIST.size());
 }
 
+TEST_F(DayResidentsInTheOffice, TheFirstPeachEverSavesItsAchievementAndShowsTheToast) {
+    // Today Albertosky, Roman, Mia, Francis; then three doppelgangers of Robertsky, whose lowest
+    // draws make the peach.
+    script_draws({4, 0, 3, 11, 0, 12, 15, 1, 0, 1, 10, 1, 10, 1, 10});
+    tree->change_scene("Scenes/Office");
+    frame();
+    to_first_visitor();
+    for (int peaches = 0; peaches < 2;) {
+        game::DayVisitor* v = resident();
+        ASSERT_NE(v, nullptr);
+        if (v->is_doppelganger) {
+            ASSERT_EQ(v->doppel_number, 3);
+            EXPECT_EQ(global().achievements["PEACH"], 1);
+            // The first one's toast, and only its: the achievements file has it already.
+            EXPECT_EQ(shown("Camera/Trophie"), peaches == 0);
+            global().achievements["PEACH"] = 0;
+            global().load_achievements();
+            EXPECT_EQ(global().achievements["PEACH"], 1);
+            ++peaches;
+            step(5.0);
+        }
+        office()._on_unlock_pressed();
+        step(0.1);
+        office()._on_lock_pressed();
+        step(3.0 + game::Office::BETWEEN_CHARS_TIME + 1.5 + 0.6);
+    }
+}
+
 }  // namespace
 }  // namespace residents_test

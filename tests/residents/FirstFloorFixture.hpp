@@ -30,6 +30,34 @@ struct VariantRow {
     std::optional<Forged> forged;
 };
 
+// The arrival draws of a resident: the two withholding draws, the reason's two draws and, for a
+// resident whose hat can be missing, the hat draw between them (the hat kept unless asked).
+inline std::vector<int> arrival_draws(const game::ResidentUnit& unit, bool id_withheld = false,
+                                      bool entry_withheld = false, bool hatless = false) {
+    std::vector<int> d = {id_withheld ? 0 : 1, entry_withheld ? 0 : 1, 0};
+    if (unit.hat_draw > 0) d.push_back(hatless ? 0 : 1);
+    d.push_back(1);
+    return d;
+}
+
+// The disguise draws that make variant n: its half, the visible half's coin where it tosses one
+// (its coin variant comes from the coin itself), then the variant.
+inline std::vector<int> disguise_draws(const game::ResidentUnit& unit, int n) {
+    const bool visible = n >= unit.visible_first && n <= unit.visible_last;
+    std::vector<int> d = {visible ? 0 : 1};
+    if (visible && unit.visible_coin_variant) {
+        if (*unit.visible_coin_variant == n) return {0, 0};
+        d.push_back(1);
+    }
+    d.push_back(n);
+    return d;
+}
+
+inline std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 class FirstFloorFixture : public VisitorFixture {
 protected:
     // The visitor at the window walks through the unlocked door and is recorded.
@@ -50,24 +78,28 @@ protected:
     // Each row in turn, in English, Spanish and Chinese by turns: the variant number, its face,
     // its photos and forged field on the papers, its mark on the office's papers, and its label in
     // the entry it leaves when let in. Every leave restores the marks the resident can make.
+    // A row's pair -1 skips the photo check (a variant whose photos are not a doppelganger pair).
     void check_variants(const game::ResidentUnit& unit, const std::string& photo, const std::string& head,
-                        const std::vector<VariantRow>& rows, bool restores_date) {
+                        const std::vector<VariantRow>& rows, bool restores_date, bool restores_logo = true) {
         for (size_t i = 0; i < rows.size(); ++i) {
             const VariantRow& r = rows[i];
-            SCOPED_TRACE("variant " + std::to_string(r.draws.at(1)));
+            SCOPED_TRACE("row " + std::to_string(i));
             global().reset_values();
             const int language = static_cast<int>(i % 3);
             global().language = language;
             office->calls.clear();
-            std::vector<int> draws = PLAIN_ARRIVAL;
-            draws.insert(draws.end(), r.draws.begin(), r.draws.end());
-            auto& v = arrive(unit, draws, true);
-            EXPECT_EQ(v.doppel_number, r.draws.at(1));
+            auto& v = arrive(unit, arrival_draws(unit) + r.draws, true);
+            const bool coin = unit.visible_coin_variant && r.draws.at(0) == 0;
+            const int number =
+                coin && r.draws.at(1) == 0 ? *unit.visible_coin_variant : r.draws.at(coin ? 2 : 1);
+            EXPECT_EQ(v.doppel_number, number);
             for (const auto& node : r.shown) EXPECT_TRUE(v.get<engine::Node2D>(node).visible) << node;
             for (const auto& node : r.hidden) EXPECT_FALSE(v.get<engine::Node2D>(node).visible) << node;
             const std::string suffix = r.pair ? "_Doppel_0" + std::to_string(r.pair) : "";
-            EXPECT_EQ(office->id_card.fields.at(4), "Char_" + photo + "_Small_Photo" + suffix);
-            EXPECT_EQ(office->entry_request.fields.at(4), "Char_" + photo + "_Long_Photo" + suffix);
+            if (r.pair >= 0) {
+                EXPECT_EQ(office->id_card.fields.at(4), "Char_" + photo + "_Small_Photo" + suffix);
+                EXPECT_EQ(office->entry_request.fields.at(4), "Char_" + photo + "_Long_Photo" + suffix);
+            }
             if (r.forged) {
                 const auto& paper = r.forged->paper == 0 ? office->id_card : office->entry_request;
                 EXPECT_EQ(paper.fields.at(r.forged->slot), r.forged->value);
@@ -77,7 +109,7 @@ protected:
             let_in();
             EXPECT_EQ(global().doppels_info, "*" + head + ": " + r.label.in(language));
             EXPECT_EQ(global().doppel_entered_level, 1);
-            EXPECT_EQ(office->count("logo_shown"), 1);
+            EXPECT_EQ(office->count("logo_shown"), restores_logo ? 1 : 0);
             EXPECT_EQ(office->count("date_shown"), restores_date ? 1 : 0);
             clear_question_flags();
         }

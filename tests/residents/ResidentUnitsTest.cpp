@@ -2,6 +2,7 @@
 // forgeries, it speaks three languages, and every face part and photo it names exists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -50,14 +51,19 @@ class ResidentUnits : public ::testing::TestWithParam<const ResidentUnit*> {};
 
 TEST_P(ResidentUnits, NamesOnlyItsOwnVariantsInItsSetsAndRanges) {
     const ResidentUnit& u = *GetParam();
-    ASSERT_EQ(u.visible_first, 0);
-    ASSERT_EQ(u.subtle_first, u.visible_last + 1);
+    // The two halves, in either order, number the variants from 0 without a gap.
+    ASSERT_LE(u.visible_first, u.visible_last);
     ASSERT_LE(u.subtle_first, u.subtle_last);
+    const bool visible_first = u.visible_first == 0;
+    ASSERT_EQ(visible_first ? u.subtle_first : u.visible_first,
+              (visible_first ? u.visible_last : u.subtle_last) + 1);
+    const int last = std::max(u.visible_last, u.subtle_last);
+    auto visible = [&](int n) { return n >= u.visible_first && n <= u.visible_last; };
     std::set<int> numbers;
     for (const auto& v : u.variants)
         EXPECT_TRUE(numbers.insert(v.number).second) << "variant " << v.number << " twice";
-    for (int n = 0; n <= u.subtle_last; ++n) EXPECT_TRUE(numbers.count(n)) << "no variant " << n;
-    EXPECT_EQ(numbers.size(), static_cast<size_t>(u.subtle_last + 1));
+    for (int n = 0; n <= last; ++n) EXPECT_TRUE(numbers.count(n)) << "no variant " << n;
+    EXPECT_EQ(numbers.size(), static_cast<size_t>(last + 1));
 
     auto known = [&](int n) { return numbers.count(n) != 0; };
     for (int n : u.id_handover) EXPECT_TRUE(known(n)) << "ID hand-over names " << n;
@@ -65,18 +71,27 @@ TEST_P(ResidentUnits, NamesOnlyItsOwnVariantsInItsSetsAndRanges) {
     for (int n : u.unmasking) EXPECT_TRUE(known(n)) << "unmasking names " << n;
     EXPECT_TRUE(u.unmasking_code == 4 || u.unmasking_code == 2);
     for (const auto& [from, to] : u.tripo_replace) {
-        EXPECT_TRUE(from <= u.visible_last && to <= u.visible_last) << from << " -> " << to;
+        EXPECT_TRUE(visible(from) && visible(to)) << from << " -> " << to;
         EXPECT_FALSE(u.variant(to)->trypophobic) << "replaced by another trypophobic variant";
     }
-    for (int n : u.tripo_draw_from) EXPECT_FALSE(n > u.visible_last || u.variant(n)->trypophobic) << n;
+    for (int n : u.tripo_draw_from) EXPECT_FALSE(!visible(n) || u.variant(n)->trypophobic) << n;
+    if (u.visible_coin_variant) {
+        EXPECT_TRUE(visible(*u.visible_coin_variant));
+    }
+    for (int n : u.appearance_unmasking) EXPECT_TRUE(known(n)) << "appearance unmasking names " << n;
     for (const auto& v : u.variants) {
         if (v.trypophobic) {
-            EXPECT_LE(v.number, u.visible_last) << "a subtle variant cannot be left out";
+            EXPECT_TRUE(visible(v.number)) << "a subtle variant cannot be left out";
             EXPECT_TRUE(u.tripo_replace.count(v.number) || !u.tripo_draw_from.empty())
                 << "no trypophobia rule";
         }
-        if (v.wordless) {
+        if (v.wordless || v.monster_voice) {
+            // Without words it hands nothing over; a shown paper needs none.
             EXPECT_FALSE(u.id_handover.count(v.number) || u.entry_handover.count(v.number));
+        }
+        if (!v.achievement.empty()) {
+            const auto& keys = game::Global::ACHIEVEMENT_KEYS;
+            EXPECT_NE(std::find(keys.begin(), keys.end(), v.achievement), keys.end()) << v.achievement;
         }
     }
 }
@@ -129,6 +144,24 @@ TEST_P(ResidentUnits, SpeaksThreeLanguages) {
             expect_says(*s, what);
     }
     EXPECT_EQ(u.entered_head.find('*'), std::string::npos);
+}
+
+// A genuine line has as many lines in every language; only some doppelganger lines are shorter
+// in Chinese.
+TEST_P(ResidentUnits, SaysItsGenuineLinesWithTheSameLineCountInEveryLanguage) {
+    const ResidentUnit& u = *GetParam();
+    for (const auto& [what, l] : {std::pair{"greeting", &u.hello},
+                                  {"repeat answer", &u.repeat_answer},
+                                  {"all in order", &u.all_in_order},
+                                  {"ID apology", &u.id_apology},
+                                  {"entry apology", &u.entry_apology}}) {
+        EXPECT_EQ(l->es.size(), l->en.size()) << what;
+        EXPECT_EQ(l->zh.size(), l->en.size()) << what;
+    }
+    for (const auto& [key, en] : u.answers_english) {
+        EXPECT_EQ(u.answers_spanish.at(key).size(), en.size()) << key;
+        EXPECT_EQ(u.answers_chinese.at(key).size(), en.size()) << key;
+    }
 }
 
 TEST_P(ResidentUnits, EveryFacePartAndPhotoItNamesExists) {

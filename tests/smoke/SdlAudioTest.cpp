@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,15 +58,24 @@ TEST(SdlAudio, AStoppedVoiceNoLongerControlsItsReusedChannel) {
     ASSERT_GT(second, 0);
     EXPECT_NE(first, second);
     audio.stop(first);  // late stop of a finished voice
+    const auto faded = [] {
+        SDL_Delay(engine::SdlAudio::STOP_FADE_MS + engine::SdlAudio::FADE_GRACE_MS + 100);
+    };
+    faded();
     EXPECT_EQ(Mix_Playing(-1), 1);
     audio.set_volume(second, 5.0);  // above the boost cap: clamped, not wrapped
     audio.stop(second);
+    faded();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    // A paused sound stopped is gone at once: its fade would never run.
+    const int paused = audio.play(sound, 1.0, true);
+    audio.set_paused(paused, true);
+    audio.stop(paused);
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
-// Plays a steady tone of 0.25 at the given volume into SDL's file-writing audio driver and reads
-// back the loudest sample the device received (16-bit).
-int loudest_heard(double volume) {
+// Runs `play` on SDL's file-writing audio driver and reads back what the device received (16-bit).
+std::vector<int16_t> heard(const std::function<void(engine::SdlAudio&)>& play) {
     const auto file = std::filesystem::temp_directory_path() /
                       ("doorwatch-audio-test-" + std::to_string(::getpid()) + ".raw");
     std::filesystem::remove(file);
@@ -72,14 +83,22 @@ int loudest_heard(double volume) {
     {
         AudioOn a("disk");
         EXPECT_TRUE(a.mixer.is_open());
-        EXPECT_GT(a.audio.play(beep(0.2), volume, false), 0);
-        SDL_Delay(400);
+        play(a.audio);
     }
     std::ifstream in(file, std::ios::binary);
     std::vector<int16_t> samples;
     int16_t v = 0;
     while (in.read(reinterpret_cast<char*>(&v), sizeof v)) samples.push_back(v);
     std::filesystem::remove(file);
+    return samples;
+}
+
+// The loudest sample the device received for a steady tone of 0.25 at the given volume.
+int loudest_heard(double volume) {
+    const std::vector<int16_t> samples = heard([volume](engine::SdlAudio& audio) {
+        EXPECT_GT(audio.play(beep(0.2), volume, false), 0);
+        SDL_Delay(400);
+    });
     int loudest = 0;
     for (int16_t s : samples) loudest = std::max(loudest, std::abs(static_cast<int>(s)));
     return loudest;
@@ -92,6 +111,23 @@ TEST(SdlAudio, ASoundReachesTheDeviceAtItsVolumeWithASmallBoostAllowed) {
     };
     const Case cases[] = {{0.0, 0}, {0.5, 4096}, {1.0, 8192}, {2.0, 16384}, {10.0, 16384}};
     for (const Case& c : cases) EXPECT_NEAR(loudest_heard(c.volume), c.level, 80) << c.volume;
+}
+
+TEST(SdlAudio, AStoppedLoopFadesOutInsteadOfClicking) {
+    const std::vector<int16_t> samples = heard([](engine::SdlAudio& audio) {
+        const int voice = audio.play(beep(0.2), 1.0, true);
+        EXPECT_GT(voice, 0);
+        SDL_Delay(250);
+        audio.stop(voice);
+        SDL_Delay(150);
+    });
+    // Between the tone's level (8192) and silence a cut leaves nothing; a fade passes every level.
+    const auto between = std::count_if(samples.begin(), samples.end(), [](int16_t s) {
+        const int level = std::abs(static_cast<int>(s));
+        return level > 800 && level < 7400;
+    });
+    EXPECT_GT(between, 200) << samples.size() << " samples, loudest "
+                            << (samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end()));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -9,6 +10,7 @@
 #include "game/sound/DialSounds.hpp"
 #include "game/sound/Filters.hpp"
 #include "game/sound/GameSounds.hpp"
+#include "game/sound/SoundAnalysis.hpp"
 #include "game/sound/SoundNames.hpp"
 #include "game/sound/VoiceCast.hpp"
 #include "tests/sound/SignalProbe.hpp"
@@ -131,6 +133,24 @@ TEST_F(GameSounds, TheRingBackRingsTwiceAndEnds) {
     EXPECT_GT(length(names::DIAL_TONE), 0.5);
 }
 
+TEST_F(GameSounds, TheDialToneIsAsLoudAsTheDialAroundIt) {
+    const double tone = game::synth::loudness_db(sound(names::DIAL_TONE)->samples);
+    for (std::string_view release : names::RELEASE)
+        EXPECT_NEAR(tone, game::synth::loudness_db(sound(release)->samples), 4.0) << release;
+}
+
+TEST_F(GameSounds, StepsBiteAndScreamCarryOnSmallSpeakers) {
+    using game::synth::energy_share_above;
+    // Share of the energy above 1 kHz, where a laptop's speakers still play.
+    const std::pair<std::string_view, double> bright[] = {
+        {names::FOOTSTEPS, 0.3}, {names::BITE, 0.4}, {names::VOICE_07, 0.3}};
+    for (const auto& [name, share] : bright)
+        EXPECT_GT(energy_share_above(sound(name)->samples, 1000.0), share) << name;
+    // A walk, not a hurry: about half a second from step to step.
+    EXPECT_NEAR(game::synth::beat_period(sound(names::FOOTSTEPS)->samples, 0.3, 0.7, engine::SAMPLE_RATE),
+                0.5, 0.05);
+}
+
 TEST_F(GameSounds, EveryVoiceClipIsShortEnoughForAMouthToClose) {
     std::set<std::string_view> speakers;
     for (const game::CastMember& member : game::voice_cast()) {
@@ -208,17 +228,35 @@ TEST_F(GameSounds, EverySoundComesOutTheSameOnEveryRun) {
 }
 
 TEST_F(GameSounds, LoopsRunOnWithoutASeam) {
-    for (std::string_view name : names::LOOPING_SOUNDS) {
-        const auto& s = sound(name)->samples;
-        const double seam = std::fabs(s.front() - s.back());
-        EXPECT_LT(seam, 4.0 * sound_test::rms_step(s) + 1e-6) << name;
-    }
+    for (std::string_view name : names::LOOPING_SOUNDS)
+        EXPECT_LT(game::synth::loop_seam(sound(name)->samples), game::synth::MAX_LOOP_SEAM) << name;
     for (std::string_view music : {names::MUSIC_OFFICE, names::MUSIC_MENU}) {
         EXPECT_GE(length(music), 20.0) << music;
         EXPECT_LE(length(music), 40.0) << music;
         // Quiet under the voices.
         EXPECT_LT(game::synth::peak(sound(music)->samples), 0.6f) << music;
     }
+}
+
+TEST_F(GameSounds, MusicCarriesOnSmallSpeakersAndKeepsTime) {
+    using game::synth::energy_share_above;
+    for (std::string_view music : names::LOOPING_SOUNDS) {
+        if (!music.starts_with("music/")) continue;
+        const auto& s = sound(music)->samples;
+        // A laptop plays little below 300 Hz: the loop must not live down there.
+        EXPECT_GT(energy_share_above(s, 300.0), 0.15) << music;
+        EXPECT_GT(energy_share_above(s, 1000.0), 0.005) << music;
+        EXPECT_LT(std::fabs(game::synth::dc_offset(s)), game::synth::MAX_DC_OFFSET) << music;
+    }
+
+    // The night's heart beats slowly, a whole number of times in its loop, so the seam never
+    // skips a beat.
+    const auto& night = sound(names::MUSIC_NIGHT_OFFICE)->samples;
+    const double period = game::synth::beat_period(night, 0.6, 2.0);
+    EXPECT_GT(period, 1.0);
+    EXPECT_LT(period, 1.6);
+    const double beats = game::synth::seconds_of(night) / period;
+    EXPECT_NEAR(beats, std::round(beats), 0.05) << beats;
 }
 
 TEST_F(GameSounds, EveryListedNameIsAnswered) {
@@ -229,6 +267,8 @@ TEST_F(GameSounds, EveryListedNameIsAnswered) {
         const auto s = sound(name);
         EXPECT_GT(s->duration(), 0.05) << name;
         EXPECT_GT(game::synth::peak(s->samples), 0.05f) << name;
+        // Off centre, a sound thumps in and out and crowds the speaker's travel.
+        EXPECT_LT(std::fabs(game::synth::dc_offset(s->samples)), game::synth::MAX_DC_OFFSET) << name;
     }
 }
 

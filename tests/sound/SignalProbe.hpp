@@ -1,5 +1,5 @@
-// Measurements the sound tests make on sample buffers: power at one frequency (Goertzel) and the
-// size of sample-to-sample steps.
+// Power at one frequency (Goertzel), for the sound tests; the broader measurements are the sound
+// report's (game/sound/SoundAnalysis.hpp).
 #pragma once
 
 #include <cmath>
@@ -21,12 +21,6 @@ inline double power_at(const game::synth::Samples& s, double freq) {
     }
     const double p = s1 * s1 + s2 * s2 - c * s1 * s2;
     return p / (static_cast<double>(s.size()) * static_cast<double>(s.size()));
-}
-
-inline double rms_step(const game::synth::Samples& s) {
-    double sum = 0.0;
-    for (std::size_t i = 1; i < s.size(); ++i) sum += std::pow(s[i] - s[i - 1], 2);
-    return std::sqrt(sum / static_cast<double>(s.size() - 1));
 }
 
 }  // namespace sound_test

@@ -1,30 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "game/sound/Filters.hpp"
+#include "game/sound/SoundAnalysis.hpp"
 #include "game/sound/Voices.hpp"
 #include "tests/sound/SignalProbe.hpp"
 
 namespace {
 
 using namespace game::synth;
-
-// The strongest period between 2.5 and 15 ms (400 Hz to 67 Hz), by autocorrelation.
-double measured_pitch(const Samples& s) {
-    const std::size_t lo = static_cast<std::size_t>(RATE / 400), hi = static_cast<std::size_t>(RATE / 67);
-    double best = -1.0;
-    std::size_t best_lag = lo;
-    for (std::size_t lag = lo; lag <= hi; ++lag) {
-        double sum = 0.0;
-        for (std::size_t i = 0; i + lag < s.size(); ++i) sum += static_cast<double>(s[i]) * s[i + lag];
-        if (sum > best) {
-            best = sum;
-            best_lag = lag;
-        }
-    }
-    return RATE / static_cast<double>(best_lag);
-}
 
 Samples steady(const game::VoiceDescription& voice) {
     Speech speech;
@@ -39,7 +25,7 @@ TEST(Voices, ASpeakerSpeaksAtTheirPitch) {
         voice.pitch = pitch;
         voice.intonation = 0.0;
         voice.roughness = 0.0;
-        EXPECT_NEAR(measured_pitch(steady(voice)), pitch, pitch * 0.06) << pitch;
+        EXPECT_NEAR(pitch_hz({steady(voice)}), pitch, pitch * 0.06) << pitch;
     }
 }
 
@@ -69,6 +55,33 @@ TEST(Voices, TheMonsterIsLowerAndRougher) {
     EXPECT_LT(monster.formant_shift, voice.formant_shift);
     EXPECT_GT(monster.roughness, voice.roughness);
     EXPECT_LE(game::monster_of(monster).roughness, 1.0);
+    // Rougher speakers make rougher monsters, right up to the roughest: nothing flattens them
+    // into one growl.
+    game::VoiceDescription rough = voice, roughest = voice;
+    rough.roughness = 0.55;
+    roughest.roughness = 1.0;
+    EXPECT_GT(game::monster_of(rough).roughness, monster.roughness);
+    EXPECT_GT(game::monster_of(roughest).roughness, game::monster_of(rough).roughness);
+    EXPECT_LT(game::monster_of(roughest).roughness, 1.0);
+}
+
+TEST(Voices, EverySpeakerOfTheCastHasAVoiceOfItsOwn) {
+    for (bool monster : {false, true}) {
+        const std::vector<VoicePrint> prints = cast_prints(monster);
+        for (std::size_t i = 0; i < prints.size(); ++i) {
+            const VoicePrint& a = prints[i];
+            EXPECT_GT(a.pitch, 0.0) << a.speaker;
+            // Levelled by loudness, so no speaker drowns another.
+            EXPECT_NEAR(a.loudness, -15.0, 2.0) << a.speaker << (monster ? " as a monster" : "");
+            for (std::size_t j = i + 1; j < prints.size(); ++j) {
+                const VoicePrint& b = prints[j];
+                EXPECT_FALSE(voices_alike(a, b))
+                    << a.speaker << " (" << a.pitch << " Hz, centroid " << a.centroid << " Hz) and "
+                    << b.speaker << " (" << b.pitch << " Hz, centroid " << b.centroid << " Hz)"
+                    << (monster ? " as monsters" : "");
+            }
+        }
+    }
 }
 
 }  // namespace

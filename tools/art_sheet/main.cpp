@@ -14,6 +14,8 @@
 #include "game/art/PictureNames.hpp"
 #include "game/art/SampleFigures.hpp"
 #include "game/content.hpp"
+#include "game/residents/DayResidents.hpp"
+#include "game/residents/UnitFigure.hpp"
 
 namespace art = game::art;
 
@@ -44,6 +46,19 @@ struct Sheet {
         cairo_paint(cr);
         cairo_restore(cr);
     }
+    // Only the part of the picture inside (cx, cy, w, h), drawn at (x, y).
+    void place_crop(const engine::Image& img, double x, double y, double cx, double cy, double w, double h) {
+        art::SurfacePtr s = art::surface_from_image(img);
+        cairo_t* cr = canvas.cr();
+        cairo_save(cr);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_clip(cr);
+        art::set_color(cr, art::Color(0.23, 0.28, 0.28));
+        cairo_paint(cr);
+        cairo_set_source_surface(cr, s.get(), x - cx, y - cy);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
     void label(const std::string& text, double x, double y, double size = 16) {
         art::print_text(canvas.cr(), text, x, y, size, art::palette::OFF_WHITE, art::Font::Sans,
                         art::Align::Left);
@@ -54,7 +69,7 @@ struct Sheet {
 bool figure_sheets(const std::string& dir) {
     art::FigureRegistry& reg = game::game_figures();
     const auto& figures = art::sample_figures();
-    constexpr int PER_SHEET = 5, CELL_W = 720, CELL_H = 560;
+    constexpr int PER_SHEET = 5, CELL_W = 760, CELL_H = 560;
     bool ok = true;
     for (size_t first = 0; first < figures.size(); first += PER_SHEET) {
         Sheet sheet(CELL_W, CELL_H * PER_SHEET);
@@ -148,27 +163,64 @@ bool office_mock(const std::string& dir, bool alarm) {
     return sheet.save(dir + (alarm ? "/office_mock_alarm.png" : "/office_mock.png"));
 }
 
+// An open folder page and today's list with their smallest photos laid in as the office lays
+// them, at the size the player reads them: the photos must fill their slots exactly.
+bool papers_mock(const std::string& dir) {
+    namespace L = art::layout;
+    namespace P = art::pictures;
+    art::FigureRegistry& reg = game::game_figures();
+    const auto& figures = art::sample_figures();
+    Sheet sheet(1400 + 800, 980);
+    const auto page = art::office_picture(std::string(P::FOLDER_PAGE_A));
+    const auto list = art::office_picture(std::string(P::TODAY_LIST));
+    sheet.place(*page, 0, 20);
+    sheet.place(*list, 1410, 0);
+    auto photo_at = [&](size_t figure, engine::Vec2 centre) {
+        const auto img = reg.picture(art::photo_name(figures[figure].name, art::PhotoKind::Smallest));
+        sheet.place(*img, centre.x - img->width / 2.0, centre.y - img->height / 2.0);
+    };
+    const engine::Vec2 page_centre{700, 20 + 470};
+    const engine::Rect slots[] = {L::FOLDER_PHOTO_1, L::FOLDER_PHOTO_2};
+    for (size_t i = 0; i < 2; ++i)
+        photo_at(i * 3 + 1,
+                 page_centre + engine::Vec2{slots[i].x + slots[i].w / 2, slots[i].y + slots[i].h / 2});
+    const engine::Vec2 list_centre{1410 + 390, 490};
+    for (int i = 0; i < 9; ++i)
+        photo_at(static_cast<size_t>(i) + 5,
+                 list_centre + L::TODAY_SLOT_FIRST +
+                     engine::Vec2{L::TODAY_SLOT_STEP.x * (i % 3), L::TODAY_SLOT_STEP.y * (i / 3)} +
+                     L::TODAY_SLOT_PHOTO);
+    return sheet.save(dir + "/papers_mock.png");
+}
+
 // Every smallest photo at its true size, and twice as large: the tells must read at 1:1.
 bool photo_sheet(const std::string& dir) {
     art::FigureRegistry& reg = game::game_figures();
     const auto& figures = art::sample_figures();
-    Sheet sheet(10 * 190, 2 * 140 + 2 * 240);
+    constexpr int W = art::SMALLEST_PHOTO_W, H = art::SMALLEST_PHOTO_H;
+    Sheet sheet(10 * (2 * W + 10), 2 * (H + 30) + 2 * (2 * H + 10));
     for (size_t i = 0; i < figures.size(); ++i) {
         const auto img = reg.picture(art::photo_name(figures[i].name, art::PhotoKind::Smallest));
-        const double x = (i % 10) * 100 + 4, y = (i / 10) * 140 + 24;
+        const double x = (i % 10) * (W + 14) + 4, y = (i / 10) * (H + 30) + 24;
         sheet.label(figures[i].name, x, y - 6, 12);
         sheet.place(*img, x, y);
-        sheet.place(*img, (i % 10) * 190 + 2, 290 + (i / 10) * 240, 2.0);
+        sheet.place(*img, (i % 10) * (2 * W + 10) + 2, 2 * (H + 30) + (i / 10) * (2 * H + 10), 2.0);
     }
     return sheet.save(dir + "/photos_smallest.png");
 }
 
-// Every doppelganger part on one resident, each shown alone in place of what it replaces, with the
-// ID photo of the same state: the tell must be plain at the window and keep the resident's look.
-bool monster_sheet(const std::string& dir) {
+// Every doppelganger part the kit draws, added to a copy of one resident, and the states that show
+// each alone in place of what it replaces.
+struct MonsterCases {
+    art::FigureDescription figure;
+    std::vector<std::pair<std::string, art::FigureState>> states;
+};
+
+MonsterCases monster_cases(const art::FigureDescription& resident, const std::string& name) {
     using art::PartKind;
-    art::FigureDescription f = *art::sample_figure("Albertosky_Peachman");
-    f.name = "Albertosky_Monsters";
+    art::FigureDescription f = resident;
+    f.name = name;
+    f.extras.clear();
     art::FigureDescription other = f;
     other.nose = {art::NoseShape::Small, 1.0};
     other.eyebrows = {art::BrowShape::Thin, 1.0, 2, std::nullopt};
@@ -180,7 +232,7 @@ bool monster_sheet(const std::string& dir) {
         art::alternate("Head/Doppel_Head", PartKind::Face, other),
         art::alternate("Head/Mole", PartKind::Mole, other),
         art::monster("Head/Doppel_Eyes", PartKind::MonsterEyes),
-        art::monster("Head/third_Eye", PartKind::ExtraEye, {-30, -95}),
+        art::monster("Head/third_Eye", PartKind::ExtraEye, {-8, -56}),
         art::monster("Head/One_Eye", PartKind::CyclopsEye),
         art::monster("Head/Lot_of_Eyes", PartKind::ManyEyes),
         art::monster("Head/Tripo", PartKind::Holes, {55, 70}),
@@ -215,10 +267,9 @@ bool monster_sheet(const std::string& dir) {
         art::monster("Head/Horns", PartKind::Horns),
         art::monster("Head/Seams", PartKind::Stitches),
     };
-    art::FigureRegistry reg;
-    reg.add(f);
+    MonsterCases cases;
     using S = art::FigureState;
-    const std::vector<std::pair<std::string, S>> states = {
+    cases.states = {
         {"genuine", S{}},
         {"wrong nose", S{}.hide("Head/Nose").show("Head/Doppel_Nose")},
         {"wrong eyebrows", S{}.hide("Head/Eyebrows").show("Head/Doppel_Eyebrows")},
@@ -233,6 +284,8 @@ bool monster_sheet(const std::string& dir) {
         {"worms", S{}.show("Head/Worms")},
         {"second head", S{}.show("Second_Head")},
         {"long neck", S{}.show("Doppel_Neck")},
+        {"long neck carrying the head",
+         S{}.hide("Head").hide("Neck").show("Doppel_Neck").move("Doppel_Neck", {90, 120})},
         {"blood", S{}.show("Head/Head/Blood")},
         {"skull", S{}.show("Head/Skull")
                       .hide("Head/Eyes")
@@ -278,7 +331,20 @@ bool monster_sheet(const std::string& dir) {
                          .replace("Head/Mouth", art::figure_texture(f.name, "Head/Mouth", "Doppel_Talk2"))},
         {"tall", S{}.resize("Head", {1.25, 1.25}).move("Head", {0, -40})},
     };
+    cases.figure = std::move(f);
+    return cases;
+}
+
+// Every doppelganger part on one resident, each shown alone in place of what it replaces, with the
+// ID photo of the same state: the tell must be plain at the window and keep the resident's look.
+bool monster_sheet(const std::string& dir) {
+    const MonsterCases cases =
+        monster_cases(*art::sample_figure("Albertosky_Peachman"), "Albertosky_Monsters");
+    const art::FigureDescription& f = cases.figure;
+    art::FigureRegistry reg;
+    reg.add(f);
     constexpr int COLS = 4, CELL_W = 470, CELL_H = 500;
+    const auto& states = cases.states;
     const int rows = static_cast<int>((states.size() + COLS - 1) / COLS);
     Sheet sheet(COLS * CELL_W, rows * CELL_H);
     for (size_t i = 0; i < states.size(); ++i) {
@@ -288,6 +354,99 @@ bool monster_sheet(const std::string& dir) {
         sheet.place(*reg.photo(f.name, states[i].second, art::PhotoKind::Smallest), x + CELL_W - 100, y + 40);
     }
     return sheet.save(dir + "/monsters.png");
+}
+
+// Each doppelganger part on three residents of different build, the head and shoulders at the
+// window's scale beside the smallest photo at its true size: the part must belong to each face.
+bool monster_part_sheets(const std::string& dir) {
+    const char* residents[] = {"Albertosky_Peachman", "Voze_Dadurudu", "Margarette_Bubbles"};
+    art::FigureRegistry reg;
+    std::vector<MonsterCases> all;
+    for (const char* key : residents) {
+        all.push_back(monster_cases(*art::sample_figure(key), std::string(key) + "_Parts"));
+        reg.add(all.back().figure);
+    }
+    constexpr double SCALE = 0.62, CROP_W = 360, CROP_H = 440;
+    constexpr int ROWS = 3;
+    const double cell_w = CROP_W + art::SMALLEST_PHOTO_W + 30, cell_h = CROP_H + 36;
+    const size_t n = all[0].states.size();
+    bool ok = true;
+    for (size_t first = 0; first < n; first += ROWS) {
+        const size_t rows = std::min<size_t>(ROWS, n - first);
+        Sheet sheet(static_cast<int>(3 * cell_w), static_cast<int>(rows * cell_h));
+        for (size_t r = 0; r < rows; ++r)
+            for (size_t c = 0; c < 3; ++c) {
+                const MonsterCases& mc = all[c];
+                const auto& [label, state] = mc.states[first + r];
+                const double x = c * cell_w, y = r * cell_h;
+                sheet.label(label + " - " + residents[c], x + 8, y + 22, 16);
+                // The portrait's root is at (430, 460) of the window size; the crop takes the
+                // head and shoulders and what grows above and beside them.
+                sheet.place_crop(*reg.portrait(mc.figure.name, state, SCALE), x, y + 30, (430 - 290) * SCALE,
+                                 (460 - 430) * SCALE, CROP_W, CROP_H);
+                sheet.place(*reg.photo(mc.figure.name, state, art::PhotoKind::Smallest), x + CROP_W + 12,
+                            y + 40);
+            }
+        ok = sheet.save(dir + "/monster_parts_" + std::to_string(first / ROWS + 1) + ".png") && ok;
+    }
+    return ok;
+}
+
+// Each doppelganger part on one resident at the size it has at the window, to judge it as the
+// player will see it through the glass.
+bool monster_closeups(const std::string& dir) {
+    const MonsterCases cases =
+        monster_cases(*art::sample_figure("Albertosky_Peachman"), "Albertosky_Closeups");
+    art::FigureRegistry reg;
+    reg.add(cases.figure);
+    constexpr double CROP_W = 760, CROP_H = 640;
+    constexpr size_t PER_SHEET = 4;
+    const size_t n = cases.states.size();
+    bool ok = true;
+    for (size_t first = 0; first < n; first += PER_SHEET) {
+        const size_t count = std::min(PER_SHEET, n - first);
+        Sheet sheet(static_cast<int>(2 * CROP_W), static_cast<int>(((count + 1) / 2) * (CROP_H + 30)));
+        for (size_t i = 0; i < count; ++i) {
+            const auto& [label, state] = cases.states[first + i];
+            const double x = (i % 2) * CROP_W, y = (i / 2) * (CROP_H + 30);
+            sheet.label(label, x + 8, y + 22, 18);
+            sheet.place_crop(*reg.portrait(cases.figure.name, state, 1.0), x, y + 30, 430 - 440, 460 - 400,
+                             CROP_W - 6, CROP_H);
+        }
+        ok = sheet.save(dir + "/monster_closeup_" + std::to_string(first / PER_SHEET + 1) + ".png") && ok;
+    }
+    return ok;
+}
+
+// One sheet per day resident as the game builds it: the figure at the window with its photos (the
+// folder's at its real size), then every variant at the window beside the photo pair it hands over.
+bool unit_sheets(const std::string& dir) {
+    art::FigureRegistry& reg = game::game_figures();
+    constexpr int COLS = 4, CELL_W = 560, CELL_H = 470;
+    bool ok = true;
+    for (const game::ResidentUnit* unit : game::day_resident_units()) {
+        const std::string& name = unit->figure.name;
+        const int rows = 1 + static_cast<int>((unit->variants.size() + COLS - 1) / COLS);
+        Sheet sheet(COLS * CELL_W, rows * CELL_H);
+        sheet.label(unit->key + " (genuine)", 10, 24, 20);
+        sheet.place(*reg.portrait(name, {}, 0.42), 0, 34);
+        sheet.place(*reg.picture(unit->photos.id_photo), 370, 40, 0.8);
+        sheet.place(*reg.picture(unit->photos.entry_photo), 370, 230, 0.72);
+        sheet.place(*reg.picture(art::photo_name(name, art::PhotoKind::Smallest)), 520, 40);
+        for (size_t i = 0; i < unit->variants.size(); ++i) {
+            const game::Variant& v = unit->variants[i];
+            const double x = (i % COLS) * CELL_W, y = (1 + i / COLS) * CELL_H;
+            sheet.label(std::to_string(v.number) + " " + v.label.en, x + 10, y + 24, 20);
+            sheet.place(*reg.portrait(name, game::face_state(v.face), 0.42), x, y + 34);
+            if (v.photos) {
+                if (auto small = reg.picture(v.photos->id_photo)) sheet.place(*small, x + 370, y + 40, 0.8);
+                if (auto long_photo = reg.picture(v.photos->entry_photo))
+                    sheet.place(*long_photo, x + 370, y + 230, 0.72);
+            }
+        }
+        ok = sheet.save(dir + "/unit_" + unit->script + ".png") && ok;
+    }
+    return ok;
 }
 
 }  // namespace
@@ -305,7 +464,11 @@ int main(int argc, char** argv) {
     ok = office_mock(dir, false) && ok;
     ok = office_mock(dir, true) && ok;
     ok = photo_sheet(dir) && ok;
+    ok = papers_mock(dir) && ok;
     ok = monster_sheet(dir) && ok;
+    ok = monster_part_sheets(dir) && ok;
+    ok = monster_closeups(dir) && ok;
+    ok = unit_sheets(dir) && ok;
     if (!ok) {
         std::fprintf(stderr, "could not write the sheets to %s\n", dir.c_str());
         return 1;

@@ -2,20 +2,19 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <mutex>
+
+#include "engine/platform/web/ThreadedHttpClient.hpp"
 
 namespace engine {
 namespace {
 
-struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~CurlGlobal() { curl_global_cleanup(); }
-};
-
+// libcurl is set up once and never torn down: a request given up on may still be running on its
+// worker when the game ends, and nothing may wait for it.
 void ensure_global() {
     static std::once_flag once;
-    static std::unique_ptr<CurlGlobal> global;
-    std::call_once(once, [] { global = std::make_unique<CurlGlobal>(); });
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 HttpResult map_error(CURLcode code, bool over_limit) {
@@ -52,86 +51,67 @@ HttpResult map_error(CURLcode code, bool over_limit) {
     }
 }
 
-class CurlHttpClient final : public HttpClient {
-public:
-    CurlHttpClient() {
-        ensure_global();
-        multi_ = curl_multi_init();
-    }
-    ~CurlHttpClient() override {
-        cancel();
-        if (multi_) curl_multi_cleanup(multi_);
-    }
-
-    bool start(const std::string& url, const HttpOptions& options) override {
-        if (easy_ || !multi_ || !is_safe_web_url(url)) return false;
-        easy_ = curl_easy_init();
-        if (!easy_) return false;
-        body_.clear();
-        over_limit_ = false;
-        limit_ = options.body_limit;
-        curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
-        // Only web addresses: a redirect may not lead to a file or another protocol.
-        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, static_cast<long>(options.max_redirects));
-        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout_seconds * 1000));
-        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy_, CURLOPT_USERAGENT, "doorwatch");
-        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlHttpClient::on_data);
-        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-        curl_multi_add_handle(multi_, easy_);
-        return true;
-    }
-
-    std::optional<HttpResponse> poll() override {
-        if (!easy_) return std::nullopt;
-        int running = 0;
-        curl_multi_perform(multi_, &running);
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
-            if (msg->msg != CURLMSG_DONE || msg->easy_handle != easy_) continue;
-            HttpResponse r;
-            r.result = map_error(msg->data.result, over_limit_);
-            curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &r.status);
-            r.body = std::move(body_);
-            finish();
-            return r;
-        }
-        return std::nullopt;
-    }
-
-    bool busy() const override { return easy_ != nullptr; }
-    void cancel() override { finish(); }
-
-private:
-    static size_t on_data(char* data, size_t size, size_t count, void* self_ptr) {
-        auto* self = static_cast<CurlHttpClient*>(self_ptr);
-        const size_t n = size * count;
-        if (self->body_.size() + n > self->limit_) {
-            self->over_limit_ = true;
-            return 0;  // stops the transfer
-        }
-        self->body_.append(data, n);
-        return n;
-    }
-    void finish() {
-        if (!easy_) return;
-        curl_multi_remove_handle(multi_, easy_);
-        curl_easy_cleanup(easy_);
-        easy_ = nullptr;
-    }
-
-    CURLM* multi_ = nullptr;
-    CURL* easy_ = nullptr;
-    std::string body_;
-    size_t limit_ = 0;
-    bool over_limit_ = false;
+// What one transfer collects; lives on the worker's stack.
+struct Transfer {
+    std::string body;
+    size_t limit = 0;
+    bool over_limit = false;
+    const std::atomic<bool>* abandoned = nullptr;
 };
+
+size_t on_data(char* data, size_t size, size_t count, void* transfer_ptr) {
+    auto* t = static_cast<Transfer*>(transfer_ptr);
+    const size_t n = size * count;
+    if (t->body.size() + n > t->limit) {
+        t->over_limit = true;
+        return 0;  // stops the transfer
+    }
+    t->body.append(data, n);
+    return n;
+}
+
+// Called often during a transfer: a request nobody waits for any more stops here.
+int on_progress(void* transfer_ptr, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Transfer*>(transfer_ptr)->abandoned->load() ? 1 : 0;
+}
+
+// One whole request, blocking; runs on a worker thread of the threaded client.
+HttpResponse perform(const std::string& url, const HttpOptions& options, const std::atomic<bool>& abandoned) {
+    HttpResponse r;
+    CURL* easy = curl_easy_init();
+    if (!easy) return r;
+    Transfer t;
+    t.limit = options.body_limit;
+    t.abandoned = &abandoned;
+    const long limit_ms = static_cast<long>(options.timeout_seconds * 1000);
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    // Only web addresses: a redirect may not lead to a file or another protocol.
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(options.max_redirects));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limit_ms);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limit_ms);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "doorwatch");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_data);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &on_progress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &t);
+    const CURLcode code = curl_easy_perform(easy);
+    r.result = map_error(code, t.over_limit);
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.status);
+    r.body = std::move(t.body);
+    curl_easy_cleanup(easy);
+    return r;
+}
 
 }  // namespace
 
-std::unique_ptr<HttpClient> make_curl_http_client() { return std::make_unique<CurlHttpClient>(); }
+std::unique_ptr<HttpClient> make_curl_http_client() {
+    ensure_global();  // once, on the main thread, before any worker uses libcurl
+    return make_threaded_http_client(&perform);
+}
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// A web client over libcurl's multi interface: start() returns at once and poll() does a slice of
-// work without waiting, so the frame never blocks on the network.
+// The game's web client: libcurl on the threaded client's workers, so the frame never blocks on
+// the network, not even on a name lookup that never answers.
 #pragma once
 
 #include <memory>

@@ -13,19 +13,40 @@
 namespace engine {
 
 // The mixer was opened for 16-bit samples (MixerAudio), so that is what the stream holds.
-void SdlAudio::boost_effect(int channel, void* stream, int len, void* self) {
+void SdlAudio::channel_effect(int channel, void* stream, int len, void* self) {
     auto* audio = static_cast<SdlAudio*>(self);
     if (channel < 0 || channel >= static_cast<int>(audio->boost_.size())) return;
-    const float gain = audio->boost_[static_cast<size_t>(channel)].load(std::memory_order_relaxed);
-    if (gain <= 1.0f) return;
+    const auto ch = static_cast<size_t>(channel);
     auto* s = static_cast<int16_t*>(stream);
-    for (int i = 0; i < len / 2; ++i)
-        s[i] = static_cast<int16_t>(std::clamp(static_cast<float>(s[i]) * gain, -32768.0f, 32767.0f));
+    const int count = len / 2;
+    const float gain = audio->boost_[ch].load(std::memory_order_relaxed);
+    if (gain > 1.0f)
+        for (int i = 0; i < count; ++i)
+            s[i] = static_cast<int16_t>(std::clamp(static_cast<float>(s[i]) * gain, -32768.0f, 32767.0f));
+    // A stopped sound ramps down sample by sample, then stays silent until the mixer lets it go.
+    int left = audio->fade_left_[ch].load(std::memory_order_relaxed);
+    if (left < 0) return;
+    const int total = audio->fade_frames_, width = std::max(1, audio->device_channels_);
+    for (int i = 0; i < count; i += width) {
+        const float k = static_cast<float>(left) / static_cast<float>(total);
+        for (int c = i; c < std::min(count, i + width); ++c)
+            s[c] = static_cast<int16_t>(static_cast<float>(s[c]) * k);
+        if (left > 0) --left;
+    }
+    audio->fade_left_[ch].store(left, std::memory_order_relaxed);
 }
 
 SdlAudio::SdlAudio(bool mixer_open) : open_(mixer_open) {
     for (auto& b : boost_) b.store(1.0f);
-    if (open_) voice_on_channel_.assign(static_cast<size_t>(Mix_AllocateChannels(-1)), 0);
+    for (auto& f : fade_left_) f.store(-1);
+    if (!open_) return;
+    voice_on_channel_.assign(static_cast<size_t>(Mix_AllocateChannels(-1)), 0);
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&freq, &format, &channels) != 0) {
+        device_channels_ = channels;
+        fade_frames_ = std::max(1, freq * STOP_FADE_MS / 1000);
+    }
 }
 
 SdlAudio::~SdlAudio() {
@@ -90,8 +111,10 @@ int SdlAudio::play(const std::shared_ptr<const SoundBuffer>& sound, double volum
     if (!chunk) return 0;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) return 0;  // every channel is busy
-    // Effects end with the sound that was on the channel, so the boost is registered each time.
-    Mix_RegisterEffect(channel, boost_effect, nullptr, this);
+    // Effects end with the sound that was on the channel, so ours is registered each time, after
+    // the channel's fade is cleared.
+    if (static_cast<size_t>(channel) < fade_left_.size()) fade_left_[static_cast<size_t>(channel)].store(-1);
+    Mix_RegisterEffect(channel, channel_effect, nullptr, this);
     apply_volume(channel, volume);
     const int voice = next_voice_++;
     if (static_cast<size_t>(channel) >= voice_on_channel_.size())
@@ -103,7 +126,15 @@ int SdlAudio::play(const std::shared_ptr<const SoundBuffer>& sound, double volum
 void SdlAudio::stop(int voice) {
     const int ch = channel_of(voice);
     if (ch < 0) return;
-    Mix_HaltChannel(ch);
+    // Cut mid-swing, a sound clicks; it fades out over a few milliseconds instead (the mixer's own
+    // fade steps once a buffer, which clicks too), and the channel is let go once it is silent. A
+    // paused channel would never run its fade, so it is halted.
+    if (Mix_Paused(ch) || static_cast<size_t>(ch) >= fade_left_.size()) {
+        Mix_HaltChannel(ch);
+    } else {
+        fade_left_[static_cast<size_t>(ch)].store(fade_frames_);
+        Mix_ExpireChannel(ch, STOP_FADE_MS + FADE_GRACE_MS);
+    }
     voice_on_channel_[static_cast<size_t>(ch)] = 0;
 }
 

@@ -20,6 +20,10 @@ class SdlAudio final : public AudioOut {
 public:
     // Gains above 1 are allowed up to this (+6 dB), applied on the mixing thread with clipping.
     static constexpr double MAX_GAIN = 2.0;
+    // A stopped sound fades out over this long rather than stopping dead; its channel is free
+    // again a little after.
+    static constexpr int STOP_FADE_MS = 25;
+    static constexpr int FADE_GRACE_MS = 60;
 
     explicit SdlAudio(bool mixer_open);
     ~SdlAudio() override;
@@ -38,8 +42,9 @@ private:
         std::vector<uint8_t> bytes;
         Mix_Chunk* chunk = nullptr;
     };
-    // Runs on the mixing thread: scales one channel's samples by its boost, with clipping.
-    static void boost_effect(int channel, void* stream, int len, void* self);
+    // Runs on the mixing thread: scales one channel's samples by its boost, with clipping, and
+    // ramps a stopped one down to silence.
+    static void channel_effect(int channel, void* stream, int len, void* self);
     Mix_Chunk* chunk_for(const std::shared_ptr<const SoundBuffer>& sound);
     int channel_of(int voice) const;
     void apply_volume(int channel, double volume);
@@ -50,6 +55,10 @@ private:
     int next_voice_ = 1;
     // The gain above unity for each channel, read by the mixing thread.
     std::array<std::atomic<float>, MixerAudio::CHANNELS> boost_{};
+    // Frames left in each channel's stop fade, -1 for none; read and written by the mixing thread.
+    std::array<std::atomic<int>, MixerAudio::CHANNELS> fade_left_{};
+    int fade_frames_ = 1;
+    int device_channels_ = 2;
 };
 
 }  // namespace engine

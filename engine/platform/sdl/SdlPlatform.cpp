@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/core/Environment.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneTree.hpp"
 #include "engine/platform/curl/CurlHttpClient.hpp"
@@ -19,10 +19,7 @@ namespace {
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
-bool software_forced() {
-    const char* v = std::getenv("DOORWATCH_SOFTWARE_RENDERER");
-    return v && std::strcmp(v, "1") == 0;
-}
+bool software_forced() { return environment_setting("DOORWATCH_SOFTWARE_RENDERER") == "1"; }
 
 // The window opens at the view's size when the screen has room, otherwise at the largest 16:9
 // size that leaves a margin; the game's own settings resize it afterwards.
@@ -42,7 +39,7 @@ SDL_Point first_window_size(bool fixed) {
 SdlPlatform::SdlPlatform(const SdlOptions& options, const MixerAudio& mixer)
     : audio_(mixer.is_open()), events_(std::make_unique<SdlEventConverter>()) {
     // SDL makes the folder when asked for it, so it is not asked when tests and tools name their own.
-    if (!std::getenv("DOORWATCH_DATA_DIR")) {
+    if (!environment_setting("DOORWATCH_DATA_DIR")) {
         if (char* pref = SDL_GetPrefPath("Doorwatch", "Doorwatch")) {
             set_platform_data_dir(pref);
             SDL_free(pref);

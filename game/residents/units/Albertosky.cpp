@@ -2,10 +2,8 @@
 // Long face, prominent chin, big hooked nose, bushy eyebrows and a moustache.
 #include "game/art/Palette.hpp"
 #include "game/residents/DayResidents.hpp"
-#include "game/residents/DayVisitor.hpp"
 #include "game/residents/ResidentLines.hpp"
 #include "game/residents/UnitFigure.hpp"
-#include "game/state/Global.hpp"
 
 namespace game {
 namespace {
@@ -47,13 +45,6 @@ art::FigureDescription albertosky_figure() {
         art::monster("Head/Doppel_Eyes", PartKind::MonsterEyes),
     };
     return f;
-}
-
-// Off today's list the subtle ones excuse themselves.
-DoppelTexts subtle_texts() {
-    DoppelTexts t = own_answers();
-    t.not_today_list = says(work_emergency_excuse());
-    return t;
 }
 
 const Lines3 APPEARANCE_OK = {{"What's wrong with my appearance?", "Everything is in order with it."},
@@ -118,11 +109,8 @@ ResidentUnit make_albertosky() {
     u.doppel_reasons = {
         job_reason({"banker", "banquero", "银行家"}),
         not_a_doppelganger_reason(),
-        {"I am a rezident\nof the bilding.\nI liv on flor too,\napartmint wun.",
-         "Soy rezidente\ndel edifisio.\nBivo en el pizo dos,\napartamiento huno.",
-         "我是一楼的住户。\n我住在人类大楼的\n04号公寓。"},
-        {"I am a resident\nof the building.\nI went out to\neat humans.",
-         "Soy residente\ndel edificio.\nSalí a comer\nhumanos.", "我是这栋楼的住户。\n我出去吃人类了。"},
+        misspelt_home_reason(),
+        eat_humans_reason(),
     };
 
     u.fakes.name = {"Robertsky", "Alberrtsky", "Allbertsky"};
@@ -144,7 +132,7 @@ ResidentUnit make_albertosky() {
 
     auto photos = [](int pair) { return doppel_photos("Albertosky", pair); };
 
-    Variant brain = variant(0, {"Brain", "Cerebro", "大脑"}, subtle_texts());
+    Variant brain = variant(0, {"Brain", "Cerebro", "大脑"}, papers_only_texts());
     brain.face = {hide("Head/Hair"), show("Head/Brain"), show("Head/Brain_Blood")};
     brain.texts.dont_show_id = says(
         {{"My ID?", "I lost it."}, {"¿Mi identificación?", "La perdí."}, {"我的身份证？", "我弄丢了。"}});
@@ -158,7 +146,7 @@ ResidentUnit make_albertosky() {
                "No necesito una solicitud de ingreso para entrar a mi casa."},
               {"入场请求是必须的吗？", "我们是邻居，你认识我的。", "我回自己家不需要入场请求。"}});
 
-    Variant worms = variant(1, {"Worms", "Gusanos", "蠕虫"}, subtle_texts());
+    Variant worms = variant(1, {"Worms", "Gusanos", "蠕虫"}, papers_only_texts());
     worms.trypophobic = true;
     worms.face = {show("Head/Worms")};
     for (const char* hole :
@@ -176,7 +164,7 @@ ResidentUnit make_albertosky() {
     worms.texts.dont_show_entry = says(lost_entry);
     worms.texts.not_today_list = own(Own::TodayListOk);
 
-    Variant cyclops = variant(2, {"Cyclops", "Cíclope", "独眼巨人"}, subtle_texts());
+    Variant cyclops = variant(2, {"Cyclops", "Cíclope", "独眼巨人"}, papers_only_texts());
     // The one eye sits high, clear of his big nose.
     cyclops.face = {hide("Head/Eyes"), hide("Head/Eyebrows"), move_by("Head/One_Eye", {0, -22}),
                     play("Head/One_Eye", "Moving"), play("Head/One_Eye/Animation", "Moving")};
@@ -192,7 +180,7 @@ ResidentUnit make_albertosky() {
 
     // The subtle half, and the visible one with doctored papers, answer like him; a few point at
     // the photos, and the two that unmask confess when caught off today's list.
-    Variant no_mustache = variant(3, {"No mustache", "Sin bigote", "没有胡子"}, subtle_texts());
+    Variant no_mustache = variant(3, {"No mustache", "Sin bigote", "没有胡子"}, papers_only_texts());
     no_mustache.face = {hide("Head/Mustache")};
     no_mustache.photos = photos(1);
     no_mustache.papers = PaperChange::FakeDocuments;
@@ -200,15 +188,14 @@ ResidentUnit make_albertosky() {
     no_mustache.texts.appearance = says(COMPARE_PHOTOS);
     no_mustache.texts.not_today_list = says(CONFESSION);
 
-    Variant fake = variant(4, {"Fake documents", "Documentos falsos", "假文件"}, subtle_texts());
-    fake.papers = PaperChange::FakeDocuments;
+    Variant fake = fake_documents_variant(4);
 
-    Variant wrong_head = variant(5, {"Wrong head", "Cabeza falsa", "假头"}, subtle_texts());
+    Variant wrong_head = variant(5, {"Wrong head", "Cabeza falsa", "假头"}, papers_only_texts());
     wrong_head.face = {hide("Head/Head"), show("Head/Doppel_Head")};
     wrong_head.photos = photos(4);
     wrong_head.texts.appearance = says(COMPARE_PHOTOS);
 
-    Variant wrong_nose = variant(6, {"Wrong nose", "Nariz falsa", "错误的鼻子"}, subtle_texts());
+    Variant wrong_nose = variant(6, {"Wrong nose", "Nariz falsa", "错误的鼻子"}, papers_only_texts());
     wrong_nose.face = {hide("Head/Nose"), show("Head/Doppel_Nose")};
     wrong_nose.photos = photos(2);
     wrong_nose.texts.appearance = says(COMPARE_PHOTOS);
@@ -216,38 +203,28 @@ ResidentUnit make_albertosky() {
 
     // Off the list these two insist like him in English and Spanish, and excuse themselves in Chinese.
     const Lines3 insists = {TODAY_LIST_OK.en, TODAY_LIST_OK.es, work_emergency_excuse().zh};
-    Variant mole = variant(7, {"Mole", "Lunar", "痣"}, subtle_texts());
+    Variant mole = variant(7, {"Mole", "Lunar", "痣"}, papers_only_texts());
     mole.face = {show("Head/Mole")};
     mole.photos = photos(3);
     mole.texts.appearance = says(COMPARE_PHOTOS);
     mole.texts.not_today_list = says(insists);
 
-    Variant wrong_brows = variant(8, {"Wrong eyebrows", "Cejas falsas", "错误的眉毛"}, subtle_texts());
+    Variant wrong_brows = variant(8, {"Wrong eyebrows", "Cejas falsas", "错误的眉毛"}, papers_only_texts());
     wrong_brows.face = {hide("Head/Eyebrows"), show("Head/Doppel_Eyebrows")};
     wrong_brows.photos = photos(5);
     wrong_brows.texts.appearance = says(COMPARE_PHOTOS);
     wrong_brows.texts.not_today_list = says(insists);
 
-    Variant no_logo = variant(9, {"No D.D.D. Logo", "Sin logo D.D.D.", "没有D.D.D.标志"}, subtle_texts());
-    no_logo.papers = PaperChange::NoLogo;
+    Variant no_logo = no_logo_variant(9);
     no_logo.texts.appearance = says({APPEARANCE_OK.en, APPEARANCE_OK.es, COMPARE_PHOTOS.zh});
 
-    Variant no_date = variant(10, {"No date on ID", "Sin fecha en id", "身份证上没有日期"}, subtle_texts());
-    no_date.papers = PaperChange::NoDate;
+    Variant no_date = no_date_variant(10);
 
     u.variants = {brain,      worms, cyclops,     no_mustache, fake,   wrong_head,
                   wrong_nose, mole,  wrong_brows, no_logo,     no_date};
 
     // A genuine Albertsky asked in Spanish about the entry request on the desk answers in his own words.
-    u.answer = [](DayVisitor& v, int code) {
-        Global& g = Global::of(v);
-        if (code != 3 || v.is_doppelganger || g.language != SPANISH_VALUE || v.dont_show_entry_request ||
-            g.is_entry_request_wrong_answer)
-            return false;
-        v.append(ENTRY_REQUEST_OK_SPANISH_OWN);
-        g.is_entry_request_wrong_answer = true;
-        return true;
-    };
+    u.answer = own_spanish_entry_answer(ENTRY_REQUEST_OK_SPANISH_OWN);
 
     attach_figure(u, albertosky_figure(), [](engine::Node2D& root) {
         add_sway_player(root, "Head/One_Eye", "Animation", "Moving", 1.6, 6.0);

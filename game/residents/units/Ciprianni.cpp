@@ -164,7 +164,8 @@ ResidentUnit make_ciprianni() {
     worms.texts.dont_show_entry = says(what_entry);
 
     Variant neck = variant(2, {"Long neck", "Cuello largo", "长脖子"});
-    neck.face = {hide("Head"), show("Doppel_Neck"), move_by("Doppel_Neck", {90, 120})};
+    // The long neck carries the head instead of the ordinary one, which would stand as a stub.
+    neck.face = {hide("Head"), hide("Neck"), show("Doppel_Neck"), move_by("Doppel_Neck", {90, 120})};
     neck.texts.dont_show_id = says(
         {{"My ID?", "I ate it."}, {"¿Mi identificación?", "Me la comí."}, {"我的身份证？", "我把它吃了。"}});
     neck.texts.appearance = says({{"My neck?", "It has always been this long."},
@@ -182,9 +183,7 @@ ResidentUnit make_ciprianni() {
     // The subtle half: off today's list the papers-only ones excuse themselves; the ones whose
     // face and photos differ insist like him in English and Spanish and excuse themselves in Chinese.
     const Lines3 insists = {TODAY_LIST_OK.en, TODAY_LIST_OK.es, work_emergency_excuse().zh};
-    Variant fake = variant(4, {"Fake documents", "Documentos falsos", "假文件"});
-    fake.papers = PaperChange::FakeDocuments;
-    fake.texts.not_today_list = says(work_emergency_excuse());
+    Variant fake = fake_documents_variant(4);
 
     Variant no_mustache = variant(5, {"No mustache", "Sin bigote", "没有胡子"});
     no_mustache.face = {hide("Head/Mustache")};
@@ -209,9 +208,7 @@ ResidentUnit make_ciprianni() {
     for (Variant* v : {&no_mustache, &wrong_nose, &mole, &wrong_mustache, &wrong_eyes})
         v->texts.not_today_list = says(insists);
 
-    Variant no_logo = variant(10, {"No D.D.D. Logo", "Sin logo D.D.D.", "没有D.D.D.标志"});
-    no_logo.papers = PaperChange::NoLogo;
-    no_logo.texts.not_today_list = says(work_emergency_excuse());
+    Variant no_logo = no_logo_variant(10);
 
     u.variants = {eyes,       worms, neck,           furry,      fake,   no_mustache,
                   wrong_nose, mole,  wrong_mustache, wrong_eyes, no_logo};

@@ -106,17 +106,9 @@ ResidentUnit make_elenois() {
     u.reason_2 = job_reason({"model", "modelo", "模特"});
     u.doppel_reasons = {
         job_reason({"receptionist", "recepcionista", "前台接待"}),
-        {"I have not come to eat\nanyone. I only eat human\nfood like everyone else.\nLet me in to make "
-         "my\nnormal human meals.",
-         "No vine a comerme a nadie.\nSolo como comida humana,\ncomo todo el mundo. Déjeme\nentrar a "
-         "preparar mis\ncomidas humanas normales.",
-         "我不是来吃人的。\n我和大家一样只吃\n人类的食物。\n让我进去做我\n正常的人类饭菜。"},
-        {"I am your neighbour,\nofficer. So you will\nlet me in and ask\nme nothing.",
-         "Soy su vecina, oficial.\nAsí que me dejará\nentrar sin preguntarme\nnada.",
-         "警官，我是你的邻居。\n所以你会让我进去，\n什么也不问。"},
-        {"I am a resident\nof the building.\nI went out to do\nhuman activities.",
-         "Soy residente\ndel edificio.\nSalí a hacer\nactividades humanas.",
-         "我是这栋楼的住户。\n我出去做了些\n人类的活动。"},
+        human_food_reason(),
+        neighbour_reason(),
+        human_activities_reason(),
     };
 
     u.fakes.name = {"Selenne", "Elenoiis", "Elenoiss"};
@@ -162,9 +154,7 @@ ResidentUnit make_elenois() {
     Variant head = variant(2, {"Wrong head", "Cabeza falsa", "假头"});
     head.face = {hide("Head/Head"), show("Head/Doppel_Head")};
 
-    Variant fake = variant(3, {"Fake documents", "Documentos falsos", "假文件"});
-    fake.papers = PaperChange::FakeDocuments;
-    fake.texts.not_today_list = says(work_emergency_excuse());
+    Variant fake = fake_documents_variant(3);
 
     Variant mole = variant(4, {"Mole", "Lunar", "痣"});
     mole.face = {hide("Head/Mole"), show("Head/Mole_Doppel")};
@@ -180,13 +170,8 @@ ResidentUnit make_elenois() {
     nose.photos = photos(3);
     nose.texts.not_today_list = says(confession);
 
-    Variant no_logo = variant(7, {"No D.D.D. Logo", "Sin logo D.D.D.", "没有D.D.D.标志"});
-    no_logo.papers = PaperChange::NoLogo;
-    no_logo.texts.not_today_list = says(work_emergency_excuse());
-
-    Variant no_date = variant(8, {"No date on ID", "Sin fecha en id", "身份证上没有日期"});
-    no_date.papers = PaperChange::NoDate;
-    no_date.texts.not_today_list = says(work_emergency_excuse());
+    Variant no_logo = no_logo_variant(7);
+    Variant no_date = no_date_variant(8);
 
     u.variants = {arms, mouth, head, fake, mole, no_mole, nose, no_logo, no_date};
 
