@@ -96,15 +96,10 @@ void contact_card(cairo_t* cr, int w, int h) {
     set_color(cr, GREY);
     cairo_arc(cr, 244, 284, 50, 0, 2 * M_PI);
     cairo_fill(cr);
-    // Lines for the labels, and a red rule.
+    // A red rule between the department's name and its words (both labels drawn on top).
     set_color(cr, RED);
     cairo_rectangle(cr, 400, 300, w - 470, 8);
     cairo_fill(cr);
-    set_color(cr, INK);
-    for (int i = 0; i < 3; ++i) {
-        cairo_rectangle(cr, 400, 430 + i * 50, w - 470 - i * 120, 4);
-        cairo_fill(cr);
-    }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace pics = art::pictures;
 namespace {
 
 // Where the four eyes watch from in the corridor (its local units) and how big they are.
-constexpr engine::Vec2 EYE_PLACES[4] = {{-760, -300}, {-420, -470}, {520, -380}, {820, -200}};
+constexpr engine::Vec2 EYE_PLACES[4] = {{-330, -430}, {340, -400}, {-310, 40}, {330, 60}};
 constexpr double EYE_SCALES[4] = {0.8, 0.55, 0.65, 0.9};
 // Where each room's blood mark lies on its folder page.
 constexpr engine::Vec2 BLOOD_PLACES[4] = {{-230, -330}, {220, -150}, {-200, 250}, {230, 360}};

@@ -94,14 +94,15 @@ void build(Tutorial& film, engine::Node2D& logos) {
     contact.position = {960, 520};
     contact.add<engine::Sprite>("Card", std::string(pics::NIGHT_FILM_CONTACT));
     auto& title = contact.add<engine::Label>("Title");
-    title.position = {-150, -230};
-    title.size = {640, 100};
-    title.style.size = 54;
+    title.position = {-160, -180};
+    title.size = {720, 150};
+    title.style.size = 48;
+    title.style.valign = engine::VAlign::Bottom;
     title.style.color = film::FILM_INK;
     auto& lines = contact.add<engine::Label>("Lines");
-    lines.position = {-150, -120};
-    lines.size = {640, 300};
-    lines.style.size = 34;
+    lines.position = {-160, 10};
+    lines.size = {720, 260};
+    lines.style.size = 32;
     lines.style.color = film::FILM_INK;
 }
 
