@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libcairo2-dev libcurl4-openssl-dev libutf8proc-dev libfontconfig-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libcairo2-dev libcurl4-openssl-dev libutf8proc-dev libfontconfig-dev libpng-dev
   fonts-dejavu-core fonts-courier-prime fonts-wqy-microhei)
 test_pkgs=(googletest libgtest-dev libbenchmark-dev xvfb xauth clang-format clang libclang-rt-dev)
 

@@ -15,9 +15,8 @@
 #include "engine/core/Random.hpp"
 #include "game/office/Office.hpp"
 #include "game/state/Global.hpp"
-#include "tools/sim/Desk.hpp"
-#include "tools/sim/Hands.hpp"
 #include "tools/sim/HeadlessGame.hpp"
+#include "tools/sim/OfficeAtWindow.hpp"
 
 extern char** environ;
 
@@ -25,45 +24,9 @@ namespace {
 
 constexpr int OFFICE = 4;
 constexpr int RESULTS = 5;
-// Simulated seconds a shift may take to bring its first visitor.
-constexpr int FIRST_VISITOR_FRAMES = 120 * 60;
 
-game::Office* office_of(sim::HeadlessGame& game) {
-    return dynamic_cast<game::Office*>(game.tree().current_scene());
-}
-
-// Opens the office, skips the briefing, and steps until the first resident or doppelganger has
-// stood still at the window for a second. Returns the office, or null if none came.
-game::Office* office_with_visitor(sim::HeadlessGame& game) {
-    game.global().is_first_load = false;
-    game.open_scene(OFFICE);
-    sim::Hands hands(game.tree());
-    engine::WeakRef<engine::Node> seen;
-    engine::Vec2 at;
-    int still = 0;
-    for (int f = 0; f < FIRST_VISITOR_FRAMES; ++f) {
-        game::Office* o = office_of(game);
-        if (o && hands.idle()) {
-            sim::Desk desk(game.tree(), *o, hands, still);
-            if (desk.briefing())
-                desk.skip();
-            else if (desk.visitor_at_window() && still > 60)
-                return o;
-        }
-        hands.before_frame();
-        game.frame(false);
-        if ((o = office_of(game)) != nullptr) {
-            game::Visitor* v = o->current_visitor();
-            if (v && seen.get() == v && v->position == at)
-                ++still;
-            else
-                still = 0;
-            seen = v ? v->weak() : engine::WeakRef<engine::Node>();
-            at = v ? v->position : engine::Vec2{};
-        }
-    }
-    return nullptr;
-}
+using sim::office_of;
+using sim::office_with_visitor;
 
 enum class Part { Step, DrawList, Both };
 

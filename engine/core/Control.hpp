@@ -17,7 +17,7 @@ enum class MouseFilter { Stop, Pass, Ignore };
 // A rectangle from its position (top-left) to position + size, in its own space.
 class Control : public Node2D {
 public:
-    explicit Control(std::string name = "Control") : Node2D(std::move(name)) {}
+    explicit Control(std::string name = "Control") : Node2D(std::move(name)) { add_kind(KIND_CONTROL); }
 
     Vec2 size;
     MouseFilter mouse_filter = MouseFilter::Stop;
@@ -29,6 +29,8 @@ public:
     bool is_hovered() const { return hovered_; }
     // Whether a point in view units lies on this control (its rectangle under the full transform).
     virtual bool has_point(Vec2 local) const { return Rect{0, 0, size.x, size.y}.contains(local); }
+    // The size has_point() tests against (the pointer's hover pass looks again when it changes).
+    virtual Vec2 hit_size() const { return size; }
     // Pointer events while the pointer is over this control (or captured by it), in local units.
     virtual void gui_input(const InputEvent& event, Vec2 local) {}
     // Keyboard and text events while focused.
@@ -50,12 +52,18 @@ private:
 // leaving and pressing. A hidden or disabled zone takes no events and counts as left.
 class PointerZone : public Node2D {
 public:
-    explicit PointerZone(std::string name = "Zone") : Node2D(std::move(name)) {}
+    explicit PointerZone(std::string name = "Zone") : Node2D(std::move(name)) { add_kind(KIND_POINTER_ZONE); }
 
     void set_rect(Rect r) {
         polygon_ = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+        ++shape_version_;
     }
-    void set_polygon(std::vector<Vec2> points) { polygon_ = std::move(points); }
+    void set_polygon(std::vector<Vec2> points) {
+        polygon_ = std::move(points);
+        ++shape_version_;
+    }
+    // Counts changes of the shape, so the pointer's hover pass knows when to look again.
+    uint64_t shape_version() const { return shape_version_; }
     const std::vector<Vec2>& polygon() const { return polygon_; }
     bool disabled = false;
 
@@ -70,7 +78,15 @@ public:
 
 private:
     std::vector<Vec2> polygon_;
+    uint64_t shape_version_ = 0;
     bool hovered_ = false;
 };
+
+inline Control* as_control(Node* n) {
+    return n && n->is_kind(KIND_CONTROL) ? static_cast<Control*>(n) : nullptr;
+}
+inline PointerZone* as_zone(Node* n) {
+    return n && n->is_kind(KIND_POINTER_ZONE) ? static_cast<PointerZone*>(n) : nullptr;
+}
 
 }  // namespace engine

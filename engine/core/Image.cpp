@@ -47,6 +47,7 @@ std::shared_ptr<const Image> TextureLibrary::get(const std::string& name) {
 
 bool TextureLibrary::has(const std::string& name) {
     if (cache_.count(name)) return cache_[name] != placeholder();
+    if (released_sizes_.count(name)) return true;
     for (const ImageFactory& source : sources_) {
         if (auto img = source(name)) {
             cache_[name] = img;
@@ -57,6 +58,8 @@ bool TextureLibrary::has(const std::string& name) {
 }
 
 Vec2 TextureLibrary::size_of(const std::string& name) {
+    if (!cache_.count(name))
+        if (auto it = released_sizes_.find(name); it != released_sizes_.end()) return it->second;
     auto img = get(name);
     return {static_cast<double>(img->width), static_cast<double>(img->height)};
 }
@@ -66,6 +69,23 @@ uint64_t TextureLibrary::generation(const std::string& name) const {
     return it == generations_.end() ? 0 : it->second;
 }
 
-void TextureLibrary::clear_cache() { cache_.clear(); }
+void TextureLibrary::release_pixels(const std::string& name) {
+    auto it = cache_.find(name);
+    if (it == cache_.end() || generations_.count(name) || !it->second || it->second == placeholder()) return;
+    released_sizes_[name] = {static_cast<double>(it->second->width), static_cast<double>(it->second->height)};
+    cache_.erase(it);
+}
+
+void TextureLibrary::clear_cache() {
+    cache_.clear();
+    released_sizes_.clear();
+}
+
+size_t TextureLibrary::cached_bytes() const {
+    size_t bytes = 0;
+    for (const auto& [name, image] : cache_)
+        if (image) bytes += image->pixels.size();
+    return bytes;
+}
 
 }  // namespace engine

@@ -41,13 +41,20 @@ public:
     Vec2 size_of(const std::string& name);
     // Bumped whenever a picture is replaced with put(), so a renderer knows to re-upload.
     uint64_t generation(const std::string& name) const;
+    // Lets go of the pixels of a picture that a source made (a renderer has its own copy now):
+    // its size stays known, and get() makes it again if it is asked for. Pictures given with
+    // put() are kept, since nothing could make them again.
+    void release_pixels(const std::string& name);
     void clear_cache();
     size_t cached_count() const { return cache_.size(); }
+    // The pixels the library holds, in bytes.
+    size_t cached_bytes() const;
 
 private:
     std::vector<ImageFactory> sources_;
     std::map<std::string, std::shared_ptr<const Image>> cache_;
     std::map<std::string, uint64_t> generations_;
+    std::map<std::string, Vec2> released_sizes_;
 };
 
 }  // namespace engine

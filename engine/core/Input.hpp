@@ -61,11 +61,15 @@ struct InputEvent {
     }
 };
 
-// Held, just pressed and just released, from the frame's events.
+// Held, just pressed and just released, from the frame's events. An action pressed this frame reads
+// as pressed for the whole frame even when its release came in the same frame, so a quick tap or a
+// touchpad click is never lost by a scene that asks "is it down?" once a frame.
 class InputState final {
 public:
     Vec2 pointer;  // view units
-    bool is_action_pressed(const std::string& a) const { return held_.count(a) != 0; }
+    bool is_action_pressed(const std::string& a) const {
+        return held_.count(a) != 0 || just_pressed_.count(a) != 0;
+    }
     bool is_action_just_pressed(const std::string& a) const { return just_pressed_.count(a) != 0; }
     bool is_action_just_released(const std::string& a) const { return just_released_.count(a) != 0; }
 

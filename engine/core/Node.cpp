@@ -18,6 +18,7 @@ Node& Node::add_child(std::unique_ptr<Node> child) {
     child->parent_ = this;
     children_.push_back(std::move(child));
     if (tree_) {
+        tree_->note_tree_change();
         ref.set_tree_recursive(tree_);
         ref.ready_recursive();
     }
@@ -30,6 +31,7 @@ std::unique_ptr<Node> Node::remove_child(Node& child) {
     if (it == children_.end()) throw NodeError("'" + child.name() + "' is not a child of '" + name_ + "'");
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
+    if (tree_) tree_->note_tree_change();
     if (owned->tree_) owned->set_tree_recursive(nullptr);
     owned->parent_ = nullptr;
     return owned;
@@ -44,6 +46,7 @@ void Node::move_child(Node& child, size_t index) {
     children_.erase(it);
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<long>(index), std::move(owned));
+    if (tree_) tree_->note_tree_change();
 }
 
 size_t Node::index_in_parent() const {

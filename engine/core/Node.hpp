@@ -2,6 +2,7 @@
 // the engine's callbacks (ready, process, input). Freed nodes leave at the end of the frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,15 @@ public:
 private:
     std::weak_ptr<const bool> alive_;
     T* ptr_ = nullptr;
+};
+
+// What the engine's own walks need to know of a node, as bits set by the built-in kinds' constructors:
+// the drawing order and the pointer visit every node every frame, too often for a type test each.
+enum NodeKind : uint8_t {
+    KIND_NODE2D = 1,
+    KIND_CANVAS_LAYER = 2,
+    KIND_CONTROL = 4,
+    KIND_POINTER_ZONE = 8,
 };
 
 class Node {
@@ -97,6 +107,8 @@ public:
     void queue_free();
     bool is_queued_for_deletion() const { return queued_free_; }
 
+    bool is_kind(NodeKind kind) const { return (kinds_ & kind) != 0; }
+
     // --- visibility and processing ---
     bool visible = true;
     bool is_visible_in_tree() const;
@@ -129,6 +141,9 @@ public:
     virtual void entered_tree() {}
     virtual void exiting_tree() {}
 
+protected:
+    void add_kind(NodeKind kind) { kinds_ = static_cast<uint8_t>(kinds_ | kind); }
+
 private:
     friend class SceneTree;
     void set_tree_recursive(SceneTree* tree);
@@ -141,6 +156,7 @@ private:
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     bool queued_free_ = false;
     bool is_ready_ = false;
+    uint8_t kinds_ = 0;
 };
 
 }  // namespace engine

@@ -5,16 +5,16 @@ namespace engine {
 Transform2D Node2D::global_transform() const {
     Transform2D t = local_transform();
     for (const Node* n = parent(); n; n = n->parent()) {
-        if (dynamic_cast<const CanvasLayer*>(n)) break;
-        if (const auto* n2 = dynamic_cast<const Node2D*>(n)) t = n2->local_transform() * t;
+        if (is_canvas_layer(n)) break;
+        if (const auto* n2 = as_node2d(n)) t = n2->local_transform() * t;
     }
     return t;
 }
 
 void Node2D::set_global_position(Vec2 p) {
     for (const Node* n = parent(); n; n = n->parent()) {
-        if (dynamic_cast<const CanvasLayer*>(n)) break;
-        if (const auto* n2 = dynamic_cast<const Node2D*>(n)) {
+        if (is_canvas_layer(n)) break;
+        if (const auto* n2 = as_node2d(n)) {
             position = n2->global_transform().inverse().apply(p);
             return;
         }
@@ -25,8 +25,8 @@ void Node2D::set_global_position(Vec2 p) {
 Color Node2D::global_modulate() const {
     Color c = modulate * self_modulate;
     for (const Node* n = parent(); n; n = n->parent()) {
-        if (dynamic_cast<const CanvasLayer*>(n)) break;
-        if (const auto* n2 = dynamic_cast<const Node2D*>(n)) c = c * n2->modulate;
+        if (is_canvas_layer(n)) break;
+        if (const auto* n2 = as_node2d(n)) c = c * n2->modulate;
     }
     return c;
 }
@@ -35,8 +35,8 @@ int Node2D::effective_z() const {
     int z = z_index;
     if (!z_as_relative) return z;
     for (const Node* n = parent(); n; n = n->parent()) {
-        if (dynamic_cast<const CanvasLayer*>(n)) break;
-        if (const auto* n2 = dynamic_cast<const Node2D*>(n)) return z + n2->effective_z();
+        if (is_canvas_layer(n)) break;
+        if (const auto* n2 = as_node2d(n)) return z + n2->effective_z();
     }
     return z;
 }

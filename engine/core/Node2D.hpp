@@ -8,7 +8,7 @@ namespace engine {
 
 class Node2D : public Node {
 public:
-    explicit Node2D(std::string name = "Node2D") : Node(std::move(name)) {}
+    explicit Node2D(std::string name = "Node2D") : Node(std::move(name)) { add_kind(KIND_NODE2D); }
 
     Vec2 position;
     double rotation_degrees = 0.0;
@@ -40,11 +40,20 @@ public:
 class CanvasLayer : public Node {
 public:
     explicit CanvasLayer(std::string name = "CanvasLayer", int layer_ = 1)
-        : Node(std::move(name)), layer(layer_) {}
+        : Node(std::move(name)), layer(layer_) {
+        add_kind(KIND_CANVAS_LAYER);
+    }
     int layer = 1;
     Vec2 offset;
     Vec2 scale{1.0, 1.0};
     Transform2D transform() const { return Transform2D::make(offset, 0, scale); }
 };
+
+// The engine's casts by kind bit, for its per-frame walks.
+inline Node2D* as_node2d(Node* n) { return n && n->is_kind(KIND_NODE2D) ? static_cast<Node2D*>(n) : nullptr; }
+inline const Node2D* as_node2d(const Node* n) {
+    return n && n->is_kind(KIND_NODE2D) ? static_cast<const Node2D*>(n) : nullptr;
+}
+inline bool is_canvas_layer(const Node* n) { return n->is_kind(KIND_CANVAS_LAYER); }
 
 }  // namespace engine

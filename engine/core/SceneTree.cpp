@@ -1,7 +1,6 @@
 #include "engine/core/SceneTree.hpp"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/core/Camera.hpp"
 #include "engine/core/Control.hpp"
@@ -26,13 +25,14 @@ bool runnable(const Node* n) {
 }  // namespace
 
 // Every node in tree order, as weak handles: callbacks may free nodes while we walk the list.
-std::vector<WeakRef<Node>> SceneTree::live_nodes() {
-    std::vector<WeakRef<Node>> nodes;
+// The list is the tree's own, kept from frame to frame; the caller walks it before the next call.
+const std::vector<WeakRef<Node>>& SceneTree::live_nodes() {
+    live_.clear();
     walk(*root_, [&](Node& n) {
-        nodes.push_back(n.weak());
+        live_.push_back(n.weak());
         return true;
     });
-    return nodes;
+    return live_;
 }
 
 SceneTree::SceneTree(Platform& platform, TextureLibrary& textures, SoundLibrary& sounds,
@@ -140,7 +140,7 @@ std::unique_ptr<Random> SceneTree::make_random() {
     return r;
 }
 
-Camera2D* SceneTree::current_camera() const { return dynamic_cast<Camera2D*>(camera_.get()); }
+Camera2D* SceneTree::current_camera() const { return static_cast<Camera2D*>(camera_.get()); }
 
 void SceneTree::set_current_camera(Camera2D* camera) { camera_ = camera ? camera->weak() : WeakRef<Node>(); }
 
@@ -166,7 +166,7 @@ void SceneTree::warp_pointer(Vec2 view_position) {
     input_.pointer = view_position;
 }
 
-Control* SceneTree::focused_control() const { return dynamic_cast<Control*>(focus_.get()); }
+Control* SceneTree::focused_control() const { return as_control(focus_.get()); }
 
 void SceneTree::set_focus(Control* control) {
     const bool was = focused_control() != nullptr;
@@ -179,9 +179,9 @@ void SceneTree::set_focus(Control* control) {
 // whole tree costs one pass instead of a climb to the root for every node.
 void SceneTree::collect_canvas(Node& n, CanvasFrame f, std::vector<CanvasEntry>& out, size_t& order) {
     if (!n.visible) return;
-    if (auto* layer = dynamic_cast<CanvasLayer*>(&n)) {
-        f = {layer->layer, layer->transform(), 0, Color{}};
-    } else if (auto* n2 = dynamic_cast<Node2D*>(&n)) {
+    if (is_canvas_layer(&n)) {
+        f = {static_cast<CanvasLayer&>(n).layer, static_cast<CanvasLayer&>(n).transform(), 0, Color{}};
+    } else if (Node2D* n2 = as_node2d(&n)) {
         f.to_view = f.to_view * n2->local_transform();
         f.z = n2->z_as_relative ? f.z + n2->z_index : n2->z_index;
         out.push_back({n2, f.layer, f.z, order++, f.to_view, n2->modulate * n2->self_modulate * f.modulate});
@@ -190,16 +190,17 @@ void SceneTree::collect_canvas(Node& n, CanvasFrame f, std::vector<CanvasEntry>&
     for (size_t i = 0; i < n.child_count(); ++i) collect_canvas(*n.child(i), f, out, order);
 }
 
-std::vector<SceneTree::CanvasEntry> SceneTree::canvas_order() {
-    std::vector<CanvasEntry> out;
+const std::vector<SceneTree::CanvasEntry>& SceneTree::canvas_order() {
+    order_.clear();
     size_t order = 0;
-    collect_canvas(*root_, {0, view_transform(), 0, Color{}}, out, order);
-    std::stable_sort(out.begin(), out.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
+    collect_canvas(*root_, {0, view_transform(), 0, Color{}}, order_, order);
+    std::stable_sort(order_.begin(), order_.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.z != b.z) return a.z < b.z;
         return a.order < b.order;
     });
-    return out;
+    order_drawable_ = false;
+    return order_;
 }
 
 DrawList SceneTree::build_draw_list() {
@@ -208,12 +209,21 @@ DrawList SceneTree::build_draw_list() {
     return list;
 }
 
-void SceneTree::draw() { platform_.present(build_draw_list(), textures_); }
+// The frame drawn is the state the step left: the order the pointer's hover pass walked serves the
+// drawing too, unless the tree changed since (frees, a new scene, or a hover handler at work).
+void SceneTree::draw() {
+    if (!order_drawable_ || order_version_ != tree_version_) canvas_order();
+    draw_list_.clear();
+    for (const CanvasEntry& e : order_) e.node->draw(draw_list_, e.to_view, e.modulate);
+    platform_.present(draw_list_, textures_);
+}
+
+Control* SceneTree::control_at(Vec2 view) { return control_at(view, canvas_order()); }
 
 Control* SceneTree::control_at(Vec2 view, const std::vector<CanvasEntry>& order, Control* after) {
     bool skipping = after != nullptr;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        auto* c = dynamic_cast<Control*>(it->node);
+        Control* c = as_control(it->node);
         if (!c) continue;
         if (skipping) {
             if (c == after) skipping = false;
@@ -242,9 +252,9 @@ void SceneTree::dispatch(InputEvent& event) {
         return;
     }
     // 2. Controls: a control that took a press keeps the pointer until the release.
-    auto order = canvas_order();
+    const std::vector<CanvasEntry>& order = canvas_order();
     bool blocked = false;
-    if (auto* captured = dynamic_cast<Control*>(pressed_control_.get())) {
+    if (Control* captured = as_control(pressed_control_.get())) {
         auto local = captured->global_transform();
         for (const auto& e : order)
             if (e.node == captured) local = e.to_view;
@@ -280,7 +290,7 @@ void SceneTree::dispatch(InputEvent& event) {
     if (blocked || event.handled) return;
     // 3. Pointer zones under the pointer, topmost first, until one takes the event.
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        auto* z = dynamic_cast<PointerZone*>(it->node);
+        PointerZone* z = as_zone(it->node);
         if (!z || !z->takes_pointer()) continue;
         if (!z->contains_local(it->to_view.inverse().apply(event.position))) continue;
         z->input_event.emit(event);
@@ -288,9 +298,41 @@ void SceneTree::dispatch(InputEvent& event) {
     }
 }
 
+bool SceneTree::HoverInput::operator==(const HoverInput& o) const {
+    const Transform2D &a = to_view, &b = o.to_view;
+    return node == o.node && a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx &&
+           a.ty == b.ty && size == o.size && shape == o.shape && state == o.state;
+}
+
+// What the hover depends on: each control's and zone's place, size or shape, and state, in order.
+void SceneTree::collect_hover_inputs(const std::vector<CanvasEntry>& order, std::vector<HoverInput>& out) {
+    out.clear();
+    for (const CanvasEntry& e : order) {
+        if (Control* c = as_control(e.node))
+            out.push_back({c, e.to_view, c->hit_size(), 0,
+                           static_cast<uint8_t>(static_cast<int>(c->mouse_filter) | (c->can_process() << 2) |
+                                                (c->is_hovered() << 3))});
+        else if (PointerZone* z = as_zone(e.node))
+            out.push_back({z,
+                           e.to_view,
+                           {},
+                           z->shape_version(),
+                           static_cast<uint8_t>(z->takes_pointer() | (z->is_hovered() << 1) | 0x80)});
+    }
+}
+
 void SceneTree::update_hover() {
-    auto order = canvas_order();
+    const std::vector<CanvasEntry>& order = canvas_order();
+    order_drawable_ = true;
+    order_version_ = tree_version_;
+    // Worked out again only when the pointer moved or something it could be over changed.
     const Vec2 p = input_.pointer;
+    collect_hover_inputs(order, hover_now_);
+    if (hover_known_ && p == hover_pointer_ && hover_now_ == hover_last_) return;
+    hover_known_ = true;
+    hover_pointer_ = p;
+    std::swap(hover_last_, hover_now_);
+
     Control* top = control_at(p, order);
     bool stop_under = false;
     for (Control* c = top; c; c = control_at(p, order, c))
@@ -298,33 +340,41 @@ void SceneTree::update_hover() {
             stop_under = true;
             break;
         }
-    std::vector<Control*> controls;
-    std::vector<PointerZone*> zones;
-    walk(*root_, [&](Node& n) {
-        if (auto* c = dynamic_cast<Control*>(&n))
-            controls.push_back(c);
-        else if (auto* z = dynamic_cast<PointerZone*>(&n))
-            zones.push_back(z);
-        return true;
-    });
     // Only zones that are drawn can hold the pointer; hidden ones count as left.
-    std::set<PointerZone*> inside;
+    std::vector<PointerZone*> inside;
     if (!stop_under)
         for (const auto& e : order)
-            if (auto* z = dynamic_cast<PointerZone*>(e.node);
+            if (PointerZone* z = as_zone(e.node);
                 z && z->takes_pointer() && z->contains_local(e.to_view.inverse().apply(p)))
-                inside.insert(z);
-    // Leaving first, then entering, so a handler sees a consistent state.
-    std::vector<WeakRef<Node>> enter;
-    for (Control* c : controls)
-        if (c != top && c->is_hovered()) c->set_hovered(false);
-    for (PointerZone* z : zones)
-        if (!inside.count(z) && z->is_hovered()) z->set_hovered(false);
-    if (top && !top->is_hovered()) top->set_hovered(true);
-    for (PointerZone* z : zones)
-        if (inside.count(z)) enter.push_back(z->weak());
-    for (auto& ref : enter)
-        if (auto* z = dynamic_cast<PointerZone*>(ref.get()); z && !z->is_hovered()) z->set_hovered(true);
+                inside.push_back(z);
+    auto is_inside = [&](PointerZone* z) {
+        return std::find(inside.begin(), inside.end(), z) != inside.end();
+    };
+    // Leaving first, then entering, so a handler sees a consistent state. Handlers may change what
+    // is drawn, so the order is walked again for the drawing when any of them ran.
+    std::vector<WeakRef<Node>> leave_controls, leave_zones, enter;
+    walk(*root_, [&](Node& n) {
+        if (Control* c = as_control(&n)) {
+            if (c != top && c->is_hovered()) leave_controls.push_back(c->weak());
+        } else if (PointerZone* z = as_zone(&n)) {
+            if (z->is_hovered() && !is_inside(z)) leave_zones.push_back(z->weak());
+        }
+        return true;
+    });
+    for (PointerZone* z : inside)
+        if (!z->is_hovered()) enter.push_back(z->weak());
+    if (top && !top->is_hovered()) enter.insert(enter.begin(), top->weak());
+    if (leave_controls.empty() && leave_zones.empty() && enter.empty()) return;
+    order_drawable_ = false;
+    hover_known_ = false;  // the handlers' changes are looked at next frame
+    for (auto& ref : leave_controls)
+        if (Control* c = as_control(ref.get()); c && c->is_hovered()) c->set_hovered(false);
+    for (auto& ref : leave_zones)
+        if (PointerZone* z = as_zone(ref.get()); z && z->is_hovered()) z->set_hovered(false);
+    for (auto& ref : enter) {
+        if (Control* c = as_control(ref.get()); c && !c->is_hovered()) c->set_hovered(true);
+        if (PointerZone* z = as_zone(ref.get()); z && !z->is_hovered()) z->set_hovered(true);
+    }
 }
 
 void SceneTree::run_process(double dt) {
@@ -370,6 +420,7 @@ void SceneTree::run_tweens(double dt) {
 }
 
 void SceneTree::step(double dt) {
+    order_drawable_ = false;
     if (paused != was_paused_) {
         was_paused_ = paused;
         walk(*root_, [](Node& n) {

@@ -57,6 +57,7 @@ public:
     void step(double dt);
     // Walks the tree into a draw list (z_index, then tree order; canvas layers above).
     DrawList build_draw_list();
+    // Draws the state the last step left and shows it.
     void draw();
 
     // --- one-shot delays owned by a node; dropped when the node is freed ---
@@ -76,6 +77,8 @@ public:
     Vec2 pointer_view_position() const { return input_.pointer; }
     // The pointer in scene (world) units, through the current camera.
     Vec2 global_mouse_position() const;
+    // The control that a click at `view` (view units) reaches: the topmost that takes the pointer.
+    Control* control_at(Vec2 view);
     void set_pointer_visible(bool visible);
     void warp_pointer(Vec2 view_position);
     Control* focused_control() const;
@@ -104,6 +107,8 @@ public:
 
     // Called by Node::queue_free.
     void queue_delete(Node& node);
+    // Called by Node when a child is added, removed or moved in this tree.
+    void note_tree_change() { ++tree_version_; }
 
 private:
     struct Delay {
@@ -129,8 +134,18 @@ private:
         Color modulate;
     };
     void collect_canvas(Node& n, CanvasFrame f, std::vector<CanvasEntry>& out, size_t& order);
+    // What the pointer's hover pass looked at for one control or zone.
+    struct HoverInput {
+        Node2D* node;
+        Transform2D to_view;
+        Vec2 size;
+        uint64_t shape;
+        uint8_t state;
+        bool operator==(const HoverInput& o) const;
+    };
+    static void collect_hover_inputs(const std::vector<CanvasEntry>& order, std::vector<HoverInput>& out);
 
-    std::vector<WeakRef<Node>> live_nodes();
+    const std::vector<WeakRef<Node>>& live_nodes();
     void dispatch(InputEvent& event);
     void run_process(double dt);
     void run_delays(double dt);
@@ -138,8 +153,8 @@ private:
     void update_hover();
     void flush_frees();
     void apply_scene_change();
-    // Canvas items in drawing order, bottom first.
-    std::vector<CanvasEntry> canvas_order();
+    // Canvas items in drawing order, bottom first (the tree's own list, rebuilt by each call).
+    const std::vector<CanvasEntry>& canvas_order();
     Control* control_at(Vec2 view, const std::vector<CanvasEntry>& order, Control* after = nullptr);
 
     Platform& platform_;
@@ -165,6 +180,18 @@ private:
     bool was_paused_ = false;
     double time_ = 0;
     uint64_t frame_ = 0;
+    // Kept from frame to frame so that a frame allocates nothing for them.
+    std::vector<WeakRef<Node>> live_;
+    std::vector<CanvasEntry> order_;
+    DrawList draw_list_;
+    // The order the hover pass built, still what the step left (so the drawing can use it).
+    bool order_drawable_ = false;
+    uint64_t order_version_ = 0;
+    uint64_t tree_version_ = 0;
+    // The hover pass's inputs last time it worked, to skip it while they stay the same.
+    std::vector<HoverInput> hover_last_, hover_now_;
+    Vec2 hover_pointer_;
+    bool hover_known_ = false;
 };
 
 }  // namespace engine

@@ -36,4 +36,11 @@ bool SoundLibrary::has(const std::string& name) {
     return false;
 }
 
+size_t SoundLibrary::cached_bytes() const {
+    size_t bytes = 0;
+    for (const auto& [name, sound] : cache_)
+        if (sound) bytes += sound->samples.size() * sizeof(float);
+    return bytes;
+}
+
 }  // namespace engine

@@ -28,6 +28,8 @@ public:
     std::shared_ptr<const SoundBuffer> get(const std::string& name);
     bool has(const std::string& name);
     double duration(const std::string& name) { return get(name)->duration(); }
+    // The samples the library holds, in bytes.
+    size_t cached_bytes() const;
 
 private:
     std::vector<SoundFactory> sources_;

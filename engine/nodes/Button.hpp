@@ -36,6 +36,7 @@ public:
     // The button's size: its size, or its normal picture's size when size is zero.
     Vec2 effective_size() const;
     bool has_point(Vec2 local) const override;
+    Vec2 hit_size() const override { return effective_size(); }
     void gui_input(const InputEvent& event, Vec2 local) override;
     void pointer_cancelled() override { held_ = false; }
     void draw(DrawList& out, const Transform2D& to_view, Color modulate) const override;

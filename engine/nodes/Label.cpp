@@ -1,6 +1,8 @@
 #include "engine/nodes/Label.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Utf8.hpp"
 
@@ -24,11 +26,35 @@ double Label::visible_ratio() const {
     return std::min(1.0, static_cast<double>(visible_characters_) / total);
 }
 
+namespace {
+
+// Each line without the spaces around it. A centred heading whose text begins with spaces
+// ("     WARNING") is centred on the words a player sees, while the label keeps its exact text.
+std::string trim_lines(const std::string& text) {
+    std::string out;
+    size_t start = 0;
+    while (true) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const size_t first = text.find_first_not_of(' ', start);
+        if (first < end) {
+            const size_t last = text.find_last_not_of(' ', end - 1);
+            out.append(text, first, last + 1 - first);
+        }
+        if (end == text.size()) break;
+        out += '\n';
+        start = end + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
 void Label::draw(DrawList& out, const Transform2D& to_view, Color modulate) const {
     if (text.empty() || visible_characters_ == 0) return;
     DrawItem item;
     item.kind = DrawItem::Kind::Text;
-    item.text = text;
+    // A typewriter reveal counts the label's own characters, so only a whole text is trimmed.
+    item.text = style.align == HAlign::Center && visible_characters_ < 0 ? trim_lines(text) : text;
     item.style = style;
     if (style.box_width <= 0 && size.x > 0) item.style.box_width = size.x;
     if (style.box_height <= 0 && size.y > 0) item.style.box_height = size.y;

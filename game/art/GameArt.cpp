@@ -23,10 +23,4 @@ std::shared_ptr<const engine::Image> office_picture(const std::string& name) {
 
 const std::vector<std::string>& office_picture_names() { return detail::office_picture_list(); }
 
-bool write_png(const engine::Image& image, const std::string& path) {
-    if (image.empty()) return false;
-    SurfacePtr surface = surface_from_image(image);
-    return cairo_surface_write_to_png(surface.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
-}
-
 }  // namespace game::art

@@ -21,7 +21,4 @@ std::shared_ptr<const engine::Image> office_picture(const std::string& name);
 // Every name office_picture answers.
 const std::vector<std::string>& office_picture_names();
 
-// Writes a picture as a PNG file (tools). False when the file cannot be written.
-bool write_png(const engine::Image& image, const std::string& path);
-
 }  // namespace game::art

@@ -131,6 +131,7 @@ const detail::Table& table() {
         detail::Table list;
         detail::add_screen_backdrops(list);
         detail::add_screen_papers(list);
+        detail::add_record_pictures(list);
         detail::add_film_pictures(list);
         std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         return list;
@@ -161,16 +162,18 @@ namespace screen_pictures {
 std::vector<std::string> all_names() {
     std::vector<std::string> out;
     for (const Picture& p :
-         {LANGUAGE_BACK, WARNING_BACK,  WARNING_RULE, MENU_BACK,   MENU_NOTE,      MENU_TITLE_RULE,
-          RESULTS_BACK,  RESULTS_SHEET, BLOOD_SMEAR,  MENU_FOLDER, STICKY_NOTE,    OPTIONS_BOX,
-          OPTIONS_ROW,   CHECK_TICK,    SLIDER_TRACK, SLIDER_KNOB, DETAILS_FOLDER, PAUSE_FOLDER,
-          PAUSE_TAB,     PAUSE_SHEET,   FILM_LEADER,  FILM_LOGO,   FILM_HUMAN,     FILM_DOPPELGANGER,
-          FILM_BUILDING, FILM_ARROW,    FILM_BLOOD,   FILM_OFFICE, FILM_HENRY})
+         {LANGUAGE_BACK,   WARNING_BACK,       WARNING_RULE,         MENU_BACK,         MENU_NOTE,
+          MENU_TITLE_RULE, RESULTS_BACK,       RESULTS_SHEET,        BLOOD_SMEAR,       MENU_FOLDER,
+          STICKY_NOTE,     OPTIONS_BOX,        OPTIONS_ROW,          CHECK_TICK,        SLIDER_TRACK,
+          SLIDER_KNOB,     DETAILS_FOLDER,     PAUSE_FOLDER,         PAUSE_TAB,         PAUSE_SHEET,
+          FILM_LEADER,     FILM_LOGO,          FILM_HUMAN,           FILM_DOPPELGANGER, FILM_BUILDING,
+          FILM_ARROW,      FILM_BLOOD,         FILM_OFFICE,          FILM_HENRY,        RECORD_PAGE_1,
+          RECORD_PAGE_2,   RECORD_TILE_LOCKED, RECORD_TILE_UNLOCKED, RECORD_HOVER_CARD})
         out.emplace_back(p.name);
     for (const Picture& p : FILM_HIGHLIGHTS) out.emplace_back(p.name);
     for (int i = 1; i <= FILM_EYE_KINDS; ++i) out.push_back(pictures::frame(FILM_EYE.name, i));
-    for (const Picture& p :
-         {FOLDER_TAB, CHECK_BOX, INK_BUTTON, INK_BUTTON_WIDE, INK_BUTTON_SMALL, CARD_BUTTON, LINK_BUTTON})
+    for (const Picture& p : {FOLDER_TAB, CHECK_BOX, INK_BUTTON, INK_BUTTON_WIDE, INK_BUTTON_SMALL,
+                             CARD_BUTTON, LINK_BUTTON, RECORD_CLOSE})
         for (std::string_view look :
              {std::string_view(""), pictures::HOVER, pictures::PRESSED, pictures::DISABLED})
             out.push_back(pictures::look(p.name, look));

@@ -459,6 +459,8 @@ void menu_back(cairo_t* cr, int w, int h) {
         cr, [&](cairo_t* k) { cairo_arc(k, 955, 940, 18, -1.4, 1.4); }, pal::OUTLINE, 10);
     stroke(
         cr, [&](cairo_t* k) { cairo_arc(k, 955, 940, 18, -1.4, 1.4); }, pal::CARD_BLUE_DARK, 4);
+    // The vignette covers the whole picture, not the scene's shifted frame.
+    cairo_identity_matrix(cr);
     screen_vignette(cr, w, h, 0.7);
     grain(cr, 0.5, 31);
 }

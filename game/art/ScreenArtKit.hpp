@@ -35,6 +35,7 @@ void scribbles(cairo_t* cr, double x, double y, double w, double h, int lines, C
 
 void add_screen_backdrops(Table& table);
 void add_screen_papers(Table& table);
+void add_record_pictures(Table& table);
 void add_film_pictures(Table& table);
 
 }  // namespace game::art::detail

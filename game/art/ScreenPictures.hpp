@@ -34,19 +34,26 @@ inline constexpr Picture RESULTS_SHEET{"Screen_Results_Sheet", 1420, 780};    //
 inline constexpr Picture BLOOD_SMEAR{"Screen_Blood_Smear", 560, 330};         // smeared across the sheet
 
 // --- Folders and papers ---------------------------------------------------------------------
-inline constexpr Picture MENU_FOLDER{"Screen_Menu_Folder", 880, 1010};  // the menu's folders: body and sheet
-inline constexpr Picture FOLDER_TAB{"Screen_Folder_Tab", 150, 70};      // button, four looks
-inline constexpr Picture STICKY_NOTE{"Screen_Sticky_Note", 300, 190};   // scribbled, no words
-inline constexpr Picture OPTIONS_BOX{"Screen_Options_Box", 720, 610};   // the window-size frame
-inline constexpr Picture OPTIONS_ROW{"Screen_Options_Row", 740, 110};   // one accessibility row
-inline constexpr Picture CHECK_BOX{"Screen_Check_Box", 80, 80};         // button, four looks
-inline constexpr Picture CHECK_TICK{"Screen_Check_Tick", 110, 100};     // red pen tick over a box
+inline constexpr Picture MENU_FOLDER{"Screen_Menu_Folder", 865, 970};  // the menu's folders: body and sheet
+inline constexpr Picture FOLDER_TAB{"Screen_Folder_Tab", 150, 70};     // button, four looks
+inline constexpr Picture STICKY_NOTE{"Screen_Sticky_Note", 300, 190};  // scribbled, no words
+inline constexpr Picture OPTIONS_BOX{"Screen_Options_Box", 720, 610};  // the window-size frame
+inline constexpr Picture OPTIONS_ROW{"Screen_Options_Row", 740, 110};  // one accessibility row
+inline constexpr Picture CHECK_BOX{"Screen_Check_Box", 80, 80};        // button, four looks
+inline constexpr Picture CHECK_TICK{"Screen_Check_Tick", 110, 100};    // red pen tick over a box
 inline constexpr Picture SLIDER_TRACK{"Screen_Slider_Track", 640, 30};
 inline constexpr Picture SLIDER_KNOB{"Screen_Slider_Knob", 60, 100};
 inline constexpr Picture DETAILS_FOLDER{"Screen_Details_Folder", 720, 880};  // folder and sheet
 inline constexpr Picture PAUSE_FOLDER{"Screen_Pause_Folder", 1320, 920};     // the pause folder's cover
 inline constexpr Picture PAUSE_TAB{"Screen_Pause_Tab", 340, 90};
 inline constexpr Picture PAUSE_SHEET{"Screen_Pause_Sheet", 1230, 830};
+// The records screen's achievements folder: two pages, the tiles' two faces, the hover card.
+inline constexpr Picture RECORD_PAGE_1{"Screen_Record_Page_1", 1840, 960};
+inline constexpr Picture RECORD_PAGE_2{"Screen_Record_Page_2", 1840, 960};
+inline constexpr Picture RECORD_TILE_LOCKED{"Screen_Record_Tile_Locked", 190, 190};
+inline constexpr Picture RECORD_TILE_UNLOCKED{"Screen_Record_Tile_Unlocked", 190, 190};
+inline constexpr Picture RECORD_HOVER_CARD{"Screen_Record_Hover_Card", 640, 190};
+inline constexpr Picture RECORD_CLOSE{"Screen_Record_Close", 110, 110};  // button, four looks
 
 // --- Buttons: each in four looks (NAME, NAME_hover, NAME_pressed, NAME_disabled) ---------------
 inline constexpr Picture INK_BUTTON{"Screen_Ink_Button", 460, 110};  // a strip of inked card

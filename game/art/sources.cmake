@@ -21,6 +21,7 @@ list(APPEND GAME_SOURCES
   art/ScreenArt.cpp
   art/ScreenArtBackdrops.cpp
   art/ScreenArtPapers.cpp
+  art/ScreenArtRecords.cpp
   art/ScreenArtFilm.cpp
   art/ScreenArtNodes.cpp
   art/NightOffice.cpp

@@ -114,7 +114,7 @@ void Office_Nightmare::show_morvasco() {
     g.save_record();
     if (g.achievements_2["SECRET"] == 0) {
         g.achievements_2["SECRET"] = 1;
-        _show_unlock_achievement();
+        _show_unlock_achievement("SECRET");
     }
 }
 

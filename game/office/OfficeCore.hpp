@@ -105,7 +105,7 @@ public:
     void start_time_between_char() override;
     void hide_ddd_logo_entry(bool value) override;
     void hide_date_id(bool value) override;
-    void _show_unlock_achievement() override;
+    void _show_unlock_achievement(const std::string& key) override;
     double text_visible_ratio() const override;
     void reset_var_is_chester_question(bool value) override;
     void reset_var_answer(bool value) override;

@@ -53,7 +53,7 @@ void OfficeCore::_checklist_minimize_options() {
     n<engine::Node2D>("Camera/Checklist").position = CHECKLIST_POS;
     _ui_disabled(true);
     _set_ui_phone_disabled(true);
-    n<engine::Button>("Camera/Checklist/Minimize_Max").text = "_";
+    set_minimize_pictures(n<engine::Button>("Camera/Checklist/Minimize_Max"), false);
     _update_z_ordering(3);
 }
 
@@ -67,7 +67,7 @@ void OfficeCore::_on_minimize_max_pressed() {
         _update_z_ordering(4);
         view.z_index = Z_ORDERING_MINIMIZE;
         view.position = G().fixed_camera ? CHECKLIST_MINIMIZE_POS_FIXED : CHECKLIST_MINIMIZE_POS;
-        n<engine::Button>("Camera/Checklist/Minimize_Max").text = "+";
+        set_minimize_pictures(n<engine::Button>("Camera/Checklist/Minimize_Max"), true);
         if (_nothing_on_camera())
             _ui_disabled(false);
         else if (_nothing_on_camera_but_phone_ui())
@@ -169,7 +169,7 @@ void OfficeCore::_set_checklist_close_values() {
     n("Background/Work_Area/Checklists/Paper").visible = true;
     checklist_minimize_flag = false;
     n<engine::Node2D>("Camera/Checklist").position = CHECKLIST_POS;
-    n<engine::Button>("Camera/Checklist/Minimize_Max").text = "_";
+    set_minimize_pictures(n<engine::Button>("Camera/Checklist/Minimize_Max"), false);
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ void OfficeCore::show_morvasco() {
     g.save_record();
     if (g.achievements["MORVASCO"] == 0) {
         g.achievements["MORVASCO"] = 1;
-        _show_unlock_achievement();
+        _show_unlock_achievement("MORVASCO");
     }
 }
 
@@ -103,7 +103,7 @@ void OfficeCore::_emit_gold() {
     auto& g = G();
     if (g.achievements["CHESTER_QUIZ"] == 0) {
         g.achievements["CHESTER_QUIZ"] = 1;
-        _show_unlock_achievement();
+        _show_unlock_achievement("CHESTER_QUIZ");
     }
 }
 
@@ -116,10 +116,10 @@ void OfficeCore::_on_button_gold_pressed() {
     if (Visitor* chester = current_visitor()) chester->next_question();
 }
 
-void OfficeCore::_show_unlock_achievement() {
+void OfficeCore::_show_unlock_achievement(const std::string& key) {
     G().save_achievements();
     // The trophy queues its toasts: each one runs its whole four seconds.
-    screens::Trophie::show(*camera_, "", [this] { _play_sfx(51); });
+    screens::Trophie::show(*camera_, key, [this] { _play_sfx(51); });
 }
 
 }  // namespace game

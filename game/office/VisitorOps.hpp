@@ -35,8 +35,8 @@ public:
     // Take the visibility itself: true shows the logo / the date, false hides them.
     virtual void hide_ddd_logo_entry(bool visible) = 0;
     virtual void hide_date_id(bool visible) = 0;
-    // Saves the achievement flags and shows the toast of the one just earned.
-    virtual void _show_unlock_achievement() = 0;
+    // Saves the achievement flags and shows the toast of the one just earned (its flag's key).
+    virtual void _show_unlock_achievement(const std::string& key) = 0;
     // The dialogue label's reveal (1.0 once the line is fully typed).
     virtual double text_visible_ratio() const = 0;
 

@@ -178,11 +178,15 @@ void Folders::set_minimized(int f, bool on) {
     (f == 0 ? folder_A_minimize_flag : f == 1 ? folder_B_minimize_flag : folder_C_minimize_flag) = on;
 }
 
-void Folders::set_minimize_images(int f, bool minimised) {
-    engine::Button& b = *open_.at(static_cast<size_t>(f)).minimize_max;
+void set_minimize_pictures(engine::Button& b, bool minimised) {
+    b.text.clear();
     const std::string_view name = minimised ? pic::FOLDER_BUTTON_OPEN : pic::FOLDER_BUTTON_MINIMIZE;
     b.texture_normal = std::string(name);
     b.texture_hover = pic::look(name, pic::HOVER);
+}
+
+void Folders::set_minimize_images(int f, bool minimised) {
+    set_minimize_pictures(*open_.at(static_cast<size_t>(f)).minimize_max, minimised);
 }
 
 engine::Vec2 Folders::max_pos() const {

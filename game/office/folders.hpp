@@ -39,6 +39,10 @@ inline constexpr int SFX_FOLDER = 5;
 // Desk paper codes of the three folders on the open-paper stack.
 inline constexpr int PAPER_FOLDER_A = 4;
 
+// The minimise control's picture: the minimise sign on an open paper, the restore sign on a
+// minimised one. Shared by the folders and the checklist.
+void set_minimize_pictures(engine::Button& button, bool minimised);
+
 // What the folders need from the office. Global gives the language, `fixed_camera` and
 // `did_folder_opened`, which every opening sets.
 class FoldersHost {

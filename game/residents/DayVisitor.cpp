@@ -83,7 +83,7 @@ void DayVisitor::_first_words() {
         int& flag = global().achievements[v->achievement];
         if (flag == 0) {
             flag = 1;
-            if (auto* o = office()) o->_show_unlock_achievement();
+            if (auto* o = office()) o->_show_unlock_achievement(v->achievement);
         }
     }
     if (unit_.before_first_words) unit_.before_first_words(*this);

@@ -178,7 +178,7 @@ void DayVisitor::change_voice() {
         int& caught = global().achievements["CATCH_DOPPEL"];
         if (caught == 0) {
             caught = 1;
-            if (auto* o = office()) o->_show_unlock_achievement();
+            if (auto* o = office()) o->_show_unlock_achievement("CATCH_DOPPEL");
         }
     }
     doppel_reveal_flag = true;

@@ -17,6 +17,9 @@
 namespace game {
 namespace {
 
+// A details link: a pencil underline wide enough for its caption in every language.
+constexpr engine::Vec2 LINK_SIZE{480, 70};
+
 struct ResultTexts {
     const char* title;
     const char* captured;
@@ -63,26 +66,31 @@ void Game_Over::build() {
     doppel_label_ = &label("Doppel_Label", {400, 300}, 46);
     doppel_label3_ = &label("Doppel_Label3", {400, 410}, 46);
     doppel_label2_ = &label("Doppel_Label2", {400, 520}, 46);
+    // The rows are centred in their boxes, so each details link lines up with its row.
+    for (Label* row : {doppel_label_, doppel_label3_, doppel_label2_}) row->style.valign = VAlign::Center;
     rank_label_ = &label("Rank_Label", {400, 680}, 56);
     rank_ = &label("Rank", {660, 610}, 150);
     rank_->style.color = look::DANGER_RED;
 
-    // A dark smear across the sheet: a doppelganger got in.
+    // A dark smear across the sheet's empty corner, below the details links: a doppelganger got in.
     auto& blood = add<Node2D>("Blood");
     blood_ = &blood;
-    blood.position = {1250, 560};
-    blood.rotation_degrees = -18;
+    blood.position = {1200, 700};
+    blood.rotation_degrees = -4;
+    blood.scale = {0.7, 0.7};
     art::add_screen_picture(blood, "Smear", sp::BLOOD_SMEAR, {-40, -60});
 
     auto link = [&](const char* name, Vec2 pos) -> Button& {
-        auto& b = add_text_button(*this, name, pos, {560, 70}, 30, look::WALL_TEAL);
+        auto& b = add_text_button(*this, name, pos, LINK_SIZE, 30, look::WALL_TEAL);
         b.text_style.role = FontRole::Paper;
         b.text_style.outline_size = 0;
         art::set_button_pictures(b, sp::LINK_BUTTON);
         return b;
     };
-    neighbor_info_ = &link("Neighbor_info", {1060, 420});
-    doppel_info_ = &link("Doppel_info", {1060, 530});
+    // Right of the longest row (the Spanish one), centred on its row.
+    const double row_middle = 45 - LINK_SIZE.y / 2;
+    neighbor_info_ = &link("Neighbor_info", {1150, 410 + row_middle});
+    doppel_info_ = &link("Doppel_info", {1150, 520 + row_middle});
 
     // The details folder slides in from beyond the left edge.
     details_ = &add<Node2D>("Details");
@@ -144,6 +152,7 @@ void Game_Over::ready() {
     details_->position = INITIAL_POS_DETAILS;
 
     achieve_unlock = false;
+    unlocked_keys.clear();
     sfx_.set_volume_db(g.sound_level);
     music_->set_volume_db(g.music_level);
     _set_language();
@@ -172,8 +181,9 @@ void Game_Over::_set_language() {
     menu_->text = t.menu;
     quit_->text = t.quit;
     if (lang == CHINESE_VALUE) {
-        menu_->position += {-30, -25};
-        quit_->position += {-90, -20};
+        // Raised a little for the taller script; never shifted onto a neighbour.
+        menu_->position += {0, -25};
+        quit_->position += {0, -20};
         play_again_->position += {0, -20};
         record_->position += {0, -25};
     }
@@ -189,6 +199,7 @@ void Game_Over::_unlock(const std::string& key) {
     if (flag == 0) {
         flag = 1;
         achieve_unlock = true;
+        unlocked_keys += (unlocked_keys.empty() ? "" : ", ") + key;
     }
 }
 
@@ -253,7 +264,8 @@ void Game_Over::_show_summary() {
                                         [this] {
                                             rank_->visible = true;
                                             if (achieve_unlock)
-                                                screens::Trophie::show(*this, "", [this] { _play_sfx(4); });
+                                                screens::Trophie::show(*this, unlocked_keys,
+                                                                       [this] { _play_sfx(4); });
                                         },
                                         nullptr);
                                 });

@@ -32,6 +32,7 @@ public:
     static constexpr double TWEEN_TIME = 1.0;
 
     bool achieve_unlock = false;
+    std::string unlocked_keys;  // the keys earned on this sheet, for the toast's log line
     std::string info_text;
     std::string info_text_2;
 

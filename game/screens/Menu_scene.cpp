@@ -88,7 +88,8 @@ void Menu::build_game_mode_folder(engine::Node2D& camera) {
         panel.position = folder_look::BODY_POS;
         auto& t = add_label(panel, "Title", {70, 60}, {710, 160}, 56, p.title, engine::HAlign::Center);
         t.style.wrap = false;
-        auto& ctx = add_label(panel, "Context", {80, p.buttons ? 230.0 : 300.0}, {700, 480}, 30, look::INK);
+        // Wide enough, at this size, for the longest hard-broken line of every language.
+        auto& ctx = add_label(panel, "Context", {60, p.buttons ? 230.0 : 300.0}, {740, 480}, 28, look::INK);
         ctx.style.role = engine::FontRole::Paper;
         ctx.style.line_spacing = 1.15;
         if (!p.buttons) continue;

@@ -66,8 +66,10 @@ void OptionsFolder::set_language_buttons_disabled(bool value) {
     for (const char* b : LANGUAGE_BUTTONS) button(b).disabled = value;
 }
 
+// The marks show the window as it really is, which is not always the setting: a first start
+// opens a window before any setting is applied, and --windowed keeps it as it opened.
 void OptionsFolder::_check_buttons_state() {
-    const int current = Global::of(*this).window_size;
+    const int current = Global::of(*this).shown_window_size();
     for (int i = 0; i < 4; ++i) {
         button(SIZE_BUTTONS[i]).disabled = i == current;
         get("Check_0" + std::to_string(i + 1)).visible = i == current;
@@ -102,9 +104,10 @@ void OptionsFolder::_set_size_options(bool value) {
 }
 
 void OptionsFolder::_set_accessibility_options(bool value) {
-    show({"Checkbox_Accessibility", "Checkbox_Accessibility2", "Checkbox_Accessibility3",
-          "Checkbox_Accessibility4", "Checkbox_Accessibility5", "Checkbox_Accessibility6", "Label_Sound_Text",
-          "Label_Color_Text", "Label_Small_Text", "Label_Tripo_Text", "Label_epilepsy"},
+    // The fixed-camera row (Checkbox_Accessibility3) is not offered, so its frame stays hidden.
+    show({"Checkbox_Accessibility", "Checkbox_Accessibility2", "Checkbox_Accessibility4",
+          "Checkbox_Accessibility5", "Checkbox_Accessibility6", "Label_Sound_Text", "Label_Color_Text",
+          "Label_Small_Text", "Label_Tripo_Text", "Label_epilepsy"},
          value);
     for (const char* b : ACCESSIBILITY_BUTTONS) {
         button(b).visible = value;
@@ -183,8 +186,8 @@ void OptionsFolder::choose_window_size(int window_size) {
     menu_._play_sfx(Menu::CHECK_WRITE);
     Global& g = Global::of(*this);
     g.window_size = window_size;
-    _check_buttons_state();
     g.apply_window_size();
+    _check_buttons_state();
 }
 
 void OptionsFolder::flip(bool& field, const char* mark) {

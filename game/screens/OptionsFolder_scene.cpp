@@ -12,6 +12,8 @@ namespace {
 namespace sp = art::screen_pictures;
 
 Vec2 on_body(double x, double y) { return folder_look::BODY_POS + Vec2{x, y}; }
+// The credits' text box: the page from below the tabs down to the buttons.
+constexpr Vec2 CREDITS_BOX{700, 680};
 
 // A sticky note with a few scribbled lines (no words: the page's labels carry the words).
 void add_sticky_note(engine::Node& folder, const std::string& name, Vec2 pos, Vec2 size) {
@@ -187,8 +189,10 @@ void OptionsFolder::build_accessibility_page() {
         {"Checkbox_Accessibility6", "Check_Button_10", "Check_10", "Label_epilepsy",
          &OptionsFolder::_on_check_button_10_pressed},
     };
-    for (int i = 0; i < 6; ++i) {
-        const double y = 40.0 + i * 116;
+    // The five rows offered, below the folder's clip; the fixed-camera row keeps its nodes, hidden.
+    for (int i = 0, shown = 0; i < 6; ++i) {
+        const bool offered = i != 2;
+        const double y = 130.0 + (offered ? shown++ : 0) * 120;
         add_card_frame(*this, rows[i].frame, sp::OPTIONS_ROW, on_body(60, y), {730, 100});
         const Vec2 box = on_body(80, y + 10);
         auto& b = add_check_box(*this, rows[i].button, box);
@@ -197,15 +201,16 @@ void OptionsFolder::build_accessibility_page() {
         auto& label = add_label(*this, rows[i].label, box + Vec2{120, -8}, {520, 96}, 36);
         label.style.valign = engine::VAlign::Center;
     }
-    // The fixed-camera row is not offered: only its frame shows with the page.
     get("Check_Button_07").visible = false;
     get("Label_Camera_Text").visible = false;
+    get("Checkbox_Accessibility3").visible = false;
 }
 
 void OptionsFolder::build_credits_page() {
-    add_sticky_note(*this, "Postick_03", on_body(580, 590), {190, 130});
+    // The note sits between the two buttons, clear of the text; the text has the page down to them.
+    add_sticky_note(*this, "Postick_03", on_body(310, 790), {190, 130});
     for (const char* name : {"Label_Credits", "Label_Credits2"}) {
-        auto& l = add_label(*this, name, on_body(70, 80), {700, 500}, 30);
+        auto& l = add_label(*this, name, on_body(70, 80), CREDITS_BOX, 30);
         l.style.role = engine::FontRole::Paper;
         l.style.line_spacing = 1.15;
     }

@@ -76,6 +76,9 @@ void OptionsFolder::set_language(int language) {
                                                            {"Label_Credits", &CREDITS},
                                                            {"Label_Credits2", &CREDITS_2}};
     for (const auto& [name, texts] : labels) get<engine::Label>(name).text = texts->in(language);
+    // The Spanish credits are the longest: a smaller size keeps both pages inside their box.
+    for (const char* name : {"Label_Credits", "Label_Credits2"})
+        get<engine::Label>(name).style.size = language == 1 ? 24 : 28;
     refresh_language_outlines();
 }
 

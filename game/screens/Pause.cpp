@@ -94,8 +94,11 @@ void Pause::build() {
     slider_music_ = &slider("Circle_Slider_02", -70);
 
     // Check buttons 05, 06 and 08 carry captions; 01-04 (window size) and 07 (fixed camera) none.
-    const Vec2 check_pos[8] = {{-560, 200}, {-430, 200}, {-300, 200}, {-170, 200},
-                               {-60, 80},   {-60, 200},  {-40, 330},  {-60, 320}};
+    // All of them sit whole on the sheet, above its bottom edge.
+    const Vec2 check_pos[8] = {{-560, 160}, {-430, 160}, {-300, 160}, {-170, 160},
+                               {-60, 40},   {-60, 160},  {-40, 280},  {-60, 280}};
+    // Mark Check_01 is the captions box's (button 05's) mark: it is drawn there, not on the first
+    // window-size box. The mark of button 05's own slot is never shown.
     for (int i = 0; i < 8; ++i) {
         const std::string n = "0" + std::to_string(i + 1);
         auto& b = content_->add<Button>("Check_Button_" + n);
@@ -105,7 +108,7 @@ void Pause::build() {
         art::set_button_pictures(b, sp::CHECK_BOX);
         check_buttons_[static_cast<size_t>(i)] = &b;
         auto& mark = content_->add<Label>("Check_" + n, "X");
-        mark.position = check_pos[i] + Vec2{8, -6};
+        mark.position = check_pos[i == 0 ? 4 : i] + Vec2{8, -6};
         mark.size = {70, 90};
         mark.style.size = 72;
         mark.style.color = look::DANGER_RED;
@@ -122,9 +125,9 @@ void Pause::build() {
         check_buttons_[static_cast<size_t>(i)]->text_style.size = 24;
     }
     check_buttons_[6]->visible = false;  // the fixed camera stays as the office has it
-    label_sound_text_ = &add_label(*content_, "Label_Sound_Text", {40, 70}, {260, 110}, 26, look::INK);
-    label_sound_text2_ = &add_label(*content_, "Label_Sound_Text2", {40, 190}, {260, 110}, 26, look::INK);
-    label_dialog_text_ = &add_label(*content_, "Label_Dialog_Text", {40, 330}, {400, 80}, 26, look::INK);
+    label_sound_text_ = &add_label(*content_, "Label_Sound_Text", {40, 30}, {260, 110}, 26, look::INK);
+    label_sound_text2_ = &add_label(*content_, "Label_Sound_Text2", {40, 150}, {260, 110}, 26, look::INK);
+    label_dialog_text_ = &add_label(*content_, "Label_Dialog_Text", {40, 300}, {400, 80}, 26, look::INK);
 
     sfx_.add(*this, "None", "");
     sfx_.add(*this, "Accept", sound_names::ACCEPT);

@@ -1,10 +1,13 @@
 #include "game/screens/Record.hpp"
 
+#include <algorithm>
+
 #include "engine/core/SceneTree.hpp"
 #include "engine/nodes/Button.hpp"
 #include "engine/nodes/Label.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "game/Language.hpp"
+#include "game/art/ScreenArtNodes.hpp"
 #include "game/state/Global.hpp"
 
 namespace game {
@@ -28,8 +31,16 @@ const std::array<Texts, 5> CAPTIONS{{
     {"Times you survived: ", "Veces que sobreviviste: ", "你幸存的次数:"},
 }};
 constexpr const char* RANK_LETTERS = "SABCDEF";
+// A page's layout in its own space: the tabs above the cover, the close control in its corner.
 constexpr engine::Vec2 PAGE_SIZE{1840, 1060};
+constexpr double PAGE_TOP = 100;  // where the cover starts, below the tabs
+constexpr engine::Vec2 PAGE_TAB_POS{120, 24};
+constexpr engine::Vec2 PAGE_TAB_SIZE{300, 86};
+constexpr double PAGE_TAB_STEP = 330;
+constexpr engine::Vec2 PAGE_EXIT_POS{1700, PAGE_TOP + 20};
 constexpr double TILE = 190;
+constexpr engine::Vec2 TILE_GAP{150, 90};
+constexpr double PANEL_MARGIN = 30;
 
 }  // namespace
 
@@ -185,14 +196,16 @@ Global& Record::global() const { return Global::of(*this); }
 void Record::build() {
     using namespace engine;
     using namespace screens;
-    add<ColorRect>("Wall", Vec2{1920, 1080}, look::WALL_TEAL_DEEP);
-    add_paper(*this, "Sheet", {240, 70}, {1440, 760}, look::PAPER, 5);
-    title_ = &add_label(*this, "Title", {240, 100}, {1440, 100}, 76, look::INK, HAlign::Center);
+    namespace sp = art::screen_pictures;
+    art::add_screen_picture(*this, "Wall", sp::RESULTS_BACK, {0, 0});
+    art::add_screen_picture(*this, "Sheet", sp::RESULTS_SHEET, {250, 60});
+    title_ = &add_label(*this, "Title", {250, 100}, {1420, 100}, 76, look::INK, HAlign::Center);
     title_->style.role = FontRole::Paper;
     for (size_t i = 0; i < record_labels_.size(); ++i) {
-        auto& l = add_label(*this, "Record_" + std::to_string(i + 1), {320, 240.0 + i * 100}, {800, 80}, 44,
+        auto& l = add_label(*this, "Record_" + std::to_string(i + 1), {330, 240.0 + i * 100}, {820, 80}, 44,
                             look::INK);
         l.style.role = FontRole::Paper;
+        l.style.wrap = false;
         record_labels_[i] = &l;
     }
     ranks_heading_ = &add_label(*this, "Ranks", {1180, 240}, {400, 80}, 50, look::INK, HAlign::Center);
@@ -208,28 +221,33 @@ void Record::build() {
         count.style.role = FontRole::Paper;
         rank_counts_[i] = &count;
     }
-    achievements_ = &add_text_button(*this, "Achievements", {240, 880}, {560, 100}, 52);
-    menu_ = &add_text_button(*this, "Menu", {880, 880}, {360, 100}, 52);
-    quit_ = &add_text_button(*this, "Quit", {1320, 880}, {360, 100}, 52);
+    achievements_ = &add_text_button(*this, "Achievements", {240, 890}, {560, 110}, 52);
+    menu_ = &add_text_button(*this, "Menu", {880, 890}, {380, 110}, 52);
+    quit_ = &add_text_button(*this, "Quit", {1320, 890}, {380, 110}, 52);
+    for (Button* b : {achievements_, menu_, quit_}) art::set_button_pictures(*b, sp::INK_BUTTON);
 
-    // The achievements folder: two pages of the same size and place.
+    // The achievements folder: two pages of the same size and place. Each page's cover starts
+    // below its tab, so both tabs stay in view over whichever page lies on top, and each page has
+    // its own close control.
     for (int p = 0; p < 2; ++p) {
         auto& page = add<Node2D>(p == 0 ? "Achievements_Folder" : "Achievements_Folder2");
         page.position = FOLDER_INTIAL_POS;
         page.z_index = p == 0 ? 2 : 1;
-        add_paper(page, "Cover", {0, 0}, PAGE_SIZE, look::FOLDER_MANILA, 6);
-        auto& tab = add_text_button(page, p == 0 ? "Page01" : "Page02", {120.0 + p * 330, -70}, {300, 80}, 40,
-                                    look::INK);
-        tab.fill = look::FOLDER_MANILA;
+        auto& tab = add_text_button(page, p == 0 ? "Page01" : "Page02",
+                                    PAGE_TAB_POS + Vec2{p * PAGE_TAB_STEP, 0}, PAGE_TAB_SIZE, 40, look::INK);
         tab.text_style.outline_size = 0;
-        auto& panel = page.add<ColorRect>("Panel", Vec2{620, 170}, look::INK);
+        art::set_button_pictures(tab, sp::FOLDER_TAB);
+        art::add_screen_picture(page, "Cover", p == 0 ? sp::RECORD_PAGE_1 : sp::RECORD_PAGE_2, {0, PAGE_TOP});
+        auto& exit =
+            add_text_button(page, "Exit", PAGE_EXIT_POS, sp::RECORD_CLOSE.size(), 60, look::DANGER_RED);
+        art::set_button_pictures(exit, sp::RECORD_CLOSE);
+        exit.pressed.connect(*this, [this] { _on_exit_pressed(); });
+        auto& panel = art::add_screen_picture(page, "Panel", sp::RECORD_HOVER_CARD, {0, 0});
         panel.z_index = 5;
         panel.visible = false;
-        auto& text = panel.add<Label>("Label");
-        text.position = {20, 15};
-        text.size = {580, 140};
-        text.style.size = 40;
-        text.style.color = look::PAPER;
+        auto& text =
+            add_label(panel, "Label", {30, 22}, sp::RECORD_HOVER_CARD.size() - Vec2{70, 54}, 40, look::PAPER);
+        text.style.valign = VAlign::Center;
         pages_[static_cast<size_t>(p)] = &page;
         tab.mouse_entered.connect(*this, [this, &tab] {
             if (tab.disabled) return;
@@ -239,28 +257,21 @@ void Record::build() {
         tab.mouse_exited.connect(*this, [&tab] { set_outline(tab, look::OUTLINE_REST); });
         tab.pressed.connect(*this, [this, p] { p == 0 ? _on_page_01_pressed() : _on_page_02_pressed(); });
     }
-    auto& exit = add_text_button(*pages_[0], "Exit", {1640, 30}, {160, 90}, 60, look::DANGER_RED);
-    exit.text = "X";
-    exit.pressed.connect(*this, [this] { _on_exit_pressed(); });
 
     int on_page[2] = {0, 0};
     for (size_t i = 0; i < tiles().size(); ++i) {
         const Tile& t = tiles()[i];
         const int slot = on_page[t.page - 1]++;
         const int per_row = t.page == 1 ? 5 : 4;
+        // The rows are centred on the page.
+        const double left = (PAGE_SIZE.x - per_row * TILE - (per_row - 1) * TILE_GAP.x) / 2;
         auto& tile = pages_[static_cast<size_t>(t.page - 1)]->add<Control>(t.node);
-        tile.position = {180.0 + (slot % per_row) * (TILE + 150), 160.0 + (slot / per_row) * (TILE + 90)};
+        tile.position = {left + (slot % per_row) * (TILE + TILE_GAP.x),
+                         PAGE_TOP + 80 + (slot / per_row) * (TILE + TILE_GAP.y)};
         tile.size = {TILE, TILE};
         tile.mouse_filter = MouseFilter::Pass;
-        auto& locked = tile.add<ColorRect>("locked", Vec2{TILE, TILE}, look::WALL_TEAL_DARK);
-        add_label(locked, "Mark", {0, 0}, {TILE, TILE}, 96, look::PAPER_SHADE, HAlign::Center).style.valign =
-            VAlign::Center;
-        locked.get<Label>("Mark").text = "?";
-        auto& unlocked = tile.add<ColorRect>("Unlocked", Vec2{TILE, TILE}, look::GOLD);
-        unlocked.visible = false;
-        add_label(unlocked, "Mark", {0, 0}, {TILE, TILE}, 96, look::INK, HAlign::Center).style.valign =
-            VAlign::Center;
-        unlocked.get<Label>("Mark").text = "★";
+        art::add_screen_picture(tile, "locked", sp::RECORD_TILE_LOCKED, {0, 0});
+        art::add_screen_picture(tile, "Unlocked", sp::RECORD_TILE_UNLOCKED, {0, 0}).visible = false;
         tile_nodes_.push_back(&tile);
         tile.mouse_entered.connect(*this, [this, i] { _on_tile_mouse_entered(i); });
         tile.mouse_exited.connect(*this, [this] { _on_area_mouse_exited(); });
@@ -411,7 +422,11 @@ void Record::set_visible_achievements(bool value) {
 void Record::_on_tile_mouse_entered(size_t i) {
     const Tile& t = tiles()[i];
     auto& panel = pages_[static_cast<size_t>(t.page - 1)]->get<engine::Node2D>("Panel");
-    panel.position = tile_nodes_[i]->position + FIX_POS_PANEL;
+    // Beside its tile, but always whole on the page (the first column would put it off the left).
+    const engine::Vec2 size = art::screen_pictures::RECORD_HOVER_CARD.size();
+    const engine::Vec2 at = tile_nodes_[i]->position + FIX_POS_PANEL;
+    panel.position = {std::clamp(at.x, PANEL_MARGIN, PAGE_SIZE.x - size.x - PANEL_MARGIN),
+                      std::clamp(at.y, PAGE_TOP + PANEL_MARGIN, PAGE_SIZE.y - size.y - PANEL_MARGIN)};
     const int lang = global().language;
     if (known_language(lang)) panel.get<engine::Label>("Label").text = t.hover.in(lang);
     panel.visible = true;

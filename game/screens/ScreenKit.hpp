@@ -65,8 +65,10 @@ void set_outline(engine::Button& button, Color colour);
 // the view, so a closed folder is out of sight and an open one (850 to the left) covers the right
 // of the screen. Tabs stand along the top; a tab whose divider is hidden reads as open.
 namespace folder_look {
-inline constexpr Vec2 BODY_POS{980, -440};
-inline constexpr Vec2 BODY_SIZE{850, 980};
+// Placed so that the closed folder's picture starts at the view's right edge, the open one ends
+// there, and the tabs stay in view at either folder's height.
+inline constexpr Vec2 BODY_POS{975, -410};
+inline constexpr Vec2 BODY_SIZE{835, 940};
 inline constexpr Vec2 TAB_SIZE{150, 70};
 inline constexpr double TAB_STEP = 165;
 }  // namespace folder_look

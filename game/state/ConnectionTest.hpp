@@ -20,8 +20,13 @@ public:
     static constexpr std::array<const char*, 3> WARNING_TEXT = {"No network connection",
                                                                 "Sin conexión a la red", "没有网络连接"};
 
+    // The strip's top-left corner in the view.
+    static constexpr engine::Vec2 STRIP_POS{1460, 1004};
+    static constexpr engine::Vec2 STRIP_SIZE{440, 60};
+
     ConnectionTest();
     void ready() override;
+    void process(double dt) override;
 
     void _on_success();
     void _on_failure(int code, const std::string& message);
@@ -31,7 +36,9 @@ public:
     engine::CanvasLayer* warning = nullptr;
 
 private:
+    void _set_language();
     engine::Label* text_ = nullptr;
+    int shown_language_ = -1;
 };
 
 }  // namespace game

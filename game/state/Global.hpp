@@ -183,6 +183,9 @@ public:
     // exists; the size buttons of the menu and the pause panel call it right after setting
     // `window_size`.
     void apply_window_size();
+    // The window setting the real window is in now (0 to 3), or -1 for none of them: a window the
+    // player resized, or one fixed for the run (--windowed).
+    int shown_window_size() const;
 
     // ---------------------------------------------------------------- ads and review
     // An interstitial: a fresh ads controller counts down 5 s, shows one if it loaded, then goes.

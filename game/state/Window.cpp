@@ -25,6 +25,15 @@ engine::Vec2 window_size_of(int window_size) {
     }
 }
 
+int Global::shown_window_size() const {
+    if (!tree()) return window_size;
+    const engine::Display& display = tree()->platform().display();
+    if (display.window_mode() == engine::WindowMode::Fullscreen) return 3;
+    for (int i = 0; i <= 2; ++i)
+        if (display.window_size() == window_size_of(i)) return i;
+    return -1;
+}
+
 void Global::apply_window_size() {
     if (!tree()) return;
     engine::Display& display = tree()->platform().display();

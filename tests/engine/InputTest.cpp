@@ -98,6 +98,58 @@ TEST(PointerZones, EnterAndLeaveAndAHiddenZoneCountsAsLeft) {
     EXPECT_EQ(log, (std::vector<std::string>{"in", "click", "out"}));
 }
 
+TEST(InputStates, APressReleasedInTheSameFrameReadsAsPressedForThatFrameOnly) {
+    InputState in;
+    in.begin_frame();
+    in.feed(InputEvent::button_event({5, 5}, true));
+    in.feed(InputEvent::button_event({5, 5}, false));
+    EXPECT_TRUE(in.is_action_pressed("mouse_click"));
+    EXPECT_TRUE(in.is_action_just_pressed("mouse_click"));
+    EXPECT_TRUE(in.is_action_just_released("mouse_click"));
+    in.begin_frame();
+    EXPECT_FALSE(in.is_action_pressed("mouse_click"));
+    in.feed(InputEvent::key_event("Enter", true));
+    in.begin_frame();
+    EXPECT_TRUE(in.is_action_pressed("Enter")) << "a key still down stays pressed";
+    EXPECT_FALSE(in.is_action_just_pressed("Enter"));
+}
+
+// The hover pass looks again whenever what lies under a still pointer changes: a zone that moves,
+// changes its shape or is disabled, a button that grows, a parent that hides.
+TEST(PointerZones, UnderAStillPointerWhatMovesInOrOutIsEnteredOrLeft) {
+    BareTree t;
+    Pointer ptr{t};
+    auto& holder = t.scene().add<Node2D>("Holder");
+    auto& zone = holder.add<PointerZone>("Zone");
+    zone.set_rect({0, 0, 50, 50});
+    zone.position = {300, 300};
+    auto& button = button_at(t.scene(), "Button", {0, 0, 10, 10});
+    button.mouse_filter = MouseFilter::Pass;
+    ptr.move({120, 120});
+    const auto step = [&] { t.tree.step(1.0 / 60); };
+    EXPECT_FALSE(zone.is_hovered());
+    zone.position = {100, 100};
+    step();
+    EXPECT_TRUE(zone.is_hovered()) << "moved under the pointer";
+    zone.set_rect({0, 0, 10, 10});
+    step();
+    EXPECT_FALSE(zone.is_hovered()) << "shrunk away from it";
+    zone.set_rect({0, 0, 50, 50});
+    step();
+    zone.disabled = true;
+    step();
+    EXPECT_FALSE(zone.is_hovered()) << "disabled";
+    zone.disabled = false;
+    step();
+    EXPECT_TRUE(zone.is_hovered());
+    holder.visible = false;
+    step();
+    EXPECT_FALSE(zone.is_hovered()) << "its parent hidden";
+    button.size = {200, 200};
+    step();
+    EXPECT_TRUE(button.is_hovered()) << "grown under the pointer";
+}
+
 TEST(Camera, PointerMapsThroughTheCameraAndCameraChildrenMoveWithIt) {
     BareTree t;
     auto& cam = t.scene().add<Camera2D>("Camera");
@@ -109,6 +161,34 @@ TEST(Camera, PointerMapsThroughTheCameraAndCameraChildrenMoveWithIt) {
     ptr.click({50, 50});  // the view's top-left corner, wherever the camera is
     EXPECT_EQ(n, 1);
     EXPECT_EQ(t.tree.global_mouse_position(), (Vec2{1100 - 960 + 50, 560 - 540 + 50}));
+}
+
+// A centred heading is centred on its words: the spaces around each line are not drawn, while the
+// label keeps its exact text. Left-aligned text and a partial reveal are drawn as written.
+TEST(Labels, ACentredLineIsCentredOnItsVisibleText) {
+    struct Case {
+        HAlign align;
+        int visible;
+        const char* text;
+        const char* drawn;
+    };
+    const Case cases[] = {{HAlign::Center, -1, "     WARNING", "WARNING"},
+                          {HAlign::Center, -1, "           警告", "警告"},
+                          {HAlign::Center, -1, "  a  \n   b", "a\nb"},
+                          {HAlign::Center, -1, "   ", ""},
+                          {HAlign::Left, -1, "   Loading ...", "   Loading ..."},
+                          {HAlign::Center, 3, "   Loading ...", "   Loading ..."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        BareTree t;
+        auto& l = t.scene().add<Label>("Text", c.text);
+        l.style.align = c.align;
+        l.set_visible_characters(c.visible);
+        auto list = t.tree.build_draw_list();
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].text, c.drawn);
+        EXPECT_EQ(l.text, c.text);
+    }
 }
 
 TEST(Labels, RevealCountsCodePointsNotBytes) {

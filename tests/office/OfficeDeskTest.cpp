@@ -1,5 +1,8 @@
 // The desk papers and the checklist: the stack of open papers, clicks outside, drawing order,
 // questioning and completion.
+#include <functional>
+
+#include "game/art/PictureNames.hpp"
 #include "tests/office/OfficeFixture.hpp"
 
 namespace office_test {
@@ -60,6 +63,30 @@ TEST_F(OfficeDeskTest, OnePressActsOnTheTopPaperOnly) {
     step(0.15);
     click(OUTSIDE);
     EXPECT_FALSE(shown("Camera/ID"));
+}
+
+// The checklist's minimise control shows the restore picture while minimised, as the folders' do.
+TEST_F(OfficeDeskTest, TheMinimiseControlsShowTheRestorePictureWhileMinimised) {
+    namespace pics = game::art::pictures;
+    office()._on_paper_pressed();
+    office().folders()._on_folder_pressed(1);
+    struct Paper {
+        const char* button;
+        std::function<void()> toggle;
+    };
+    const Paper papers[] = {
+        {"Camera/Checklist/Minimize_Max", [this] { office()._on_minimize_max_pressed(); }},
+        {"Camera/Folder_B/Minimize_Max", [this] { office().folders()._on_minimize_max_pressed(1); }},
+    };
+    for (const Paper& p : papers) {
+        SCOPED_TRACE(p.button);
+        EXPECT_EQ(button(p.button).texture_normal, pics::FOLDER_BUTTON_MINIMIZE);
+        p.toggle();
+        EXPECT_EQ(button(p.button).texture_normal, pics::FOLDER_BUTTON_OPEN);
+        EXPECT_EQ(button(p.button).text, "") << "no sign drawn over the picture";
+        p.toggle();
+        EXPECT_EQ(button(p.button).texture_normal, pics::FOLDER_BUTTON_MINIMIZE);
+    }
 }
 
 TEST_F(OfficeDeskTest, RaisingPapersLowersTheOthersInTurn) {
@@ -160,6 +187,60 @@ TEST_F(OfficeDeskTest, UnlockingWithTheChecklistMinimisedBlanksIt) {
     EXPECT_FALSE(office().checklist_minimize_flag);
     EXPECT_FALSE(shown("Camera/Checklist/Cross_02"));
     EXPECT_TRUE(shown("Background/Work_Area/Checklists/Paper"));
+}
+
+}  // namespace
+}  // namespace office_test
+
+namespace office_test {
+namespace {
+
+// Every control of the desk takes a click at its centre while a visitor waits at the window, and
+// each open paper's own controls do too, with the checklist and two folders open over one another.
+TEST_F(OfficeDeskTest, EveryDeskControlIsReachableAtItsCentre) {
+    auto reachable = [&](const std::string& path) {
+        auto& c = node<engine::Control>(path);
+        const engine::Vec2 centre = tree->view_transform().apply(c.global_transform().apply(c.size * 0.5));
+        engine::Control* top = tree->control_at(centre);
+        EXPECT_EQ(top, &c) << path << " lies under " << (top ? top->name() : "nothing");
+    };
+    for (const char* path :
+         {"Background/Work_Area/ID/ID_Button", "Background/Work_Area/Entry_Request/Button",
+          "Background/Work_Area/Today_list/Today_List_Button", "Background/Work_Area/Checklists/Paper",
+          "Background/Work_Area/Door_Access/Unlock", "Background/Work_Area/Door_Access/Lock",
+          "Background/Danger/Case_Close", "Background/Work_Area/Phone/Call_button", "Camera/Pause_Button"})
+        reachable(path);
+    struct Paper {
+        std::function<void()> open;
+        std::vector<const char*> controls;
+    };
+    const Paper papers[] = {
+        {[this] { office()._on_id_button_pressed(); }, {"Camera/ID/ID_Exit"}},
+        {[this] { office()._on_button_pressed(); }, {"Camera/Entry_Request/Exit"}},
+        {[this] { office()._on_today_list_button_pressed(); }, {"Camera/Today_list/Today_Exit"}},
+        {[this] { office()._on_paper_pressed(); },
+         {"Camera/Checklist/Exit", "Camera/Checklist/Minimize_Max", "Camera/Checklist/Check_bt_01",
+          "Camera/Checklist/Cross_bt_04"}},
+    };
+    for (const Paper& p : papers) {
+        p.open();
+        step(0.2);
+        for (const char* c : p.controls) reachable(c);
+        click({1500, 250});  // outside: the paper goes back to the desk
+        step(0.2);
+    }
+    // Folders A and B open, B on top: both keep their close and minimise controls in reach.
+    auto& folders = office().folders();
+    folders._on_folder_pressed(0);
+    step(0.2);
+    folders._on_folder_pressed(1);
+    step(0.2);
+    for (const char* c : {"Camera/Folder_B/Exit", "Camera/Folder_B/Minimize_Max"}) reachable(c);
+    folders._on_minimize_max_pressed(1);
+    step(0.2);
+    for (const char* c :
+         {"Camera/Folder_A/Exit", "Camera/Folder_A/Minimize_Max", "Camera/Folder_B/Minimize_Max"})
+        reachable(c);
 }
 
 }  // namespace

@@ -174,6 +174,7 @@ protected:
 
     std::unique_ptr<engine::Node> make(const std::string& scene, TestVisitor::Kind kind) {
         auto v = std::make_unique<TestVisitor>(scene, kind);
+        if (scene == "Scenes/Mclooy") v->name_char = "Mclooy";  // the one with his own excuse
         if (kind == TestVisitor::Kind::Agent)
             v->lines = agent_lines;
         else

@@ -192,5 +192,50 @@ TEST_F(OfficeFlowTest, EnterInTheAnswerFieldSubmitsLikeTheButton) {
     EXPECT_EQ(node<engine::LineEdit>("Camera/Question/TextEdit").text, "");
 }
 
+// The office's half of a visit by a resident missing from today's list: one draw picks the excuse,
+// and only the answer of the player's language changes; Mclooy has his own first excuse.
+TEST_F(OfficeFlowTest, AVisitorOffTodaysListGetsTheDrawnExcuseInTheCurrentLanguageOnly) {
+    open_plain();
+    to_first_visitor();
+    const std::string other = game::Global::CHAR_NOT_TODAY_DEFAULT.front();
+    ASSERT_NE(other, "Mclooy_Rudboys");
+    struct Case {
+        std::string key;
+        int draw;
+        int lang;
+        const char* first_line;
+    };
+    const Case cases[] = {
+        {"Mclooy_Rudboys", 0, 0, "I'm not on today's list because I had to leave due to an emergency."},
+        {other, 0, 0, "I'm not on today's list because I had to leave due to an emergency at work."},
+        {"Mclooy_Rudboys", 0, 1, "No estoy en la lista de hoy porque tuve que salir por una emergencia."},
+        {other, 0, 2, "我不在今天的名单上，因为工作上有急事，我不得不出去。"},
+        {"Mclooy_Rudboys", 1, 0, "Am I not on today's list?"},
+        {other, 1, 1, "¿No estoy en la lista de hoy?"},
+        {other, 1, 2, "难道一切不都正常吗？"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + " draw " + std::to_string(c.draw) + " language " + std::to_string(c.lang));
+        global().language = c.lang;
+        script_draws({c.draw});
+        office().chars_level_list.insert(office().chars_level_list.begin(), c.key + "_Today");
+        office()._spawn_character(office()._select_character());
+        auto* v = dynamic_cast<TestVisitor*>(made.back().get());
+        ASSERT_NE(v, nullptr);
+        const game::AnswerTable* tables[] = {&v->question_answers_english, &v->question_answers_spanish,
+                                             &v->question_answers_chinese};
+        for (int lang = 0; lang < 3; ++lang) {
+            const auto& answer = tables[lang]->at("today_list_ok");
+            if (lang == c.lang)
+                EXPECT_EQ(answer.front(), c.first_line);
+            else
+                EXPECT_EQ(answer, (std::vector<std::string>{"On the list?", "Look again.", "Please."}))
+                    << "language " << lang << " keeps its own answer";
+        }
+        v->queue_free();
+        frame();
+    }
+}
+
 }  // namespace
 }  // namespace office_test

@@ -49,7 +49,9 @@ public:
         calls.push_back(visible ? "logo_shown" : "logo_hidden");
     }
     void hide_date_id(bool visible) override { calls.push_back(visible ? "date_shown" : "date_hidden"); }
-    void _show_unlock_achievement() override { calls.push_back("_show_unlock_achievement"); }
+    void _show_unlock_achievement(const std::string&) override {
+        calls.push_back("_show_unlock_achievement");
+    }
     double text_visible_ratio() const override { return ratio; }
     void reset_var_is_chester_question(bool) override {}
     void reset_var_answer(bool) override {}

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "engine/nodes/Label.hpp"
+#include "engine/nodes/Sprite.hpp"
 #include "game/screens/Game_Over.hpp"
 #include "game/screens/ResultsDetails.hpp"
 #include "tests/screens/CountingAds.hpp"
@@ -102,6 +105,8 @@ TEST_F(Game_OverTest, TheSummaryIsRevealedLineByLineAndTheTrophyOnlyWhenSomethin
     }
     EXPECT_TRUE(screen->achieve_unlock);
     EXPECT_TRUE(shown("Trophie"));
+    EXPECT_TRUE(logged("achievement unlocked: " + screen->unlocked_keys));
+    EXPECT_FALSE(screen->unlocked_keys.empty()) << "the toast's log line names what was earned";
 
     // A second visit unlocks nothing new: no trophy.
     open_results();
@@ -139,4 +144,46 @@ TEST_F(Game_OverTest, PlayAgainLeavesOnceForTheOfficeAfterHalfASecond) {
     step(0.1);
     EXPECT_EQ(global().scene, Game_Over::OFFICE_SCENE);
     EXPECT_NE(tree->current_scene(), screen);
+}
+
+// With a doppelganger let in (the smear shown), in every language: each details link is centred
+// on its row and clear of the smear, and every button of the sheet takes a click at its centre
+// without touching its neighbour.
+TEST_F(Game_OverTest, TheLinksLineUpWithTheirRowsAndEveryButtonIsReachable) {
+    for (int lang : {0, 1, 2}) {
+        SCOPED_TRACE(lang);
+        global().language = lang;
+        global().doppel_entered_level = 1;
+        global().chars_killed_level = 1;
+        open_results();
+        step(13);
+        ASSERT_TRUE(shown("Blood"));
+        auto box = [&](const std::string& path) {
+            auto& n = screen->get<engine::Control>(path);
+            const engine::Vec2 a = n.global_transform().apply({0, 0}), b = n.global_transform().apply(n.size);
+            return engine::Rect{a.x, a.y, b.x - a.x, b.y - a.y};
+        };
+        const std::pair<const char*, const char*> links[] = {{"Neighbor_info", "Doppel_Label3"},
+                                                             {"Doppel_info", "Doppel_Label2"}};
+        auto& smear = screen->get<engine::Sprite>("Blood/Smear");
+        const engine::Transform2D to_scene = smear.global_transform();
+        double smear_top = 1e9;
+        for (engine::Vec2 corner : {engine::Vec2{0, 0}, engine::Vec2{smear.size_hint.x, 0}})
+            smear_top = std::min(smear_top, to_scene.apply(corner).y);
+        for (const auto& [link, row] : links) {
+            const engine::Rect l = box(link), r = box(row);
+            EXPECT_NEAR(l.y + l.h / 2, r.y + r.h / 2, 1.0) << link;
+            EXPECT_LT(l.y + l.h, smear_top) << link << " lies under the smear";
+            EXPECT_EQ(tree->control_at({l.x + l.w / 2, l.y + l.h / 2}), &screen->get<engine::Control>(link));
+        }
+        const char* buttons[] = {"Play_Again", "Record", "Menu2", "Quit"};
+        for (size_t i = 0; i < std::size(buttons); ++i) {
+            const engine::Rect b = box(buttons[i]);
+            EXPECT_EQ(tree->control_at({b.x + b.w / 2, b.y + b.h / 2}),
+                      &screen->get<engine::Control>(buttons[i]));
+            if (i > 0) {
+                EXPECT_LE(box(buttons[i - 1]).x + box(buttons[i - 1]).w, b.x) << buttons[i];
+            }
+        }
+    }
 }

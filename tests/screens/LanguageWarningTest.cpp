@@ -80,6 +80,14 @@ TEST_F(WarningTest, AClickAnywhereLeadsOnHalfASecondLaterEvenDuringTheFadeIn) {
     EXPECT_EQ(global().scene, 2);
 }
 
+TEST_F(WarningTest, APressAndReleaseInsideOneFrameCounts) {
+    open("Scenes/Warning");
+    step(0.3);
+    tap({100, 100});
+    step(0.5);
+    EXPECT_EQ(current(), "Loading_screen");
+}
+
 TEST_F(WarningTest, AButtonHeldFromTheScreenBeforeCountsAtOnce) {
     tree->push_event(engine::InputEvent::button_event({10, 10}, true));
     frame();

@@ -1,6 +1,7 @@
 // The main menu: its opening, the first click, the game-mode folder and the ways out of it.
 #include "engine/nodes/AudioPlayer.hpp"
 #include "engine/nodes/Label.hpp"
+#include "engine/nodes/Sprite.hpp"
 #include "game/state/Global.hpp"
 #include "tests/screens/MenuFixture.hpp"
 
@@ -63,6 +64,13 @@ TEST_F(MenuTest, TheFirstClickAsksForAReviewOnceAndBringsTheMainButtonsIn) {
     EXPECT_TRUE(node<engine::AudioPlayer>("Select").playing());
     first_click();
     EXPECT_EQ(review->shown, 1) << "one review request per opening";
+}
+
+TEST_F(MenuTest, APressAndReleaseInsideOneFrameIsTheFirstClick) {
+    open_menu();
+    tap({960, 1040});
+    EXPECT_EQ(review->shown, 1);
+    EXPECT_FALSE(button("Stage/Play").disabled);
 }
 
 TEST_F(MenuTest, TheCameraFollowsThePointerWithinItsRangeUnlessItIsFixed) {
@@ -197,3 +205,45 @@ TEST_F(MenuTest, QuitEndsTheGameHalfASecondLater) {
 }
 
 }  // namespace
+
+// Both folders, open, in every language: every tab and button lies whole in the view and takes a
+// click at its centre, and the folder's body ends at the view's right edge. (The folders ride on
+// the camera, so where it looks does not move them.)
+TEST_F(MenuTest, EveryControlOfAnOpenFolderIsWholeInViewAndReachableAtItsCentre) {
+    auto whole_and_reachable = [&](const std::string& path) {
+        auto& c = node<engine::Control>(path);
+        const engine::Vec2 a = tree->view_transform().apply(c.global_transform().apply({0, 0}));
+        const engine::Vec2 b = tree->view_transform().apply(c.global_transform().apply(c.size));
+        EXPECT_TRUE(a.x >= 0 && a.y >= 0 && b.x <= 1920 && b.y <= 1080) << path << " leaves the view";
+        EXPECT_EQ(tree->control_at(view_center(c)), &c) << path << " lies under another control";
+    };
+    for (int lang : {0, 1, 2}) {
+        SCOPED_TRACE(lang);
+        global().language = lang;
+        open_menu();
+        first_click();
+        open_game_modes();
+        const std::string mode = "Camera/Game_mode/";
+        for (const char* tab : {"Arcade", "Game_mode_02", "Game_mode_03", "Game_mode_04", "Game_mode_05"})
+            whole_and_reachable(mode + tab);
+        whole_and_reachable(mode + "Arcade_mode/Play");
+        whole_and_reachable(mode + "Arcade_mode/Menu");
+        auto& body = node<engine::Sprite>(mode + "Body");
+        const double margin = 15;  // the picture's shadow beyond the body
+        EXPECT_NEAR(tree->view_transform().apply(body.global_transform().apply(body.size_hint)).x - margin,
+                    1920, 0.5);
+        click_on(mode + "Arcade_mode/Menu");
+        step(1.2);
+        open_options();
+        const std::string options = "Camera/Options_Folder/";
+        for (const char* tab : {"Language", "Sound_Music", "Size", "Accessibility", "Credits"})
+            whole_and_reachable(options + tab);
+        whole_and_reachable(options + "Ok");
+        click_on(options + "Accessibility");
+        for (const char* b :
+             {"Check_Button_05", "Check_Button_06", "Check_Button_08", "Check_Button_09", "Check_Button_10"})
+            whole_and_reachable(options + b);
+        click_on(options + "Credits");
+        whole_and_reachable(options + "Next");
+    }
+}

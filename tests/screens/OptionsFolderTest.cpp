@@ -76,6 +76,7 @@ TEST_F(OptionsFolderTest, SizeButtonsApplyTheWindowAtOnceCentredOnItsScreen) {
         {{1920, 1080}, "Check_Button_04", 3, engine::WindowMode::Fullscreen, {1920, 1080}, {0, 0}},
     };
     global().window_size = 3;
+    platform.headless_display().set_window_mode(engine::WindowMode::Fullscreen);  // as the setting says
     open_menu_and_options();
     click_on(in_folder("Size"));
     for (const Case& c : cases) {
@@ -94,6 +95,33 @@ TEST_F(OptionsFolderTest, SizeButtonsApplyTheWindowAtOnceCentredOnItsScreen) {
         }
         EXPECT_TRUE(button(in_folder(c.button)).disabled) << "the current size is marked and not offered";
         EXPECT_TRUE(node(in_folder("Check_0" + std::to_string(c.window_size + 1))).visible);
+    }
+}
+
+// The marks show the window as it is: a first start (or --windowed) opens a window although the
+// setting says fullscreen, and a window of another size matches none of the boxes.
+TEST_F(OptionsFolderTest, TheSizeMarksFollowTheRealWindowNotTheSetting) {
+    struct Case {
+        engine::WindowMode mode;
+        engine::Vec2 size;
+        int marked;  // -1: none
+    };
+    const Case cases[] = {{engine::WindowMode::Windowed, {1280, 720}, 1},
+                          {engine::WindowMode::Windowed, {1000, 600}, -1},
+                          {engine::WindowMode::Fullscreen, {1920, 1080}, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marked);
+        global().window_size = 3;
+        auto& display = platform.headless_display();
+        display.set_window_mode(c.mode);
+        display.set_window_size(c.size);
+        open_menu_and_options();
+        click_on(in_folder("Size"));
+        for (int i = 0; i < 4; ++i) {
+            const std::string n = "0" + std::to_string(i + 1);
+            EXPECT_EQ(node(in_folder("Check_" + n)).visible, i == c.marked) << n;
+            EXPECT_EQ(button(in_folder("Check_Button_" + n)).disabled, i == c.marked) << n;
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Camera.hpp"
 #include "engine/nodes/Button.hpp"
+#include "engine/nodes/Label.hpp"
+#include "engine/nodes/Sprite.hpp"
 #include "game/screens/Pause.hpp"
 #include "tests/screens/CountingAds.hpp"
 #include "tests/support/GameFixture.hpp"
@@ -118,4 +120,51 @@ TEST_F(PauseTest, CheckButtonsToggleTheirSettingsAndTheSmallTextOneTellsTheOffic
     EXPECT_TRUE(office->pause->get<engine::Node2D>("Menu/Folder_Content/Check_01").visible);
     EXPECT_TRUE(office->pause->get<engine::Node2D>("Menu/Folder_Content/Check_08").visible);
     EXPECT_EQ(office->calls, (std::vector<std::string>{"small"}));
+}
+
+// Through the pointer, in every language: each accessibility box lies whole on the sheet, takes a
+// click at its centre, toggles its setting and shows its mark over itself; no window-size box
+// looks ticked by it.
+TEST_F(PauseTest, EachAccessibilityBoxAnswersAtItsCentreAndIsMarkedWhereItIs) {
+    for (int lang : {0, 1, 2}) {
+        SCOPED_TRACE(lang);
+        global().language = lang;
+        global().accessibility_option = global().accessibility_option_2 = global().small_textbox = false;
+        office->pause->set_language();
+        office->pause->on_pause_button_pressed();
+        step(1.4);
+        const std::string content = "Menu/Folder_Content/";
+        auto view = [&](const engine::Node2D& n, engine::Vec2 local) {
+            return tree->view_transform().apply(n.global_transform().apply(local));
+        };
+        auto& sheet = office->pause->get<engine::Sprite>(content + "Sheet");
+        const engine::Vec2 sheet_end = view(sheet, sheet.size_hint);
+        struct Box {
+            const char* button;
+            const char* mark;
+            bool& setting;
+        };
+        Global& g = global();
+        const Box boxes[] = {{"Check_Button_05", "Check_01", g.accessibility_option},
+                             {"Check_Button_06", "Check_06", g.accessibility_option_2},
+                             {"Check_Button_08", "Check_08", g.small_textbox}};
+        for (const Box& b : boxes) {
+            SCOPED_TRACE(b.button);
+            auto& button = office->pause->get<engine::Button>(content + b.button);
+            const engine::Vec2 centre = view(button, button.size * 0.5);
+            EXPECT_LT(view(button, button.size).y, sheet_end.y - 10) << "cut by the sheet's edge";
+            ASSERT_EQ(tree->control_at(centre), &button);
+            click(centre);
+            EXPECT_TRUE(b.setting);
+            auto& mark = office->pause->get<engine::Label>(content + b.mark);
+            EXPECT_TRUE(mark.visible);
+            const engine::Vec2 at = view(mark, {0, 0}), end = view(mark, mark.size);
+            EXPECT_TRUE(centre.x > at.x && centre.x < end.x && centre.y > at.y && centre.y < end.y)
+                << "the mark is drawn away from its box";
+        }
+        for (const char* mark : {"Check_02", "Check_03", "Check_04"})
+            EXPECT_FALSE(office->pause->get<engine::Node2D>(content + mark).visible) << mark;
+        office->pause->_on_continue_pressed();
+        step(1.0);
+    }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/nodes/Label.hpp"
+#include "engine/nodes/Sprite.hpp"
 #include "game/screens/Record.hpp"
 #include "tests/support/GameFixture.hpp"
 
@@ -94,4 +95,53 @@ TEST_F(RecordTest, MenuLeavesForTheMainMenuHalfASecondLater) {
     EXPECT_EQ(tree->current_scene(), screen);
     step(0.1);
     EXPECT_EQ(global().scene, Record::MENU_SCENE);
+}
+
+// Every control of the screen is whole in view and takes a click at its centre: the main buttons
+// while the folder is closed, both tabs and the close control on either page once it is open, and
+// every tile of the page on top. A tile's hover card stays whole on the page.
+TEST_F(RecordTest, EveryControlIsInViewAndReachableAtItsCentreOnEitherPage) {
+    for (int lang : {0, 1, 2}) {
+        SCOPED_TRACE(lang);
+        global().language = lang;
+        open_records();
+        auto in_view = [&](const engine::Node2D& n, engine::Vec2 local) {
+            return tree->view_transform().apply(n.global_transform().apply(local));
+        };
+        auto reachable = [&](const std::string& path) {
+            auto& c = screen->get<engine::Control>(path);
+            const engine::Rect r = engine::Rect{0, 0, c.size.x, c.size.y};
+            const engine::Vec2 a = in_view(c, {r.x, r.y});
+            const engine::Vec2 b = in_view(c, {r.w, r.h});
+            EXPECT_TRUE(a.x >= 0 && a.y >= 0 && b.x <= 1920 && b.y <= 1080) << path << " leaves the view";
+            const engine::Vec2 centre = in_view(c, c.size * 0.5);
+            EXPECT_EQ(tree->control_at(centre), &c) << path << " lies under another control";
+        };
+        for (const char* b : {"Achievements", "Menu", "Quit"}) reachable(b);
+        click(in_view(screen->get<engine::Control>("Achievements"), {100, 50}));
+        step(Record::TIME_ON_TWEEN + 0.05);
+        for (int page : {2, 1}) {
+            SCOPED_TRACE(page);
+            const std::string folder = page == 1 ? "Achievements_Folder/" : "Achievements_Folder2/";
+            const std::string tab = page == 1 ? "Achievements_Folder/Page01" : "Achievements_Folder2/Page02";
+            reachable(tab);
+            click(in_view(screen->get<engine::Control>(tab), {150, 40}));
+            reachable("Achievements_Folder/Page01");
+            reachable("Achievements_Folder2/Page02");
+            reachable(folder + "Exit");
+            for (const Record::Tile& t : Record::tiles()) {
+                if (t.page != page) continue;
+                reachable(folder + t.node);
+                move(in_view(screen->get<engine::Control>(folder + t.node), {95, 95}));
+                auto& panel = screen->get<engine::Sprite>(folder + "Panel");
+                ASSERT_TRUE(panel.visible) << t.node;
+                const engine::Vec2 at = in_view(panel, {0, 0});
+                const engine::Vec2 end = in_view(panel, panel.size_hint);
+                EXPECT_TRUE(at.x >= 0 && at.y >= 0 && end.x <= 1920 && end.y <= 1080) << t.node;
+            }
+        }
+        click(in_view(screen->get<engine::Control>("Achievements_Folder/Exit"), {55, 55}));
+        step(Record::TIME_ON_TWEEN + 0.05);
+        EXPECT_TRUE(screen->get<engine::Button>("Achievements").visible) << "the close control on page 1";
+    }
 }

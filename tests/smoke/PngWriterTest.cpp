@@ -1,4 +1,5 @@
-// A saved screenshot reads back, pixel for pixel, through another PNG decoder (cairo's).
+// A saved screenshot reads back, pixel for pixel, through another PNG decoder (cairo's), and is
+// compressed: a plain full-screen frame is a small file.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,12 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/platform/sdl/PngWriter.hpp"
+#include "engine/storage/PngFile.hpp"
 
 namespace {
 
 TEST(PngWriter, AWrittenPictureReadsBackExactly) {
-    // Wide enough that the pixel data spans several stored blocks.
     engine::Image img(300, 90);
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) {
@@ -40,6 +40,23 @@ TEST(PngWriter, AWrittenPictureReadsBackExactly) {
         }
     EXPECT_EQ(wrong, 0);
     cairo_surface_destroy(s);
+    std::filesystem::remove(path);
+}
+
+TEST(PngWriter, AFullScreenFrameIsCompressed) {
+    engine::Image img(1920, 1080);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            uint8_t* p = img.at(x, y);
+            p[0] = 40;
+            p[1] = static_cast<uint8_t>(y / 8);
+            p[2] = 90;
+            p[3] = 255;
+        }
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("doorwatch-png-size-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(engine::write_png(path, img));
+    EXPECT_LT(std::filesystem::file_size(path), 200u * 1024) << "raw pixels are 8 MB";
     std::filesystem::remove(path);
 }
 

@@ -100,22 +100,59 @@ TEST_F(SdlDraw, ItemsLandWhereTheirTransformSaysInTheirColours) {
         {"region of the picture",
          {picture(at(100, 300), {}, {32, 0, 32, 32})},
          {{105, 305, green}, {125, 325, green}, {140, 320, black}}},
+        {"picture halved",
+         {picture(at(600, 600, 0, {0.5, 0.5}))},
+         {{605, 605, red}, {625, 605, green}, {605, 625, blue}, {625, 625, white}, {635, 635, black}}},
+        {"picture turned half round",
+         {picture(at(864, 664, 180))},
+         {{810, 610, white}, {850, 610, blue}, {810, 650, green}, {850, 650, red}}},
+        {"picture cut by the view's edge",
+         {picture(at(-32, -32, 0, {1.5, 1.5}))},
+         {{5, 5, red}, {30, 5, green}, {5, 30, blue}, {30, 30, white}, {70, 5, black}}},
+        {"picture wholly outside the view", {picture(at(1930, 100))}, {{1915, 110, black}}},
         {"modulate tints", {picture(at(100, 500), {1, 0, 0, 1})}, {{150, 550, red}, {150, 510, black}}},
         {"half alpha blends",
          {rect(at(0, 0), {100, 100}, {0, 0, 1}), rect(at(0, 0), {100, 100}, {1, 0, 0, 0.5})},
          {{50, 50, {128, 0, 127}}}},
         {"zero alpha draws nothing", {rect(at(0, 0), {100, 100}, {1, 1, 1, 0})}, {{50, 50, black}}},
     };
-    for (const DrawCase& c : cases) {
-        const engine::Image img = draw(c.items);
-        ASSERT_EQ(img.width, 1920) << c.name;
-        ASSERT_EQ(img.height, 1080) << c.name;
-        for (const Probe& p : c.probes) {
-            const Rgb got = sdl_testing::pixel(img, p.x, p.y);
-            EXPECT_TRUE(sdl_testing::near(got, p.expect, 8))
-                << c.name << " at " << p.x << "," << p.y << ": got " << got.r << "," << got.g << "," << got.b;
+    // The first frame draws a mirrored or scaled picture the long way, the next ones its copy.
+    for (const DrawCase& c : cases)
+        for (int frame = 1; frame <= 3; ++frame) {
+            const engine::Image img = draw(c.items);
+            ASSERT_EQ(img.width, 1920) << c.name;
+            ASSERT_EQ(img.height, 1080) << c.name;
+            for (const Probe& p : c.probes) {
+                const Rgb got = sdl_testing::pixel(img, p.x, p.y);
+                EXPECT_TRUE(sdl_testing::near(got, p.expect, 8))
+                    << c.name << " (frame " << frame << ") at " << p.x << "," << p.y << ": got " << got.r
+                    << "," << got.g << "," << got.b;
+            }
         }
-    }
+}
+
+TEST_F(SdlDraw, AFrameThatChangesLittleIsDrawnRightWhereItChangedAndWhereItDidNot) {
+    textures.put("quarters", quarters());
+    const Rgb red{255, 0, 0}, grey{40, 40, 40}, green{0, 255, 0};
+    const DrawItem wall = rect(at(0, 0), {1920, 1080}, {40 / 255.0, 40 / 255.0, 40 / 255.0});
+    auto frame = [&](double moving_x, Color tint) {
+        return engine::DrawList{wall, picture(at(100, 100)), picture(at(moving_x, 600), tint)};
+    };
+    draw(frame(600, {}));
+    // The moving picture leaves its place: it is drawn at the new one, the old one shows the wall,
+    // and the picture that stayed is still there.
+    engine::Image img = draw(frame(900, {}));
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 610, 610), grey));
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 910, 610), red));
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 110, 110), red));
+    // A new tint in the same place is a change too.
+    img = draw(frame(900, {0, 1, 0, 1}));
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 950, 610), green));
+    // Without the cover, the old place is black again.
+    img = draw({rect(at(0, 0), {10, 10}, {1, 1, 1}), picture(at(100, 100)), picture(at(1200, 600))});
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 910, 610), {0, 0, 0}));
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 1210, 610), red));
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 500, 500), {0, 0, 0}));
 }
 
 TEST_F(SdlDraw, AReplacedPictureIsUploadedAgainAndAnUnchangedOneIsNot) {

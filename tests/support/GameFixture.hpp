@@ -84,6 +84,12 @@ protected:
         press(view);
         release(view);
     }
+    // A press and its release inside one frame, as a quick tap or a touchpad click arrives.
+    void tap(engine::Vec2 view) {
+        tree->push_event(engine::InputEvent::button_event(view, true));
+        tree->push_event(engine::InputEvent::button_event(view, false));
+        frame();
+    }
     void type_text(const std::string& text) {
         tree->push_event(engine::InputEvent::text_event(text));
         frame();

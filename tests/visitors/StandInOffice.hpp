@@ -29,7 +29,7 @@ struct StandInOffice final : engine::Node2D, game::OfficeOps {
     void start_time_between_char() override { waits_started.push_back(tree()->time()); }
     void hide_ddd_logo_entry(bool) override {}
     void hide_date_id(bool) override {}
-    void _show_unlock_achievement() override {}
+    void _show_unlock_achievement(const std::string&) override {}
     double text_visible_ratio() const override { return ratio; }
     void reset_var_is_chester_question(bool on) override { chester_question = on; }
     void reset_var_answer(bool on) override { answer_shown = on; }

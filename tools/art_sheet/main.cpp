@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/PngFile.hpp"
 #include "game/art/Canvas.hpp"
 #include "game/art/Draw.hpp"
 #include "game/art/FigureRegistry.hpp"
@@ -63,7 +64,7 @@ struct Sheet {
         art::print_text(canvas.cr(), text, x, y, size, art::palette::OFF_WHITE, art::Font::Sans,
                         art::Align::Left);
     }
-    bool save(const std::string& path) { return art::write_png(*canvas.image(), path); }
+    bool save(const std::string& path) { return engine::write_png(path, *canvas.image()); }
 };
 
 bool figure_sheets(const std::string& dir) {

@@ -5,6 +5,7 @@
 #include "engine/core/Control.hpp"
 #include "engine/nodes/Button.hpp"
 #include "game/office/dial.hpp"
+#include "game/screens/Pause.hpp"
 #include "game/state/Global.hpp"
 #include "tools/sim/Controls.hpp"
 
@@ -64,6 +65,12 @@ bool Desk::mark_shown(bool cross, int row) const {
 }
 
 bool Desk::skip() { return click(paths::SKIP); }
+
+bool Desk::resume() {
+    auto* folder = dynamic_cast<engine::Node2D*>(node(paths::PAUSE_FOLDER));
+    if (!folder || folder->position != game::Pause::PAUSE_FOLDER_FINAL_POS) return false;
+    return click(paths::PAUSE_CONTINUE);
+}
 
 bool Desk::close_top_paper() {
     const int top = top_paper();

@@ -34,6 +34,8 @@ public:
     bool visitor_at_window() const;
     bool dialogue_shown() const { return shown(DIALOGUE); }
     bool briefing() const;
+    // The game is paused (the pause panel is open, for example after the flyer's link).
+    bool paused() const { return tree_.paused; }
     bool alarm_on() const { return office_.is_alarm_on(); }
     bool door_locked() const;
     bool cleaning() const { return office_.is_3312_active; }
@@ -47,6 +49,8 @@ public:
 
     // --- moves: each queues at most one click or drag and says whether it did ---
     bool skip();
+    // Presses Continue on the pause panel once it has come to rest.
+    bool resume();
     bool close_top_paper();
     bool hang_up();
     // Opens (or restores) the checklist, sets each row as asked (true cross, false tick) and presses

@@ -11,6 +11,7 @@
 #include "game/register_scenes.hpp"
 #include "game/state/Global.hpp"
 #include "game/state/autoloads.hpp"
+#include "tools/sim/OfflinePlatform.hpp"
 
 namespace sim {
 
@@ -26,7 +27,12 @@ std::filesystem::path fresh_temp_dir() {
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(const std::filesystem::path& data_dir) {
+void print_game_line(engine::LogStream stream, const std::string& line) {
+    std::fprintf(stderr, "%s%s\n",
+                 stream == engine::LogStream::Err ? "game error: " : "game: ", line.c_str());
+}
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& data_dir, std::unique_ptr<engine::Platform> real) {
     if (data_dir.empty()) {
         data_dir_ = fresh_temp_dir();
         own_dir_ = true;
@@ -38,20 +44,21 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& data_dir) {
     ::setenv("DOORWATCH_DATA_DIR", data_dir_.c_str(), 1);
     // Standard output carries the runner's report only; the game's own lines go to the error output.
     engine::set_log_hook([this](engine::LogStream stream, const std::string& line) {
-        std::fprintf(stderr, "%s%s\n",
-                     stream == engine::LogStream::Err ? "game error: " : "game: ", line.c_str());
+        print_game_line(stream, line);
         if (stream == engine::LogStream::Err) errors_.push_back(line);
     });
     // A machine on the network: the connectivity check is answered at once, so its warning stays down.
-    platform_.http_factory = [] {
-        engine::HttpResponse ok;
-        ok.result = engine::HttpResult::Success;
-        ok.status = 200;
-        return std::make_unique<engine::ScriptedHttpClient>(ok);
-    };
+    if (real) {
+        real_ = true;
+        platform_ = std::make_unique<OfflinePlatform>(std::move(real));
+    } else {
+        auto headless = std::make_unique<engine::HeadlessPlatform>();
+        headless->http_factory = answered_http_client;
+        platform_ = std::move(headless);
+    }
     game::install_content(textures_, sounds_);
     game::register_game_scenes(registry_);
-    tree_ = std::make_unique<engine::SceneTree>(platform_, textures_, sounds_, registry_);
+    tree_ = std::make_unique<engine::SceneTree>(*platform_, textures_, sounds_, registry_);
     for (auto& node : game::make_autoloads()) tree_->add_autoload(std::move(node));
 }
 
@@ -67,6 +74,11 @@ HeadlessGame::~HeadlessGame() {
 game::Global& HeadlessGame::global() { return game::Global::of(tree_->root()); }
 
 void HeadlessGame::frame(bool draw) {
+    // A real window's own events are read and dropped: the automatic player's hands are the input.
+    if (real_) {
+        ignored_events_.clear();
+        platform_->poll_events(ignored_events_);
+    }
     tree_->step(FRAME);
     if (draw) tree_->draw();
 }

@@ -154,6 +154,11 @@ public:
     void new_shift() override { skip_briefing_ = coin(); }
 
     void tick(Desk& desk) override {
+        // Paused (the flyer's link opens the pause panel): a player carries on with Continue.
+        if (desk.paused()) {
+            if (!desk.resume()) desk.hands().wait(10);
+            return;
+        }
         if (desk.briefing()) {
             if (skip_briefing_)
                 desk.skip();

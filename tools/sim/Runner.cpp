@@ -15,9 +15,11 @@
 #include "game/state/Global.hpp"
 #include "tools/sim/Controls.hpp"
 #include "tools/sim/Desk.hpp"
+#include "tools/sim/FrameStats.hpp"
 #include "tools/sim/Hands.hpp"
 #include "tools/sim/HeadlessGame.hpp"
 #include "tools/sim/Policy.hpp"
+#include "tools/sim/RealPlatform.hpp"
 #include "tools/sim/Report.hpp"
 
 namespace sim {
@@ -151,12 +153,26 @@ struct Stillness {
     }
 };
 
+Renderer renderer_of(const std::string& name) {
+    return name == "software"   ? Renderer::Software
+           : name == "hardware" ? Renderer::Hardware
+                                : Renderer::Default;
+}
+
+// The platform a run draws on: none of its own for the headless one.
+std::unique_ptr<engine::Platform> platform_for(const RunOptions& o, std::optional<RealPlatform>& real) {
+    if (o.platform != "sdl") return nullptr;
+    real.emplace();
+    return real->make(renderer_of(o.renderer));
+}
+
 class Session {
 public:
     Session(const RunOptions& o, std::ostream& out)
         : options_(o),
           out_(out),
-          game_(o.data_dir),
+          draw_(o.draw || o.platform == "sdl"),
+          game_(o.data_dir, platform_for(o, real_)),
           hands_(game_.tree()),
           policy_(make_policy(o.policy, o.seed * 0x2545F4914F6CDD1Dull + 7)) {}
 
@@ -199,6 +215,7 @@ public:
             if (shift.ended) ++ranks[shift.rank];
         }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double cpu = cpu_seconds();
         out_ << "{\"summary\":true,\"seed\":" << options_.seed << ",\"policy\":\""
              << json_escape(options_.policy) << "\",\"language\":" << language()
              << ",\"shifts\":" << options_.shifts << ",\"ended\":" << ended << ",\"faults\":" << faults
@@ -210,7 +227,14 @@ public:
         }
         out_ << "},\"frames\":" << frames << ",\"sim_seconds\":" << sim_seconds
              << ",\"wall_seconds\":" << wall << ",\"shifts_per_second\":" << (wall > 0 ? ended / wall : 0.0)
-             << ",\"frames_per_second\":" << (wall > 0 ? static_cast<double>(frames) / wall : 0.0) << "}\n"
+             << ",\"cpu_seconds\":" << cpu
+             << ",\"times_real_time_per_core\":" << (cpu > 0 ? sim_seconds / cpu : 0.0)
+             << ",\"frames_per_second\":" << (wall > 0 ? static_cast<double>(frames) / wall : 0.0)
+             << ",\"platform\":\"" << json_escape(options_.platform)
+             << "\",\"frame_ms\":" << frame_times_.to_json() << ",\"peak_memory_mb\":" << peak_memory_mb()
+             << ",\"pictures_held_mb\":" << static_cast<double>(game_.textures().cached_bytes()) / (1 << 20)
+             << ",\"sounds_held_mb\":" << static_cast<double>(game_.sounds().cached_bytes()) / (1 << 20)
+             << "}\n"
              << std::flush;
         return ended == options_.shifts && faults == 0 ? 0 : 1;
     }
@@ -225,8 +249,10 @@ private:
     }
 
     void frame() {
+        const auto start = std::chrono::steady_clock::now();
         hands_.before_frame();
-        game_.frame(options_.draw);
+        game_.frame(draw_);
+        frame_times_.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         // The lines themselves are on the error output already; the shift line counts them.
         errors_ += static_cast<int>(game_.take_errors().size());
     }
@@ -320,10 +346,13 @@ private:
 
     const RunOptions& options_;
     std::ostream& out_;
+    bool draw_;
+    std::optional<RealPlatform> real_;  // made before the game and gone after it
     HeadlessGame game_;
     Hands hands_;
     std::unique_ptr<Policy> policy_;
     Stillness still_;
+    FrameStats frame_times_;
     int errors_ = 0;  // error lines the game logged during the shift under way
 };
 

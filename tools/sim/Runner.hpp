@@ -19,6 +19,9 @@ struct RunOptions {
     double max_shift_minutes = 30;   // simulated minutes before a shift counts as stuck
     bool draw = false;               // build every frame's draw list, as the real loop does
     bool trace = false;              // a line of the desk's state each simulated second, on stderr
+    // "headless", or "sdl": the real window and renderer, every frame drawn and shown unpaced.
+    std::string platform = "headless";
+    std::string renderer;  // with sdl: "software", "hardware", or empty for the game's own choice
 };
 
 // Exit codes: 0 every shift ended and agreed with itself; 1 a fault (a scene threw, a shift did not

@@ -15,6 +15,7 @@ namespace {
 const char* const USAGE =
     "usage: doorwatch-sim [--seed N] [--shifts N] [--policy perfect|careless|random] [--language 0|1|2]\n"
     "                     [--data-dir DIR] [--max-minutes M] [--draw] [--trace]\n"
+    "                     [--platform headless|sdl] [--renderer software|hardware]\n"
     "  --seed N         seeds every scene's random draws and the player's own (default 1)\n"
     "  --shifts N       shifts to play, each followed by \"Play again\" (default 1)\n"
     "  --policy P       perfect: reads each visitor's truth and plays right; careless: opens the\n"
@@ -24,6 +25,10 @@ const char* const USAGE =
     "  --max-minutes M  simulated minutes before a shift counts as stuck (default 30)\n"
     "  --draw           build each frame's draw list too, as the real game does\n"
     "  --trace          one line of the desk's state each simulated second, on the error output\n"
+    "  --platform P     headless (default), or sdl: the game's real window and renderer, every\n"
+    "                   frame drawn and shown as fast as it can, with no wait for the screen\n"
+    "  --renderer R     with sdl: software or hardware (default: hardware when there is one)\n"
+    "The summary line gives the frame times (step, draw and present) and the peak memory.\n"
     "Exit status: 0 all shifts ended and agreed with themselves, 1 a fault, 2 a usage error.\n";
 
 struct UsageError : std::runtime_error {
@@ -63,6 +68,10 @@ sim::RunOptions parse(int argc, char** argv) {
             o.draw = true;
         else if (arg == "--trace")
             o.trace = true;
+        else if (arg == "--platform")
+            o.platform = value();
+        else if (arg == "--renderer")
+            o.renderer = value();
         else if (arg == "--help" || arg == "-h") {
             std::fputs(USAGE, stdout);
             std::exit(0);
@@ -71,6 +80,10 @@ sim::RunOptions parse(int argc, char** argv) {
         }
     }
     if (!sim::make_policy(o.policy, 0)) throw UsageError("unknown policy " + o.policy);
+    if (o.platform != "headless" && o.platform != "sdl") throw UsageError("unknown platform " + o.platform);
+    if (!o.renderer.empty() && o.renderer != "software" && o.renderer != "hardware")
+        throw UsageError("unknown renderer " + o.renderer);
+    if (!o.renderer.empty() && o.platform != "sdl") throw UsageError("--renderer needs --platform sdl");
     return o;
 }
 

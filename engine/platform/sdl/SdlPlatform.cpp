@@ -64,6 +64,10 @@ SdlPlatform::SdlPlatform(const SdlOptions& options, const MixerAudio& mixer)
     }
     if (!sdl_renderer_) {
         software_ = true;
+        // Drawn in software, the frame goes straight to the window: shown through a texture of an
+        // OpenGL context instead (SDL's default on some systems), it costs more time and memory
+        // than drawing it did.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         sdl_renderer_.reset(SDL_CreateRenderer(window(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!sdl_renderer_) fail("cannot make a renderer");
@@ -79,7 +83,7 @@ SdlPlatform::SdlPlatform(const SdlOptions& options, const MixerAudio& mixer)
     SDL_RenderSetIntegerScale(r, SDL_FALSE);
 
     display_ = std::make_unique<SdlDisplay>(window(), options.fixed_window);
-    renderer_ = std::make_unique<SdlRenderer>(r, fonts);
+    renderer_ = std::make_unique<SdlRenderer>(r, fonts, options.plain_drawing);
     // SDL starts text input with the video; the game turns it on only while a text field has focus.
     SDL_StopTextInput();
 }

@@ -30,6 +30,8 @@ struct SdlOptions {
     bool fixed_window = false;
     bool hidden = false;
     bool vsync = true;
+    // Every item drawn the long way, with no part skipped or copied ahead (tests of the look).
+    bool plain_drawing = false;
 };
 
 class SdlPlatform final : public Platform {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Image.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Resample.hpp"
 #include "engine/platform/sdl/SdlTexture.hpp"
 
 namespace engine {
@@ -32,39 +33,201 @@ bool is_software(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+bool all_opaque(const Image& image) {
+    for (size_t i = 3; i < image.pixels.size(); i += 4)
+        if (image.pixels[i] != 255) return false;
+    return true;
+}
+
+// Only moved, scaled or mirrored: no turn and no skew (a half turn is a mirror both ways).
+bool axis_aligned(const Transform2D& t) { return std::abs(t.b) < 1e-9 && std::abs(t.c) < 1e-9; }
+
+using Bounds = SdlRenderer::Bounds;
+
+// The view's bounding box of an item's rectangle (origin to origin + size in its own space).
+Bounds bounds_of(const Transform2D& t, Vec2 origin, Vec2 size) {
+    const Vec2 corners[4] = {t.apply(origin), t.apply(origin + Vec2{size.x, 0}), t.apply(origin + size),
+                             t.apply(origin + Vec2{0, size.y})};
+    Bounds b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Vec2& p : corners) {
+        b.x0 = std::min(b.x0, p.x);
+        b.y0 = std::min(b.y0, p.y);
+        b.x1 = std::max(b.x1, p.x);
+        b.y1 = std::max(b.y1, p.y);
+    }
+    return b;
+}
+
+struct ViewSize {
+    int w, h;
+};
+ViewSize output_size(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return {w, h};
+}
+
+ViewSize view_size(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(renderer, &w, &h);
+    if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(renderer, &w, &h);
+    return {w, h};
+}
+
+bool misses(const Bounds& b, ViewSize v) { return b.x1 <= 0 || b.y1 <= 0 || b.x0 >= v.w || b.y0 >= v.h; }
+bool covers(const Bounds& b, ViewSize v) {
+    return b.x0 <= 0.5 && b.y0 <= 0.5 && b.x1 >= v.w - 0.5 && b.y1 >= v.h - 0.5;
+}
+
+// The item's part of its picture in pixels, and the size it is drawn at in its own space.
+Rect region_px(const DrawItem& item, Vec2 picture) {
+    return item.region.w > 0 ? item.region : Rect{0, 0, picture.x, picture.y};
+}
+Vec2 item_size(const DrawItem& item, Vec2 picture) { return item.size.x > 0 ? item.size : picture; }
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, GameFonts fonts)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, GameFonts fonts, bool plain)
     : renderer_(renderer),
       software_(is_software(renderer)),
+      plain_(plain),
       texture_format_(native_format(renderer)),
       text_(renderer, std::move(fonts), texture_format_, software_) {}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [name, u] : uploaded_)
         if (u.texture) SDL_DestroyTexture(u.texture);
+    for (auto& [key, c] : copies_)
+        if (c.texture) SDL_DestroyTexture(c.texture);
 }
 
-const SdlRenderer::Uploaded& SdlRenderer::picture(const std::string& name, TextureLibrary& textures) {
+SdlRenderer::Uploaded& SdlRenderer::picture(const std::string& name, TextureLibrary& textures) {
     const uint64_t generation = textures.generation(name);
     auto it = uploaded_.find(name);
     if (it != uploaded_.end() && it->second.generation == generation) return it->second;
     Uploaded& u = uploaded_[name];
     if (u.texture) SDL_DestroyTexture(u.texture);
-    u = Uploaded{nullptr, generation, {}};
+    u = Uploaded{};
+    u.generation = generation;
     const std::shared_ptr<const Image> image = textures.get(name);
-    if (!image || image->empty()) return u;
-    u.size = {static_cast<double>(image->width), static_cast<double>(image->height)};
-    u.texture = upload_rgba(renderer_, texture_format_, *image, software_);
-    if (!u.texture) {
-        log_error("cannot upload the picture '" + name + "': " + SDL_GetError());
+    if (!image || image->empty()) {
+        u.failed = true;
         return u;
     }
-    u.opaque = true;
-    for (size_t i = 3; i < image->pixels.size() && u.opaque; i += 4) u.opaque = image->pixels[i] == 255;
+    u.size = {static_cast<double>(image->width), static_cast<double>(image->height)};
+    u.opaque = all_opaque(*image);
     return u;
 }
 
+SDL_Texture* SdlRenderer::base_texture(const std::string& name, Uploaded& u, TextureLibrary& textures) {
+    u.last_used = frame_;
+    if (u.texture || u.failed) return u.texture;
+    const std::shared_ptr<const Image> image = textures.get(name);
+    if (image && !image->empty()) u.texture = upload_rgba(renderer_, texture_format_, *image, software_);
+    if (!u.texture) {
+        u.failed = true;
+        log_error("cannot upload the picture '" + name + "': " + SDL_GetError());
+        return nullptr;
+    }
+    textures.release_pixels(name);
+    return u.texture;
+}
+
+SdlRenderer::Copy* SdlRenderer::copy_for(const std::string& name, const Uploaded& u, TextureLibrary& textures,
+                                         const Placement& p) {
+    const int w = p.width, h = p.height;
+    const bool mirror_x = p.kx < 0, mirror_y = p.ky < 0;
+    const std::string key = name + '\x1f' + std::to_string(w) + 'x' + std::to_string(h) +
+                            (mirror_x ? "m" : "") + (mirror_y ? "v" : "");
+    if (auto it = copies_.find(key); it != copies_.end() && it->second.generation == u.generation) {
+        it->second.last_used = frame_;
+        return &it->second;
+    }
+    auto [seen, fresh] = seen_.try_emplace(key, frame_);
+    const bool settled = !fresh && seen->second + 1 >= frame_;
+    seen->second = frame_;
+    if (!settled) return nullptr;
+    const std::shared_ptr<const Image> image = textures.get(name);
+    if (!image || image->empty()) return nullptr;
+    const Image scaled = resampled(*image, w, h, mirror_x, mirror_y);
+    SDL_Texture* texture = upload_rgba(renderer_, texture_format_, scaled, true);
+    if (!texture) return nullptr;
+    textures.release_pixels(name);
+    Copy& c = copies_[key];
+    if (c.texture) SDL_DestroyTexture(c.texture);
+    c = Copy{texture, u.generation, w, h, all_opaque(scaled), frame_};
+    // What was drawn the long way while the copy was not made yet is drawn again with it.
+    redraw_all_ = true;
+    return &c;
+}
+
+SdlRenderer::Placement SdlRenderer::place(const DrawItem& item, const Uploaded& u) {
+    Placement p;
+    const Transform2D& t = item.transform;
+    const Rect r = region_px(item, u.size);
+    const Vec2 s = item_size(item, u.size);
+    if (!axis_aligned(t) || r.w <= 0 || r.h <= 0 || u.size.x <= 0 || u.size.y <= 0) return p;
+    p.ok = true;
+    // Picture pixels to view units, with the sign of a mirror.
+    p.kx = t.a * s.x / r.w;
+    p.ky = t.d * s.y / r.h;
+    p.unit = std::abs(p.kx - 1) < 1e-4 && std::abs(p.ky - 1) < 1e-4;
+    p.width = p.unit ? static_cast<int>(u.size.x)
+                     : std::max(1, static_cast<int>(std::lround(u.size.x * std::abs(p.kx))));
+    p.height = p.unit ? static_cast<int>(u.size.y)
+                      : std::max(1, static_cast<int>(std::lround(u.size.y * std::abs(p.ky))));
+    p.x = static_cast<int>(std::lround(std::min(t.tx, t.tx + t.a * s.x)));
+    p.y = static_cast<int>(std::lround(std::min(t.ty, t.ty + t.d * s.y)));
+    return p;
+}
+
+bool SdlRenderer::blit(const DrawItem& item, Uploaded& u, TextureLibrary& textures, SDL_Color c) {
+    const Placement p = place(item, u);
+    if (!p.ok) return false;
+    const Rect r = region_px(item, u.size);
+    SDL_Texture* texture = nullptr;
+    double per_px_x = 1, per_px_y = 1;  // drawn texture's pixels per picture pixel
+    int tw = static_cast<int>(u.size.x), th = static_cast<int>(u.size.y);
+    bool opaque = u.opaque;
+    if (p.unit) {
+        texture = base_texture(item.texture, u, textures);
+    } else if (Copy* copy = copy_for(item.texture, u, textures, p)) {
+        texture = copy->texture;
+        per_px_x = copy->width / u.size.x;
+        per_px_y = copy->height / u.size.y;
+        tw = copy->width;
+        th = copy->height;
+        opaque = copy->opaque;
+        copy->last_used = frame_;
+    }
+    if (!texture) return false;
+    double rx = r.x * per_px_x, ry = r.y * per_px_y;
+    const double rw = r.w * per_px_x, rh = r.h * per_px_y;
+    if (p.kx < 0) rx = tw - rx - rw;
+    if (p.ky < 0) ry = th - ry - rh;
+    SDL_Rect src{static_cast<int>(std::lround(rx)), static_cast<int>(std::lround(ry)),
+                 static_cast<int>(std::lround(rw)), static_cast<int>(std::lround(rh))};
+    SDL_Rect dst{p.x, p.y, 0, 0};
+    // Only the part inside the view and inside the picture is copied.
+    const ViewSize v = view_size(renderer_);
+    const int cut_left = std::max({0, -dst.x, -src.x}), cut_top = std::max({0, -dst.y, -src.y});
+    src.x += cut_left;
+    dst.x += cut_left;
+    src.w -= cut_left;
+    src.y += cut_top;
+    dst.y += cut_top;
+    src.h -= cut_top;
+    src.w = std::min({src.w, v.w - dst.x, tw - src.x});
+    src.h = std::min({src.h, v.h - dst.y, th - src.y});
+    if (src.w <= 0 || src.h <= 0) return true;
+    dst.w = src.w;
+    dst.h = src.h;
+    SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
+    return true;
+}
 bool SdlRenderer::turned_copy(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv,
                               SDL_Color c) {
     const double sx = std::hypot(t.a, t.b), sy = std::hypot(t.c, t.d);
@@ -115,28 +278,190 @@ void SdlRenderer::quad(SDL_Texture* texture, const Transform2D& t, Vec2 origin, 
     SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
 }
 
-void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
-    ++frame_;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    const double pixel_scale = std::min(sx, sy);
+size_t SdlRenderer::first_visible(const DrawList& list, TextureLibrary& textures, bool& covered) {
+    covered = false;
+    const ViewSize v = view_size(renderer_);
+    for (size_t i = list.size(); i-- > 0;) {
+        const DrawItem& item = list[i];
+        if (item.color.a < 1.0 || !axis_aligned(item.transform)) continue;
+        bool opaque = false;
+        Vec2 size = item.size;
+        if (item.kind == DrawItem::Kind::Rect) {
+            opaque = true;
+        } else if (item.kind == DrawItem::Kind::Texture) {
+            const Uploaded& u = picture(item.texture, textures);
+            opaque = !u.failed && u.opaque;
+            size = item_size(item, u.size);
+        }
+        if (opaque && covers(bounds_of(item.transform, {}, size), v)) {
+            covered = true;
+            return i;
+        }
+    }
+    return 0;
+}
+
+void SdlRenderer::evict_copies() {
+    std::erase_if(seen_, [&](const auto& entry) { return entry.second + 1 < frame_; });
+    // A picture undrawn for a while (a visitor who has gone) gives its texture back; it is
+    // uploaded again if it comes back.
+    for (auto& [name, u] : uploaded_)
+        if (u.texture && u.last_used + KEEP_UNUSED_COPY_FRAMES < frame_) {
+            SDL_DestroyTexture(u.texture);
+            u.texture = nullptr;
+        }
+    std::erase_if(copies_, [&](auto& entry) {
+        if (entry.second.last_used + KEEP_UNUSED_COPY_FRAMES >= frame_) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+bool SdlRenderer::same_as_shown(const DrawItem& item, size_t i, TextureLibrary& textures) const {
+    const DrawItem& o = shown_[i];
+    // Copied one to one, a picture lands on whole pixels: a move or scale too small to change
+    // them changes nothing on screen.
+    const Placement &now = placements_[i], &then = shown_placements_[i];
+    if (item.kind == DrawItem::Kind::Texture && now.ok && then.ok)
+        return now.x == then.x && now.y == then.y && now.width == then.width && now.height == then.height &&
+               (now.kx < 0) == (then.kx < 0) && (now.ky < 0) == (then.ky < 0) && item.texture == o.texture &&
+               item.region == o.region && item.color == o.color &&
+               textures.generation(item.texture) == shown_generations_[i];
+    const Transform2D &a = item.transform, &b = o.transform;
+    if (item.kind != o.kind || a.a != b.a || a.b != b.b || a.c != b.c || a.d != b.d || a.tx != b.tx ||
+        a.ty != b.ty || !(item.color == o.color) || !(item.size == o.size) || !(item.region == o.region))
+        return false;
+    switch (item.kind) {
+        case DrawItem::Kind::Rect:
+            return true;
+        case DrawItem::Kind::Texture:
+            return item.texture == o.texture && textures.generation(item.texture) == shown_generations_[i];
+        case DrawItem::Kind::Text:
+            return item.text == o.text && item.style == o.style &&
+                   item.visible_characters == o.visible_characters;
+    }
+    return false;
+}
+
+bool SdlRenderer::changed_areas(const DrawList& list, TextureLibrary& textures, double pixel_scale,
+                                std::vector<SDL_Rect>& out) {
+    out.clear();
+    const ViewSize v = view_size(renderer_);
+    // A new window size brings a new buffer, with the bars around the view to draw too.
+    const ViewSize o = output_size(renderer_);
+    if (redraw_all_ || shown_.size() != list.size() || shown_scale_ != pixel_scale || shown_view_w_ != v.w ||
+        shown_view_h_ != v.h || shown_output_w_ != o.w || shown_output_h_ != o.h)
+        return false;
+    std::vector<Bounds> areas;
+    auto add = [&](const Bounds& b) {
+        if (b.x0 >= b.x1 || misses(b, v)) return;
+        areas.push_back({std::max(0.0, std::floor(b.x0) - 1), std::max(0.0, std::floor(b.y0) - 1),
+                         std::min<double>(v.w, std::ceil(b.x1) + 1),
+                         std::min<double>(v.h, std::ceil(b.y1) + 1)});
+    };
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (same_as_shown(list[i], i, textures)) continue;
+        add(boxes_[i]);
+        add(shown_boxes_[i]);
+    }
+    // Overlapping areas become one; too many become their union.
+    auto overlap = [](const Bounds& a, const Bounds& b) {
+        return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+    };
+    auto join = [](Bounds& a, const Bounds& b) {
+        a = {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < areas.size() && !merged; ++i)
+            for (size_t j = i + 1; j < areas.size() && !merged; ++j)
+                if (overlap(areas[i], areas[j]) || areas.size() > MAX_CHANGED_AREAS) {
+                    join(areas[i], areas[j]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+    }
+    double area = 0;
+    for (const Bounds& b : areas) {
+        area += (b.x1 - b.x0) * (b.y1 - b.y0);
+        out.push_back({static_cast<int>(b.x0), static_cast<int>(b.y0), static_cast<int>(b.x1 - b.x0),
+                       static_cast<int>(b.y1 - b.y0)});
+    }
+    // Past half the view, one pass over everything costs less than a pass per area.
+    return area <= 0.5 * v.w * v.h;
+}
+
+void SdlRenderer::remember_shown(const DrawList& list, TextureLibrary& textures, double pixel_scale) {
+    shown_ = list;
+    shown_boxes_ = boxes_;
+    shown_placements_ = placements_;
+    shown_generations_.resize(list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        shown_generations_[i] =
+            list[i].kind == DrawItem::Kind::Texture ? textures.generation(list[i].texture) : 0;
+    const ViewSize v = view_size(renderer_);
+    shown_scale_ = pixel_scale;
+    shown_view_w_ = v.w;
+    shown_view_h_ = v.h;
+    const ViewSize o = output_size(renderer_);
+    shown_output_w_ = o.w;
+    shown_output_h_ = o.h;
+}
+
+void SdlRenderer::measure(const DrawList& list, TextureLibrary& textures, double pixel_scale) {
+    boxes_.clear();
+    placements_.clear();
     for (const DrawItem& item : list) {
+        Bounds b{0, 0, -1, -1};  // shows nothing
+        Placement p;
+        if (to_byte(item.color.a) != 0) {
+            switch (item.kind) {
+                case DrawItem::Kind::Rect:
+                    b = bounds_of(item.transform, {}, item.size);
+                    break;
+                case DrawItem::Kind::Texture:
+                    if (const Uploaded& u = picture(item.texture, textures); !u.failed) {
+                        b = bounds_of(item.transform, {}, item_size(item, u.size));
+                        if (software_ && !plain_) p = place(item, u);
+                    }
+                    break;
+                case DrawItem::Kind::Text:
+                    if (const SdlText::Rendered* r = text_.render(item, frame_, pixel_scale))
+                        b = bounds_of(item.transform, r->offset, r->size);
+                    break;
+            }
+        }
+        boxes_.push_back(b);
+        placements_.push_back(p);
+    }
+}
+
+void SdlRenderer::draw_items(const DrawList& list, TextureLibrary& textures, size_t first, double pixel_scale,
+                             const SDL_Rect* area) {
+    const ViewSize v = view_size(renderer_);
+    for (size_t i = first; i < list.size(); ++i) {
+        const DrawItem& item = list[i];
+        const Bounds& b = boxes_[i];
+        if (b.x0 >= b.x1) continue;
+        if (!plain_ && misses(b, v)) continue;
+        if (area &&
+            (b.x1 <= area->x || b.y1 <= area->y || b.x0 >= area->x + area->w || b.y0 >= area->y + area->h))
+            continue;
+        ++drawn_;
         switch (item.kind) {
             case DrawItem::Kind::Rect:
                 quad(nullptr, item.transform, {}, item.size, {}, item.color);
                 break;
             case DrawItem::Kind::Texture: {
-                const Uploaded& u = picture(item.texture, textures);
-                if (!u.texture) break;
-                Rect uv{0, 0, 1, 1};
-                if (item.region.w > 0 && u.size.x > 0 && u.size.y > 0)
-                    uv = {item.region.x / u.size.x, item.region.y / u.size.y, item.region.w / u.size.x,
-                          item.region.h / u.size.y};
-                const Vec2 size = item.size.x > 0 ? item.size : u.size;
-                quad(u.texture, item.transform, {}, size, uv, item.color, u.opaque);
+                Uploaded& u = picture(item.texture, textures);
+                const SDL_Color c{to_byte(item.color.r), to_byte(item.color.g), to_byte(item.color.b),
+                                  to_byte(item.color.a)};
+                if (!plain_ && software_ && blit(item, u, textures, c)) break;
+                SDL_Texture* texture = base_texture(item.texture, u, textures);
+                if (!texture) break;
+                const Rect r = region_px(item, u.size);
+                const Rect uv{r.x / u.size.x, r.y / u.size.y, r.w / u.size.x, r.h / u.size.y};
+                quad(texture, item.transform, {}, item_size(item, u.size), uv, item.color, u.opaque);
                 break;
             }
             case DrawItem::Kind::Text:
@@ -145,7 +470,42 @@ void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
                 break;
         }
     }
+}
+
+void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
+    ++frame_;
+    drawn_ = 0;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const double pixel_scale = std::min(sx, sy);
+    measure(list, textures, pixel_scale);
+    bool covered = false;
+    const size_t first = plain_ ? 0 : first_visible(list, textures, covered);
+    // The software renderer's frame stays in the window's buffer, so there only what changed
+    // since the last frame is drawn again; a hardware renderer's buffer is gone once shown.
+    std::vector<SDL_Rect>& areas = changed_;
+    const bool partial = !plain_ && software_ && changed_areas(list, textures, pixel_scale, areas);
+    redraw_all_ = false;
+    if (partial) {
+        for (const SDL_Rect& area : areas) {
+            SDL_RenderSetClipRect(renderer_, &area);
+            if (!covered) {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRect(renderer_, &area);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            }
+            draw_items(list, textures, first, pixel_scale, &area);
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else {
+        if (!covered) SDL_RenderClear(renderer_);
+        draw_items(list, textures, first, pixel_scale, nullptr);
+    }
+    if (!plain_ && software_) remember_shown(list, textures, pixel_scale);
     text_.evict(frame_);
+    evict_copies();
 }
 
 }  // namespace engine

@@ -1,11 +1,16 @@
 // Draws a frame's DrawList with an SDL renderer: pictures uploaded once per name (again when the
-// library replaces one), every item placed by its full affine transform as two triangles, with
-// its modulate colour and straight-alpha blending.
+// library replaces one), every item placed by its full affine transform, with its modulate colour
+// and straight-alpha blending. Items that miss the view are skipped, and nothing is drawn under
+// the last opaque item that covers the whole view. On the software renderer, pictures that are
+// only moved, scaled or mirrored are copied one to one: the mirrored or scaled picture is made once
+// (per scale) and kept while it is drawn, and only the part inside the view is copied; and since
+// its frame stays in the window's buffer, only the areas where the frame changed are drawn again.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/DrawList.hpp"
 #include "engine/platform/sdl/SdlText.hpp"
@@ -13,6 +18,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Color;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -20,36 +26,108 @@ class TextureLibrary;
 
 class SdlRenderer final {
 public:
-    SdlRenderer(SDL_Renderer* renderer, GameFonts fonts);
+    // A picture's texture, or a scaled or mirrored copy of it, goes after this many frames
+    // undrawn (ten seconds at 60 Hz).
+    static constexpr uint64_t KEEP_UNUSED_COPY_FRAMES = 600;
+    // An item's box in the view.
+    struct Bounds {
+        double x0, y0, x1, y1;  // x1 < x0: the item shows nothing
+    };
+
+    // plain: every item through the general path, with nothing skipped or copied ahead (what the
+    // faster paths are checked against).
+    SdlRenderer(SDL_Renderer* renderer, GameFonts fonts, bool plain = false);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Clears the target and draws the list in order (does not present it).
+    // Clears the target (unless an opaque item covers it) and draws the list in order (does not
+    // present it).
     void draw(const DrawList& list, TextureLibrary& textures);
     SdlText& text() { return text_; }
     size_t uploaded_count() const { return uploaded_.size(); }
+    size_t copy_count() const { return copies_.size(); }
+    // Items the last frame drew, after those that miss the view or lie under an opaque cover.
+    size_t drawn_count() const { return drawn_; }
 
 private:
     struct Uploaded {
-        SDL_Texture* texture = nullptr;  // null when the picture could not be uploaded
+        SDL_Texture* texture = nullptr;  // made when first drawn as it is; null until then
         uint64_t generation = 0;
         Vec2 size;
         bool opaque = false;  // every pixel fully opaque: drawn without blending when untinted
+        bool failed = false;  // no picture, or it could not be uploaded
+        uint64_t last_used = 0;
     };
-    const Uploaded& picture(const std::string& name, TextureLibrary& textures);
+    // A picture scaled and/or mirrored ahead of time, drawn one to one.
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        uint64_t generation = 0;
+        int width = 0, height = 0;
+        bool opaque = false;
+        uint64_t last_used = 0;
+    };
+    Uploaded& picture(const std::string& name, TextureLibrary& textures);
+    SDL_Texture* base_texture(const std::string& name, Uploaded& u, TextureLibrary& textures);
+    // Copies an item that is only moved, scaled or mirrored one to one; false when it is not such
+    // an item or its copy is not made yet.
+    bool blit(const DrawItem& item, Uploaded& u, TextureLibrary& textures, SDL_Color c);
+    // Where a picture that is only moved, scaled or mirrored lands when copied one to one.
+    struct Placement {
+        bool ok = false;            // the item is such a picture
+        double kx = 1, ky = 1;      // picture pixels to view units, negative when mirrored
+        bool unit = false;          // drawn at its own size: no copy needed
+        int width = 0, height = 0;  // the whole picture at that scale
+        int x = 0, y = 0;           // the view pixel of the item's top-left corner
+    };
+    static Placement place(const DrawItem& item, const Uploaded& u);
+    Copy* copy_for(const std::string& name, const Uploaded& u, TextureLibrary& textures, const Placement& p);
     // Draws a turned picture as a turned copy; false when the transform is not a turn.
     bool turned_copy(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv,
                      SDL_Color c);
     void quad(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv, Color color,
               bool opaque = false);
+    // The index of the last item that covers the whole view with opaque pixels; 0 when none does.
+    size_t first_visible(const DrawList& list, TextureLibrary& textures, bool& covered);
+    // Each item's box in the view (boxes_), its text made on the way.
+    void measure(const DrawList& list, TextureLibrary& textures, double pixel_scale);
+    // Draws the items from `first` on, only those that touch `area` when one is given.
+    void draw_items(const DrawList& list, TextureLibrary& textures, size_t first, double pixel_scale,
+                    const SDL_Rect* area);
+    // The areas where this frame differs from the one shown; false when all of it must be drawn.
+    bool changed_areas(const DrawList& list, TextureLibrary& textures, double pixel_scale,
+                       std::vector<SDL_Rect>& out);
+    bool same_as_shown(const DrawItem& item, size_t index, TextureLibrary& textures) const;
+    void remember_shown(const DrawList& list, TextureLibrary& textures, double pixel_scale);
+    void evict_copies();
+
+    // More areas than this that changed are drawn as their union.
+    static constexpr size_t MAX_CHANGED_AREAS = 6;
 
     SDL_Renderer* renderer_;
     bool software_;
+    bool plain_;
     uint32_t texture_format_;  // the renderer's own pixel format, so drawing never converts
     SdlText text_;
     std::unordered_map<std::string, Uploaded> uploaded_;
+    std::unordered_map<std::string, Copy> copies_;
+    // When each scaled or mirrored use of a picture was last seen: a copy is made only for a use
+    // seen two frames running, so a picture being zoomed does not make a copy every frame.
+    std::unordered_map<std::string, uint64_t> seen_;
     uint64_t frame_ = 0;
+    size_t drawn_ = 0;
+    std::vector<Bounds> boxes_;
+    std::vector<Placement> placements_;
+    bool redraw_all_ = false;
+    std::vector<SDL_Rect> changed_;
+    // The frame last drawn by the software renderer, to find what changed.
+    DrawList shown_;
+    std::vector<Bounds> shown_boxes_;
+    std::vector<Placement> shown_placements_;
+    std::vector<uint64_t> shown_generations_;
+    double shown_scale_ = 0;
+    int shown_view_w_ = 0, shown_view_h_ = 0;
+    int shown_output_w_ = 0, shown_output_h_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,81 @@
+// The loading screen: the first pass of a run with saved settings goes to the warning, later
+// passes to the scene in Global.scene; a number outside the table, or a scene not built, opens
+// nothing and leaves the player on the loading screen.
+#include <gtest/gtest.h>
+
+#include "engine/nodes/Label.hpp"
+#include "game/state/loading_screen.hpp"
+#include "tests/support/GameFixture.hpp"
+
+using game::LoadingScreen;
+using testing_support::FRAME;
+
+class LoadingScreenTest : public testing_support::GameFixture {
+protected:
+    std::string open_through_loading(int scene) {
+        global().scene = scene;
+        tree->change_scene("Scenes/Loading_screen");
+        frame();
+        step(LoadingScreen::SAFETY_TIME - 2 * FRAME);
+        EXPECT_EQ(current(), "Loading_screen") << "waits out its safety time";
+        step(3 * FRAME);
+        return current();
+    }
+    std::string current() const { return tree->current_scene() ? tree->current_scene()->name() : ""; }
+};
+
+TEST_F(LoadingScreenTest, TheFirstPassWithSavedSettingsGoesToTheWarningAndLaterOnesWhereAsked) {
+    struct Case {
+        bool saved;
+        bool first;
+        int scene;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {true, true, 2, "Warning"},    // a returning player sees the warning first
+        {true, false, 2, "Menu"},      // and the asked scene after it
+        {false, true, 0, "Language"},  // a fresh install chooses its language
+        {false, true, 6, "Record"},    // with nothing saved the first pass opens what is asked
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opens);
+        std::filesystem::remove_all(data_dir);
+        std::filesystem::create_directories(data_dir);
+        if (c.saved) global().save_settings();
+        global().save_file_exist = false;
+        global().is_first_load = c.first;
+        EXPECT_EQ(open_through_loading(c.scene), c.opens);
+        if (c.saved && c.first) {
+            EXPECT_EQ(global().scene, 1);
+            EXPECT_FALSE(global().is_first_load) << "only the first pass";
+        }
+    }
+}
+
+TEST_F(LoadingScreenTest, ANumberOutsideTheTableOrASceneNotBuiltStaysOnTheLoadingScreen) {
+    global().is_first_load = false;
+    for (int scene : {-1, 10, 99, 7, 8, 9}) {
+        SCOPED_TRACE(scene);
+        const bool in_table = scene >= 0 && scene < static_cast<int>(LoadingScreen::SCENES.size());
+        if (in_table && registry.has(LoadingScreen::SCENES[static_cast<size_t>(scene)]))
+            continue;  // built since
+        log.clear();
+        EXPECT_EQ(open_through_loading(scene), "Loading_screen");
+        step(2.0);
+        EXPECT_EQ(current(), "Loading_screen") << "and stays there, without a crash";
+        EXPECT_EQ(logged("is not in the game yet"), in_table) << "a scene not built says so in one line";
+    }
+}
+
+TEST_F(LoadingScreenTest, TheLoadingTextIsInThePlayersLanguage) {
+    global().is_first_load = false;
+    for (int lang : {0, 1, 2}) {
+        global().language = lang;
+        global().save_settings();  // the screen reloads the settings when it opens
+        global().scene = 99;
+        tree->change_scene("Scenes/Loading_screen");
+        frame();
+        EXPECT_EQ(tree->current_scene()->get<engine::Label>("Text").text,
+                  LoadingScreen::LOADING_TEXT[static_cast<size_t>(lang)]);
+    }
+}
