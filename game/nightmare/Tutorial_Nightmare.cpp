@@ -150,22 +150,8 @@ void step(Tutorial& film, int n) {
             film.picture("Dr").visible = false;
             film.picture("Henry").visible = true;
             break;
-        case 9:
-            film.blank_line();
-            film.text_panel().visible = false;
-            film._caption(film.get<engine::Node2D>("Be_like_Henry"));
-            break;
-        case 10:
-            film._caption(film.get<engine::Node2D>("But_Better"));
-            break;
-        case 11:
-            film._play_sfx(Tutorial::SFX_INTERFERENCE);
-            for (const char* h : {"Logos/Henry", "Be_like_Henry", "But_Better", "White_Background"})
-                film.get<engine::Node2D>(h).visible = false;
-            film._leave();
-            break;
         default:
-            if (n > 11 || n < 0) film._leave();
+            film.closing_step(n);
             break;
     }
 }

@@ -271,6 +271,24 @@ engine::Node2D& Tutorial::picture(const std::string& name) { return get<engine::
 
 std::shared_ptr<engine::Tween> Tutorial::tween() { return tree()->create_tween(*this); }
 
+void Tutorial::closing_step(int n) {
+    const int end = script_.end_step;
+    if (n == end - 2) {
+        blank_line();
+        text_panel_->visible = false;
+        _caption(get<engine::Node2D>("Be_like_Henry"));
+    } else if (n == end - 1) {
+        _caption(get<engine::Node2D>("But_Better"));
+    } else if (n == end) {
+        _play_sfx(SFX_INTERFERENCE);
+        for (const char* h : {"Logos/Henry", "Be_like_Henry", "But_Better", "White_Background"})
+            get<engine::Node2D>(h).visible = false;
+        _leave();
+    } else if (n > end || n < 0) {
+        _leave();
+    }
+}
+
 void Tutorial::show_shock(bool shown) {
     text_panel_->visible = false;
     _play_sfx(SFX_TRYPO);

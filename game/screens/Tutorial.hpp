@@ -112,6 +112,9 @@ public:
     // Step 1: the shock picture for Timer_Tripo's length (`shown` false keeps it hidden but the time).
     void show_shock(bool shown);
     void _leave();
+    // The closing steps every film shares, from two before its end step: the two captions about
+    // Henry, then the interference and the exit; a step outside the film leaves too.
+    void closing_step(int n);
     engine::Node2D& text_panel() const { return *text_panel_; }
     engine::Random& rng() const { return *rng_; }
     Global& global() const;

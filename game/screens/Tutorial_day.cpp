@@ -153,22 +153,8 @@ void day_step(Tutorial& film, int n) {
             node("Human_window").visible = false;
             node("Henry").visible = true;
             break;
-        case 20:
-            film.blank_line();
-            film.text_panel().visible = false;
-            film._caption(film.get<engine::Node2D>("Be_like_Henry"));
-            break;
-        case 21:
-            film._caption(film.get<engine::Node2D>("But_Better"));
-            break;
-        case 22:
-            film._play_sfx(Tutorial::SFX_INTERFERENCE);
-            for (const char* h : {"Logos/Henry", "Be_like_Henry", "But_Better", "White_Background"})
-                film.get<engine::Node2D>(h).visible = false;
-            film._leave();
-            break;
         default:
-            if (n > 22 || n < 0) film._leave();
+            film.closing_step(n);
             break;
     }
 }
