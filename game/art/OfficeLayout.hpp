@@ -25,8 +25,10 @@ inline constexpr Vec2 ALARM_LIGHT_RIGHT = {1535, 70};
 inline constexpr Vec2 BADGE_WALL = {1730, 330};
 
 // The desk
-inline constexpr Vec2 DANGER_CASE = {122, 657};  // Case_Close, Case_Open moved aside to (122, 800)
-inline constexpr Vec2 LOCK = {250, 790};         // left of where the flyer comes to rest
+inline constexpr Vec2 DANGER_CASE = {122, 657};  // Case_Close
+// Case_Open: the glass lifted up the wall, clear of the lock button and folder A below it
+inline constexpr Vec2 DANGER_CASE_LIFTED = {122, 420};
+inline constexpr Vec2 LOCK = {250, 790};  // left of where the flyer comes to rest
 inline constexpr Vec2 UNLOCK = {390, 790};
 inline constexpr Vec2 PHONE = {1720, 850};
 inline constexpr Vec2 CALL_BUTTON = {1720, 790};  // the handset on the phone's cradle
@@ -58,14 +60,24 @@ inline constexpr Vec2 ID_LAST_NAME = {-100, -40};
 inline constexpr Vec2 ID_NUMBER = {-100, 40};
 inline constexpr Vec2 ID_DATE = {-100, 120};
 inline constexpr Rect ENTRY_PHOTO = {70, -330, 200, 300};  // Entry_Request: the long photo
-inline constexpr Vec2 ENTRY_LOGO = {-190, 320};            // where DDD_Logo sits on the request
+// Entry_Request: the title band, clear of the close button in the top right corner, and the
+// three fields (name, last name, apartment), each a caption over the line its value sits on.
+inline constexpr Rect ENTRY_TITLE = {-262, -380, 462, 60};
+inline constexpr double ENTRY_FIELD_X = -256;    // left end of captions, values and lines
+inline constexpr double ENTRY_FIELD_RIGHT = 50;  // right end of the lines, short of the photo
+inline constexpr double ENTRY_FIELD_LINE_FIRST = -236;
+inline constexpr double ENTRY_FIELD_LINE_STEP = 78;
+inline constexpr double ENTRY_CAPTION_ABOVE_LINE = 66;  // caption top, above its line
+inline constexpr double ENTRY_VALUE_ABOVE_LINE = 36;    // value top, above its line
+inline constexpr Vec2 ENTRY_LOGO = {-190, 320};         // where DDD_Logo sits on the request
 // The smallest photo (folder pages, today's list) is laid in at its own size, so every slot for it
 // is this big; the photo itself is drawn to the same size.
 inline constexpr Vec2 SMALLEST_PHOTO_SLOT = {116, 140};
 inline constexpr Vec2 TODAY_SLOT_FIRST = {-250, -280};  // centre of slot 01; slots go across by 3
 inline constexpr Vec2 TODAY_SLOT_STEP = {250, 230};
 inline constexpr Vec2 TODAY_SLOT_PHOTO = {-56, 0};     // photo centre within a slot
-inline constexpr Vec2 TODAY_SLOT_TEXT = {8, -42};      // top-left of the slot's three lines
+inline constexpr Vec2 TODAY_SLOT_TEXT = {14, -45};     // top-left of the slot's three lines
+inline constexpr double TODAY_SLOT_TEXT_RIGHT = 114;   // right end of the lines, inside the slot
 inline constexpr double CHECKLIST_ROW_FIRST_Y = -110;  // Checklist: rows 1..4, 120 apart
 inline constexpr double CHECKLIST_ROW_STEP = 120;
 inline constexpr double CHECKLIST_TICK_X = 150;  // the two boxes of a row

@@ -128,7 +128,9 @@ void entry_request(cairo_t* cr, int w, int h) {
         cr, [&](cairo_t* k) { cairo_rectangle(k, -hw + 24, -hh + 24, 2 * hw - 48, 80); }, pal::PAPER_SHADE, 0,
         3);
     photo_slot(cr, layout::ENTRY_PHOTO);
-    for (double y : {-290.0, -200.0, -110.0}) field_line(cr, -hw + 40, 40, y);
+    for (int i = 0; i < 3; ++i)
+        field_line(cr, layout::ENTRY_FIELD_X, layout::ENTRY_FIELD_RIGHT,
+                   layout::ENTRY_FIELD_LINE_FIRST + i * layout::ENTRY_FIELD_LINE_STEP);
     // The reason box.
     stroke(
         cr, [&](cairo_t* k) { cairo_rectangle(k, -hw + 40, -20, 2 * hw - 80, 240); }, pal::PAPER_LINE, 3);
@@ -155,7 +157,8 @@ void today_slot(cairo_t* cr, double cx, double cy) {
     const engine::Vec2 photo = layout::SMALLEST_PHOTO_SLOT;
     photo_slot(cr, {cx + layout::TODAY_SLOT_PHOTO.x - photo.x / 2,
                     cy + layout::TODAY_SLOT_PHOTO.y - photo.y / 2, photo.x, photo.y});
-    for (int i = 0; i < 3; ++i) field_line(cr, cx + layout::TODAY_SLOT_TEXT.x, cx + 110, cy - 22 + i * 36);
+    for (int i = 0; i < 3; ++i)
+        field_line(cr, cx + layout::TODAY_SLOT_TEXT.x, cx + layout::TODAY_SLOT_TEXT_RIGHT, cy - 22 + i * 36);
 }
 
 void today_list(cairo_t* cr, int w, int h) {
@@ -284,7 +287,7 @@ void folder_page(cairo_t* cr, int w, int h, Color colour) {
         shape(
             cr, [&](cairo_t* k) { ellipse_path(k, 0, -hh + 180 + i * 200, 22, 30); }, pal::METAL_LIGHT, 4);
     shape(
-        cr, [&](cairo_t* k) { rounded_rect_path(k, -hw + 40, hh - 96, 2 * hw - 80, 56, 10); },
+        cr, [&](cairo_t* k) { rounded_rect_path(k, -hw + 40, hh - 104, 2 * hw - 80, 70, 10); },
         mix(pal::PAPER, colour, 0.3), 0, 3);
 }
 

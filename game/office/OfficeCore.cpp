@@ -6,6 +6,7 @@
 #include "engine/core/SceneTree.hpp"
 #include "engine/core/Tween.hpp"
 #include "engine/nodes/Particles.hpp"
+#include "game/office/OfficeLayers.hpp"
 #include "game/office/OfficeLook.hpp"
 #include "game/screens/Pause.hpp"
 #include "game/screens/Trophie.hpp"
@@ -50,13 +51,13 @@ void OfficeCore::_reset_vars() {
 
 void OfficeCore::_add_trophie(engine::Node& camera) {
     auto& t = screens::Trophie::add_to(camera, {0, -200});
-    t.z_index = 45;
+    t.z_index = LAYER_TROPHY;
 }
 
 void OfficeCore::_add_pause_panel(engine::Node& camera) {
     auto& p = camera.add<Pause>();
     p.position = PAUSE_FOLDER_INITIAL_POS;
-    p.z_index = 50;
+    p.z_index = LAYER_PAUSE_PANEL;
 }
 
 void OfficeCore::ready() {
@@ -224,19 +225,16 @@ void OfficeCore::_set_language_settings() {
     _set_label_language("Camera/Question/Button", "Submit", "Responder", "提交");
     n<engine::LineEdit>("Camera/Question/TextEdit").placeholder = _tr("Answer:", "Respuesta:", "回答");
 
-    const Vec2 name_pos[3] = {{-225, -390}, {-175, -390}, {-238, -390}};
-    const Vec2 last_pos[3] = {{-120, -300}, {-170, -300}, {-240, -300}};
-    const Vec2 apart_pos[3] = {{-110, -211}, {-70, -211}, {-255, -211}};
-    n<engine::Node2D>("Camera/Entry_Request/Name_Space").position = name_pos[lang];
-    n<engine::Node2D>("Camera/Entry_Request/Last_Name_Space").position = last_pos[lang];
-    n<engine::Node2D>("Camera/Entry_Request/Apartment_Space").position = apart_pos[lang];
-
     if (lang == CHINESE_VALUE) {
-        n<engine::Node2D>("Camera/Text/Skip").scale = {0.6, 0.6};
+        n<engine::Button>("Camera/Text/Skip").text_style.size = 44;
         n<engine::LineEdit>("Camera/Question/TextEdit").text_style.size = 60;
         n<engine::Button>("Camera/Question/Button").text_style.size = 60;
-        for (const char* l : {"Title", "Instructions", "ID", "Appearance", "Entry_request", "Today_list"})
-            n<engine::Label>(std::string("Camera/Checklist/") + l).style.size = 60;
+        // The instruction stays above the tick and cross heads in two lines; a row's caption stays
+        // on one line beside its boxes.
+        n<engine::Label>("Camera/Checklist/Title").style.size = 60;
+        n<engine::Label>("Camera/Checklist/Instructions").style.size = 36;
+        for (const char* l : {"ID", "Appearance", "Entry_request", "Today_list"})
+            n<engine::Label>(std::string("Camera/Checklist/") + l).style.size = 44;
         n<engine::Button>("Camera/Checklist/Complete").text_style.size = 60;
     }
     _set_own_language_settings();

@@ -35,6 +35,7 @@
 #include "game/office/folders.hpp"
 #include "game/office/phone_calls.hpp"
 #include "game/screens/Pause.hpp"
+#include "game/sound/SoundNames.hpp"
 #include "game/state/Global.hpp"
 
 namespace game {
@@ -74,20 +75,14 @@ public:
     static constexpr engine::Vec2 ID_POS{-67, 72}, ID_POS_FIXED{-67, 122};
     static constexpr engine::Vec2 MORVASC_OPEN_POS{0, 0}, MORVASC_OPEN_POS_FIXED{-100, 30};
     static constexpr engine::Vec2 TODAY_LIST_OPEN_POS{-200, 0}, TODAY_LIST_OPEN_POS_FIXED{-400, 0};
-    static constexpr engine::Vec2 FOLDER_MAX_POS{170, 0}, FOLDER_MAX_POS_FIXED{325, -70};
-    static constexpr engine::Vec2 FOLDER_A_MINIMIZE_POS{-190, 970}, FOLDER_B_MINIMIZE_POS{170, 970},
-        FOLDER_C_MINIMIZE_POS{530, 970};
-    static constexpr engine::Vec2 FOLDER_A_MINIMIZE_POS_FIXED{-190, 1030},
-        FOLDER_B_MINIMIZE_POS_FIXED{170, 1030}, FOLDER_C_MINIMIZE_POS_FIXED{530, 1030};
     static constexpr engine::Vec2 CHECKLIST_POS{-30, 2};
     static constexpr engine::Vec2 CHECKLIST_MINIMIZE_POS{540, 970}, CHECKLIST_MINIMIZE_POS_FIXED{540, 1020};
     static constexpr engine::Vec2 MORVASCO_START_POS{870, 815}, MORVASCO_FINAL_POS{550, 815};
-    static constexpr engine::Vec2 CASE_CLOSED_POS{122, 657}, CASE_OPEN_POS{122, 800};
+    static constexpr engine::Vec2 CASE_CLOSED_POS{122, 657}, CASE_OPEN_POS{122, 420};
     static constexpr engine::Vec2 LEFT_HAND_INITIAL_POS{-3580, 1680}, RIGHT_HAND_INITIAL_POS{3580, 1680};
     static constexpr engine::Vec2 LEFT_HAND_FINAL_POS{-1138, 282}, RIGHT_HAND_FINAL_POS{1204, 394};
     static constexpr engine::Vec2 SCALE_HANDS{2.5, 2.5};
     static constexpr engine::Vec2 TROPHIE_INITINAL_SCALE{0.01, 0.01}, TROPHIE_FINAL_SCALE{0.3, 0.3};
-    static constexpr int Z_ORDERING_OPEN = 4, Z_ORDERING_MINIMIZE = 10;
     static constexpr double AREA_2D_TIME = 0.1;
     // Waits the scene leaves to us.
     static constexpr double BETWEEN_CHARS_TIME = 2.0, WAITING_3312_TIME = 4.0, TIME_BETWEEN_LIGHT = 0.5;
@@ -228,6 +223,7 @@ public:
     void _on_button_gold_pressed();
 
     // --- sounds and captions ---
+    void _play_sfx(OfficeSound sound) { _play_sfx(office_sound_number(sound)); }
     void _play_sfx(int n);
     // Night-changed: the player of sound n of the office's numbered table ("" for no such sound).
     virtual std::string _sfx_player(int n) const;

@@ -7,7 +7,7 @@ namespace game {
 
 void OfficeCore::_start_tutorial() {
     tree()->after(*this, 3.0, [this] {
-        _play_sfx(8);
+        _play_sfx(OfficeSound::Shutter);
         auto& shutter = *nodes_.shutter;
         tree()->create_tween(shutter)->tween_property(shutter, "position", SECURE_WINDOW_INITIAL_POS_Y,
                                                       TWEEN_FAST_TIME);
@@ -39,7 +39,7 @@ void OfficeCore::_stop_tutorial() {
 }
 
 void OfficeCore::_on_skip_pressed() {
-    _play_sfx(42);
+    _play_sfx(OfficeSound::Accept);
     if (G().start_tutorial)
         _stop_tutorial();
     else
@@ -47,7 +47,7 @@ void OfficeCore::_on_skip_pressed() {
 }
 
 void OfficeCore::_on_skip_mouse_entered() {
-    _play_sfx(41);
+    _play_sfx(OfficeSound::Select);
     n<engine::Button>("Camera/Text/Skip").text_style.outline_color = {0.5, 0.5, 0.5, 1};
 }
 

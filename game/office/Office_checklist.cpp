@@ -16,7 +16,7 @@ void OfficeCore::_on_paper_pressed() {
     _set_last_mouse_position();
     papers_list_update(3, 0);
     _update_z_ordering(3);
-    _play_sfx(4);
+    _play_sfx(OfficeSound::Paper);
     n("Camera/Checklist").visible = true;
     n("Background/Work_Area/Checklists/Paper").visible = false;
     _ui_disabled(true);
@@ -38,7 +38,7 @@ void OfficeCore::_reset_checklist_marks() {
 
 void OfficeCore::_on_exit_pressed() {
     _set_mouse_new_position();
-    _play_sfx(4);
+    _play_sfx(OfficeSound::Paper);
     _reset_checklist_marks();
     n("Camera/Checklist").visible = false;
     n("Background/Work_Area/Checklists/Paper").visible = true;
@@ -58,7 +58,7 @@ void OfficeCore::_checklist_minimize_options() {
 }
 
 void OfficeCore::_on_minimize_max_pressed() {
-    _play_sfx(4);
+    _play_sfx(OfficeSound::Paper);
     auto& view = n<engine::Node2D>("Camera/Checklist");
     if (!checklist_minimize_flag) {
         _set_mouse_new_position();
@@ -80,7 +80,7 @@ void OfficeCore::_on_minimize_max_pressed() {
 }
 
 void OfficeCore::_on_check_bt_pressed(int row) {
-    _play_sfx(43);
+    _play_sfx(OfficeSound::CheckWrite);
     n(row_name("Check_", row)).visible = n<engine::Button>(row_name("Check_bt_", row)).button_pressed;
     n(row_name("Cross_", row)).visible = false;
     n<engine::Button>(row_name("Cross_bt_", row)).set_pressed(false, false);
@@ -88,7 +88,7 @@ void OfficeCore::_on_check_bt_pressed(int row) {
 }
 
 void OfficeCore::_on_cross_bt_pressed(int row) {
-    _play_sfx(43);
+    _play_sfx(OfficeSound::CheckWrite);
     n(row_name("Check_", row)).visible = false;
     n<engine::Button>(row_name("Check_bt_", row)).set_pressed(false, false);
     n(row_name("Cross_", row)).visible = n<engine::Button>(row_name("Cross_bt_", row)).button_pressed;
@@ -163,7 +163,7 @@ void OfficeCore::_complete_neighbor() {
 }
 
 void OfficeCore::_set_checklist_close_values() {
-    _play_sfx(4);
+    _play_sfx(OfficeSound::Paper);
     _reset_checklist_marks();
     n("Camera/Checklist").visible = false;
     n("Background/Work_Area/Checklists/Paper").visible = true;

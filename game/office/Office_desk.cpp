@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneTree.hpp"
 #include "game/office/OfficeCore.hpp"
+#include "game/office/OfficeLayers.hpp"
 #include "game/office/Papers.hpp"
 
 namespace game {
@@ -48,7 +49,7 @@ void OfficeCore::_update_z_ordering(int n_code) {
     for (int code = 3; code <= 6; ++code) {
         if (code == raised) continue;
         auto& view = open_view(code);
-        if (view.z_index >= 2 && view.z_index <= 9) {
+        if (view.z_index >= Z_ORDERING_STACK_LOWEST && view.z_index <= Z_ORDERING_STACK_HIGHEST) {
             view.z_index -= 1;
             _update_mouse_filter(1, code);
         }

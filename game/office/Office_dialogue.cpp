@@ -137,7 +137,7 @@ void OfficeCore::_on_time_between_text_call_timeout() {
 
 void OfficeCore::_play_random_sfx() {
     if (text_visible_ratio() >= VISIBLE_RATIO) return;
-    _play_sfx(44 + random->randi_range(0, 3));
+    _play_sfx(office_sound_number(OfficeSound::PhoneVoice1) + random->randi_range(0, 3));
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ constexpr const char* CASE = "Background/Danger/Case_Close";
 }  // namespace
 
 void OfficeCore::_on_unlock_pressed() {
-    _play_sfx(0);
+    _play_sfx(OfficeSound::DoorButton);
     auto& lock = n<engine::Button>(LOCK);
     lock.set_pressed(!lock.button_pressed, false);
     lock.disabled = false;
@@ -26,7 +26,7 @@ void OfficeCore::_on_unlock_pressed() {
 }
 
 void OfficeCore::_on_lock_pressed() {
-    _play_sfx(0);
+    _play_sfx(OfficeSound::DoorButton);
     auto& unlock = n<engine::Button>(UNLOCK);
     unlock.set_pressed(!unlock.button_pressed, false);
     n<engine::Button>(LOCK).disabled = true;
@@ -38,19 +38,19 @@ void OfficeCore::_set_door_state() {
     auto& g = G();
     if (g.is_door_locked) {
         g.is_door_locked = false;
-        _play_sfx(39);
+        _play_sfx(OfficeSound::DoorOpen);
         n<engine::AudioPlayer>("Close_Door").stop();
         if (g.accessibility_option) _accessibility_text_selection(5);
     } else {
         g.is_door_locked = true;
-        _play_sfx(40);
+        _play_sfx(OfficeSound::DoorClose);
         n<engine::AudioPlayer>("Open_Door").stop();
         if (g.accessibility_option) _accessibility_text_selection(6);
     }
 }
 
 void OfficeCore::_on_unlock_disabled_pressed() {
-    _play_sfx(0);
+    _play_sfx(OfficeSound::DoorButton);
     if (G().accessibility_option) _accessibility_text_selection(7);
 }
 
@@ -78,7 +78,7 @@ void OfficeCore::_set_unlock_buttons(bool value) {
 }
 
 void OfficeCore::_on_case_close_pressed() {
-    _play_sfx(3);
+    _play_sfx(OfficeSound::EmergencyCase);
     auto& glass = n<engine::Button>(CASE);
     glass.position = glass.button_pressed ? CASE_OPEN_POS : CASE_CLOSED_POS;
     n("Background/Danger/Case_Open").visible = glass.button_pressed;
@@ -93,7 +93,7 @@ void OfficeCore::_set_case_danger_button_status() {
 
 void OfficeCore::_on_button_danger_pressed() {
     auto& g = G();
-    _play_sfx(2);
+    _play_sfx(OfficeSound::EmergencyButton);
     auto& unlock = n<engine::Button>(UNLOCK);
     auto& lock = n<engine::Button>(LOCK);
     if (unlock.button_pressed) {
@@ -106,7 +106,7 @@ void OfficeCore::_on_button_danger_pressed() {
         lock.disabled = true;
         unlock.disabled = true;
         is_alarm_on_ = true;
-        _play_sfx(9);
+        _play_sfx(OfficeSound::Siren);
         if (!g.epilepsy) {
             _alarm_start(true);
             n("Background/Light").visible = true;
@@ -128,7 +128,7 @@ void OfficeCore::_on_button_danger_pressed() {
             n("Background/Work_Area/Checklists/Paper").visible = true;
         }
     }
-    _play_sfx(8);
+    _play_sfx(OfficeSound::Shutter);
     auto& shutter = *nodes_.shutter;
     const engine::Vec2 to = shutter.position == SECURE_WINDOW_INITIAL_POS_Y ? SECURE_WINDOW_FINAL_POS_Y
                                                                             : SECURE_WINDOW_INITIAL_POS_Y;

@@ -11,7 +11,7 @@ void OfficeCore::_game_over() {
         auto& layer = n("Camera/Game_Over");
         layer.visible = true;
         death_layer_shown_ = true;
-        _play_sfx(48);
+        _play_sfx(OfficeSound::DeathVoice);
         auto& left = n<engine::Node2D>("Camera/Game_Over/Left_Hand");
         auto& right = n<engine::Node2D>("Camera/Game_Over/Right_Hand");
         auto tween = tree()->create_tween(*this);
@@ -19,7 +19,7 @@ void OfficeCore::_game_over() {
         tween->parallel().tween_property(right, "position", RIGHT_HAND_FINAL_POS, TWEEN_TIME);
         tween->tween_callback([this] { _scale_hands(); });
     } else {
-        _play_sfx(8);
+        _play_sfx(OfficeSound::Shutter);
         auto& shutter = *nodes_.shutter;
         tree()
             ->create_tween(shutter)
@@ -44,7 +44,7 @@ void OfficeCore::_to_game_over() {
     if (death_layer_shown_) {
         n<engine::AudioPlayer>("Background_SFX").stop();
         n("Camera/Game_Over/Black").visible = true;
-        _play_sfx(49);
+        _play_sfx(OfficeSound::Bite);
         wait += 2.0;
     }
     tree()->after(*this, wait, [this] {

@@ -17,7 +17,7 @@ void OfficeCore::set_id(const std::string& id_name, const std::string& id_last_n
     p.visible = true;
     if (Visitor* v = current_visitor()) v->dont_show_id = false;
     if (_nothing_on_camera()) n<engine::Button>("Background/Work_Area/ID/ID_Button").disabled = false;
-    _play_sfx(4);
+    _play_sfx(OfficeSound::Paper);
 }
 
 void OfficeCore::set_entry_request(const std::string& entry_name, const std::string& entry_last_name,
@@ -33,7 +33,7 @@ void OfficeCore::set_entry_request(const std::string& entry_name, const std::str
     n("Background/Work_Area/Entry_Request").visible = true;
     if (Visitor* v = current_visitor()) v->dont_show_entry_request = false;
     if (_nothing_on_camera()) n<engine::Button>("Background/Work_Area/Entry_Request/Button").disabled = false;
-    _play_sfx(4);
+    _play_sfx(OfficeSound::Paper);
 }
 
 void OfficeCore::hide_ddd_logo_entry(bool value) { n("Camera/Entry_Request/DDD_Logo").visible = value; }
@@ -43,7 +43,7 @@ void OfficeCore::hide_date_id(bool value) { n("Camera/ID/Date").visible = value;
 void OfficeCore::set_papers_off() {
     auto& id = n("Background/Work_Area/ID");
     auto& entry = n("Background/Work_Area/Entry_Request");
-    if (id.visible || entry.visible) _play_sfx(4);
+    if (id.visible || entry.visible) _play_sfx(OfficeSound::Paper);
     id.visible = false;
     entry.visible = false;
 }
@@ -51,7 +51,7 @@ void OfficeCore::set_papers_off() {
 void OfficeCore::_on_id_button_pressed() {
     _set_last_mouse_position();
     papers_list_update(0, 0);
-    _play_sfx(4);
+    _play_sfx(OfficeSound::Paper);
     auto& view = n<engine::Node2D>("Camera/ID");
     view.position = G().fixed_camera ? ID_POS_FIXED : ID_POS;
     view.visible = true;
@@ -64,7 +64,7 @@ void OfficeCore::_on_id_button_pressed() {
 void OfficeCore::_on_id_exit_pressed() {
     _set_mouse_new_position();
     papers_list_update(0, 1);
-    _play_sfx(4);
+    _play_sfx(OfficeSound::Paper);
     n("Camera/ID").visible = false;
     if (_nothing_on_camera()) _ui_disabled(false);
 }
@@ -72,7 +72,7 @@ void OfficeCore::_on_id_exit_pressed() {
 void OfficeCore::_on_button_pressed() {
     _set_last_mouse_position();
     papers_list_update(1, 0);
-    _play_sfx(4);
+    _play_sfx(OfficeSound::Paper);
     auto& view = n<engine::Node2D>("Camera/Entry_Request");
     view.position = G().fixed_camera ? ENTRY_REQUEST_POS_FIXED : ENTRY_REQUEST_POS;
     view.visible = true;
@@ -85,7 +85,7 @@ void OfficeCore::_on_button_pressed() {
 void OfficeCore::_on_exit_Entry_pressed() {
     _set_mouse_new_position();
     papers_list_update(1, 1);
-    _play_sfx(4);
+    _play_sfx(OfficeSound::Paper);
     n("Camera/Entry_Request").visible = false;
     if (_nothing_on_camera()) _ui_disabled(false);
 }

@@ -10,7 +10,7 @@
 namespace game {
 
 void OfficeCore::show_morvasco() {
-    _play_sfx(4);
+    _play_sfx(OfficeSound::Paper);
     n("Background/Work_Area/Morvasco").visible = true;
     auto& g = G();
     g.morvasco = true;
@@ -23,7 +23,7 @@ void OfficeCore::show_morvasco() {
 
 void OfficeCore::_on_morvasco_button_pressed() {
     _set_last_mouse_position();
-    _play_sfx(4);
+    _play_sfx(OfficeSound::Paper);
     papers_list_update(7, 0);
     auto& view = n<engine::Node2D>("Camera/Morvasco");
     view.position = G().fixed_camera ? MORVASC_OPEN_POS_FIXED : MORVASC_OPEN_POS;
@@ -37,7 +37,7 @@ void OfficeCore::_on_morvasco_button_pressed() {
 void OfficeCore::_on_exit_morvasco_pressed() {
     _set_mouse_new_position();
     papers_list_update(7, 1);
-    _play_sfx(4);
+    _play_sfx(OfficeSound::Paper);
     n("Camera/Morvasco").visible = false;
     if (_nothing_on_camera()) _ui_disabled(false);
     if (n<engine::Node2D>("Background/Work_Area/Morvasco").position != MORVASCO_FINAL_POS)
@@ -97,8 +97,8 @@ void OfficeCore::win_badge() {
 }
 
 void OfficeCore::_emit_gold() {
-    _play_sfx(50);
-    _play_sfx(51);
+    _play_sfx(OfficeSound::Badge);
+    _play_sfx(OfficeSound::MagicDust);
     n<engine::Particles>("Camera/Badge/Gold").restart();
     auto& g = G();
     if (g.achievements["CHESTER_QUIZ"] == 0) {
@@ -108,7 +108,7 @@ void OfficeCore::_emit_gold() {
 }
 
 void OfficeCore::_on_button_gold_pressed() {
-    _play_sfx(52);
+    _play_sfx(OfficeSound::BadgeTaken);
     n("Camera/Badge").visible = false;
     n("Background/Badge").visible = true;
     chester_good_bye = false;
@@ -119,7 +119,7 @@ void OfficeCore::_on_button_gold_pressed() {
 void OfficeCore::_show_unlock_achievement(const std::string& key) {
     G().save_achievements();
     // The trophy queues its toasts: each one runs its whole four seconds.
-    screens::Trophie::show(*camera_, key, [this] { _play_sfx(51); });
+    screens::Trophie::show(*camera_, key, [this] { _play_sfx(OfficeSound::MagicDust); });
 }
 
 }  // namespace game

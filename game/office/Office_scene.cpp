@@ -10,6 +10,7 @@
 #include "game/art/OfficeLayout.hpp"
 #include "game/art/PictureNames.hpp"
 #include "game/office/OfficeCore.hpp"
+#include "game/office/OfficeLayers.hpp"
 #include "game/office/OfficeLook.hpp"
 #include "game/office/Papers.hpp"
 #include "game/screens/Pause.hpp"
@@ -23,11 +24,6 @@ namespace pics = art::pictures;
 namespace lay = art::layout;
 
 namespace {
-
-// Draw layers of the office (Camera children add the camera's own layer).
-constexpr int LAYER_CORRIDOR = -20, LAYER_VISITOR = -10, LAYER_GLASS = -8, LAYER_SHUTTER = -6,
-              LAYER_WALL = -5, LAYER_LIGHT = 60;
-constexpr int LAYER_CAMERA = 20, LAYER_FIXED_PAPERS = 3, LAYER_TEXT = 12, LAYER_OVERLAY = 40;
 
 std::string two(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
 std::string pic(std::string_view v) { return std::string(v); }
@@ -147,7 +143,7 @@ void OfficeCore::_build_background() {
              WALL);
     }
     auto& desk = picture(bg, "Desk", pic(pics::OFFICE_DESK), lay::DESK, {2500, 520}, DESK);
-    desk.z_index = -1;
+    desk.z_index = LAYER_DESK;
 
     auto& alarm = bg.add<engine::AnimatedSprite>("Alarm_Light");
     alarm.position = lay::ALARM_LIGHT_LEFT;
@@ -155,7 +151,7 @@ void OfficeCore::_build_background() {
     frames(alarm, "default", pics::ALARM_LIGHT, pics::ALARM_FRAMES, 8.0);
     if (!alarm.has_animation("default")) rect(alarm, "Look", {-60, -60}, {120, 120}, RED);
     auto& emitting = bg.add<engine::AnimatedSprite>("Alarm_Emitting_Light");
-    emitting.position = lay::ALARM_LIGHT_RIGHT;
+    emitting.position = lay::ALARM_LIGHT_LEFT;  // the beam shines out of its beacon
     emitting.visible = false;
     frames(emitting, "default", pics::ALARM_EMITTING_LIGHT, pics::ALARM_FRAMES, 8.0);
     if (!emitting.has_animation("default")) rect(emitting, "Look", {-60, -60}, {120, 120}, RED);
@@ -246,7 +242,7 @@ void OfficeCore::_build_phone() {
     picture(work, "Phone_Body", pic(pics::PHONE), lay::PHONE, {330, 230}, {0.12, 0.12, 0.12, 1});
     // The dial view over the desk while the handset is off, and the desk phone that drives it.
     dial_ = &bg.add<Dial>(static_cast<DialHost&>(*this));
-    dial_->z_index = 8;
+    dial_->z_index = LAYER_DIAL;
     phone_ = &work.add<PhoneCalls>(static_cast<PhoneCallsHost&>(*this), *dial_);
     // The phone lays its handset out from the node's origin; shift the node so the handset rests
     // on the cradle the art kit paints.
@@ -284,18 +280,24 @@ void OfficeCore::_build_papers() {
     const Vec2 er_size{620, 860};
     auto& er = paper_view(camera, "Entry_Request", pics::ENTRY_REQUEST, ENTRY_REQUEST_POS, er_size,
                           LAYER_FIXED_PAPERS);
-    label(er, "Title", {-290, -420}, 44, engine::FontRole::Paper, 580).style.align = engine::HAlign::Center;
-    // Each value starts where its caption ends (the language set-up moves the values).
-    label(er, "Name", {-300, -386}, 26);
-    label(er, "Last_Name", {-300, -296}, 26);
-    label(er, "Apartment", {-300, -207}, 26);
-    label(er, "Name_Space", {-225, -390}, 30, engine::FontRole::Paper, 240);
-    label(er, "Last_Name_Space", {-120, -300}, 30, engine::FontRole::Paper, 180);
-    label(er, "Apartment_Space", {-110, -211}, 30, engine::FontRole::Paper, 170);
+    const engine::Rect title = lay::ENTRY_TITLE;
+    auto& er_title = label(er, "Title", {title.x, title.y}, 40, engine::FontRole::Paper, title.w);
+    er_title.style.align = engine::HAlign::Center;
+    // Each field is its caption with the value on the line below it, so a long caption in any
+    // language never runs into its value.
+    const char* captions[3] = {"Name", "Last_Name", "Apartment"};
+    for (int i = 0; i < 3; ++i) {
+        const double line = lay::ENTRY_FIELD_LINE_FIRST + lay::ENTRY_FIELD_LINE_STEP * i;
+        const double width = lay::ENTRY_FIELD_RIGHT - lay::ENTRY_FIELD_X;
+        label(er, captions[i], {lay::ENTRY_FIELD_X, line - lay::ENTRY_CAPTION_ABOVE_LINE}, 24,
+              engine::FontRole::Paper, width);
+        label(er, std::string(captions[i]) + "_Space",
+              {lay::ENTRY_FIELD_X, line - lay::ENTRY_VALUE_ABOVE_LINE}, 30, engine::FontRole::Paper, width);
+    }
     const engine::Rect ep = lay::ENTRY_PHOTO;
     photo_slot(er, {ep.x + ep.w / 2, ep.y + ep.h / 2}, {ep.w, ep.h});
-    label(er, "Reason", {-290, -60}, 32);
-    label(er, "Reason_Space", {-290, -10}, 30, engine::FontRole::Hand, 560);
+    label(er, "Reason", {lay::ENTRY_FIELD_X, -62}, 28, engine::FontRole::Paper, 500);
+    label(er, "Reason_Space", {-244, -10}, 30, engine::FontRole::Hand, 488);
     auto& logo =
         picture(er, "DDD_Logo", pic(pics::DDD_LOGO), lay::ENTRY_LOGO, {170, 170}, {0.25, 0.34, 0.3, 1});
     if (logo.texture.empty())
@@ -314,7 +316,11 @@ void OfficeCore::_build_papers() {
                         Vec2{lay::TODAY_SLOT_STEP.x * ((i - 1) % 3), lay::TODAY_SLOT_STEP.y * ((i - 1) / 3)};
         slot.visible = false;
         photo_slot(slot, lay::TODAY_SLOT_PHOTO, lay::SMALLEST_PHOTO_SLOT);
-        label(slot, "Info", lay::TODAY_SLOT_TEXT, 21, engine::FontRole::Paper, 140);
+        // Sized so the longest name fits between the photo's frame and the slot's edge, one line
+        // on each of the slot's three field lines.
+        auto& info = label(slot, "Info", lay::TODAY_SLOT_TEXT, 16, engine::FontRole::Paper,
+                           lay::TODAY_SLOT_TEXT_RIGHT - lay::TODAY_SLOT_TEXT.x);
+        info.style.line_spacing = 1.9;
     }
     exit_button(tl, "Today_Exit", tl_size);
     paper_zones(tl, tl_size, "Area2D_Exit_Today", "Area2D_On_Today");
@@ -322,9 +328,11 @@ void OfficeCore::_build_papers() {
     // The flyer.
     const Vec2 mv_size{620, 860};
     auto& mv = paper_view(camera, "Morvasco", pics::MORVASCO, MORVASC_OPEN_POS, mv_size, LAYER_FIXED_PAPERS);
-    label(mv, "Title", {-290, -410}, 44, engine::FontRole::Paper, 580, RED).style.align =
+    // The title keeps clear of the close button; the body keeps the sheet's margins and ends
+    // above the link.
+    label(mv, "Title", {-262, -405}, 34, engine::FontRole::Paper, 462, RED).style.align =
         engine::HAlign::Center;
-    label(mv, "Text", {-290, 150}, 28, engine::FontRole::Paper, 580);
+    label(mv, "Text", {-250, 100}, 26, engine::FontRole::Paper, 500);
     auto& url = button_at(mv, "Url", pics::MORVASCO_LINK, {0, 360}, {320, 90}, {0.25, 0.34, 0.3, 1});
     if (url.texture_normal.empty()) url.text = "www";
     exit_button(mv, "Exit_Morvasco", mv_size);
@@ -333,7 +341,7 @@ void OfficeCore::_build_papers() {
 
 void OfficeCore::_build_checklist() {
     const Vec2 size{640, 880};
-    auto& cl = paper_view(*camera_, "Checklist", pics::CHECKLIST, CHECKLIST_POS, size, 1);
+    auto& cl = paper_view(*camera_, "Checklist", pics::CHECKLIST, CHECKLIST_POS, size, LAYER_CHECKLIST);
     label(cl, "Title", {-290, -400}, 50, engine::FontRole::Paper, 480).style.align = engine::HAlign::Center;
     label(cl, "Instructions", {-290, -310}, 28, engine::FontRole::Paper, 580);
     const char* rows[4] = {"ID", "Appearance", "Entry_request", "Today_list"};
@@ -430,7 +438,7 @@ void OfficeCore::_build_panels() {
     auto& camera = *camera_;
     auto& question = camera.add<engine::Node2D>("Question");
     question.position = {0, 90};
-    question.z_index = LAYER_TEXT + 1;
+    question.z_index = LAYER_QUESTION;
     question.visible = false;
     picture(question, "Box", pic(pics::ANSWER_BOX), {0, 0}, {760, 200}, PAPER);
     auto& field = question.add<engine::LineEdit>("TextEdit");
@@ -455,13 +463,13 @@ void OfficeCore::_build_panels() {
     _add_trophie(camera);
 
     auto& game_over = camera.add<engine::Node2D>("Game_Over");
-    game_over.z_index = LAYER_OVERLAY + 10;
+    game_over.z_index = LAYER_GAME_OVER;
     game_over.visible = false;
     picture(game_over, "Left_Hand", pic(pics::LEFT_HAND), LEFT_HAND_INITIAL_POS, {760, 1080},
             {0.25, 0.22, 0.2, 1});
     picture(game_over, "Right_Hand", pic(pics::RIGHT_HAND), RIGHT_HAND_INITIAL_POS, {760, 1080},
             {0.25, 0.22, 0.2, 1});
-    auto& black = rect(game_over, "Black", {-1200, -800}, {2400, 1600}, BLACK, 5);
+    auto& black = rect(game_over, "Black", {-1200, -800}, {2400, 1600}, BLACK, LAYER_GAME_OVER_BLACK);
     black.visible = false;
 
     auto& pause_button =

@@ -67,13 +67,13 @@ void OfficeCore::_show_today_list(bool value) {
     button.visible = value;
     button.disabled = value;
     n("Background/Work_Area/Today_list/Today_List_Sprite").visible = !value;
-    _play_sfx(4);
+    _play_sfx(OfficeSound::Paper);
 }
 
 void OfficeCore::_on_today_list_button_pressed() {
     _set_last_mouse_position();
     papers_list_update(2, 0);
-    _play_sfx(4);
+    _play_sfx(OfficeSound::Paper);
     auto& view = n<engine::Node2D>("Camera/Today_list");
     view.position = G().fixed_camera ? TODAY_LIST_OPEN_POS_FIXED : TODAY_LIST_OPEN_POS;
     view.visible = true;
@@ -86,7 +86,7 @@ void OfficeCore::_on_today_list_button_pressed() {
 void OfficeCore::_on_today_exit_pressed() {
     _set_mouse_new_position();
     papers_list_update(2, 1);
-    _play_sfx(4);
+    _play_sfx(OfficeSound::Paper);
     n("Camera/Today_list").visible = false;
     if (_nothing_on_camera()) {
         _ui_disabled(false);

@@ -9,6 +9,7 @@
 #include "game/Language.hpp"
 #include "game/art/OfficeLayout.hpp"
 #include "game/art/PictureNames.hpp"
+#include "game/office/OfficeLayers.hpp"
 #include "game/state/Global.hpp"
 
 namespace game {
@@ -84,7 +85,7 @@ Dial::Dial(DialHost& host) : engine::Node2D("Phone"), host_(host) {
     }
     cursor_ = &roulette_->add<engine::Sprite>("Cursor", std::string(pic::ROULETTE_CURSOR));
     cursor_->visible = false;
-    cursor_->z_index = 1;
+    cursor_->z_index = LAYER_DIAL_CURSOR;
 
     numbers_ = &add<engine::Sprite>("Numbers", std::string(pic::PHONE_NUMBERS));
     numbers_->position = lay::NUMBERS;
@@ -102,7 +103,7 @@ Dial::Dial(DialHost& host) : engine::Node2D("Phone"), host_(host) {
     gloves_->position = GLOVES_START_POS;
     gloves_->offset = roulette_->position + hole_offset(1) - GLOVES_PRESS_POSITION - GLOVES_FINGERTIP;
     gloves_->visible = false;
-    gloves_->z_index = 2;
+    gloves_->z_index = LAYER_DIAL_GLOVES;
 }
 
 void Dial::set_language(int language) {

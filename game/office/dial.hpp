@@ -15,6 +15,7 @@
 #include "engine/core/Node2D.hpp"
 #include "engine/nodes/Button.hpp"
 #include "engine/nodes/Sprite.hpp"
+#include "game/sound/SoundNames.hpp"
 
 namespace game {
 
@@ -40,11 +41,11 @@ inline constexpr double UNDISABLE_SFX_TWEEN_TIME = 0.9;
 
 // The office's sound numbers the dial plays: turning 10-18, counted release 19-27, short release
 // 28-36 (digit 1 first), then the ring-back and the dial tone.
-inline constexpr int SFX_DIAL_TURN = 10;
-inline constexpr int SFX_DIAL_RELEASE = 19;
-inline constexpr int SFX_DIAL_RELEASE_SHORT = 28;
-inline constexpr int SFX_CALLING_TONE = 37;
-inline constexpr int SFX_DIAL_TONE = 38;
+inline constexpr int SFX_DIAL_TURN = office_sound_number(OfficeSound::DialTurn1);
+inline constexpr int SFX_DIAL_RELEASE = office_sound_number(OfficeSound::DialRelease1);
+inline constexpr int SFX_DIAL_RELEASE_SHORT = office_sound_number(OfficeSound::DialShortRelease1);
+inline constexpr int SFX_CALLING_TONE = office_sound_number(OfficeSound::CallingTone);
+inline constexpr int SFX_DIAL_TONE = office_sound_number(OfficeSound::DialTone);
 
 // Where the tutorial's gloved hand presses hole 1 and lets the dial go (the dial view's space).
 inline constexpr engine::Vec2 GLOVES_PRESS_POSITION{1400, 500};

@@ -29,8 +29,11 @@ constexpr engine::Vec2 MINIMIZE_MAX_POS{-670, -440};  // centres, on the top edg
 constexpr engine::Vec2 EXIT_POS{670, -440};
 constexpr engine::Rect PAGE_AREA{-700, -470, 1400, 940};
 constexpr engine::Rect AROUND_AREA{-1700, -1200, 3400, 2400};
-constexpr engine::Vec2 PHONE_LABEL_POS{-620, 385};
-constexpr engine::Vec2 PHONE_NUMBER_POS{-20, 385};
+// The phone line sits centred in the bar the page paints at its foot (356..426 below the centre).
+constexpr double PHONE_BAR_MIDDLE = 391;
+constexpr int PHONE_TEXT_SIZE = 40;
+constexpr engine::Vec2 PHONE_LABEL_POS{-620, PHONE_BAR_MIDDLE - PHONE_TEXT_SIZE / 2.0};
+constexpr engine::Vec2 PHONE_NUMBER_POS{-20, PHONE_BAR_MIDDLE - PHONE_TEXT_SIZE / 2.0};
 constexpr double CHINESE_PHONE_NUMBER_SHIFT = -300;
 constexpr int CHINESE_PHONE_LABEL_SIZE = 60;
 constexpr engine::Rect PHOTO_RECT[2] = {lay::FOLDER_PHOTO_1, lay::FOLDER_PHOTO_2};
@@ -134,7 +137,7 @@ Folders::Folders(FoldersHost& host, engine::Node2D& background, engine::Node2D& 
         of.minimize_max = &root.add<engine::Button>("Minimize_Max");
         of.minimize_max->position = MINIMIZE_MAX_POS - CORNER_BUTTON_SIZE / 2;
         of.minimize_max->size = CORNER_BUTTON_SIZE;
-        of.minimize_max->z_index = 1;
+        of.minimize_max->z_index = LAYER_FOLDER_CORNER_BUTTONS;
         of.minimize_max->pressed.connect(root, [this, f] { _on_minimize_max_pressed(f); });
         of.exit = &root.add<engine::Button>("Exit");
         of.exit->texture_normal = std::string(pic::EXIT_BUTTON);
@@ -143,12 +146,12 @@ Folders::Folders(FoldersHost& host, engine::Node2D& background, engine::Node2D& 
         of.exit->texture_disabled = pic::look(pic::EXIT_BUTTON, pic::DISABLED);
         of.exit->position = EXIT_POS - CORNER_BUTTON_SIZE / 2;
         of.exit->size = CORNER_BUTTON_SIZE;
-        of.exit->z_index = 1;
+        of.exit->z_index = LAYER_FOLDER_CORNER_BUTTONS;
         of.exit->pressed.connect(root, [this, f] { _on_exit_pressed(f); });
         set_minimize_images(f, false);
 
-        of.phone_number_label = &add_label(root, "Phone_Number_Label", PHONE_LABEL_POS, 40, 0);
-        of.phone_number = &add_label(root, "Phone_Number", PHONE_NUMBER_POS, 40, 0);
+        of.phone_number_label = &add_label(root, "Phone_Number_Label", PHONE_LABEL_POS, PHONE_TEXT_SIZE, 0);
+        of.phone_number = &add_label(root, "Phone_Number", PHONE_NUMBER_POS, PHONE_TEXT_SIZE, 0);
         for (int c = 0; c < 2; ++c) {
             const std::string n = "_0" + std::to_string(c + 1);
             const auto i = static_cast<size_t>(c);
@@ -219,6 +222,7 @@ void Folders::set_language_settings() {
                                                                   : "电话号码: ";
         if (language == CHINESE_VALUE) {
             of.phone_number_label->style.size = CHINESE_PHONE_LABEL_SIZE;
+            of.phone_number_label->position.y = PHONE_BAR_MIDDLE - CHINESE_PHONE_LABEL_SIZE / 2.0;
             of.phone_number->position.x = PHONE_NUMBER_POS.x + CHINESE_PHONE_NUMBER_SHIFT;
         }
     }

@@ -14,10 +14,14 @@
 #include "engine/nodes/Button.hpp"
 #include "engine/nodes/Label.hpp"
 #include "engine/nodes/Sprite.hpp"
+#include "game/office/OfficeLayers.hpp"
+#include "game/sound/SoundNames.hpp"
 #include "game/state/Global.hpp"
 
 namespace game {
 
+// Where an open folder stands over the desk, open and minimised, with the moving and the fixed
+// camera (the office places its folders by these too).
 inline constexpr engine::Vec2 FOLDER_MAX_POS{170, 0};
 inline constexpr engine::Vec2 FOLDER_MAX_POS_FIXED{325, -70};
 inline constexpr engine::Vec2 FOLDER_A_MINIMIZE_POS{-190, 970};
@@ -26,16 +30,14 @@ inline constexpr engine::Vec2 FOLDER_B_MINIMIZE_POS{170, 970};
 inline constexpr engine::Vec2 FOLDER_B_MINIMIZE_POS_FIXED{170, 1030};
 inline constexpr engine::Vec2 FOLDER_C_MINIMIZE_POS{530, 970};
 inline constexpr engine::Vec2 FOLDER_C_MINIMIZE_POS_FIXED{530, 1030};
-inline constexpr int Z_ORDERING_OPEN = 4;
-inline constexpr int Z_ORDERING_MINIMIZE = 10;
 inline constexpr double FOLDERS_CAMERA_POS_X = 960;
 inline constexpr int FONT_CHINESE_FOLDER_SIZE = 40;
 inline constexpr const char* FOLDER_ID_LABEL_ENGLISH = "ID Number: \n";
 inline constexpr const char* FOLDER_ID_LABEL_SPANISH = "Identificación: \n";
 inline constexpr const char* FOLDER_ID_LABEL_CHINESE = "身份识别";
 // Office sound numbers: a tab chosen rustles like a paper, the folder itself has its own sound.
-inline constexpr int SFX_FOLDER_TAB = 4;
-inline constexpr int SFX_FOLDER = 5;
+inline constexpr int SFX_FOLDER_TAB = office_sound_number(OfficeSound::Paper);
+inline constexpr int SFX_FOLDER = office_sound_number(OfficeSound::Folder);
 // Desk paper codes of the three folders on the open-paper stack.
 inline constexpr int PAPER_FOLDER_A = 4;
 

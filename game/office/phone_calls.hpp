@@ -18,8 +18,8 @@ class Visitor;
 
 inline constexpr int DDD_NUMBER = 3312;
 // Office sound numbers of the handset.
-inline constexpr int SFX_PICK_UP_PHONE = 6;
-inline constexpr int SFX_HANG_DOWN_PHONE = 7;
+inline constexpr int SFX_PICK_UP_PHONE = office_sound_number(OfficeSound::PhonePickUp);
+inline constexpr int SFX_HANG_DOWN_PHONE = office_sound_number(OfficeSound::PhoneHangUp);
 
 // The time unit of the gloves demonstration.
 inline constexpr double PHONE_TUTORIAL_TWEEN_TIME = 1.0;

@@ -125,25 +125,30 @@ void DayVisitor::play_random_sfx() {
     talk_->seek(0.0);  // the head comes back upright
     talk_->stop();
     if (doppel_reveal_flag) {
-        play_mouth("Head/Mouth", unit_.unmasked_close);
+        play_mouths("Head/Mouth", unit_.unmasked_close);
         if (!texts_changed) {
             texts_changed = true;
             change_texts();
         }
     } else {
         const MouthSpec m = speaking_mouth();
-        play_mouth(m.node, m.close);
+        play_mouths(m.node, m.close);
     }
 }
 
 void DayVisitor::talk() {
     talk_->play("TALK");
     if (doppel_reveal_flag) {
-        play_mouth("Head/Mouth", unit_.unmasked_talk);
+        play_mouths("Head/Mouth", unit_.unmasked_talk);
     } else {
         const MouthSpec m = speaking_mouth();
-        play_mouth(m.node, m.talk);
+        play_mouths(m.node, m.talk);
     }
+}
+
+void DayVisitor::play_mouths(const std::string& node, const std::string& animation) {
+    play_mouth(node, animation);
+    for (const auto& other : unit_.also_mouths) play_mouth(other, animation);
 }
 
 MouthSpec DayVisitor::speaking_mouth() const {

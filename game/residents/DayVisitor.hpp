@@ -91,6 +91,8 @@ private:
     const AnswerTable& answers() const;
     std::vector<std::string> answer(const std::string& key) const;
     MouthSpec speaking_mouth() const;
+    // The mouth and every mouth that follows it.
+    void play_mouths(const std::string& node, const std::string& animation);
 
     const ResidentUnit& unit_;
     std::unique_ptr<engine::Random> random_;

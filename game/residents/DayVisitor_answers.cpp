@@ -85,6 +85,8 @@ void DayVisitor::change_current_text(int code) {
             const auto said = !doppel   ? answer("today_list_ok")
                               : on_list ? doppel_today_list_text
                                         : doppel_not_today_list_text;
+            const bool replaces = doppel && !on_list && unit_.not_today_replaces_speech;
+            if (replaces && !g.is_today_list_wrong_answer) current_text.clear();
             answer_question(g.is_today_list_wrong_answer, said, !on_list && unmasks_at(4));
             return;
         }

@@ -79,7 +79,12 @@ void DayVisitor::make_doppelganger() {
     doppel_today_list_text = say(v->texts.today_list);
     doppel_its_all_ok_text = say(v->texts.its_all_ok);
     doppel_appearance_no_hat_text = say(v->texts.appearance_no_hat);
-    for (const auto& op : v->face) apply(op);
+    for (const auto& op : v->face) {
+        if (op.delay > 0)
+            after(op.delay, [this, op] { apply(op); });
+        else
+            apply(op);
+    }
     if (v->photos) {
         id_photo = v->photos->id_photo;
         entry_photo = v->photos->entry_photo;

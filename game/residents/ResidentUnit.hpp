@@ -45,6 +45,7 @@ struct FaceOp {
     std::string node;
     engine::Vec2 value{0, 0};  // Move: how far from where the figure puts it; Scale: the new scale
     std::string animation;     // Play: the frame animation to start (and the node is shown)
+    double delay = 0;          // seconds after the disguise is made (eyes that open one by one)
 };
 inline FaceOp show(std::string node) { return {FaceOp::Kind::Show, std::move(node), {}, {}}; }
 inline FaceOp hide(std::string node) { return {FaceOp::Kind::Hide, std::move(node), {}, {}}; }
@@ -56,6 +57,11 @@ inline FaceOp scale_to(std::string node, engine::Vec2 s) {
 }
 inline FaceOp play(std::string node, std::string animation) {
     return {FaceOp::Kind::Play, std::move(node), {}, std::move(animation)};
+}
+// The same change, made `seconds` after the disguise (the photos show it as made).
+inline FaceOp later(FaceOp op, double seconds) {
+    op.delay = seconds;
+    return op;
 }
 
 struct PhotoPair {
@@ -132,6 +138,8 @@ struct ResidentUnit {
     Text3 reason_1, reason_2;
     PhotoPair photos;
     MouthSpec mouth;
+    // Mouths that play every animation the speaking mouth plays (a second face's mouth).
+    std::vector<std::string> also_mouths;
     std::string unmasked_talk = "Doppel_Talking", unmasked_close = "Close_Doppel";  // on Head/Mouth
 
     // --- disguises ---
@@ -147,6 +155,9 @@ struct ResidentUnit {
     int unmasking_code = 4;
     // Variants that also unmask when asked about their appearance, on today's list or not.
     std::set<int> appearance_unmasking;
+    // Off today's list a doppelganger's answer replaces all it said before in that questioning,
+    // unmasking or not.
+    bool not_today_replaces_speech = false;
     std::vector<FaceOp> unmask_face;
     std::vector<Variant> variants;
 

@@ -2,6 +2,7 @@
 
 #include "engine/nodes/AnimationPlayer.hpp"
 #include "game/art/FigureRegistry.hpp"
+#include "game/art/PictureNames.hpp"
 
 namespace game {
 
@@ -43,8 +44,9 @@ void attach_figure(ResidentUnit& unit, const art::FigureDescription& figure,
 
 void add_unit_figures(art::FigureRegistry& registry, const ResidentUnit& unit) {
     registry.add(unit.figure);
+    // A variant that shows the empty photo slot has no photos of its own to draw.
     for (const Variant& v : unit.variants)
-        if (v.photos)
+        if (v.photos && v.photos->id_photo != art::pictures::EMPTY_PHOTO)
             registry.add_photo_pair(unit.figure.name, face_state(v.photo_face ? *v.photo_face : v.face),
                                     v.photos->id_photo, v.photos->entry_photo);
 }

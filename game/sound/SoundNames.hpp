@@ -118,6 +118,61 @@ constexpr std::string_view office_sfx(int n, bool night = false) {
     return {};
 }
 
+}  // namespace game::sound_names
+
+namespace game {
+
+// The rows of the office's sound table by what they sound for; the values are the table's numbers
+// (the night office's extra rows included), so code still written with numbers plays the same sound.
+// clang-format off
+enum class OfficeSound : int {
+    DoorButton = 0, MicButton = 1, EmergencyButton = 2, EmergencyCase = 3,
+    Paper = 4,  // a folder or a paper picked up, a folder tab turned
+    Folder = 5, PhonePickUp = 6, PhoneHangUp = 7, Shutter = 8, Siren = 9,
+    // The dial's turn for holes 1..9, its counted release (captioned "dialed") and its short
+    // release (captioned "not dialed"): row of the first hole + hole - 1.
+    DialTurn1 = 10, DialTurn2 = 11, DialTurn3 = 12, DialTurn4 = 13, DialTurn5 = 14,
+    DialTurn6 = 15, DialTurn7 = 16, DialTurn8 = 17, DialTurn9 = 18,
+    DialRelease1 = 19, DialRelease2 = 20, DialRelease3 = 21, DialRelease4 = 22, DialRelease5 = 23,
+    DialRelease6 = 24, DialRelease7 = 25, DialRelease8 = 26, DialRelease9 = 27,
+    DialShortRelease1 = 28, DialShortRelease2 = 29, DialShortRelease3 = 30, DialShortRelease4 = 31,
+    DialShortRelease5 = 32, DialShortRelease6 = 33, DialShortRelease7 = 34, DialShortRelease8 = 35,
+    DialShortRelease9 = 36,
+    CallingTone = 37, DialTone = 38, DoorOpen = 39, DoorClose = 40,
+    Select = 41, Accept = 42, CheckWrite = 43,
+    // The caller's voice on the phone, four clips.
+    PhoneVoice1 = 44, PhoneVoice2 = 45, PhoneVoice3 = 46, PhoneVoice4 = 47,
+    DeathVoice = 48, Bite = 49,
+    Badge = 50, MagicDust = 51,  // the badge's gold, and every trophy toast
+    BadgeTaken = 52,
+    // The night office's own rows.
+    Entity = 53, Squishy = 54, EntityVoice = 55, WindowBreak = 56,
+};
+// clang-format on
+
+constexpr int office_sound_number(OfficeSound s) { return static_cast<int>(s); }
+
+// The names stand on the rows they mean, and the last name of each office ends its table.
+static_assert(sound_names::office_sfx(office_sound_number(OfficeSound::DialRelease1)) ==
+              sound_names::RELEASE[0]);
+static_assert(sound_names::office_sfx(office_sound_number(OfficeSound::DialShortRelease1)) ==
+              sound_names::RELEASE_NOT_DIAL[0]);
+static_assert(sound_names::office_sfx(office_sound_number(OfficeSound::CallingTone)) ==
+              sound_names::CALLING_TONE);
+static_assert(sound_names::office_sfx(office_sound_number(OfficeSound::PhoneVoice1)) ==
+              sound_names::PHONE_VOICE[0]);
+static_assert(sound_names::office_sfx(office_sound_number(OfficeSound::DeathVoice)) == sound_names::VOICE_05);
+static_assert(office_sound_number(OfficeSound::BadgeTaken) + 1 == sound_names::OFFICE_SFX.size());
+static_assert(sound_names::office_sfx(office_sound_number(OfficeSound::Entity), true) == sound_names::ENTITY);
+static_assert(sound_names::office_sfx(office_sound_number(OfficeSound::EntityVoice), true) ==
+              sound_names::VOICE_07);
+static_assert(office_sound_number(OfficeSound::WindowBreak) + 1 ==
+              sound_names::OFFICE_SFX.size() + sound_names::NIGHT_OFFICE_EXTRA_SFX.size());
+
+}  // namespace game
+
+namespace game::sound_names {
+
 // A speaker's four ordinary clips (clip 1..4) and four monster clips.
 inline std::string voice(std::string_view speaker, int clip) {
     return "voice/" + std::string(speaker) + "/" + std::to_string(clip);

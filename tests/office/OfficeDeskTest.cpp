@@ -54,7 +54,7 @@ TEST_F(OfficeDeskTest, OnePressActsOnTheTopPaperOnly) {
     office()._on_id_button_pressed();
     office()._on_minimize_max_pressed();  // restore the checklist over the ID card
     EXPECT_EQ(office().papers_open_list, (std::vector<int>{-1, 0, 3}));
-    EXPECT_EQ(z("Camera/Checklist"), Office::Z_ORDERING_OPEN);
+    EXPECT_EQ(z("Camera/Checklist"), game::Z_ORDERING_OPEN);
     step(0.15);
     click(OUTSIDE);
     EXPECT_TRUE(office().checklist_minimize_flag);

@@ -4,6 +4,7 @@ list(APPEND TEST_SOURCES
   office/OfficeFlowTest.cpp
   office/OfficeDeskTest.cpp
   office/OfficeDoorTest.cpp
+  office/OfficePapersLayoutTest.cpp
   office/OfficeRealShiftTest.cpp
   office/ShiftPlanTest.cpp
   office/dial_test.cpp

@@ -140,7 +140,7 @@ bool office_mock(const std::string& dir, bool alarm) {
     put(P::look(P::LOCK, alarm ? P::DISABLED : P::PRESSED), L::LOCK);
     put(alarm ? P::DOOR_DISABLED : P::UNLOCK, L::UNLOCK);
     put(alarm ? P::look(P::BUTTON_DANGER, P::PRESSED) : P::BUTTON_DANGER, L::DANGER_CASE);
-    put(alarm ? P::CASE_OPEN : P::CASE_CLOSE, alarm ? engine::Vec2{122, 800} : L::DANGER_CASE);
+    put(alarm ? P::CASE_OPEN : P::CASE_CLOSE, alarm ? L::DANGER_CASE_LIFTED : L::DANGER_CASE);
     put(P::PHONE, L::PHONE);
     put(P::CALL_BUTTON, L::CALL_BUTTON);
     put(P::FOLDER_1, L::FOLDER_A);
