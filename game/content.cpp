@@ -1,6 +1,7 @@
 #include "game/content.hpp"
 
 #include "game/art/GameArt.hpp"
+#include "game/nightmare/NightFigures.hpp"
 #include "game/residents/DayResidents.hpp"
 #include "game/residents/UnitFigure.hpp"
 #include "game/sound/GameSounds.hpp"
@@ -17,6 +18,7 @@ art::FigureRegistry& game_figures() {
         registry.add(clown_figure());
         registry.add(chester_figure());
         registry.add(DDD_Agent::figure());
+        for (const auto& figure : night_figures()) registry.add(figure);
         return true;
     }();
     (void)filled;

@@ -9,6 +9,7 @@ void register_game_scenes(engine::SceneRegistry& registry) {
     register_visitors_scenes(registry);
     register_screens_scenes(registry);
     register_arcade_scenes(registry);
+    register_nightmare_scenes(registry);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@ void register_residents_scenes(engine::SceneRegistry& registry);
 void register_visitors_scenes(engine::SceneRegistry& registry);
 void register_screens_scenes(engine::SceneRegistry& registry);
 void register_arcade_scenes(engine::SceneRegistry& registry);
+void register_nightmare_scenes(engine::SceneRegistry& registry);
 
 void register_game_scenes(engine::SceneRegistry& registry);
 

@@ -18,6 +18,7 @@ const Table& table() {
         add_desk_pictures(list);
         add_paper_pictures(list);
         add_screen_pictures(list);
+        add_night_office_pictures(list);
         Table out;
         for (auto& [name, maker] : list) {
             if (!out.makers.count(name)) out.names.push_back(name);

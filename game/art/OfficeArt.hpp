@@ -20,5 +20,6 @@ void add_office_pictures(std::vector<std::pair<std::string, PictureMaker>>& tabl
 void add_desk_pictures(std::vector<std::pair<std::string, PictureMaker>>& table);
 void add_paper_pictures(std::vector<std::pair<std::string, PictureMaker>>& table);
 void add_screen_pictures(std::vector<std::pair<std::string, PictureMaker>>& table);
+void add_night_office_pictures(std::vector<std::pair<std::string, PictureMaker>>& table);
 
 }  // namespace game::art::detail

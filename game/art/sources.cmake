@@ -24,4 +24,6 @@ list(APPEND GAME_SOURCES
   art/ScreenArtRecords.cpp
   art/ScreenArtFilm.cpp
   art/ScreenArtNodes.cpp
+  art/NightOffice.cpp
+  art/NightFilm.cpp
 )

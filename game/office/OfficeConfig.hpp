@@ -13,14 +13,15 @@ struct DrawRange {
 };
 
 struct OfficeConfig {
-    const char* node_name;         // name of the scene's root node
-    DrawRange residents;           // residents on today's list
-    DrawRange not_today_attempts;  // draws of residents who come although not on today's list
-    DrawRange specials;            // the clown and Chester
-    DrawRange doppelgangers;       // doppelgangers in the queue
-    int results_scene;             // scene number written at the end of every shift
-    double music_offset_db;        // the office music plays this far under the music level
-    int sound_count;               // sounds of the numbered office table (0 .. sound_count - 1)
+    const char* node_name;                    // name of the scene's root node
+    DrawRange residents;                      // residents on today's list
+    DrawRange not_today_attempts;             // draws of residents who come although not on today's list
+    DrawRange specials;                       // the clown and Chester
+    DrawRange doppelgangers;                  // doppelgangers in the queue
+    int results_scene;                        // scene number written at the end of every shift
+    double music_offset_db;                   // the office music plays this far under the music level
+    int sound_count;                          // sounds of the numbered office table (0 .. sound_count - 1)
+    bool doppelgangers_of_those_out = false;  // every doppelganger copies a resident who is out
 };
 
 inline constexpr OfficeConfig DAY_OFFICE{

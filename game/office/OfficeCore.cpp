@@ -80,13 +80,9 @@ void OfficeCore::ready() {
     g.start_tutorial = true;
     if (auto overlay = tree()->scenes().create("Scenes/ConnectionTest")) add_child(std::move(overlay));
     random->randomize();
+    _start_up_draws();
     // 8: what earlier shifts won.
-    if (g.morvasco) {
-        auto& m = n<engine::Node2D>("Background/Work_Area/Morvasco");
-        m.visible = true;
-        m.position = MORVASCO_FINAL_POS;
-    }
-    if (g.badge) n("Background/Badge").visible = true;
+    _show_earned_desk_items();
     // 9: opened-paper places by camera mode.
     const bool fixed = g.fixed_camera;
     for (const char* f : {"Camera/Folder_A", "Camera/Folder_B", "Camera/Folder_C"})
@@ -107,6 +103,15 @@ void OfficeCore::ready() {
     _make_characters_list();
     fixed_camera();
     small_text();
+}
+
+void OfficeCore::_show_earned_desk_items() {
+    if (G().morvasco) {
+        auto& m = n<engine::Node2D>("Background/Work_Area/Morvasco");
+        m.visible = true;
+        m.position = MORVASCO_FINAL_POS;
+    }
+    if (G().badge) n("Background/Badge").visible = true;
 }
 
 void OfficeCore::process(double) {
@@ -232,6 +237,7 @@ void OfficeCore::_set_language_settings() {
             n<engine::Label>(std::string("Camera/Checklist/") + l).style.size = 44;
         n<engine::Button>("Camera/Checklist/Complete").text_style.size = 60;
     }
+    _set_own_language_settings();
 }
 
 void OfficeCore::_set_sound_music_level() {

@@ -29,6 +29,7 @@
 #include "engine/nodes/Timer.hpp"
 #include "game/Language.hpp"
 #include "game/office/OfficeConfig.hpp"
+#include "game/office/ShiftPlan.hpp"
 #include "game/office/VisitorOps.hpp"
 #include "game/office/dial.hpp"
 #include "game/office/folders.hpp"
@@ -117,7 +118,12 @@ public:
     // Night-changed: draws the shift's queue and fills today's list on its paper.
     virtual void _make_characters_list();
     void _update_today_list();
-    std::string _set_text_info(const std::string& name_code) const;
+    // Night-changed: the residents the shift is drawn from.
+    virtual ShiftRoster _shift_roster() const { return day_shift_roster(); }
+    // Night-changed: whether a secret visitor takes the first place of today's list.
+    virtual bool _secret_visitor_tonight() const { return false; }
+    // Night-changed: the three lines of today's list for a code on it.
+    virtual std::string _set_text_info(const std::string& name_code) const;
     // Night-changed: the small photo of a resident key on today's list ("" for no resident).
     virtual std::string _set_texture_today(const std::string& name_code) const;
     void _show_today_list(bool value);
@@ -203,6 +209,8 @@ public:
     virtual void _game_over();
     void _scale_hands();
     void _to_game_over();
+    // Night-changed: the scene number written at the end of the shift.
+    virtual int _results_scene() const { return config_.results_scene; }
 
     // --- flyer, quiz, badge, toast ---
     void _on_morvasco_button_pressed();
@@ -304,9 +312,27 @@ public:
 protected:
     // Night-changed: adds the nodes only this office has, once the shared scene is built.
     virtual void _build_own_nodes() {}
+    // Night-changed: the start-up's own draws, right after the generator is reseeded.
+    virtual void _start_up_draws() {}
+    // Night-changed: what earlier shifts won, on the desk and the wall (the flyer and the badge).
+    virtual void _show_earned_desk_items();
+    // Night-changed: texts only this office has, after the shared ones are set.
+    virtual void _set_own_language_settings() {}
+    // Night-changed: a visitor whose lines stay on screen while the door is unlocked.
+    virtual bool _keeps_lines_on_unlock(const std::string& code) const {
+        return code == "Chester" || code == "DDD_Angent";
+    }
+    // Night-changed: a special visitor at the head of the queue who no longer comes (what it brings
+    // has been won already); it is dropped.
+    virtual bool _passes_over(const std::string& head) const {
+        return (head == "Clown" && G().morvasco) || (head == "Chester" && G().badge);
+    }
+    // Night-changed: whether the checklist may question (or complete) the visitor with this code.
+    virtual bool _may_question(const std::string&) const { return true; }
+
+    Global& G() const { return Global::of(*this); }
 
 private:
-    Global& G() const { return Global::of(*this); }
     void _reset_vars();
     void _build_scene();
     void _build_background();

@@ -102,7 +102,7 @@ void OfficeCore::_check_counting() {
         all_marked = all_marked && (tick || cross);
         any_cross = any_cross || cross;
     }
-    if (is_neighbor_on_ && (all_marked || any_cross))
+    if (is_neighbor_on_ && (all_marked || any_cross) && _may_question(current_char))
         _complete_checklist_options();
     else
         n("Camera/Checklist/Complete").visible = false;

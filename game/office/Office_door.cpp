@@ -21,8 +21,7 @@ void OfficeCore::_on_unlock_pressed() {
     lock.disabled = false;
     n<engine::Button>(UNLOCK).disabled = true;
     if (checklist_minimize_flag) _set_checklist_close_values();
-    if (nodes_.dialogue->visible && current_char != "Chester" && current_char != "DDD_Angent")
-        nodes_.dialogue->visible = false;
+    if (nodes_.dialogue->visible && !_keeps_lines_on_unlock(current_char)) nodes_.dialogue->visible = false;
     _set_door_state();
 }
 

@@ -50,7 +50,7 @@ void OfficeCore::_to_game_over() {
     tree()->after(*this, wait, [this] {
         if (scene_change_started_) return;
         scene_change_started_ = true;
-        G().scene = config_.results_scene;
+        G().scene = _results_scene();
         tree()->change_scene(LOADING_DIR);
     });
 }

@@ -482,7 +482,7 @@ void OfficeCore::_build_panels() {
 void OfficeCore::_build_sounds() {
     // One player per row of the sound table, named as the table names it, and the music.
     for (int i = 0; i < config_.sound_count; ++i)
-        add<engine::AudioPlayer>(_sfx_player(i), std::string(sound_names::office_sfx(i)));
+        add<engine::AudioPlayer>(_sfx_player(i), std::string(sound_names::office_sfx(i, true)));
     auto& music = add<engine::AudioPlayer>("Background_SFX", std::string(sound_names::MUSIC_OFFICE));
     music.loop = true;
     for (const char* voice : {"Voice_01", "Voice_02", "Voice_03", "Voice_04"})

@@ -17,8 +17,8 @@ int slot_of(const std::string& key) { return Global::char_slot(key); }
 
 void OfficeCore::_make_characters_list() {
     auto& g = G();
-    ShiftPlan plan =
-        plan_shift(*random, config_, day_shift_roster(), *g.char_at_home_list, *g.char_not_today_list);
+    ShiftPlan plan = plan_shift(*random, config_, _shift_roster(), *g.char_at_home_list,
+                                *g.char_not_today_list, _secret_visitor_tonight());
     normal_char_level_list = plan.residents;
     normal_char_not_today_level_list = plan.not_today;
     special_char_level_list = plan.specials;

@@ -63,7 +63,7 @@ void OfficeCore::_neighbor_in() {
         }
         const std::string& head = chars_level_list.front();
         if (!list_has(Global::SPECIAL_LIST, head)) break;
-        if ((head == "Clown" && g.morvasco) || (head == "Chester" && g.badge)) {
+        if (_passes_over(head)) {
             chars_level_list.erase(chars_level_list.begin());
             continue;
         }

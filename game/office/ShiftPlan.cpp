@@ -18,18 +18,24 @@ ShiftRoster day_shift_roster() {
 }
 
 ShiftPlan plan_shift(engine::Random& draws, const OfficeConfig& rules, const ShiftRoster& roster,
-                     KeyList at_home, KeyList not_today_left) {
+                     KeyList at_home, KeyList not_today_left, bool with_secret_visitor) {
     ShiftPlan plan;
     const int residents = draws.randi_range(rules.residents.min, rules.residents.max);
     const int specials = draws.randi_range(rules.specials.min, rules.specials.max);
     const int doppelgangers = draws.randi_range(rules.doppelgangers.min, rules.doppelgangers.max);
 
-    // Today's list: distinct residents; a repeated draw is drawn again.
+    // Today's list: distinct residents; a repeated draw is drawn again. A secret visitor takes the
+    // first pick.
+    if (with_secret_visitor && roster.secret_visitors && !roster.secret_visitors->empty() && residents > 0) {
+        plan.secret_visitor = any_of(draws, *roster.secret_visitors);
+        plan.residents.push_back(plan.secret_visitor);
+    }
     while (static_cast<int>(plan.residents.size()) < residents) {
         const std::string& key = any_of(draws, roster.residents);
         if (!list_has(plan.residents, key)) plan.residents.push_back(key);
     }
     plan.out_home = plan.residents;
+    if (!plan.secret_visitor.empty()) list_erase(plan.out_home, plan.secret_visitor);
     for (const auto& key : plan.out_home) {
         list_erase(at_home, key);
         list_erase(not_today_left, key);
@@ -56,9 +62,11 @@ ShiftPlan plan_shift(engine::Random& draws, const OfficeConfig& rules, const Shi
         if (!list_has(plan.specials, name)) plan.specials.push_back(name);
     }
 
-    // A doppelganger wears, one time in three, the face of someone out of the building.
+    // A doppelganger wears, one time in three (always, where the rules say so), the face of someone
+    // out of the building.
     for (int i = 0; i < doppelgangers; ++i) {
-        const bool of_someone_out = draws.randi_range(0, 2) == 0 && !plan.out_home.empty();
+        const bool of_someone_out =
+            !plan.out_home.empty() && (rules.doppelgangers_of_those_out || draws.randi_range(0, 2) == 0);
         const std::string& key =
             of_someone_out ? any_of(draws, plan.out_home) : any_of(draws, roster.residents);
         plan.doppelgangers.push_back(key + "_Doppel");

@@ -281,6 +281,7 @@ void Folders::_set_info_folder(int f, int room) {
             of.appearence[i]->style.size = FONT_CHINESE_FOLDER_SIZE;
         }
     }
+    host_.on_folder_page(f, room);
 }
 
 void Folders::_on_folder_room_pressed(int f, int room) {

@@ -57,6 +57,8 @@ public:
     // residents unless an office says otherwise.
     virtual const ResidentRecord& resident_record(int slot) const { return Global::day_record_at(slot); }
     virtual std::string resident_photo(int slot) const;
+    // A page was filled for flat `room` (1 to 4) of folder f; a night office marks it with blood.
+    virtual void on_folder_page(int /*f*/, int /*room*/) {}
 
     // --- the desk's paper machinery ---
     virtual void _set_last_mouse_position() = 0;

@@ -138,9 +138,13 @@ void add_film_pictures(Node& logos) {
     at_window.scale = {0.35, 0.35};
     at_window.visible = false;
 
+    add_henry(logos);
+}
+
+void add_henry(Node& logos) {
     auto& henry = logos.add<Node2D>("Henry");
     henry.visible = false;
-    add_screen_picture(henry, "Frame", sp::FILM_HENRY, {680, 110});
+    game::art::add_screen_picture(henry, "Frame", sp::FILM_HENRY, {680, 110});
     glyph(henry, "Name", "HENRY", {960, 690}, 56, FILM_WHITE);
 }
 

@@ -37,6 +37,8 @@ engine::Node2D& add_ddd_logo(engine::Node& parent, const std::string& name, cons
 // Human, Human2, Doppelganger, Arrow, Building, Blood, Office and its station highlights,
 // Human_window and Henry: every picture but Human starts hidden.
 void add_film_pictures(engine::Node& logos);
+// Henry's framed photo with his name, hidden.
+void add_henry(engine::Node& logos);
 void add_eyes(engine::Node& trypo, int count);
 // A caption with a child Label "Label"; hidden.
 void add_caption(engine::Node& parent, const std::string& name, engine::Vec2 centre);

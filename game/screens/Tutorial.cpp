@@ -11,7 +11,6 @@
 #include "engine/nodes/Timer.hpp"
 #include "game/Language.hpp"
 #include "game/screens/FilmLook.hpp"
-#include "game/screens/Tutorial_lines.hpp"
 #include "game/state/Global.hpp"
 
 namespace game {
@@ -21,16 +20,12 @@ using engine::Color;
 using engine::Node2D;
 using engine::Vec2;
 
-// Sound numbers of the film.
-constexpr int SFX_SELECT = 0, SFX_ACCEPT = 1, SFX_INTERFERENCE = 2, SFX_FILM_NOISE = 3, SFX_PIP = 4,
-              SFX_TRYPO = 5, SFX_VOICE_FIRST = 6, SFX_VOICE_LAST = 9, SFX_DDD_VOICE = 10;
-
 const screens::Texts BE_LIKE_HENRY{"Be like Henry...", "Sé como Henry...", "要像亨利一样……"};
 const screens::Texts BUT_BETTER{"...but better.", "...pero mejor.", "……但要更好。"};
 
 }  // namespace
 
-Tutorial::Tutorial() : engine::Node2D("Tutorial") { build(); }
+Tutorial::Tutorial(const FilmScript& script) : engine::Node2D(script.node_name), script_(script) { build(); }
 
 Global& Tutorial::global() const { return Global::of(*this); }
 
@@ -73,20 +68,8 @@ void Tutorial::build() {
     add_ddd_logo(ddd, "DDD_logo_Spanish", "Departamento de Defensa contra Doppelgangers").visible = false;
 
     auto& logos = add<Node2D>("Logos");
-    add_film_pictures(logos);
-
-    auto& trypo = add<Node2D>("Trypo");
-    trypo.visible = false;
-    add_eyes(trypo, 15);
-    auto& noise3 = trypo.add<ColorRect>("Noise3", Vec2{1920, 1080}, Color{0.1, 0.1, 0.08, 0.45});
-    noise3.visible = false;
     add<Timer>("Timer_Tripo", TRIPO_TIME, true).timeout.connect(*this, [this] { _on_timer_tripo_timeout(); });
-    add<Timer>("Timer_Tripo_Noise_ON", TRIPO_NOISE_OFF_TIME, true).timeout.connect(*this, [this] {
-        _on_timer_tripo_noise_on_timeout();
-    });
-    add<Timer>("Timer_Tripo_Noise", TRIPO_NOISE_ON_TIME, true).timeout.connect(*this, [this] {
-        _on_timer_tripo_noise_timeout();
-    });
+    script_.build(*this, logos);
 
     add_caption(*this, "Be_like_Henry", {960, 820});
     add_caption(*this, "But_Better", {960, 940});
@@ -132,7 +115,7 @@ void Tutorial::build() {
         v.finished.connect(*this, [this] { _on_voice_finished(); });
     }
     sfx_.add(*this, "Voice_05", film::SOUND_DDD_VOICE);
-    auto& music = add<AudioPlayer>("Music", film::SOUND_MUSIC);
+    auto& music = add<AudioPlayer>("Music", script_.music);
     music.loop = true;
 }
 
@@ -249,15 +232,14 @@ void Tutorial::add_text() {
     if (lang == CHINESE_VALUE) t *= 2;
     auto tw = tree()->create_tween(*this);
     tw->tween_property_from(*label_, "visible_ratio", 0.0, VISIBLE_RATIO, t);
-    const bool office_shown = get<engine::Node2D>("Logos/Office").is_visible_in_tree();
-    get<engine::Timer>("Timer_between_text").start(pause_after(lang, t, office_shown));
+    get<engine::Timer>("Timer_between_text").start(script_.pause(*this, lang, t));
 }
 
 void Tutorial::_on_timer_between_text_timeout() {
     n_text += 1;
     _text_selection(n_text);
-    if (n_text == 1 || n_text == 22 || exit_.taken()) return;
-    if (n_text < 20) text_panel_->visible = true;
+    if (n_text == 1 || n_text == script_.end_step || exit_.taken()) return;
+    if (n_text < script_.text_panel_until) text_panel_->visible = true;
     add_text();
 }
 
@@ -274,153 +256,43 @@ void Tutorial::_caption(engine::Node2D& caption) {
     caption.visible = true;
 }
 
-void Tutorial::_text_selection(int n) {
-    using tutorial_lines::TEXT_LINES;
-    auto node = [this](const std::string& name) -> engine::Node2D& {
-        return get<engine::Node2D>("Logos/" + name);
-    };
-    auto line = [this](int k) {
-        const auto& l = TEXT_LINES[static_cast<size_t>(k - 1)];
-        text = l.in(global().language);
-    };
-    auto station = [&](const char* hide, const char* show) {
-        if (hide) node(hide).visible = false;
-        if (show) film::play_highlight(node(show));
-    };
-    auto tween = [this]() { return tree()->create_tween(*this); };
-    if (n >= 2 && n <= 19) line(n);
-    if (n >= 2 && n <= 21) _voice();
-    switch (n) {
-        case 0:
-            line(1);
-            _play_sfx(SFX_DDD_VOICE);
-            break;
-        case 1:
-            text = " ";
-            label_->text = " ";
-            get<engine::Node2D>("DDD").visible = false;
-            _tripo_show();
-            break;
-        case 2:
-            get<engine::AudioPlayer>("Music").play();
-            break;
-        case 3: {
-            auto& human = node("Human");
-            auto tw = tween();
-            tw->tween_property(human, "position", film::HUMAN_PLACE, LOGO_TWEEN_TIME);
-            tw->tween_property(human, "position", film::HUMAN_PLACE - Vec2{0, 100}, LOGO_TWEEN_TIME / 2);
-            break;
-        }
-        case 4: {
-            auto& human = node("Human");
-            tween()->tween_property(human, "position:x", human.position.x - 400, TWEEN_TIME);
-            _later(TWEEN_TIME, [this, node] {
-                node("Human2").visible = true;
-                _later(1.0, [this, node] {
-                    auto& h2 = node("Human2");
-                    tree()->create_tween(*this)->tween_property(h2, "position:x", h2.position.x + 400,
-                                                                TWEEN_TIME * 2);
-                });
-            });
-            break;
-        }
-        case 5: {
-            auto& h2 = node("Human2");
-            tween()->tween_property(h2, "scale", h2.scale * 1.2, LOGO_TWEEN_TIME / 2);
-            _later(LOGO_TWEEN_TIME / 2, [node] {
-                auto& h = node("Human2");
-                auto& d = node("Doppelganger");
-                h.visible = false;
-                d.position = h.position;
-                d.scale = h.scale;
-                d.visible = true;
-            });
-            break;
-        }
-        case 8: {
-            node("Human").visible = false;
-            tween()->tween_property(node("Doppelganger"), "position", node("Human").position, TWEEN_TIME);
-            _later(1.0, [this, node] {
-                node("Arrow").visible = true;
-                _later(1.0, [this, node] {
-                    node("Building").visible = true;
-                    _later(3.0, [node] { node("Blood").visible = true; });
-                });
-            });
-            break;
-        }
-        case 9:
-            for (const char* h : {"Arrow", "Building", "Doppelganger", "Blood"}) node(h).visible = false;
-            node("Office").visible = true;
-            break;
-        case 10: {
-            station(nullptr, "Window");
-            auto& figure = node("Human_window");
-            figure.visible = true;
-            tween()->tween_property(figure, "position", film::WINDOW_PLACE, TWEEN_TIME * 2);
-            break;
-        }
-        case 11:
-            station("Window", "Folders");
-            break;
-        case 12:
-            station("Folders", "Micro");
-            break;
-        case 13:
-            station("Micro", "Hatch");
-            break;
-        case 14:
-            station("Hatch", "Buttons");
-            break;
-        case 15:
-            station("Buttons", "Emergency");
-            break;
-        case 16:
-            station("Emergency", "Phone");
-            break;
-        case 17:
-            node("Phone").visible = false;
-            break;
-        case 18:
-            node("Office").visible = false;
-            node("Human_window").visible = false;
-            node("Henry").visible = true;
-            break;
-        case 20:
-            text = " ";
-            label_->text = " ";
-            text_panel_->visible = false;
-            _caption(get<engine::Node2D>("Be_like_Henry"));
-            break;
-        case 21:
-            _caption(get<engine::Node2D>("But_Better"));
-            break;
-        case 22:
-            _play_sfx(SFX_INTERFERENCE);
-            for (const char* h : {"Logos/Henry", "Be_like_Henry", "But_Better", "White_Background"})
-                get<engine::Node2D>(h).visible = false;
-            _leave();
-            break;
-        default:
-            if (n > 22 || n < 0) _leave();
-            break;
+void Tutorial::_text_selection(int n) { script_.step(*this, n); }
+
+void Tutorial::line(std::span<const Texts> lines, int k) {
+    text = lines[static_cast<size_t>(k - 1)].in(global().language);
+}
+
+void Tutorial::blank_line() {
+    text = " ";
+    label_->text = " ";
+}
+
+engine::Node2D& Tutorial::picture(const std::string& name) { return get<engine::Node2D>("Logos/" + name); }
+
+std::shared_ptr<engine::Tween> Tutorial::tween() { return tree()->create_tween(*this); }
+
+void Tutorial::closing_step(int n) {
+    const int end = script_.end_step;
+    if (n == end - 2) {
+        blank_line();
+        text_panel_->visible = false;
+        _caption(get<engine::Node2D>("Be_like_Henry"));
+    } else if (n == end - 1) {
+        _caption(get<engine::Node2D>("But_Better"));
+    } else if (n == end) {
+        _play_sfx(SFX_INTERFERENCE);
+        for (const char* h : {"Logos/Henry", "Be_like_Henry", "But_Better", "White_Background"})
+            get<engine::Node2D>(h).visible = false;
+        _leave();
+    } else if (n > end || n < 0) {
+        _leave();
     }
 }
 
-void Tutorial::_tripo_show() {
-    const Global& g = global();
-    get<engine::Timer>("Timer_Tripo_Noise_ON").start();
-    auto tw = tree()->create_tween(*this);
-    tw->set_parallel();
-    auto& trypo = get<engine::Node2D>("Trypo");
-    for (int i = 1; i <= 15; ++i) {
-        auto& eye = trypo.get<engine::Node2D>(i == 1 ? "Eye" : "Eye" + std::to_string(i));
-        const double radians = rng_->randi_range(-360, -1);
-        tw->tween_property(eye, "rotation_degrees", radians * 180.0 / M_PI, TWEEN_TIME);
-    }
+void Tutorial::show_shock(bool shown) {
     text_panel_->visible = false;
     _play_sfx(SFX_TRYPO);
-    trypo.visible = !g.tripo && !g.epilepsy;
+    get<engine::Node2D>(script_.shock).visible = shown;
     get<engine::Timer>("Timer_Tripo").start();
 }
 
@@ -435,7 +307,7 @@ void Tutorial::_on_timer_tripo_noise_timeout() {
 }
 
 void Tutorial::_on_timer_tripo_timeout() {
-    get<engine::Node2D>("Trypo").visible = false;
+    get<engine::Node2D>(script_.shock).visible = false;
     _on_timer_between_text_timeout();
     get<engine::Timer>("Timer_Tripo").stop();
 }
@@ -449,11 +321,11 @@ void Tutorial::_play_random_sfx() {
 void Tutorial::_on_skip_pressed() {
     if (exit_.taken()) return;
     _play_sfx(SFX_ACCEPT);
-    exit_.leave_after(*this, 0.5, [this] { screens::open_scene(*this, OFFICE_SCENE); });
+    exit_.leave_after(*this, 0.5, [this] { screens::open_scene(*this, script_.office_scene); });
 }
 
 void Tutorial::_leave() {
-    exit_.leave_now([this] { screens::open_scene(*this, OFFICE_SCENE); });
+    exit_.leave_now([this] { screens::open_scene(*this, script_.office_scene); });
 }
 
 void Tutorial::_play_sfx(int n) { sfx_.play(n); }

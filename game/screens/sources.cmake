@@ -16,5 +16,6 @@ list(APPEND GAME_SOURCES
   screens/Pause.cpp
   screens/Record.cpp
   screens/Tutorial.cpp
+  screens/Tutorial_day.cpp
   screens/register_arcade.cpp
 )

@@ -45,7 +45,9 @@ void DDD_Agent::change_current_text(int code) {
     if (code == 0)
         current_text = agent_cleaning_lines(language);
     else if (code == 1)
-        current_text = is_nightmare ? agent_night_briefing_lines(language) : agent_briefing_lines(language);
+        // The night office's agent is a night agent even before the office marks it so.
+        current_text = is_nightmare || Global::of(*this).is_nightmare ? agent_night_briefing_lines(language)
+                                                                      : agent_briefing_lines(language);
 }
 
 void DDD_Agent::_play_sfx(int n) {

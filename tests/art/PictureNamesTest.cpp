@@ -6,6 +6,7 @@
 
 #include "game/art/FigureRegistry.hpp"
 #include "game/art/GameArt.hpp"
+#include "game/art/NightPictureNames.hpp"
 #include "game/art/PictureNames.hpp"
 #include "game/art/SampleFigures.hpp"
 #include "game/content.hpp"
@@ -78,6 +79,16 @@ std::vector<std::string> named_pictures() {
         out.push_back(P::frame(P::ALARM_EMITTING_LIGHT, i));
     }
     for (int i = 1; i <= P::BADGE_SHINE_FRAMES; ++i) out.push_back(P::frame(P::BADGE_SHINE, i));
+    for (int i = 1; i <= P::NIGHT_EYE_FRAMES; ++i) out.push_back(P::frame(P::NIGHT_EYE, i));
+    for (int i = 1; i <= 4; ++i) out.push_back(P::frame(P::NIGHT_BLOOD, i));
+    out.emplace_back(P::NIGHT_TRIPO_COVER);
+    for (int i = 1; i <= P::NIGHT_FILM_FACE_FRAMES; ++i) {
+        out.push_back(P::frame(P::NIGHT_FILM_FACE_HAPPY, i));
+        out.push_back(P::frame(P::NIGHT_FILM_FACE_SAD, i));
+    }
+    for (int i = 1; i <= P::NIGHT_FILM_Z_FRAMES; ++i) out.push_back(P::frame(P::NIGHT_FILM_Z, i));
+    for (std::string_view n : {P::NIGHT_FILM_HUMAN, P::NIGHT_FILM_DOCTOR, P::NIGHT_FILM_CONTACT})
+        out.emplace_back(n);
     for (std::string_view figure : P::RESIDENT_FIGURES) {
         out.push_back(P::small_photo(figure));
         out.push_back(P::long_photo(figure));

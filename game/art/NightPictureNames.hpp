@@ -1,0 +1,28 @@
+// The picture names only the night office uses (the shared ones are in PictureNames.hpp).
+#pragma once
+
+#include <string_view>
+
+namespace game::art::pictures {
+
+inline constexpr std::string_view NIGHT_EYE = "Night_Eye";  // 160x100, frames _01.._08 ("Moving")
+inline constexpr int NIGHT_EYE_FRAMES = 8;
+inline constexpr std::string_view NIGHT_TRIPO_COVER = "Night_Tripo_Hide";  // 2200x1250 over the corridor
+inline constexpr std::string_view NIGHT_BLOOD = "Night_Blood";  // 160x140, frames _01.._04, one per room
+
+}  // namespace game::art::pictures
+
+namespace game::art::pictures {
+
+// The nightmare film, in the film's look.
+inline constexpr std::string_view NIGHT_FILM_HUMAN =
+    "Night_Film_Human";  // 280x580, the doorman without a face
+inline constexpr std::string_view NIGHT_FILM_FACE_HAPPY =
+    "Night_Film_Face_Happy";                                                    // 160x160, frames _01.._02
+inline constexpr std::string_view NIGHT_FILM_FACE_SAD = "Night_Film_Face_Sad";  // 160x160, frames _01.._02
+inline constexpr std::string_view NIGHT_FILM_Z = "Night_Film_Z";                // 220x220, frames _01.._03
+inline constexpr std::string_view NIGHT_FILM_DOCTOR = "Night_Film_Doctor";      // 280x580
+inline constexpr std::string_view NIGHT_FILM_CONTACT = "Night_Film_Contact";    // 1100x640, the card
+inline constexpr int NIGHT_FILM_FACE_FRAMES = 2, NIGHT_FILM_Z_FRAMES = 3;
+
+}  // namespace game::art::pictures

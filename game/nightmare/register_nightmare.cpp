@@ -1,0 +1,13 @@
+#include "game/nightmare/Office_Nightmare.hpp"
+#include "game/nightmare/Tutorial_Nightmare.hpp"
+#include "game/register_scenes.hpp"
+
+namespace game {
+
+// Scenes of game/nightmare, by name.
+void register_nightmare_scenes(engine::SceneRegistry& registry) {
+    registry.add("Scenes/Office_Nightmare", [] { return std::make_unique<Office_Nightmare>(); });
+    registry.add("Scenes/Tutorial_Nightmare", [] { return std::make_unique<Tutorial>(NIGHT_FILM); });
+}
+
+}  // namespace game

@@ -1,0 +1,5 @@
+# Tests of nightmare, relative to tests/.
+list(APPEND TEST_SOURCES
+  nightmare/NightOfficeTest.cpp
+  nightmare/NightFilmTest.cpp
+)
