@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/art/PictureNames.hpp"
+#include "game/residents/ResidentLines.hpp"
 #include "game/residents/ResidentUnit.hpp"
 
 namespace game {
@@ -73,6 +74,17 @@ inline void give_answers(ResidentUnit& u, const Lines3& id, const Lines3& appear
                          {"appearance_ok", appearance.zh},
                          {"entry_request_ok", entry.zh},
                          {"today_list_ok", today.zh}};
+}
+
+// The whole desk in the common words: the greeting, the repeat, the door asked for, the apologies
+// for a paper forgotten, and the four answers seen as fine.
+inline void plain_desk_lines(ResidentUnit& u) {
+    u.hello = good_afternoon();
+    u.repeat_answer = already_answered();
+    u.all_in_order = in_order_open_door();
+    u.id_apology = forgot_id();
+    u.entry_apology = forgot_entry_here_it_is();
+    give_answers(u, id_seen_fine(), compare_photos(), entry_seen_fine(), list_must_be_wrong());
 }
 
 // The visible doppelgangers' excuses for a withheld paper.

@@ -74,12 +74,7 @@ ResidentUnit make_gauss() {
     u.entered_head = "Izaack";
     u.window_spot = {985, 260};
 
-    u.hello = good_afternoon();
-    u.repeat_answer = already_answered();
-    u.all_in_order = in_order_open_door();
-    u.id_apology = forgot_id();
-    u.entry_apology = forgot_entry_here_it_is();
-    give_answers(u, id_seen_fine(), compare_photos(), entry_seen_fine(), list_must_be_wrong());
+    plain_desk_lines(u);
     u.reason_1 = flat_reason("02", 2);
     u.reason_2 = job_reason({"reporter", "reportero", "记者"});
     u.doppel_reasons = {job_reason({"lawyer", "abogado", "律师"}), not_a_doppelganger_reason(),
