@@ -46,6 +46,8 @@ public:
                            const std::string& entry_apartment, const std::string& entry_reason,
                            const std::string& entry_photo) override;
     void show_morvasco() override;
+    void set_game_over(bool value) override { is_game_over = value; }
+    void set_entity(bool value) override { is_entity = value; }
 
     // The night's list: the core's plan with the night roster, then the night's own copy of today's
     // list and the card-game clown last.

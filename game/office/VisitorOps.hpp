@@ -47,6 +47,15 @@ public:
     virtual void show_morvasco() = 0;
     // The nightmare office's entity (never called by day).
     virtual void entity() {}
+    // The night's hooks for its residents (no-ops by day). A fake D.D.D. logo on one paper view:
+    // `papel` 0 the ID card, anything else the entry request; `tipo` 0, 1 or other picks the fake.
+    virtual void change_ddd_logo(int tipo, int papel) {}
+    // Both paper views back to their genuine logo.
+    virtual void restart_ddd_logo() {}
+    // A night doppelganger walked in / a genuine night resident was removed; read by the office
+    // when the wait between visitors ends.
+    virtual void set_game_over(bool value) {}
+    virtual void set_entity(bool value) {}
 };
 
 // Whoever stands at the office's window.
