@@ -2,6 +2,7 @@
 // night residents.
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneTree.hpp"
+#include "engine/nodes/Button.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "game/art/PictureNames.hpp"
 #include "game/nightmare/Office_Nightmare.hpp"
@@ -97,19 +98,52 @@ void Office_Nightmare::on_folder_page(int f, int room) {
 
 std::string Office_Nightmare::_scene_for_code(const std::string& code) const {
     const std::string key = key_of(code);
-    if (Global::char_slot(key) >= 0 || key == "Clown" || key == "Chester") return day_scene_for_code(code);
+    std::string scene;
+    if (Global::char_slot(key) >= 0 || key == "Clown" || key == "Chester")
+        scene = day_scene_for_code(code);
+    else if (list_has(SECRET_VISITORS, code))
+        scene = VISITOR;
+    else if (code == CLOWNBA)
+        scene = CLOWNBA_SCENE;
+    if (!scene.empty() && tree()->scenes().has(scene)) return scene;
     engine::log_info("'" + code + "' does not come to the night office yet; it is skipped");
     return "";
 }
 
 void Office_Nightmare::_neighbor_in() {
-    // One visitor at the window at a time: a second call while one stands there brings nobody.
+    // One visitor at the window at a time: a second call while one stands there, or walks up to
+    // it, brings nobody.
     if (current_visitor()) return;
-    if (is_ghost_available) {
+    if (is_ghost_available && !tree()->scenes().has(GHOST)) {
         engine::log_info("the ghost does not come to the night office yet; it is skipped tonight");
         is_ghost_available = false;
     }
-    OfficeCore::_neighbor_in();
+    if (!is_ghost_available) return OfficeCore::_neighbor_in();
+    // The ghost takes the place of every arrival while it is due; the queue waits.
+    auto& g = G();
+    g.neighbor_in = true;
+    g.neighbor_gone = false;
+    current_char = "Ghost";
+    _spawn_character(GHOST);
+    g.checklist_complete = false;
+    get<engine::Button>("Background/Work_Area/Checklists/Paper").disabled = false;
+    is_neighbor_on_ = current_visitor() != nullptr;
+}
+
+void Office_Nightmare::_dress_new_visitor(Visitor& visitor) {
+    if (visitor.name_char == "Clown" || visitor.name_char == "Chester") visitor.nightmare_mode();
+    if (visitor.name_char != "Visitor") return;
+    // The secret visitor comes as tonight's list has it.
+    if (today_42) {
+        today_42 = false;
+        visitor.select_visitor(true, false);
+    } else if (today_peach) {
+        today_peach = false;
+        visitor.select_visitor(false, true);
+    } else if (today_nurse) {
+        today_nurse = false;
+        visitor.select_visitor(false, false);
+    }
 }
 
 void Office_Nightmare::_spawn_character(const std::string& scene) {
