@@ -4,9 +4,8 @@
 // ends every list with the card-game clown. Its own nodes are the four eyes in the corridor, the
 // trypophobia cover, the folders' blood marks and the night's sound players.
 //
-// Until the night residents and the night's specials have scenes of their own, a night resident
-// comes as its day counterpart's stand-in dressed for the night: the night record and photos on its
-// papers. The ghost, the secret visitors and the card-game clown are skipped with a log line.
+// A resident's code brings the night resident of its slot. Until the night's specials have scenes
+// of their own, the ghost, the secret visitors and the card-game clown are skipped with a log line.
 #pragma once
 
 #include <string>
@@ -49,12 +48,7 @@ public:
 
     void process(double dt) override;
 
-    // OfficeOps: the night papers, and the clown's paper that leaves the day flyer's flag alone.
-    void set_id(const std::string& id_name, const std::string& id_last_name, const std::string& id_number,
-                const std::string& exp_id, const std::string& photo) override;
-    void set_entry_request(const std::string& entry_name, const std::string& entry_last_name,
-                           const std::string& entry_apartment, const std::string& entry_reason,
-                           const std::string& entry_photo) override;
+    // OfficeOps: the clown's paper that leaves the day flyer's flag alone.
     void show_morvasco() override;
 
     // --- the night's hooks for its residents ---

@@ -105,6 +105,10 @@ public:
     bool dont_show_id = false;
     bool dont_show_entry_request = false;
     std::vector<std::string> current_text;
+    // Night residents: the day counterpart's key, and the today's-list answer that the night office
+    // replaces by the off-list excuse when the resident is not on tonight's list.
+    std::string name_alter;
+    std::vector<std::string> today_list_text, not_today_list_text;
     // The genuine answers in each language; the office may replace "today_list_ok" for one visit.
     AnswerTable question_answers_english, question_answers_spanish, question_answers_chinese;
 
