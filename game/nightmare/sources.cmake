@@ -4,5 +4,6 @@ list(APPEND GAME_SOURCES
   nightmare/Office_Nightmare.cpp
   nightmare/Office_Nightmare_visitors.cpp
   nightmare/NightFigures.cpp
+  nightmare/NightCalls.cpp
   nightmare/Tutorial_Nightmare.cpp
 )
