@@ -34,7 +34,7 @@ enum class HatStyle { None, Fedora, Bowler, FlatCap, Beanie, TopHat, PilotCap };
 enum class GlassesStyle { None, Round, Square };
 enum class ClothesStyle { Suit, Shirt, Sweater, Dress, Blouse, Apron, Uniform, Coat, Cardigan, Turtleneck };
 enum class Build { Normal, Slim, Broad };
-enum class ScarPlace { Chin, Cheek, Forehead, Eye };
+enum class ScarPlace { Chin, Cheek, Forehead, Eye, Nose };
 
 // Every picture-making part of a figure. The ordinary features come first, then the parts only
 // doppelgangers show.

@@ -71,6 +71,9 @@ void Office_Nightmare::_build_own_nodes() {
     }
     // The secrets paper carries its title and link only.
     get<engine::Node2D>("Camera/Morvasco/Text").visible = false;
+
+    _build_fake_logos();
+    _build_entity_nodes();
 }
 
 void Office_Nightmare::_start_up_draws() {

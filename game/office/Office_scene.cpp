@@ -273,6 +273,9 @@ void OfficeCore::_build_papers() {
     const char* field_names[4] = {"Name", "Last Name", "Number", "Date"};
     for (int i = 0; i < 4; ++i)
         label(id, field_names[i], fields[i] - Vec2{-6, 46}, 38, engine::FontRole::Paper, 440);
+    // The agency's stamp is a picture of its own, so a night's fake can take its place.
+    stretch_to(picture(id, "DDD", pic(pics::DDD_LOGO), lay::ID_LOGO, {100, 100}, {0.25, 0.34, 0.3, 1}),
+               {100, 100});
     exit_button(id, "ID_Exit", id_size);
     paper_zones(id, id_size, "Area2D_Exit_ID", "Area2D_On_ID");
 
