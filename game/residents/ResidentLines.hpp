@@ -16,6 +16,27 @@ inline Lines3 work_emergency_excuse() {
             {"我不在今天的名单上，因为工作上有急事，我不得不出去。"}};
 }
 
+// Caught off today's list, a doppelganger confesses, dares the guard to call the D.D.D. and boasts
+// that its kind will reach its goal.
+inline Lines3 caught_call_the_ddd() {
+    return {{"Today's list?", "I hadn't counted on that, you caught me.", "Go on, call your D.D.D. friends.",
+             "Our kind will never be finished off, and in the end we will reach our goal."},
+            {"¿La lista de hoy?", "No contaba con eso, me atrapó.", "Adelante, llame a sus amigos del D.D.D.",
+             "A los nuestros nunca nos acabarán, y al final lograremos nuestro objetivo."},
+            {"今天的名单？", "我没算到这一点，被你抓到了。", "去啊，叫你那些D.D.D.的朋友来。",
+             "我们这一族永远不会被消灭，最终我们会达成目标。"}};
+}
+
+// Caught off today's list, a doppelganger owns it did not reckon with the list and hungers all the
+// more for a guard so hard to fool.
+inline Lines3 hungrier_for_you() {
+    return {{"Today's list?", "I didn't count on that list.", "You are not easy to fool...",
+             "and that makes me want to devour you even more."},
+            {"¿La lista de hoy?", "No contaba con esa lista.", "No es fácil engañarlo...",
+             "y eso me da todavía más ganas de devorarlo."},
+            {"今天的名单？", "我没料到会有这份名单。", "你可不容易被骗……", "这让我更想把你吞掉了。"}};
+}
+
 // A doppelganger that answers every question like the resident, with the resident's apologies.
 inline DoppelTexts own_answers() {
     DoppelTexts t;

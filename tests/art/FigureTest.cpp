@@ -12,6 +12,7 @@
 #include "game/art/FigureRegistry.hpp"
 #include "game/art/SampleFigures.hpp"
 #include "game/content.hpp"
+#include "game/residents/DayResidents.hpp"
 
 namespace art = game::art;
 using art::FigureDescription;
@@ -101,7 +102,7 @@ const std::vector<Appearance>& appearances() {
                     f.eyebrows.shape == BrowShape::Bushy && f.head == HeadShape::Long;
          }},
         {"Mia_Stone",
-         {"Head/Hair", "Head/Nose", "Head/Freckles", "Head/Eyebrows"},
+         {"Head/Hair", "Head/Nose", "Head/Pecas", "Head/Eyebrows"},
          [](const FigureDescription& f) {
              return f.hair == HairStyle::Long && f.nose.shape == NoseShape::Round && f.nose.size < 1.0 &&
                     f.head == HeadShape::Oval && f.eyebrows.shape == BrowShape::Thin;
@@ -143,6 +144,13 @@ const std::vector<Appearance>& appearances() {
     return rows;
 }
 
+// The figure the game draws for a resident: its unit's.
+const FigureDescription* unit_figure(const std::string& key) {
+    for (const game::ResidentUnit* u : game::day_resident_units())
+        if (u->key == key) return &u->figure;
+    return nullptr;
+}
+
 const art::FigurePart* find_part(const std::vector<art::FigurePart>& parts, const std::string& path) {
     for (const auto& p : parts)
         if (p.path == path) return &p;
@@ -155,7 +163,7 @@ TEST(FigureTest, EveryFeatureOfTheFolderIsAVisiblePartWithAPicture) {
     ASSERT_EQ(appearances().size(), art::sample_resident_keys().size());
     for (const Appearance& row : appearances()) {
         SCOPED_TRACE(row.key);
-        const FigureDescription* f = art::sample_figure(row.key);
+        const FigureDescription* f = unit_figure(row.key);
         ASSERT_NE(f, nullptr);
         EXPECT_TRUE(row.looks(*f));
         const auto parts = art::figure_parts(*f);
@@ -167,9 +175,10 @@ TEST(FigureTest, EveryFeatureOfTheFolderIsAVisiblePartWithAPicture) {
             ASSERT_NE(img, nullptr) << p->texture;
             EXPECT_FALSE(img->empty()) << p->texture;
         }
-        // A resident without eyebrows has no eyebrow part at all.
+        // A resident without eyebrows shows none; only a doppelganger may grow some.
         if (f->eyebrows.count == 0) {
-            EXPECT_EQ(find_part(parts, "Head/Eyebrows"), nullptr);
+            const art::FigurePart* brows = find_part(parts, "Head/Eyebrows");
+            EXPECT_TRUE(brows == nullptr || !brows->visible);
         }
     }
     EXPECT_EQ(art::sample_figure("Rafttellyn_Cappuccin"), nullptr);  // keys are matched as written
