@@ -38,7 +38,7 @@ art::FigureDescription alf_figure() {
     // What the doppelgangers get wrong: thin arched brows, a small nose, a mole, a worn head.
     art::FigureDescription other = f;
     other.eyebrows = {art::BrowShape::Thin, 0.8, 2, pal::HAIR_BLACK};
-    other.nose = {art::NoseShape::Small, 0.9};
+    other.nose = {art::NoseShape::Small, 0.55};
     other.mole = {true, art::Side::Left, 1.4};
     art::FigureDescription worn = f;
     worn.head = art::HeadShape::Square;

@@ -32,7 +32,7 @@ art::FigureDescription mclooy_figure() {
     art::FigureDescription goatee = f;
     goatee.goatee = true;
     art::FigureDescription other = f;
-    other.nose = {art::NoseShape::Round, 0.75};
+    other.nose = {art::NoseShape::Pointed, 0.6};
 
     f.extras = {
         art::alternate("Head/Beard", PartKind::Goatee, goatee),
