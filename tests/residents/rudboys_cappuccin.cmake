@@ -2,4 +2,6 @@
 list(APPEND TEST_SOURCES
   residents/StevenTest.cpp
   residents/MclooyTest.cpp
+  residents/AlfTest.cpp
+  residents/RafttellynTest.cpp
 )
