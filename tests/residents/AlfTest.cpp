@@ -122,12 +122,8 @@ TEST_F(Alf, NoMonocleAndNoMoustacheConfessAtTheAppearanceQuestion) {
         EXPECT_TRUE(v.doppel_reveal_flag);
         EXPECT_TRUE(v.get<engine::Node2D>("Head/Doppel_Eyes").visible);
         EXPECT_FALSE(v.get<engine::Node2D>("Head/Eyes").visible);
-        office->ratio = 0.5;
-        v.play_random_sfx();
-        EXPECT_EQ(v.get<engine::AnimatedSprite>("Head/Mouth").animation(), "Talk_Doppel");
-        office->ratio = 1.0;
-        v.play_random_sfx();
-        EXPECT_EQ(v.get<engine::AnimatedSprite>("Head/Mouth").animation(), "Close_Doppel");
+        EXPECT_EQ(mouth_while_speaking(v, "Head/Mouth"),
+                  (std::pair<std::string, std::string>{"Talk_Doppel", "Close_Doppel"}));
         EXPECT_TRUE(v.texts_changed);
         // Asked again: the monocle's confession stays, the moustache's turns into a threat.
         clear_question_flags();

@@ -148,14 +148,9 @@ TEST_F(Rafttellyn, TodaysListAnswersAndTheUnmaskingOfTheMoleAndTheNose) {
             EXPECT_FALSE(v.get<engine::Node2D>("Head/Eyes").visible);
             EXPECT_EQ(v.get<engine::Node2D>("Head/Mouth").scale, (engine::Vec2{0.65, 0.85}));
         }
-        office->ratio = 0.5;
-        v.play_random_sfx();
-        EXPECT_EQ(v.get<engine::AnimatedSprite>("Head/Mouth").animation(),
-                  c.unmasks ? "DOPPEL_TALK" : "TALK");
-        office->ratio = 1.0;
-        v.play_random_sfx();
-        EXPECT_EQ(v.get<engine::AnimatedSprite>("Head/Mouth").animation(),
-                  c.unmasks ? "CLOSE_DOPPEL" : "CLOSE");
+        const std::pair<std::string, std::string> unmasked{"DOPPEL_TALK", "CLOSE_DOPPEL"},
+            plain_mouth{"TALK", "CLOSE"};
+        EXPECT_EQ(mouth_while_speaking(v, "Head/Mouth"), c.unmasks ? unmasked : plain_mouth);
         v.delete_free();
         frame();
         clear_question_flags();

@@ -77,13 +77,8 @@ TEST_F(Steven, TheTenEyedHeadAndThePuffingMouthSayOneLineInEveryLanguage) {
             EXPECT_EQ(office->count("_show_unlock_achievement"), 0);
             EXPECT_EQ(&v.voice_slot(1), &v.get<engine::AudioPlayer>(c.monster ? "Voice_05" : "Voice_01"));
             EXPECT_FALSE(v.get<engine::Node2D>("Head/Mouth").visible);
-            office->ratio = 0.5;
-            v.play_random_sfx();
-            EXPECT_TRUE(v.get<engine::AnimatedSprite>(c.mouth).is_playing());
-            EXPECT_EQ(v.get<engine::AnimatedSprite>(c.mouth).animation(), "Talking");
-            office->ratio = 1.0;
-            v.play_random_sfx();
-            EXPECT_EQ(v.get<engine::AnimatedSprite>(c.mouth).animation(), "Close");
+            EXPECT_EQ(mouth_while_speaking(v, c.mouth),
+                      (std::pair<std::string, std::string>{"Talking", "Close"}));
             v.delete_free();
             frame();
             clear_question_flags();
@@ -112,12 +107,8 @@ TEST_F(Steven, TheMoleProtestsOnTheListAndConfessesOffIt) {
         EXPECT_EQ(speech, game::caught_by_the_list().en);
         EXPECT_EQ(office->count("_show_unlock_achievement"), 1);
         EXPECT_EQ(&v.voice_slot(4), &v.get<engine::AudioPlayer>("Voice_08"));
-        office->ratio = 0.5;
-        v.play_random_sfx();
-        EXPECT_EQ(v.get<engine::AnimatedSprite>("Head/Mouth").animation(), "Doppel_Talking");
-        office->ratio = 1.0;
-        v.play_random_sfx();
-        EXPECT_EQ(v.get<engine::AnimatedSprite>("Head/Mouth").animation(), "Close_Doppel");
+        EXPECT_EQ(mouth_while_speaking(v, "Head/Mouth"),
+                  (std::pair<std::string, std::string>{"Doppel_Talking", "Close_Doppel"}));
         EXPECT_TRUE(v.texts_changed);
     }
 }

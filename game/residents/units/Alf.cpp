@@ -25,7 +25,7 @@ art::FigureDescription alf_figure() {
     f.hair_color = pal::HAIR_GREY;
     f.monocle = {true, art::Side::Right};
     f.hat = {art::HatStyle::Bowler, art::Color::hex(0x2c2a2b), art::Color::hex(0x6e2435)};
-    f.eyebrows = {art::BrowShape::Bushy, 1.2, 2, pal::HAIR_GREY};
+    f.eyebrows = {art::BrowShape::Straight, 1.4, 2, pal::HAIR_GREY};
     f.clothes.style = art::ClothesStyle::Suit;
     f.clothes.main = art::Color::hex(0x3a3038);
     f.clothes.tie = true;
