@@ -49,7 +49,7 @@ art::FigureDescription rafttellyn_figure() {
         art::monster("Head/Doppel_Eyes_02", PartKind::Group),
         art::alternate("Head/Doppel_Eyes_02/Eye", PartKind::Eyes, one_eye),
         art::monster("Head/Doppel_Eyes_02/Blood", PartKind::Blood, {42, -2}, 0.7),
-        art::monster("Head/Doppel_Eyes_02/Loose_Eye", PartKind::ExtraEye, {30, 48}, 0.8),
+        art::monster("Head/Doppel_Eyes_02/Loose_Eye", PartKind::ExtraEye, {48, 90}, 1.0),
         art::alternate("Head/Doppel_Eyes_01", PartKind::Eyes, other),
         art::alternate("Head/Nose_Doppel", PartKind::Nose, other),
         art::alternate("Head/Mole", PartKind::Mole, other),

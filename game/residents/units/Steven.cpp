@@ -13,8 +13,8 @@ namespace pal = art::palette;
 using art::PartKind;
 
 // The ten eyes of the ten-eyed head, over a face with nothing else on it.
-const std::vector<engine::Vec2> TEN_EYES = {{-34, -52}, {0, -60}, {34, -52}, {-44, -18}, {44, -18},
-                                            {-24, 14},  {24, 14}, {-40, 44}, {0, 40},    {40, 44}};
+const std::vector<engine::Vec2> TEN_EYES = {{-40, -40}, {0, -44}, {40, -40}, {-62, 16}, {62, 16},
+                                            {-26, 30},  {26, 30}, {-50, 62}, {0, 64},   {50, 62}};
 
 art::FigureDescription steven_figure(const EyeCluster& eyes) {
     art::FigureDescription f = rudboys_look();
@@ -91,7 +91,7 @@ ResidentUnit make_steven() {
     u.unmasking_code = 4;
 
     auto photos = [](int pair) { return doppel_photos("Steven", pair); };
-    const EyeCluster eyes = eye_cluster("Head/Doppel_Head/Lot_of_Eyes", TEN_EYES, 0.7);
+    const EyeCluster eyes = eye_cluster("Head/Doppel_Head/Lot_of_Eyes", TEN_EYES, 0.9);
     const Lines3 no_id = {
         {"My ID?", "I don't have one."}, {"¿Mi identificación?", "No tengo."}, {"我的身份证？", "我没有。"}};
 
