@@ -158,6 +158,8 @@ TEST_F(Rafttellyn, TodaysListAnswersAndTheUnmaskingOfTheMoleAndTheNose) {
 }
 
 TEST_F(Rafttellyn, WalkingInSheLeavesTheListAndHerLaterDoppelgangersCountAsOffIt) {
+    // She never comes although off today's list: the office has no not-today visit of hers to draw.
+    EXPECT_FALSE(game::list_has(*global().char_not_today_list, unit().key));
     start_shift({unit().key});
     arrive(unit(), arrival_draws(unit()));
     let_in();
