@@ -105,7 +105,6 @@ public:
     void ghost_appear() override;
     std::string _scene_for_code(const std::string& code) const override;
     std::string _sfx_player(int n) const override;
-    int _results_scene() const override;
 
     // FoldersHost: the night records and photos on the folder pages, and the room's blood mark.
     const ResidentRecord& resident_record(int slot) const override;

@@ -96,6 +96,8 @@ public:
     // Roman's and Alf's hat: whether the figure has one and whether it shows now.
     virtual bool has_hat() const { return false; }
     virtual bool hat_visible() const { return false; }
+    // Drugia's and Lilith's earrings, left at home on this visit (their `earrings` part hidden).
+    virtual bool earrings_hidden() const { return false; }
 
     // --- what the office reads and may change ---
     std::string name_char;

@@ -156,6 +156,37 @@ inline Text3 misspelt_home_reason() {
             "我是一楼的住户。\n我住在人类大楼的\n04号公寓。"};
 }
 
+// A broken, misspelt claim to flat 03 of the third floor (in Chinese, a garbled first-floor home
+// and flat 05 of the human building).
+inline Text3 misspelt_third_floor_reason() {
+    return {"I am a rezident\nof the bilding.\nI liv on the therd flor,\napartmint tree.",
+            "Soy rezidente\ndel edifisio.\nBivo en el terser pizo,\napartamiento tress.",
+            "我是一楼住户，\n住在人类大楼\n的05号公寓。"};
+}
+
+// Says only `lines` wherever it speaks: its greeting, every list and its repeat answer, in every
+// language (babble, puffs, moans).
+inline void says_only(Variant& v, const Lines3& lines) {
+    v.texts = every_list(lines);
+    v.hello = v.repeat_answer = lines;
+}
+
+// A doppelganger caught off today's list: it had not counted on the list, dares the guard to call
+// the D.D.D. and boasts that its kind will prevail.
+inline Lines3 caught_by_the_list() {
+    return {{"Today's list? I didn't count on that.", "All right, you caught me.", "Go on, call the D.D.D.",
+             "My kind will never be wiped out, and we will reach our goal."},
+            {"¿La lista de hoy? No contaba con eso.", "Está bien, me atrapó.", "Adelante, llame al D.D.D.",
+             "Mi especie nunca será exterminada, y lograremos nuestro objetivo."},
+            {"今天的名单？我没料到这个。", "好吧，你抓到我了。", "去啊，叫D.D.D.来吧。",
+             "我们这一族永远不会被消灭，我们终将达成目标。"}};
+}
+
+// A genuine resident whose hat can be missing, asked about his appearance without it: he sends
+// the guard to his wife by phone when she is at home (her key at `wife_slot` of CHAR_LIST in the
+// at-home list), else asks to be trusted. For ResidentUnit::answer; false when it does not apply.
+bool hatless_answer(DayVisitor& v, int code, int wife_slot, const Lines3& call_wife, const Lines3& trust_me);
+
 // A genuine resident asked in Spanish about the entry request on the desk answers with its own
 // pair instead of the table's (the table's is what its doppelgangers say). For ResidentUnit::answer.
 std::function<bool(DayVisitor&, int code)> own_spanish_entry_answer(std::vector<std::string> lines);

@@ -25,6 +25,20 @@ struct Appearance {
     std::function<bool(const FigureDescription&)> looks;  // the features' kind, size or side
 };
 
+// The look an extra part of the figure is drawn from; null when it has no such part.
+const FigureDescription* extra_look(const FigureDescription& f, const std::string& node) {
+    for (const auto& e : f.extras)
+        if (e.node == node) return e.look ? e.look.get() : &f;
+    return nullptr;
+}
+
+// The figure the game draws for a resident: its unit's own.
+const FigureDescription* figure_of(const std::string& key) {
+    for (const game::ResidentUnit* u : game::day_resident_units())
+        if (u->key == key) return &u->figure;
+    return nullptr;
+}
+
 // One row per day resident, from the features of the resident's folder.
 const std::vector<Appearance>& appearances() {
     using namespace art;
@@ -50,10 +64,11 @@ const std::vector<Appearance>& appearances() {
                     f.mouth.shape == MouthShape::BigSmile;
          }},
         {"Alf_Cappuccin",
-         {"Head/Nose", "Head/Mustache", "Head/Monocle", "Head/Hat"},
+         {"Head/Nose", "Head/Moustache", "Head/Monocle", "Head/Hat"},
          [](const FigureDescription& f) {
-             return f.nose.shape == NoseShape::Big && f.mustache == MustacheStyle::Large &&
-                    f.head == HeadShape::Round;
+             const FigureDescription* moustache = extra_look(f, "Head/Moustache");
+             return f.nose.shape == NoseShape::Big && moustache &&
+                    moustache->mustache == MustacheStyle::Large && f.head == HeadShape::Round;
          }},
         {"Elenois_Sverchzt",
          {"Head/Mole", "Head/Nose", "Neck"},
@@ -138,17 +153,10 @@ const std::vector<Appearance>& appearances() {
          {"Head/Nose", "Head/Glasses", "Head/Hair"},
          [](const FigureDescription& f) { return f.nose.shape == NoseShape::Big && f.head_scale < 0.9; }},
         {"Mclooy_Rudboys",
-         {"Head/Mustache", "Head/Nose", "Head/Goatee", "Head/Cigarette", "Head/Hat"},
+         {"Head/Mustache", "Head/Nose", "Head/Beard", "Head/Cigarette", "Head/Hat"},
          [](const FigureDescription& f) { return f.nose.shape == NoseShape::Big; }},
     };
     return rows;
-}
-
-// The figure the game draws for a resident: its unit's.
-const FigureDescription* unit_figure(const std::string& key) {
-    for (const game::ResidentUnit* u : game::day_resident_units())
-        if (u->key == key) return &u->figure;
-    return nullptr;
 }
 
 const art::FigurePart* find_part(const std::vector<art::FigurePart>& parts, const std::string& path) {
@@ -163,7 +171,7 @@ TEST(FigureTest, EveryFeatureOfTheFolderIsAVisiblePartWithAPicture) {
     ASSERT_EQ(appearances().size(), art::sample_resident_keys().size());
     for (const Appearance& row : appearances()) {
         SCOPED_TRACE(row.key);
-        const FigureDescription* f = unit_figure(row.key);
+        const FigureDescription* f = figure_of(row.key);
         ASSERT_NE(f, nullptr);
         EXPECT_TRUE(row.looks(*f));
         const auto parts = art::figure_parts(*f);
@@ -175,10 +183,10 @@ TEST(FigureTest, EveryFeatureOfTheFolderIsAVisiblePartWithAPicture) {
             ASSERT_NE(img, nullptr) << p->texture;
             EXPECT_FALSE(img->empty()) << p->texture;
         }
-        // A resident without eyebrows shows none; only a doppelganger may grow some.
+        // A resident without eyebrows shows none (a doppelganger's may wait hidden).
         if (f->eyebrows.count == 0) {
             const art::FigurePart* brows = find_part(parts, "Head/Eyebrows");
-            EXPECT_TRUE(brows == nullptr || !brows->visible);
+            EXPECT_TRUE(!brows || !brows->visible);
         }
     }
     EXPECT_EQ(art::sample_figure("Rafttellyn_Cappuccin"), nullptr);  // keys are matched as written

@@ -209,7 +209,7 @@ TEST_F(NightOfficeTest, EarnedItemsFollowTheNightsFlags) {
     }
 }
 
-TEST_F(NightOfficeTest, ANightResidentComesInItsDayCounterpartsPlaceAndTheListRunsToItsEnd) {
+TEST_F(NightOfficeTest, ANightResidentComesInItsDayCounterpartsPlaceAndTheNightEnds) {
     global().sound_level = -2;
     auto& o = open_night(plain_night(3, 3, {11, 0, 12, 15}));
     step(4.1);
@@ -223,15 +223,14 @@ TEST_F(NightOfficeTest, ANightResidentComesInItsDayCounterpartsPlaceAndTheListRu
     EXPECT_EQ(o.current_visitor()->name_alter, "Albertosky_Peachman");
     EXPECT_EQ(o.current_visitor()->name_char, nite.NAME);
     EXPECT_EQ(o.current_visitor()->last_name_char, nite.LAST_NAME);
-    // Let everyone in until the list ends; the card-game clown is skipped, then the night ends.
+    // Let everyone in: the night ends, at the latest when the first doppelganger has walked in.
     for (int i = 0; i < 40 && tree->current_scene() == &o; ++i) {
         if (o.current_visitor()) o._on_unlock_pressed();
         step(0.2);
         if (!global().is_door_locked) o._on_lock_pressed();
         step(6);
     }
-    EXPECT_TRUE(
-        std::any_of(log.begin(), log.end(), [](auto& l) { return l.find("Clownba") != std::string::npos; }));
+    EXPECT_NE(tree->current_scene(), &o);
 }
 
 }  // namespace

@@ -3,4 +3,5 @@ list(APPEND TEST_SOURCES
   nightmare/NightOfficeTest.cpp
   nightmare/NightHooksTest.cpp
   nightmare/NightFilmTest.cpp
+  nightmare/NightPhoneTest.cpp
 )
