@@ -2,5 +2,6 @@
 list(APPEND TEST_SOURCES
   nightmare/NightOfficeTest.cpp
   nightmare/NightHooksTest.cpp
+  nightmare/NightArrivalsTest.cpp
   nightmare/NightFilmTest.cpp
 )
