@@ -27,4 +27,5 @@ list(APPEND GAME_SOURCES
   art/NightOffice.cpp
   art/NightEntity.cpp
   art/NightFilm.cpp
+  art/NightWardrobe.cpp
 )

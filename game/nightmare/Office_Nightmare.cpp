@@ -127,14 +127,6 @@ std::string Office_Nightmare::_sfx_player(int n) const {
     return OfficeCore::_sfx_player(n);
 }
 
-int Office_Nightmare::_results_scene() const {
-    const int scene = NIGHT_OFFICE.results_scene;
-    if (tree()->scenes().has(LoadingScreen::SCENES[static_cast<size_t>(scene)])) return scene;
-    // No night results screen yet: the night ends in the day's.
-    engine::log_info("the night results screen is not in the game yet; the night ends in the day's");
-    return scene_number::RESULTS;
-}
-
 bool Office_Nightmare::_passes_over(const std::string& head) const {
     const auto& g = G();
     return (head == "Clown" && g.secret && g.achievements_2["SECRET"] != 0) ||

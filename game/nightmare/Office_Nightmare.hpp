@@ -8,9 +8,8 @@
 // the two kills (_entity), the secrets paper, badge and ghost records (_end), the card game's
 // seams (_card_seams).
 //
-// Until the night residents have scenes of their own, a night resident comes as its day
-// counterpart's stand-in dressed for the night: the night record and photos on its papers. A
-// special whose scene is not in the game yet is skipped with a log line.
+// A resident's code brings the night resident of its slot. A special whose scene is not in the
+// game yet is skipped with a log line.
 #pragma once
 
 #include <string>
@@ -53,12 +52,7 @@ public:
 
     void process(double dt) override;
 
-    // OfficeOps: the night papers, and the clown's paper that leaves the day flyer's flag alone.
-    void set_id(const std::string& id_name, const std::string& id_last_name, const std::string& id_number,
-                const std::string& exp_id, const std::string& photo) override;
-    void set_entry_request(const std::string& entry_name, const std::string& entry_last_name,
-                           const std::string& entry_apartment, const std::string& entry_reason,
-                           const std::string& entry_photo) override;
+    // OfficeOps: the clown's paper that leaves the day flyer's flag alone.
     void show_morvasco() override;
 
     // --- the night's hooks for its residents ---
@@ -115,7 +109,6 @@ public:
     void ghost_appear() override;
     std::string _scene_for_code(const std::string& code) const override;
     std::string _sfx_player(int n) const override;
-    int _results_scene() const override;
 
     // FoldersHost: the night records and photos on the folder pages, and the room's blood mark.
     const ResidentRecord& resident_record(int slot) const override;

@@ -243,7 +243,7 @@ void OfficeCore::_build_phone() {
     // The dial view over the desk while the handset is off, and the desk phone that drives it.
     dial_ = &bg.add<Dial>(static_cast<DialHost&>(*this));
     dial_->z_index = LAYER_DIAL;
-    phone_ = &work.add<PhoneCalls>(static_cast<PhoneCallsHost&>(*this), *dial_);
+    phone_ = &work.add<PhoneCalls>(static_cast<PhoneCallsHost&>(*this), *dial_, config_.call_replies);
     // The phone lays its handset out from the node's origin; shift the node so the handset rests
     // on the cradle the art kit paints.
     auto& call = phone_->call_button();

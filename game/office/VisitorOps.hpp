@@ -90,12 +90,11 @@ public:
     virtual void nightmare_mode() {}
     // Dresses the secret visitor as tonight's list has it: "42", "Peach", or (neither) the nurse.
     virtual void select_visitor(bool is_42, bool is_peach) {}
-    // The off-list excuse of its own replaces its today's-list answer for this visit; false when it
-    // has none (the office then gives it the common excuse).
-    virtual bool use_not_today_list_text() { return false; }
     // Roman's and Alf's hat: whether the figure has one and whether it shows now.
     virtual bool has_hat() const { return false; }
     virtual bool hat_visible() const { return false; }
+    // Drugia's and Lilith's earrings, left at home on this visit (their `earrings` part hidden).
+    virtual bool earrings_hidden() const { return false; }
 
     // --- what the office reads and may change ---
     std::string name_char;
@@ -105,6 +104,10 @@ public:
     bool dont_show_id = false;
     bool dont_show_entry_request = false;
     std::vector<std::string> current_text;
+    // Night residents: the day counterpart's key, and the today's-list answer that the night office
+    // replaces by the off-list excuse when the resident is not on tonight's list.
+    std::string name_alter;
+    std::vector<std::string> today_list_text, not_today_list_text;
     // The genuine answers in each language; the office may replace "today_list_ok" for one visit.
     AnswerTable question_answers_english, question_answers_spanish, question_answers_chinese;
 

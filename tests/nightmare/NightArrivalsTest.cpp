@@ -153,7 +153,6 @@ TEST_F(NightArrivalsTest, TheSecretVisitorIsDressedAsTonightsListHasIt) {
 }
 
 TEST_F(NightArrivalsTest, ADoppelgangerOfAResidentOffTonightsListGivesTheExcuse) {
-    registry.add("Scenes/Mia", [this] { return make("Scenes/Mia", TestVisitor::Kind::Resident); });
     struct Case {
         const char* code;
         bool on_list;
@@ -168,9 +167,10 @@ TEST_F(NightArrivalsTest, ADoppelgangerOfAResidentOffTonightsListGivesTheExcuse)
         auto& o = night_of({c.code, "Clownba"});
         o.today_list_char = c.on_list ? game::KeyList{"Mia_Stone"} : game::KeyList{"Francis_Mosses"};
         past_briefing();
-        ASSERT_NE(recorded(), nullptr);
-        EXPECT_EQ(recorded()->question_answers_english.at("today_list_ok").front() != "On the list?",
-                  c.excuse);
+        ASSERT_NE(night_visitor(), nullptr);
+        EXPECT_EQ(night_visitor()->today_list_text == night_visitor()->not_today_list_text, c.excuse);
+        // Its own excuse, not the day's common one.
+        EXPECT_FALSE(night_visitor()->question_answers_english.count("today_list_ok"));
     }
 }
 

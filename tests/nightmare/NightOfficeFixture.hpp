@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/nightmare/NightRoster.hpp"
 #include "game/nightmare/Office_Nightmare.hpp"
 #include "game/visitors/DDD_Agent.hpp"
 #include "tests/office/OfficeFixture.hpp"
@@ -20,6 +21,8 @@ public:
     NightVisitor() : game::Visitor("Visitor") {
         name_char = "Abducius";
         current_text = {""};
+        today_list_text = {"I live here."};
+        not_today_list_text = {"I was called out tonight."};
     }
 
     std::vector<std::string> calls;
@@ -102,9 +105,9 @@ private:
 
 class NightOfficeFixture : public OfficeFixture {
 protected:
-    // Every resident scene becomes a night visitor; the agent is the game's own.
+    // Every night resident scene becomes a recording night visitor; the agent is the game's own.
     void use_night_visitors() {
-        for (const auto& row : game::DAY_ROSTER)
+        for (const auto& row : game::NIGHT_ROSTER)
             registry.add("Scenes/" + std::string(row.scene), [this] {
                 auto v = std::make_unique<NightVisitor>();
                 if (next_fake_logo) v->fake_logo = std::exchange(next_fake_logo, std::nullopt);

@@ -4,4 +4,5 @@ list(APPEND TEST_SOURCES
   nightmare/NightHooksTest.cpp
   nightmare/NightArrivalsTest.cpp
   nightmare/NightFilmTest.cpp
+  nightmare/NightPhoneTest.cpp
 )
