@@ -2,10 +2,14 @@
 // residents come under the day residents' keys; the night draws four to six doppelgangers of
 // residents who are out, a secret visitor on one night in six, the ghost on one in twelve, and
 // ends every list with the card-game clown. Its own nodes are the four eyes in the corridor, the
-// trypophobia cover, the folders' blood marks and the night's sound players.
+// trypophobia cover, the folders' blood marks, the fake D.D.D. stamps, the entity and its face, and
+// the night's sound players. Its files: start-up and desk (Office_Nightmare.cpp), the list and the
+// visitors (_visitors), the residents' hooks and the step between visitors (_hooks), the entity and
+// the two kills (_entity), the secrets paper, badge and ghost records (_end), the card game's
+// seams (_card_seams).
 //
-// A resident's code brings the night resident of its slot. Until the night's specials have scenes
-// of their own, the ghost, the secret visitors and the card-game clown are skipped with a log line.
+// A resident's code brings the night resident of its slot. A special whose scene is not in the
+// game yet is skipped with a log line.
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 list(APPEND TEST_SOURCES
   nightmare/NightOfficeTest.cpp
   nightmare/NightHooksTest.cpp
+  nightmare/NightArrivalsTest.cpp
   nightmare/NightFilmTest.cpp
   nightmare/NightPhoneTest.cpp
 )
