@@ -2,8 +2,8 @@
 
 #include <cctype>
 
+#include "game/night_residents/NightFigures.hpp"
 #include "game/night_residents/NightUnitKit.hpp"
-#include "game/nightmare/NightFigures.hpp"
 #include "game/nightmare/NightRoster.hpp"
 #include "game/state/Global.hpp"
 
