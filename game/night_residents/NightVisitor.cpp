@@ -185,6 +185,16 @@ void NightVisitor::change_current_text(int code) {
     }
 }
 
+bool NightVisitor::use_not_today_list_text() {
+    today_list_text = not_today_list_text;
+    return true;
+}
+
+bool NightVisitor::earrings_hidden() const {
+    auto* earrings = find_as<engine::Node2D>("Head/Earrings");
+    return earrings && !earrings->visible;
+}
+
 // --- voice and mouth ---
 
 const std::string& NightVisitor::mouth_node() const {

@@ -2,6 +2,7 @@
 // night residents.
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneTree.hpp"
+#include "engine/nodes/Button.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "game/art/PictureNames.hpp"
 #include "game/nightmare/Office_Nightmare.hpp"
@@ -98,19 +99,52 @@ std::string Office_Nightmare::_scene_for_code(const std::string& code) const {
         if (ends_with(code, "_Today") && row.not_today_row < 0) return "";
         return "Scenes/" + std::string(row.scene);
     }
-    if (key == "Clown" || key == "Chester") return day_scene_for_code(code);
+    std::string scene;
+    if (key == "Clown" || key == "Chester")
+        scene = day_scene_for_code(code);
+    else if (list_has(SECRET_VISITORS, code))
+        scene = VISITOR;
+    else if (code == CLOWNBA)
+        scene = CLOWNBA_SCENE;
+    if (!scene.empty() && tree()->scenes().has(scene)) return scene;
     engine::log_info("'" + code + "' does not come to the night office yet; it is skipped");
     return "";
 }
 
 void Office_Nightmare::_neighbor_in() {
-    // One visitor at the window at a time: a second call while one stands there brings nobody.
+    // One visitor at the window at a time: a second call while one stands there, or walks up to
+    // it, brings nobody.
     if (current_visitor()) return;
-    if (is_ghost_available) {
+    if (is_ghost_available && !tree()->scenes().has(GHOST)) {
         engine::log_info("the ghost does not come to the night office yet; it is skipped tonight");
         is_ghost_available = false;
     }
-    OfficeCore::_neighbor_in();
+    if (!is_ghost_available) return OfficeCore::_neighbor_in();
+    // The ghost takes the place of every arrival while it is due; the queue waits.
+    auto& g = G();
+    g.neighbor_in = true;
+    g.neighbor_gone = false;
+    current_char = "Ghost";
+    _spawn_character(GHOST);
+    g.checklist_complete = false;
+    get<engine::Button>("Background/Work_Area/Checklists/Paper").disabled = false;
+    is_neighbor_on_ = current_visitor() != nullptr;
+}
+
+void Office_Nightmare::_dress_new_visitor(Visitor& visitor) {
+    if (visitor.name_char == "Clown" || visitor.name_char == "Chester") visitor.nightmare_mode();
+    if (visitor.name_char != "Visitor") return;
+    // The secret visitor comes as tonight's list has it.
+    if (today_42) {
+        today_42 = false;
+        visitor.select_visitor(true, false);
+    } else if (today_peach) {
+        today_peach = false;
+        visitor.select_visitor(false, true);
+    } else if (today_nurse) {
+        today_nurse = false;
+        visitor.select_visitor(false, false);
+    }
 }
 
 void Office_Nightmare::_spawn_character(const std::string& scene) {
@@ -119,11 +153,7 @@ void Office_Nightmare::_spawn_character(const std::string& scene) {
     // A doppelganger of a resident who is not on tonight's list answers with the excuse, as a
     // resident who comes although not on the list does.
     if (is_doppel && !list_has(today_list_char, key_of(current_char))) is_not_on_today_list = true;
-    const bool off_list = is_not_on_today_list;
     OfficeCore::_spawn_character(scene);
-    // A night resident off tonight's list answers with its own excuse.
-    if (Visitor* visitor = current_visitor(); visitor && off_list && !visitor->not_today_list_text.empty())
-        visitor->today_list_text = visitor->not_today_list_text;
 }
 
 void Office_Nightmare::_close_visitor_papers() {
