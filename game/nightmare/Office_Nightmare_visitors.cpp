@@ -153,11 +153,7 @@ void Office_Nightmare::_spawn_character(const std::string& scene) {
     // A doppelganger of a resident who is not on tonight's list answers with the excuse, as a
     // resident who comes although not on the list does.
     if (is_doppel && !list_has(today_list_char, key_of(current_char))) is_not_on_today_list = true;
-    const bool off_list = is_not_on_today_list;
     OfficeCore::_spawn_character(scene);
-    // A night resident off tonight's list answers with its own excuse.
-    if (Visitor* visitor = current_visitor(); visitor && off_list && !visitor->not_today_list_text.empty())
-        visitor->today_list_text = visitor->not_today_list_text;
 }
 
 void Office_Nightmare::_close_visitor_papers() {
