@@ -1,0 +1,4 @@
+# Sources of game/cardgame, relative to game/.
+list(APPEND GAME_SOURCES
+  cardgame/CardGame.cpp
+)
