@@ -26,4 +26,5 @@ list(APPEND GAME_SOURCES
   art/ScreenArtNodes.cpp
   art/NightOffice.cpp
   art/NightFilm.cpp
+  art/CardArt.cpp
 )
