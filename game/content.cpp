@@ -7,6 +7,7 @@
 #include "game/sound/GameSounds.hpp"
 #include "game/visitors/Chester.hpp"
 #include "game/visitors/Clown.hpp"
+#include "game/visitors/Clownba.hpp"
 #include "game/visitors/DDD_Agent.hpp"
 
 namespace game {
@@ -17,6 +18,7 @@ art::FigureRegistry& game_figures() {
         for (const ResidentUnit* unit : day_resident_units()) add_unit_figures(registry, *unit);
         registry.add(clown_figure());
         registry.add(chester_figure());
+        registry.add(clownba_figure());
         registry.add(DDD_Agent::figure());
         for (const auto& figure : night_figures()) registry.add(figure);
         return true;
