@@ -71,6 +71,8 @@ void Office_Nightmare::_build_own_nodes() {
     }
     // The secrets paper carries its title and link only.
     get<engine::Node2D>("Camera/Morvasco/Text").visible = false;
+    cards_ = &add<CardTable>(static_cast<CardTableHost&>(*this));
+    cards_->build(*this);
 }
 
 void Office_Nightmare::_start_up_draws() {
@@ -99,6 +101,7 @@ void Office_Nightmare::_set_own_language_settings() {
     get<engine::Label>("Camera/Morvasco/Title").text = lang == SPANISH_VALUE   ? MORVASCO_TITLE_SPANISH
                                                        : lang == CHINESE_VALUE ? MORVASCO_TITLE_CHINESE
                                                                                : MORVASCO_TITLE_ENGLISH;
+    cards_->set_language(lang);
 }
 
 void Office_Nightmare::process(double dt) {

@@ -11,13 +11,15 @@
 
 #include <string>
 
+#include "game/nightmare/CardTable.hpp"
 #include "game/nightmare/NightOfficeConfig.hpp"
 #include "game/nightmare/NightRoster.hpp"
 #include "game/office/OfficeCore.hpp"
+#include "game/visitors/Clownba.hpp"
 
 namespace game {
 
-class Office_Nightmare final : public OfficeCore {
+class Office_Nightmare final : public OfficeCore, public ClownbaHost, public CardTableHost {
 public:
     Office_Nightmare() : OfficeCore(NIGHT_OFFICE) {}
 
@@ -77,9 +79,38 @@ protected:
     bool _keeps_lines_on_unlock(const std::string& code) const override;
     bool _may_question(const std::string& code) const override { return code != CLOWNBA; }
 
+public:
+    // --- the card game against the clown (Office_Nightmare_cards.cpp) ---
+    CardTable& card_table() const { return *cards_; }
+    // ClownbaHost
+    void reset_var_is_clownba_question(bool value) override { cards_->reset_var_is_clownba_question(value); }
+    void clean_table() override { cards_->clean_table(); }
+    // The clown has won: glass breaks, the music stops, black, the bite, and the night's results.
+    void kill_by_clown() override;
+    // CardTableHost
+    void play_sfx(int n) override { _play_sfx(n); }
+    void text_selection() override { OfficeCore::text_selection(); }
+    void stop_speech() override { OfficeCore::stop_speech(); }
+    void clear_desk_for_cards() override;
+    void show_skip(bool visible) override;
+    void alarm_off() override { _on_button_danger_pressed(); }
+    Clownba* clownba() const override;
+    engine::Random& draws() override { return *random; }
+
+protected:
+    void _after_last_line() override;
+    void _stop_tutorial() override;
+    void _finish_cleaning(Visitor* removed) override;
+    bool _tutorial_shows_today_list() const override {
+        return !cards_->clownba_clean && current_char != CLOWNBA;
+    }
+
 private:
     void _reset_night_vars();
     void _close_visitor_papers();
+
+    CardTable* cards_ = nullptr;
+    bool clown_kill_started_ = false;
 };
 
 }  // namespace game

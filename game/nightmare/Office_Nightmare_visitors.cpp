@@ -98,6 +98,7 @@ void Office_Nightmare::on_folder_page(int f, int room) {
 std::string Office_Nightmare::_scene_for_code(const std::string& code) const {
     const std::string key = key_of(code);
     if (Global::char_slot(key) >= 0 || key == "Clown" || key == "Chester") return day_scene_for_code(code);
+    if (code == CLOWNBA) return "Scenes/Clownba";
     engine::log_info("'" + code + "' does not come to the night office yet; it is skipped");
     return "";
 }

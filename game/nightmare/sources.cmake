@@ -3,6 +3,9 @@ list(APPEND GAME_SOURCES
   nightmare/register_nightmare.cpp
   nightmare/Office_Nightmare.cpp
   nightmare/Office_Nightmare_visitors.cpp
+  nightmare/Office_Nightmare_cards.cpp
+  nightmare/CardTable.cpp
+  nightmare/CardTable_scene.cpp
   nightmare/NightFigures.cpp
   nightmare/Tutorial_Nightmare.cpp
 )

@@ -145,6 +145,11 @@ public:
     // --- dialogue ---
     void add_text();
     void _on_time_between_text_timeout();
+    // Night-changed: what follows once the last line of a speech and its pause are over (after the
+    // quiz's own steps): the day ends the cleaning's report or the briefing.
+    virtual void _after_last_line();
+    // Ends the speech under way: its pause timer stopped, its lines still to come dropped, the box hidden.
+    void stop_speech();
     void add_text_call();
     void _on_time_between_text_call_timeout();
     void _play_random_sfx();
@@ -195,13 +200,17 @@ public:
 
     // --- the agent: briefing and cleaning ---
     void _start_tutorial();
-    void _stop_tutorial();
+    // Night-changed: the end of the briefing (its last line, or Skip while it runs).
+    virtual void _stop_tutorial();
     void _on_skip_pressed();
     void _skip_ddd();
     void _on_waiting_3312_timeout();
     void _on_skip_mouse_entered();
     void _on_skip_mouse_exited();
     void _place_cleaning_agent();
+    // Night-changed: the end of a cleaning once the call is over and the danger button released: the
+    // visitor at the window is removed and the agent comes to report.
+    virtual void _finish_cleaning(Visitor* removed);
     void _agent_speaks_after_cleaning();
 
     // --- end of shift ---
@@ -329,6 +338,8 @@ protected:
     }
     // Night-changed: whether the checklist may question (or complete) the visitor with this code.
     virtual bool _may_question(const std::string&) const { return true; }
+    // Night-changed: whether a speech paced as the briefing brings today's list up and down.
+    virtual bool _tutorial_shows_today_list() const { return true; }
 
     Global& G() const { return Global::of(*this); }
 

@@ -76,7 +76,11 @@ void OfficeCore::_on_waiting_3312_timeout() {
     auto& danger = *nodes_.danger_button;
     danger.set_pressed(false, false);
     danger.visible = true;
-    if (Visitor* removed = current_visitor()) removed->delete_free();
+    _finish_cleaning(current_visitor());
+}
+
+void OfficeCore::_finish_cleaning(Visitor* removed) {
+    if (removed) removed->delete_free();
     _place_cleaning_agent();
     _on_button_danger_pressed();
     on_neighbor_gone();
@@ -86,8 +90,6 @@ void OfficeCore::_on_waiting_3312_timeout() {
 void OfficeCore::_skip_ddd() {
     if (!is_3312_active) return;
     if (phone_->is_phone_UI_active) phone_->_end_call();
-    Visitor* removed = current_visitor();
-    _place_cleaning_agent();
     time_between_text_call_->stop();
     nodes_.dialogue->visible = false;
     n("Camera/Text/Skip").visible = false;
@@ -96,10 +98,7 @@ void OfficeCore::_skip_ddd() {
     auto& danger = *nodes_.danger_button;
     danger.set_pressed(false, false);
     danger.visible = true;
-    if (removed) removed->delete_free();
-    _on_button_danger_pressed();
-    on_neighbor_gone();
-    _agent_speaks_after_cleaning();
+    _finish_cleaning(current_visitor());
 }
 
 }  // namespace game

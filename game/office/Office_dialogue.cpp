@@ -40,7 +40,7 @@ void OfficeCore::add_text() {
     }
     n_texts = static_cast<int>(text_on_talk.size());
     auto& g = G();
-    if (g.start_tutorial) {
+    if (g.start_tutorial && _tutorial_shows_today_list()) {
         if (n_texts == 6)
             _show_today_list(true);
         else if (n_texts == 4)
@@ -79,16 +79,30 @@ void OfficeCore::_on_time_between_text_timeout() {
         win_badge();
         return;
     }
-    time_between_text_->stop();
-    nodes_.dialogue->visible = false;
+    _after_last_line();
+}
+
+void OfficeCore::_after_last_line() {
+    stop_speech();
     auto& g = G();
     if (is_3312_active) {
         is_3312_active = false;
         g.is_3312_active = false;
-        if (visitor) visitor->delete_visitor();
+        if (Visitor* visitor = current_visitor()) visitor->delete_visitor();
     } else if (g.start_tutorial) {
         _stop_tutorial();
     }
+}
+
+void OfficeCore::stop_speech() {
+    // The line is over for the speaker too: its voice chain sees it fully shown and stops.
+    auto& label = n<engine::Label>("Camera/Text/Label");
+    tree()->kill_tweens_of(label);
+    label.set_visible_ratio(1.0);
+    time_between_text_->stop();
+    text_on_talk.clear();
+    n_texts = 0;
+    nodes_.dialogue->visible = false;
 }
 
 void OfficeCore::add_text_call() {

@@ -252,15 +252,16 @@ TEST_F(NightOfficeTest, AStandInComesDressedForTheNightAndTheListRunsToItsEnd) {
     EXPECT_EQ(at<engine::Label>("Camera/ID/Last Name").text, nite.LAST_NAME);
     EXPECT_EQ(at<engine::Label>("Camera/ID/Number").text, "000000000000");  // a flaw stays a flaw
     EXPECT_EQ(at<engine::Sprite>("Camera/ID/Photo").texture, "Char_Exael_Small_Photo");
-    // Let everyone in until the list ends; the card-game clown is skipped, then the night ends.
-    for (int i = 0; i < 40 && tree->current_scene() == &o; ++i) {
+    // Let everyone in until the list ends with the card-game clown, whom the door does not move.
+    for (int i = 0; i < 40 && o.current_char != "Clownba"; ++i) {
         if (o.current_visitor()) o._on_unlock_pressed();
         step(0.2);
         if (!global().is_door_locked) o._on_lock_pressed();
         step(6);
     }
-    EXPECT_TRUE(
-        std::any_of(log.begin(), log.end(), [](auto& l) { return l.find("Clownba") != std::string::npos; }));
+    step(4);
+    ASSERT_NE(o.clownba(), nullptr);
+    EXPECT_EQ(at<engine::Label>("Camera/Text/Label").text, "Do you want to play a game?");
 }
 
 }  // namespace
