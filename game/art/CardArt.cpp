@@ -273,7 +273,12 @@ void add_card_game_pictures(Table& t) {
         cairo_set_line_width(cr, 5);
         rounded_rect_path(cr, 22, 22, w - 44, h - 44, 8);
         cairo_stroke(cr);
-        for (int i = 0; i < 4; ++i) suit(cr, i, 50 + i * 87, 52, 14);
+        // The four suits along the top, all in brass so the black ones show on the dark board.
+        for (int i = 0; i < 4; ++i) {
+            set_color(cr, palette::BRASS);
+            suit_path(cr, i, 72 + i * 72, 52, 14);
+            cairo_fill(cr);
+        }
     });
     add(t, names::CARD_YES_NO_PANEL, 560, 200, [](cairo_t* cr, int w, int h) {
         paper_sheet(cr, 4, 4, w - 20, h - 20);

@@ -16,11 +16,10 @@ namespace game {
 using cardgame::Next;
 using cardgame::Side;
 
-engine::Vec2 card_home(int slot);
-
 namespace {
 
 constexpr int SOUND_PAPER = 4, SOUND_FOLDER = 5;
+constexpr engine::Color DIMMED{0.62, 0.62, 0.6, 1};
 
 }  // namespace
 
@@ -189,9 +188,13 @@ void CardTable::_show_slot(int slot) {
     const cardgame::Card& card = game_->slots[static_cast<size_t>(slot)];
     b.visible = card.value != cardgame::EMPTY_SLOT;
     const std::string face = art::pictures::card_face(card.value, card.palo);
-    if (!face.empty()) b.texture_normal = b.texture_hover = b.texture_pressed = face;
-    b.texture_disabled = b.texture_normal;
-    b.position = card_home(slot);
+    if (!face.empty()) b.get<engine::Sprite>("Face").texture = face;
+    _lift_card(slot, false);
+}
+
+void CardTable::_lift_card(int slot, bool up) {
+    auto& face = card_buttons_[static_cast<size_t>(slot)]->get<engine::Sprite>("Face");
+    face.position.y = (up ? 0 : CARD_LIFT) + art::pictures::CARD_H / 2.0;
 }
 
 void CardTable::_show_top_card() {
@@ -200,8 +203,12 @@ void CardTable::_show_top_card() {
 }
 
 void CardTable::_set_play_cards() {
-    for (int slot = 0; slot < cardgame::HAND_LIMIT; ++slot)
-        card_buttons_[static_cast<size_t>(slot)]->disabled = !game_->slot_playable(slot);
+    for (int slot = 0; slot < cardgame::HAND_LIMIT; ++slot) {
+        engine::Button& b = *card_buttons_[static_cast<size_t>(slot)];
+        b.disabled = !game_->slot_playable(slot);
+        // A card that may not be laid lies dimmed.
+        b.get<engine::Sprite>("Face").modulate = b.disabled ? DIMMED : engine::Color{1, 1, 1, 1};
+    }
 }
 
 void CardTable::_on_hand_button_pressed() {
@@ -253,14 +260,10 @@ void CardTable::_on_deck_pressed() {
 }
 
 void CardTable::_on_card_mouse_entered(int slot) {
-    for (int s = 0; s < cardgame::HAND_LIMIT; ++s)
-        card_buttons_[static_cast<size_t>(s)]->position = card_home(s);
-    card_buttons_[static_cast<size_t>(slot)]->position = card_home(slot) - engine::Vec2{0, CARD_LIFT};
+    for (int s = 0; s < cardgame::HAND_LIMIT; ++s) _lift_card(s, s == slot);
 }
 
-void CardTable::_on_card_mouse_exited(int slot) {
-    card_buttons_[static_cast<size_t>(slot)]->position = card_home(slot);
-}
+void CardTable::_on_card_mouse_exited(int slot) { _lift_card(slot, false); }
 
 void CardTable::test_game_state() {
     if (phase_ != CardPhase::Playing) return;

@@ -114,6 +114,7 @@ private:
     void _start_card_game();
     void _restart_card_game(bool value);
     void _show_slot(int slot);
+    void _lift_card(int slot, bool up);
     void _show_top_card();
     void _set_play_cards();
     void test_game_state();

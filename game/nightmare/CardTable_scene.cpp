@@ -44,11 +44,13 @@ engine::Button& caption_button(engine::Node& parent, const std::string& name, Ve
 
 }  // namespace
 
-// The place in the hand view of each slot (index 0 to 5), raised cards excepted.
+// The top-left corner of each slot's button (index 0 to 5) in the hand view. A button reaches up over
+// the room its card rises into, so that a raised card stays under the pointer that raised it.
 Vec2 card_home(int slot) {
     for (int place = 0; place < 6; ++place)
         if (SLOT_AT_PLACE[place] == slot)
-            return {(place - 2.5) * HAND_STEP - CARD_SIZE.x / 2, HAND_Y - CARD_SIZE.y / 2};
+            return {(place - 2.5) * HAND_STEP - CARD_SIZE.x / 2,
+                    HAND_Y - CARD_SIZE.y / 2 - CardTable::CARD_LIFT};
     return {0, 0};
 }
 
@@ -108,7 +110,7 @@ void CardTable::build(engine::Node2D& office) {
 
     auto& pool = look::picture(work, "Card_pool", pic(pics::CARD_POOL), POOL, {420, 330}, FELT);
     pool.visible = false;
-    top_card_ = &look::picture(pool, "Top", "", {0, 0}, CARD_SIZE, CARD);
+    top_card_ = &pool.add<engine::Sprite>("Top", pics::card_face(cardgame::CLOWN_CARD, 0));
     top_card_->scale = {0.95, 0.95};
 
     auto& cards = work.add<engine::Node2D>("Cards");
@@ -132,9 +134,11 @@ void CardTable::build(engine::Node2D& office) {
     hand.z_index = LAYER_QUESTION;
     hand.visible = false;
     for (int slot = 0; slot < cardgame::HAND_LIMIT; ++slot) {
-        auto& b =
-            look::button(hand, "Card0" + std::to_string(slot + 1), "", card_home(slot), CARD_SIZE, CARD);
+        auto& b = hand.add<engine::Button>("Card0" + std::to_string(slot + 1));
+        b.position = card_home(slot);
+        b.size = CARD_SIZE + Vec2{0, CardTable::CARD_LIFT};
         b.visible = slot < cardgame::DEALT_CARDS;
+        b.add<engine::Sprite>("Face").position = {CARD_SIZE.x / 2, CardTable::CARD_LIFT + CARD_SIZE.y / 2};
         b.pressed.connect(*this, [this, slot] { _on_card_pressed(slot); });
         b.mouse_entered.connect(*this, [this, slot] { _on_card_mouse_entered(slot); });
         b.mouse_exited.connect(*this, [this, slot] { _on_card_mouse_exited(slot); });

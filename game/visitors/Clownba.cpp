@@ -49,7 +49,7 @@ Clownba::Clownba() : Visitor("Clownba") {
     _mouth("CLOSE");
 
     auto& cards = get<engine::Node2D>("Body").add<engine::Node2D>("Cards");
-    cards.position = {0, 250};
+    cards.position = {0, 130};
     cards.z_index = 6;
     cards.visible = false;
     for (int i = 0; i < CARD_SPRITES; ++i) {
