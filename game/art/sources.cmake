@@ -25,6 +25,8 @@ list(APPEND GAME_SOURCES
   art/ScreenArtFilm.cpp
   art/ScreenArtNodes.cpp
   art/NightOffice.cpp
+  art/NightEntity.cpp
   art/NightFilm.cpp
+  art/NightWardrobe.cpp
   art/CardArt.cpp
 )

@@ -50,12 +50,9 @@ bool CardTable::keeps_speech_box() {
 }
 
 void CardTable::after_speech() {
-    Clownba* clown = host_.clownba();
     if (can_start && phase_ == CardPhase::BetweenRounds) {
         can_start = false;
         _restart_card_game(game_->game_number % 2 == 0);
-    } else if (phase_ == CardPhase::Won && clown && clown->almost_last_text) {
-        end_card_game();
     }
 }
 
@@ -87,11 +84,9 @@ void CardTable::impale() {
     host_.stop_speech();
     _hide_panel();
     phase_ = CardPhase::Impaled;
-    clown->position = Clownba::CHAR_AT_SPAWN_POS;
     clown->eyes_normal->visible = true;
     clown->eyes_sad->visible = false;
     _node("Impaled").visible = true;
-    host_.alarm_off();
     tree()->after(*this, IMPALED_SPEAKS, [this] {
         Clownba* c = host_.clownba();
         if (!c) return;
@@ -142,6 +137,7 @@ void CardTable::_show_rules() {
 
 bool CardTable::end_rules() {
     if (phase_ != CardPhase::Rules) return false;
+    phase_ = CardPhase::Playing;
     skip_rules();
     return true;
 }
@@ -360,7 +356,7 @@ void CardTable::_round_taken(Side taker) {
 
 void CardTable::end_card_game() {
     Clownba* clown = host_.clownba();
-    if (!clown) return;
+    if (!clown || phase_ != CardPhase::Won) return;
     for (size_t i = 0; i < game_->clown_cards.size(); ++i) clown->card_check(-1);
     game_->clown_cards.clear();
     clown->change_current_text(clownba::GOODBYE);

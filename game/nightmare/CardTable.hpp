@@ -39,8 +39,6 @@ public:
     // panel hidden.
     virtual void clear_desk_for_cards() = 0;
     virtual void show_skip(bool visible) = 0;
-    // The danger button released at the end of the cleaning: the alarm goes off.
-    virtual void alarm_off() = 0;
     // The clown at the window, or null.
     virtual Clownba* clownba() const = 0;
     // The office's random draws (tests script them).
@@ -87,12 +85,15 @@ public:
     // When the clown's speech has ended: true when the step is this table's and the dialogue box must
     // stay (the Yes/No panel comes, or the impaled figure closes its mouth).
     bool keeps_speech_box();
-    // Once the box is hidden: the next deal after an announcement, the rules' end, the farewell's end.
+    // Once the box is hidden: the next deal when his announcement of it has ended.
     void after_speech();
     // Skip or the rules' last line while the rules are under way; false outside the rules.
     bool end_rules();
-    // The agency's visit for the clown at the window: the impaled figure instead of the agent.
+    // The agency's visit for the clown (the office has moved him off and turned the alarm off): the
+    // impaled figure speaks his report, then he comes back.
     void impale();
+    // His farewell after a lost match has been shown: his hand goes, and his goodbye.
+    void end_card_game();
 
     // --- the clown's calls ---
     void clean_table();
@@ -121,7 +122,6 @@ private:
     void _clown_ai();
     void _after_clown_move();
     void _round_taken(cardgame::Side taker);
-    void end_card_game();
     void _hide_panel();
     engine::Node2D& _node(const char* path) const;
 

@@ -71,16 +71,13 @@ void OfficeCore::_agent_speaks_after_cleaning() {
 }
 
 void OfficeCore::_on_waiting_3312_timeout() {
+    if (_cleaning_spares_visitor()) return;
     n("Camera/Text/Skip").visible = false;
     n<engine::Timer>("Waiting_3312").stop();
     auto& danger = *nodes_.danger_button;
     danger.set_pressed(false, false);
     danger.visible = true;
-    _finish_cleaning(current_visitor());
-}
-
-void OfficeCore::_finish_cleaning(Visitor* removed) {
-    if (removed) removed->delete_free();
+    if (Visitor* removed = current_visitor()) removed->delete_free();
     _place_cleaning_agent();
     _on_button_danger_pressed();
     on_neighbor_gone();
@@ -90,6 +87,14 @@ void OfficeCore::_finish_cleaning(Visitor* removed) {
 void OfficeCore::_skip_ddd() {
     if (!is_3312_active) return;
     if (phone_->is_phone_UI_active) phone_->_end_call();
+    if (_cleaning_spares_visitor()) {
+        time_between_text_call_->stop();
+        nodes_.dialogue->visible = false;
+        phone_->text_on_call = {""};
+        return;
+    }
+    Visitor* removed = current_visitor();
+    _place_cleaning_agent();
     time_between_text_call_->stop();
     nodes_.dialogue->visible = false;
     n("Camera/Text/Skip").visible = false;
@@ -98,7 +103,10 @@ void OfficeCore::_skip_ddd() {
     auto& danger = *nodes_.danger_button;
     danger.set_pressed(false, false);
     danger.visible = true;
-    _finish_cleaning(current_visitor());
+    if (removed) removed->delete_free();
+    _on_button_danger_pressed();
+    on_neighbor_gone();
+    _agent_speaks_after_cleaning();
 }
 
 }  // namespace game
