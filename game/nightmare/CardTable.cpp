@@ -61,20 +61,18 @@ void CardTable::_hide_panel() {
     is_clownba_question = false;
 }
 
-void CardTable::_on_yes_button_pressed() {
-    if (phase_ != CardPhase::Panel) return;
-    _node("Camera/Text").visible = false;
-    _hide_panel();
-    phase_ = CardPhase::Accepting;
-    if (Clownba* clown = host_.clownba()) clown->yes_option();
-}
+void CardTable::_on_yes_button_pressed() { _answer(true); }
 
-void CardTable::_on_no_button_pressed() {
+void CardTable::_on_no_button_pressed() { _answer(false); }
+
+void CardTable::_answer(bool yes) {
     if (phase_ != CardPhase::Panel) return;
     _node("Camera/Text").visible = false;
     _hide_panel();
-    phase_ = CardPhase::Refused;
-    if (Clownba* clown = host_.clownba()) clown->no_option();
+    phase_ = yes ? CardPhase::Accepting : CardPhase::Refused;
+    Clownba* clown = host_.clownba();
+    if (clown && yes) clown->yes_option();
+    if (clown && !yes) clown->no_option();
 }
 
 void CardTable::impale() {

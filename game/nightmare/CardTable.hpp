@@ -123,6 +123,7 @@ private:
     void _after_clown_move();
     void _round_taken(cardgame::Side taker);
     void _hide_panel();
+    void _answer(bool yes);
     engine::Node2D& _node(const char* path) const;
 
     CardTableHost& host_;
