@@ -104,6 +104,24 @@ void CardTable::_on_impaled_animation_finished() {
     });
 }
 
+void CardTable::hide_for_pause() {
+    auto& hand = _node("Camera/Cards");
+    auto& table = _node("Background/Work_Area/Cards");
+    cards_flag = hand.visible;
+    cards_table_flag = table.visible;
+    hand.visible = table.visible = false;
+}
+
+void CardTable::show_after_pause() {
+    auto& hand = _node("Camera/Cards");
+    auto& table = _node("Background/Work_Area/Cards");
+    if (!hand.visible && !table.visible) {
+        hand.visible = cards_flag;
+        table.visible = cards_table_flag;
+    }
+    cards_flag = cards_table_flag = false;
+}
+
 void CardTable::clean_table() {
     if (phase_ != CardPhase::Accepting) return;
     phase_ = CardPhase::Clearing;

@@ -95,6 +95,12 @@ public:
     // His farewell after a lost match has been shown: his hand goes, and his goodbye.
     void end_card_game();
 
+    // The pause: the hand and table views go, remembered, and come back on Continue (unless the game
+    // has opened one of them again meanwhile).
+    void hide_for_pause();
+    void show_after_pause();
+    bool cards_flag = false, cards_table_flag = false;
+
     // --- the clown's calls ---
     void clean_table();
 

@@ -80,6 +80,8 @@ public:
 
     // --- the card game's side of the office (Office_Nightmare_card_seams.cpp; the game is CardTable's) ---
     CardTable& card_table() const { return *cards_; }
+    // With the desk cleared for the card game the pause hides and brings back only the game's views.
+    void pause_button_action(bool value) override;
     // ClownbaHost
     void reset_var_is_clownba_question(bool value) override { cards_->reset_var_is_clownba_question(value); }
     void clean_table() override { cards_->clean_table(); }

@@ -21,6 +21,24 @@ bool Office_Nightmare::_card_clown_says_farewell() const {
     return clown && clown->almost_last_text && cards_->phase() == CardPhase::Won;
 }
 
+void Office_Nightmare::pause_button_action(bool value) {
+    if (!cards_->clownba_clean) return OfficeCore::pause_button_action(value);
+    constexpr bool WHILE_PAUSED = true;
+    if (!tree()->paused) {
+        cards_->hide_for_pause();
+        tree()->after(
+            *this, 0.8, [this, value] { get("Camera/Pause_Button").visible = value; }, WHILE_PAUSED);
+    } else {
+        tree()->after(
+            *this, 0.6,
+            [this, value] {
+                cards_->show_after_pause();
+                get("Camera/Pause_Button").visible = value;
+            },
+            WHILE_PAUSED);
+    }
+}
+
 Clownba* Office_Nightmare::clownba() const { return dynamic_cast<Clownba*>(current_visitor()); }
 
 void Office_Nightmare::show_skip(bool visible) { get<engine::Node2D>("Camera/Text/Skip").visible = visible; }

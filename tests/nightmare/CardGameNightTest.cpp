@@ -6,6 +6,7 @@
 #include "engine/nodes/Button.hpp"
 #include "engine/nodes/Label.hpp"
 #include "game/nightmare/Office_Nightmare.hpp"
+#include "game/screens/Pause.hpp"
 #include "game/visitors/Clownba.hpp"
 #include "tests/office/OfficeFixture.hpp"
 
@@ -160,6 +161,25 @@ TEST_F(CardGameNightTest, SkipDuringTheRulesDealsOnceAndDropsTheLinesToCome) {
     EXPECT_EQ(night().card_table().game().top_card_value, 9);
     // On a 9, only the player's 9 may be laid... none: all four disabled until the player draws.
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(control("Camera/Cards/Card0" + std::to_string(i)).disabled);
+}
+
+TEST_F(CardGameNightTest, PausingDuringARoundHidesOnlyTheCardViewsAndContinueBringsThemBack) {
+    to_clown();
+    accept_and_skip_rules({5, 6, 7, 8}, 6, {2, 3, 4, 5});
+    auto& pause = night().get<game::Pause>("Camera/Pause");
+    pause.on_pause_button_pressed();
+    EXPECT_FALSE(shows("Camera/Cards"));
+    EXPECT_FALSE(shows("Background/Work_Area/Cards"));
+    step(1);
+    pause._on_continue_pressed();
+    step(0.6 + testing_support::FRAME);
+    EXPECT_TRUE(shows("Camera/Cards"));
+    EXPECT_FALSE(shows("Background/Work_Area/Cards"));
+    // The desk stays cleared: nothing of it comes back with Continue.
+    for (const char* gone :
+         {"Background/Danger/Case_Close", "Background/Work_Area/Today_list/Today_List_Button",
+          "Background/Work_Area/Phone/Call_button", "Background/Work_Area/Today_list/Today_List_Sprite"})
+        EXPECT_FALSE(shows(gone)) << gone;
 }
 
 TEST_F(CardGameNightTest, TheAgencyTakesHimNowhereAndHeComesBackToPlay) {
