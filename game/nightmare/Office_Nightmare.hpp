@@ -4,8 +4,9 @@
 // ends every list with the card-game clown. Its own nodes are the four eyes in the corridor, the
 // trypophobia cover, the folders' blood marks and the night's sound players.
 //
-// A resident's code brings the night resident of its slot. Until the night's specials have scenes
-// of their own, the ghost, the secret visitors and the card-game clown are skipped with a log line.
+// A resident's code brings the night resident of its slot. The card-game clown comes last and plays
+// his match at the card table (CardTable); until the other specials have scenes of their own, the
+// ghost and the secret visitors are skipped with a log line.
 #pragma once
 
 #include <string>
