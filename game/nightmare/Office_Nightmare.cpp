@@ -74,6 +74,8 @@ void Office_Nightmare::_build_own_nodes() {
 
     _build_fake_logos();
     _build_entity_nodes();
+    cards_ = &add<CardTable>(static_cast<CardTableHost&>(*this));
+    cards_->build(*this);
 }
 
 void Office_Nightmare::_start_up_draws() {
@@ -102,6 +104,7 @@ void Office_Nightmare::_set_own_language_settings() {
     get<engine::Label>("Camera/Morvasco/Title").text = lang == SPANISH_VALUE   ? MORVASCO_TITLE_SPANISH
                                                        : lang == CHINESE_VALUE ? MORVASCO_TITLE_CHINESE
                                                                                : MORVASCO_TITLE_ENGLISH;
+    cards_->set_language(lang);
 }
 
 void Office_Nightmare::process(double dt) {

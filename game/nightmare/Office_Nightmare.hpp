@@ -8,19 +8,22 @@
 // the two kills (_entity), the secrets paper, badge and ghost records (_end), the card game's
 // seams (_card_seams).
 //
-// A resident's code brings the night resident of its slot. A special whose scene is not in the
-// game yet is skipped with a log line.
+// A resident's code brings the night resident of its slot. The card-game clown comes last and plays
+// his match at the card table (CardTable). A special whose scene is not in the game yet is skipped
+// with a log line.
 #pragma once
 
 #include <string>
 
+#include "game/nightmare/CardTable.hpp"
 #include "game/nightmare/NightOfficeConfig.hpp"
 #include "game/nightmare/NightRoster.hpp"
 #include "game/office/OfficeCore.hpp"
+#include "game/visitors/Clownba.hpp"
 
 namespace game {
 
-class Office_Nightmare final : public OfficeCore {
+class Office_Nightmare final : public OfficeCore, public ClownbaHost, public CardTableHost {
 public:
     Office_Nightmare() : OfficeCore(NIGHT_OFFICE) {}
 
@@ -80,7 +83,21 @@ public:
     void kill_by_clown() override;
     bool strike_started() const { return strike_started_; }
 
-    // --- the card game's side of the office (built with the card game; these are its seams) ---
+    // --- the card game's side of the office (Office_Nightmare_card_seams.cpp; the game is CardTable's) ---
+    CardTable& card_table() const { return *cards_; }
+    // With the desk cleared for the card game the pause hides and brings back only the game's views.
+    void pause_button_action(bool value) override;
+    // ClownbaHost
+    void reset_var_is_clownba_question(bool value) override { cards_->reset_var_is_clownba_question(value); }
+    void clean_table() override { cards_->clean_table(); }
+    // CardTableHost
+    void play_sfx(int n) override { _play_sfx(n); }
+    void text_selection() override { OfficeCore::text_selection(); }
+    void stop_speech() override { OfficeCore::stop_speech(); }
+    void clear_desk_for_cards() override;
+    void show_skip(bool visible) override;
+    Clownba* clownba() const override;
+    engine::Random& draws() override { return *random; }
     // True while the card-game clown's lines end on his question or the impaled figure speaks:
     // the line stays on screen and nothing follows.
     bool _card_game_holds_line();
@@ -136,6 +153,7 @@ protected:
     std::string _paper_7_url() const override;
 
 private:
+    CardTable* cards_ = nullptr;
     void _reset_night_vars();
     void _build_entity_nodes();
     void _build_fake_logos();

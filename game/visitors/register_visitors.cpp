@@ -3,6 +3,7 @@
 #include "game/register_scenes.hpp"
 #include "game/visitors/Chester.hpp"
 #include "game/visitors/Clown.hpp"
+#include "game/visitors/Clownba.hpp"
 #include "game/visitors/DDD_Agent.hpp"
 
 namespace game {
@@ -12,6 +13,7 @@ void register_visitors_scenes(engine::SceneRegistry& registry) {
     registry.add("Scenes/DDD_Agent", [] { return std::make_unique<DDD_Agent>(); });
     registry.add("Scenes/Clown", [] { return std::make_unique<Clown>(); });
     registry.add("Scenes/Chester", [] { return std::make_unique<Chester>(); });
+    registry.add("Scenes/Clownba", [] { return std::make_unique<Clownba>(); });
 }
 
 }  // namespace game

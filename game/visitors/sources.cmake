@@ -3,6 +3,9 @@ list(APPEND GAME_SOURCES
   visitors/Chester.cpp
   visitors/Chester_quiz.cpp
   visitors/Clown.cpp
+  visitors/Clownba.cpp
+  visitors/Clownba_lines.cpp
+  visitors/Clownba_look.cpp
   visitors/DDD_Agent.cpp
   visitors/DDD_Agent_look.cpp
   visitors/DDD_Agent_lines.cpp

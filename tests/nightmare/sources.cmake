@@ -5,4 +5,5 @@ list(APPEND TEST_SOURCES
   nightmare/NightArrivalsTest.cpp
   nightmare/NightFilmTest.cpp
   nightmare/NightPhoneTest.cpp
+  nightmare/CardGameNightTest.cpp
 )
