@@ -8,6 +8,8 @@
 #include "game/visitors/Chester.hpp"
 #include "game/visitors/Clown.hpp"
 #include "game/visitors/DDD_Agent.hpp"
+#include "game/visitors/Ghost.hpp"
+#include "game/visitors/SecretVisitor.hpp"
 
 namespace game {
 
@@ -18,6 +20,8 @@ art::FigureRegistry& game_figures() {
         registry.add(clown_figure());
         registry.add(chester_figure());
         registry.add(DDD_Agent::figure());
+        registry.add(ghost_figure());
+        add_secret_visitor_figures(registry);
         for (const auto& figure : night_figures()) registry.add(figure);
         return true;
     }();

@@ -5,6 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneTree.hpp"
 #include "engine/nodes/AnimatedSprite.hpp"
+#include "engine/nodes/Button.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "game/art/NightPictureNames.hpp"
 #include "game/art/PictureNames.hpp"
@@ -71,6 +72,7 @@ void Office_Nightmare::_build_own_nodes() {
     }
     // The secrets paper carries its title and link only.
     get<engine::Node2D>("Camera/Morvasco/Text").visible = false;
+    _build_specials_desk();
 }
 
 void Office_Nightmare::_start_up_draws() {
@@ -99,6 +101,7 @@ void Office_Nightmare::_set_own_language_settings() {
     get<engine::Label>("Camera/Morvasco/Title").text = lang == SPANISH_VALUE   ? MORVASCO_TITLE_SPANISH
                                                        : lang == CHINESE_VALUE ? MORVASCO_TITLE_CHINESE
                                                                                : MORVASCO_TITLE_ENGLISH;
+    get<engine::Button>("Camera/Morvasco/Url").text = lang == SPANISH_VALUE ? URL_ESP_TEXT : URL_TEXT;
 }
 
 void Office_Nightmare::process(double dt) {

@@ -4,9 +4,9 @@
 // ends every list with the card-game clown. Its own nodes are the four eyes in the corridor, the
 // trypophobia cover, the folders' blood marks and the night's sound players.
 //
-// Until the night residents and the night's specials have scenes of their own, a night resident
-// comes as its day counterpart's stand-in dressed for the night: the night record and photos on its
-// papers. The ghost, the secret visitors and the card-game clown are skipped with a log line.
+// Until the night residents have scenes of their own, a night resident comes as its day
+// counterpart's stand-in dressed for the night: the night record and photos on its papers. The
+// card-game clown is skipped with a log line.
 #pragma once
 
 #include <string>
@@ -28,6 +28,14 @@ public:
     static constexpr const char* MORVASCO_TITLE_SPANISH = "¡No confíes en ellos!";
     static constexpr const char* MORVASCO_TITLE_CHINESE = "不要相信他们！";
     static constexpr const char* CLOWNBA = "Clownba";
+    // The secrets paper's two links and the addresses its button shows: settings of the build, one
+    // for Spanish and one for the other languages.
+    static const char* const URL;
+    static const char* const URL_ESP;
+    static const char* const URL_TEXT;
+    static const char* const URL_ESP_TEXT;
+    static constexpr const char* GHOST = "Scenes/Ghost";
+    static constexpr const char* VISITOR = "Scenes/Visitor";
 
     // --- night fields (start values at every night) ---
     int random_visitor = 0;
@@ -48,6 +56,7 @@ public:
     void show_morvasco() override;
     void set_game_over(bool value) override { is_game_over = value; }
     void set_entity(bool value) override { is_entity = value; }
+    void ghost_appear() override;
 
     // The night's list: the core's plan with the night roster, then the night's own copy of today's
     // list and the card-game clown last.
@@ -76,8 +85,20 @@ protected:
     bool _passes_over(const std::string& head) const override;
     bool _keeps_lines_on_unlock(const std::string& code) const override;
     bool _may_question(const std::string& code) const override { return code != CLOWNBA; }
+    // The evil quiz: its badge and EVIL_CHESTER; the secrets paper: Global.secret and its links.
+    bool& _badge_record() const override { return G().evil_badge; }
+    std::string _badge_achievement() const override { return "EVIL_CHESTER"; }
+    void _on_paper_7_first_close() override;
+    std::string _paper_7_link() const override;
 
 private:
+    // The ghost comes to the window in place of the queue's head, which stays where it is.
+    void _ghost_in();
+    // The night's dress of a special visitor just added: the clown's and Chester's nightmare look,
+    // the secret visitor as tonight's guest.
+    void _dress_special(Visitor& visitor);
+    // The evil badge and the secrets paper in place of the day's badge and flyer.
+    void _build_specials_desk();
     void _reset_night_vars();
     void _close_visitor_papers();
 };

@@ -5,6 +5,7 @@
 #include "engine/nodes/Sprite.hpp"
 #include "game/art/PictureNames.hpp"
 #include "game/nightmare/Office_Nightmare.hpp"
+#include "game/visitors/SecretVisitor.hpp"
 
 namespace game {
 
@@ -21,23 +22,6 @@ std::string key_of(const std::string& code) {
     if (ends_with(code, "_Doppel")) return code.substr(0, code.size() - 7);
     if (ends_with(code, "_Today")) return code.substr(0, code.size() - 6);
     return code;
-}
-
-// The three lines today's list shows for a secret visitor; the third reads "VIP" (in Chinese 贵宾).
-struct SecretLines {
-    const char* code;
-    const char* first;
-    const char* last;
-    const char* photo;
-};
-constexpr SecretLines SECRET_LINES[3] = {{"42_Visitor", "42", "42", "42"},
-                                         {"Peach_Visitor", "Peach", "Peach", "Peach"},
-                                         {"Nurse_Visitor", "Darazudodi", "Vidize Zezu", "Nurse"}};
-
-const SecretLines* secret_lines(const std::string& code) {
-    for (const auto& s : SECRET_LINES)
-        if (code == s.code) return &s;
-    return nullptr;
 }
 
 // A value the day stand-in hands over becomes the night resident's when it is the day resident's
@@ -63,9 +47,9 @@ void Office_Nightmare::_make_characters_list() {
 }
 
 std::string Office_Nightmare::_set_text_info(const std::string& name_code) const {
-    if (const SecretLines* s = secret_lines(name_code))
-        return std::string(s->first) + "\n" + s->last + "\n" +
-               (G().language == CHINESE_VALUE ? "贵宾" : "VIP");
+    // A secret visitor stands on the list by the names on its papers, as a guest of the building.
+    if (const SecretGuest* s = secret_guest_of_code(name_code))
+        return s->name + "\n" + s->last_name + "\n" + (G().language == CHINESE_VALUE ? "贵宾" : "VIP");
     const int slot = Global::char_slot(name_code);
     if (slot < 0) return "";
     const ResidentRecord& r = Global::night_record_at(slot);
@@ -74,7 +58,7 @@ std::string Office_Nightmare::_set_text_info(const std::string& name_code) const
 }
 
 std::string Office_Nightmare::_set_texture_today(const std::string& name_code) const {
-    if (const SecretLines* s = secret_lines(name_code)) return pics::smallest_photo(s->photo);
+    if (const SecretGuest* s = secret_guest_of_code(name_code)) return s->list_photo;
     const int slot = Global::char_slot(name_code);
     return slot < 0 ? "" : resident_photo(slot);
 }
@@ -98,6 +82,7 @@ void Office_Nightmare::on_folder_page(int f, int room) {
 std::string Office_Nightmare::_scene_for_code(const std::string& code) const {
     const std::string key = key_of(code);
     if (Global::char_slot(key) >= 0 || key == "Clown" || key == "Chester") return day_scene_for_code(code);
+    if (secret_guest_of_code(code)) return VISITOR;
     engine::log_info("'" + code + "' does not come to the night office yet; it is skipped");
     return "";
 }
@@ -105,10 +90,7 @@ std::string Office_Nightmare::_scene_for_code(const std::string& code) const {
 void Office_Nightmare::_neighbor_in() {
     // One visitor at the window at a time: a second call while one stands there brings nobody.
     if (current_visitor()) return;
-    if (is_ghost_available) {
-        engine::log_info("the ghost does not come to the night office yet; it is skipped tonight");
-        is_ghost_available = false;
-    }
+    if (is_ghost_available) return _ghost_in();
     OfficeCore::_neighbor_in();
 }
 
@@ -119,6 +101,11 @@ void Office_Nightmare::_spawn_character(const std::string& scene) {
     // resident who comes although not on the list does.
     if (is_doppel && !list_has(today_list_char, key_of(current_char))) is_not_on_today_list = true;
     OfficeCore::_spawn_character(scene);
+    // The newest child: during a cleaning the removed visitor is still the first for this frame.
+    auto& chars = get("Characters");
+    if (chars.child_count() == 0) return;
+    if (auto* visitor = dynamic_cast<Visitor*>(chars.child(chars.child_count() - 1)))
+        _dress_special(*visitor);
 }
 
 void Office_Nightmare::_close_visitor_papers() {

@@ -327,6 +327,13 @@ protected:
     virtual bool _passes_over(const std::string& head) const {
         return (head == "Clown" && G().morvasco) || (head == "Chester" && G().badge);
     }
+    // Night-changed: the record flag that winning the quiz sets, and the achievement it unlocks.
+    virtual bool& _badge_record() const { return G().badge; }
+    virtual std::string _badge_achievement() const { return "CHESTER_QUIZ"; }
+    // Night-changed: what the first close of paper 7 marks, besides moving it to its final place.
+    virtual void _on_paper_7_first_close() {}
+    // Night-changed: the address paper 7's link opens.
+    virtual std::string _paper_7_link() const { return MORVASCO_URL; }
     // Night-changed: whether the checklist may question (or complete) the visitor with this code.
     virtual bool _may_question(const std::string&) const { return true; }
 

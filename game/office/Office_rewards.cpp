@@ -40,10 +40,12 @@ void OfficeCore::_on_exit_morvasco_pressed() {
     _play_sfx(OfficeSound::Paper);
     n("Camera/Morvasco").visible = false;
     if (_nothing_on_camera()) _ui_disabled(false);
-    if (n<engine::Node2D>("Background/Work_Area/Morvasco").position != MORVASCO_FINAL_POS)
+    if (n<engine::Node2D>("Background/Work_Area/Morvasco").position != MORVASCO_FINAL_POS) {
+        _on_paper_7_first_close();
         tree()->after(*this, 0.05, [this] {
             n<engine::Node2D>("Background/Work_Area/Morvasco").position = MORVASCO_FINAL_POS;
         });
+    }
     if (current_char == "Clown") {
         current_char.clear();
         tree()->after(*this, 0.5, [this] {
@@ -54,7 +56,8 @@ void OfficeCore::_on_exit_morvasco_pressed() {
 
 void OfficeCore::_on_url_pressed() {
     // Only the build's own http(s) address ever leaves the game, through the platform's browser call.
-    if (engine::is_safe_web_url(MORVASCO_URL)) tree()->platform().open_url(MORVASCO_URL);
+    const std::string link = _paper_7_link();
+    if (engine::is_safe_web_url(link)) tree()->platform().open_url(link);
     n<Pause>("Camera/Pause").on_pause_button_pressed();
 }
 
@@ -88,7 +91,7 @@ void OfficeCore::win_badge() {
     _ui_disabled(true);
     n("Camera/Badge").visible = true;
     auto& g = G();
-    g.badge = true;
+    _badge_record() = true;
     // Saved at once, so leaving the shift through the pause panel keeps it.
     g.save_record();
     auto& badge = n<engine::Node2D>("Camera/Badge/Badge");
@@ -101,9 +104,11 @@ void OfficeCore::_emit_gold() {
     _play_sfx(OfficeSound::MagicDust);
     n<engine::Particles>("Camera/Badge/Gold").restart();
     auto& g = G();
-    if (g.achievements["CHESTER_QUIZ"] == 0) {
-        g.achievements["CHESTER_QUIZ"] = 1;
-        _show_unlock_achievement("CHESTER_QUIZ");
+    const std::string key = _badge_achievement();
+    int& flag = g.achievements.has(key) ? g.achievements[key] : g.achievements_2[key];
+    if (flag == 0) {
+        flag = 1;
+        _show_unlock_achievement(key);
     }
 }
 

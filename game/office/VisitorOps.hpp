@@ -56,6 +56,8 @@ public:
     // when the wait between visitors ends.
     virtual void set_game_over(bool value) {}
     virtual void set_entity(bool value) {}
+    // The ghost has spoken its first words (the night office's HAUNTED; nothing by day).
+    virtual void ghost_appear() {}
 };
 
 // Whoever stands at the office's window.
@@ -82,6 +84,8 @@ public:
     virtual void test_answer(const std::string& answer, int question) {}
     virtual int get_current_text_number() const { return 0; }
     virtual bool get_if_is_last_text() const { return false; }
+    // The night's dress of the clown and Chester (called right after the night office adds them).
+    virtual void nightmare_mode() {}
     // Roman's and Alf's hat: whether the figure has one and whether it shows now.
     virtual bool has_hat() const { return false; }
     virtual bool hat_visible() const { return false; }

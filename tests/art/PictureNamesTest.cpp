@@ -82,6 +82,9 @@ std::vector<std::string> named_pictures() {
     for (int i = 1; i <= P::NIGHT_EYE_FRAMES; ++i) out.push_back(P::frame(P::NIGHT_EYE, i));
     for (int i = 1; i <= 4; ++i) out.push_back(P::frame(P::NIGHT_BLOOD, i));
     out.emplace_back(P::NIGHT_TRIPO_COVER);
+    for (std::string_view n : {P::NIGHT_BADGE_WALL, P::NIGHT_BADGE, P::NIGHT_SECRETS, P::NIGHT_SECRETS_DESK})
+        out.emplace_back(n);
+    out.push_back(P::look(P::NIGHT_SECRETS_DESK, P::HOVER));
     for (int i = 1; i <= P::NIGHT_FILM_FACE_FRAMES; ++i) {
         out.push_back(P::frame(P::NIGHT_FILM_FACE_HAPPY, i));
         out.push_back(P::frame(P::NIGHT_FILM_FACE_SAD, i));

@@ -2,4 +2,5 @@
 list(APPEND TEST_SOURCES
   nightmare/NightOfficeTest.cpp
   nightmare/NightFilmTest.cpp
+  nightmare/NightSpecialsTest.cpp
 )
