@@ -101,7 +101,11 @@ void Office_Nightmare::_set_own_language_settings() {
     get<engine::Label>("Camera/Morvasco/Title").text = lang == SPANISH_VALUE   ? MORVASCO_TITLE_SPANISH
                                                        : lang == CHINESE_VALUE ? MORVASCO_TITLE_CHINESE
                                                                                : MORVASCO_TITLE_ENGLISH;
-    get<engine::Button>("Camera/Morvasco/Url").text = lang == SPANISH_VALUE ? URL_ESP_TEXT : URL_TEXT;
+    // The address is the caption, small enough for its button.
+    auto& link = get<engine::Button>("Camera/Morvasco/Url");
+    link.text = lang == SPANISH_VALUE ? URL_ESP_TEXT : URL_TEXT;
+    link.text_style.size = 19;
+    link.text_style.color = {0.93, 0.90, 0.82, 1};
 }
 
 void Office_Nightmare::process(double dt) {

@@ -271,6 +271,17 @@ TEST_F(NightSpecialsTest, TheSecretsPaperIsFoundAtItsFirstCloseAndLeavesTheDayFl
     o._on_morvasco_button_pressed();
     o._on_exit_morvasco_pressed();
     EXPECT_FALSE(global().secret);
+
+    // With the secret found and SECRET unlocked, the paper lies read from the start and he no
+    // longer comes.
+    global().reset_values();
+    global().secret = true;
+    auto& next = open_night(false, -1, {"Clown", "Roman_Dadurudu", "Clownba"});
+    EXPECT_TRUE(at<engine::Node2D>("Background/Work_Area/Morvasco").visible);
+    EXPECT_EQ(at<engine::Node2D>("Background/Work_Area/Morvasco").position,
+              Office_Nightmare::MORVASCO_FINAL_POS);
+    past_briefing();
+    EXPECT_EQ(next.current_char, "Roman_Dadurudu");
 }
 
 }  // namespace
