@@ -1,7 +1,8 @@
 #include "game/content.hpp"
 
 #include "game/art/GameArt.hpp"
-#include "game/nightmare/NightFigures.hpp"
+#include "game/night_residents/NightResidents.hpp"
+#include "game/night_residents/NightUnitKit.hpp"
 #include "game/residents/DayResidents.hpp"
 #include "game/residents/UnitFigure.hpp"
 #include "game/sound/GameSounds.hpp"
@@ -22,7 +23,7 @@ art::FigureRegistry& game_figures() {
         registry.add(DDD_Agent::figure());
         registry.add(ghost_figure());
         add_secret_visitor_figures(registry);
-        for (const auto& figure : night_figures()) registry.add(figure);
+        for (const NightUnit* unit : night_resident_units()) add_night_unit_figures(registry, *unit);
         return true;
     }();
     (void)filled;

@@ -78,9 +78,11 @@ void evil_badge(cairo_t* cr, double cx, double cy, double r) {
 }  // namespace
 
 void add_night_film_pictures(Table& t);
+void add_night_entity_pictures(Table& t);
 
 void add_night_office_pictures(Table& t) {
     add_night_film_pictures(t);
+    add_night_entity_pictures(t);
     // "Moving": the eye looks left, ahead, right, ahead and blinks.
     const double looks[] = {-1, -0.5, 0, 0.5, 1, 0.5, 0, 0};
     const double opens[] = {1, 1, 1, 1, 1, 1, 0.4, 0};

@@ -56,8 +56,8 @@ void OfficeCore::_on_exit_morvasco_pressed() {
 
 void OfficeCore::_on_url_pressed() {
     // Only the build's own http(s) address ever leaves the game, through the platform's browser call.
-    const std::string link = _paper_7_link();
-    if (engine::is_safe_web_url(link)) tree()->platform().open_url(link);
+    const std::string url = _paper_7_url();
+    if (engine::is_safe_web_url(url)) tree()->platform().open_url(url);
     n<Pause>("Camera/Pause").on_pause_button_pressed();
 }
 
@@ -90,10 +90,7 @@ void OfficeCore::reset_var_is_all_question_ok(bool value) { is_all_question_ok =
 void OfficeCore::win_badge() {
     _ui_disabled(true);
     n("Camera/Badge").visible = true;
-    auto& g = G();
-    _badge_record() = true;
-    // Saved at once, so leaving the shift through the pause panel keeps it.
-    g.save_record();
+    _keep_badge();
     auto& badge = n<engine::Node2D>("Camera/Badge/Badge");
     tree()->create_tween(badge)->tween_property(badge, "scale", engine::Vec2{1, 1}, 0.25);
     _emit_gold();
@@ -103,12 +100,21 @@ void OfficeCore::_emit_gold() {
     _play_sfx(OfficeSound::Badge);
     _play_sfx(OfficeSound::MagicDust);
     n<engine::Particles>("Camera/Badge/Gold").restart();
+    _unlock_badge_achievement();
+}
+
+void OfficeCore::_keep_badge() {
     auto& g = G();
-    const std::string key = _badge_achievement();
-    int& flag = g.achievements.has(key) ? g.achievements[key] : g.achievements_2[key];
-    if (flag == 0) {
-        flag = 1;
-        _show_unlock_achievement(key);
+    g.badge = true;
+    // Saved at once, so leaving the shift through the pause panel keeps it.
+    g.save_record();
+}
+
+void OfficeCore::_unlock_badge_achievement() {
+    auto& g = G();
+    if (g.achievements["CHESTER_QUIZ"] == 0) {
+        g.achievements["CHESTER_QUIZ"] = 1;
+        _show_unlock_achievement("CHESTER_QUIZ");
     }
 }
 

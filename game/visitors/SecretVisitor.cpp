@@ -42,7 +42,9 @@ SecretVisitor::SecretVisitor() : ResidentVisitor("Visitor", CHAR_AT_CENTER_WINDO
     sfx_footsteps = &add<engine::AudioPlayer>("Footsteps", std::string(sound_names::FOOTSTEPS));
 }
 
-void SecretVisitor::select_visitor() {
+void SecretVisitor::select_visitor(bool as_42, bool as_peach) {
+    is_42 = as_42;
+    is_peach = as_peach && !as_42;
     const auto& guests = secret_guests();
     const size_t which = is_42 ? 0 : is_peach ? 1 : 2;
     guest_ = &guests[which];

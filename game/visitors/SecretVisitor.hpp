@@ -46,20 +46,20 @@ public:
     static constexpr engine::Vec2 CHAR_AT_CENTER_WINDOW_POS{990, 265};
     static constexpr engine::Vec2 CHAR_AT_DELETE_POS{1900, 265};
 
-    // Which guest: set by the office before select_visitor(); neither means the nurse.
+    // Which guest it was dressed as; neither means the nurse.
     bool is_42 = false;
     bool is_peach = false;
     bool speak_flag = true;
     // The papers, set by select_visitor().
     std::string number_id, id_exp_date, apart_number, entry_request_reason, id_photo, entry_photo;
-    // Its lines: greeting, the four answers, the farewell and the repeat line.
-    std::vector<std::string> hello_text, id_text, appearance_text, entry_text, today_list_text, exit_text,
-        repeat_question;
+    // Its lines: greeting, the four answers, the farewell and the repeat line (the today's-list
+    // answer is the visitor's own today_list_text).
+    std::vector<std::string> hello_text, id_text, appearance_text, entry_text, exit_text, repeat_question;
 
     void ready() override;
     void process(double dt) override;
-    // Dresses the scene as the guest its flags name.
-    void select_visitor();
+    // Dresses the scene as "42", "Peach" or (neither) the nurse.
+    void select_visitor(bool is_42, bool is_peach) override;
     void change_current_text(int n) override;
     void play_random_sfx() override;
     void talk();

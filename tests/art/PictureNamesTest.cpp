@@ -85,6 +85,10 @@ std::vector<std::string> named_pictures() {
     for (std::string_view n : {P::NIGHT_BADGE_WALL, P::NIGHT_BADGE, P::NIGHT_SECRETS, P::NIGHT_SECRETS_DESK})
         out.emplace_back(n);
     out.push_back(P::look(P::NIGHT_SECRETS_DESK, P::HOVER));
+    for (int i = 1; i <= P::NIGHT_ENTITY_EVOLUTION_FRAMES + P::NIGHT_ENTITY_MAX_FRAMES; ++i)
+        out.push_back(P::frame(P::NIGHT_ENTITY, i));
+    out.emplace_back(P::NIGHT_ENTITY_FACE);
+    for (int i = 1; i <= 3; ++i) out.push_back(P::frame(P::DDD_LOGO_FAKE, i));
     for (int i = 1; i <= P::NIGHT_FILM_FACE_FRAMES; ++i) {
         out.push_back(P::frame(P::NIGHT_FILM_FACE_HAPPY, i));
         out.push_back(P::frame(P::NIGHT_FILM_FACE_SAD, i));

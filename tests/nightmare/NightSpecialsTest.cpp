@@ -250,7 +250,7 @@ TEST_F(NightSpecialsTest, TheSecretsPaperIsFoundAtItsFirstCloseAndLeavesTheDayFl
     o._on_morvasco_button_pressed();
     o._on_url_pressed();
     ASSERT_FALSE(platform.opened_urls.empty());
-    EXPECT_EQ(platform.opened_urls.back(), Office_Nightmare::URL_ESP);
+    EXPECT_EQ(platform.opened_urls.back(), Office_Nightmare::SECRET_URL_SPANISH);
     tree->paused = false;
 
     o._on_exit_morvasco_pressed();
