@@ -107,19 +107,8 @@ void add_night_office_pictures(Table& t) {
         evil_badge(cr, w / 2.0, h / 2.0, 58);
     });
     add(t, names::NIGHT_BADGE, 420, 520, [](cairo_t* cr, int w, int h) {
-        // It hangs from a frayed black ribbon.
-        for (double sx : {-1.0, 1.0})
-            shape(
-                cr,
-                [&](cairo_t* k) {
-                    cairo_move_to(k, w / 2.0 + sx * 20, 10);
-                    cairo_line_to(k, w / 2.0 + sx * 110, 10);
-                    cairo_line_to(k, w / 2.0 + sx * 55, h * 0.3);
-                    cairo_line_to(k, w / 2.0 + sx * 40, h * 0.45);
-                    cairo_line_to(k, w / 2.0, h * 0.45);
-                    cairo_close_path(k);
-                },
-                sx < 0 ? LID : BLOOD_DARK, 6);
+        // It hangs from a black and blood-red ribbon.
+        badge_ribbon(cr, w, h, LID, BLOOD_DARK);
         evil_badge(cr, w / 2.0, h * 0.6, 170);
     });
 }

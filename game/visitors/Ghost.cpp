@@ -57,7 +57,7 @@ const art::FigureDescription& ghost_figure() {
     return description;
 }
 
-Ghost::Ghost() : ResidentVisitor("Ghost", CHAR_AT_CENTER_WINDOW_POS) {
+Ghost::Ghost() : WindowVisitor("Ghost", CHAR_AT_CENTER_WINDOW_POS) {
     name_char = "Ghost";
     current_text = {""};
     art::build_figure(*this, ghost_figure());
@@ -72,23 +72,6 @@ Ghost::Ghost() : ResidentVisitor("Ghost", CHAR_AT_CENTER_WINDOW_POS) {
     }
     voices_[0]->finished.connect(*this, [this] { on_voice_finished(); });
     sfx_footsteps = &add<engine::AudioPlayer>("Footsteps", std::string(sound_names::FOOTSTEPS));
-}
-
-void Ghost::ready() {
-    random_ = tree()->make_random();
-    random_->randomize();
-    set_sfx_volume();
-    walk_in([] {});
-}
-
-void Ghost::process(double) {
-    if (stage() != Stage::AtWindow && stage() != Stage::Speaking) return;
-    // An open door takes it in at once, whether it has spoken or not.
-    if (!Global::of(*this).is_door_locked) {
-        delete_visitor();
-        return;
-    }
-    if (speak_flag) _first_words();
 }
 
 void Ghost::_first_words() {
@@ -111,14 +94,11 @@ void Ghost::change_current_text(int) {
                                             : TEXT_CHINESE};
 }
 
-void Ghost::play_random_sfx() {
-    OfficeOps* o = office();
-    if ((o ? o->text_visible_ratio() : VISIBLE_RATIO) != VISIBLE_RATIO) {
-        _play_sfx(random_->randi_range(0, 3));
+void Ghost::_talking(bool on) {
+    if (on)
         talk();
-        return;
-    }
-    talk_->stop();
+    else
+        talk_->stop();
 }
 
 void Ghost::talk() { talk_->play("TALK"); }

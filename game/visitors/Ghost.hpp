@@ -3,33 +3,24 @@
 // third the night's own visitors come again.
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Math.hpp"
-#include "engine/core/Random.hpp"
 #include "game/art/Figure.hpp"
-#include "game/residents/ResidentVisitor.hpp"
+#include "game/visitors/WindowVisitor.hpp"
 
 namespace game {
 
-class Ghost final : public ResidentVisitor {
+class Ghost final : public WindowVisitor {
 public:
     Ghost();
 
-    static constexpr double VISIBLE_RATIO = 1.0;
     static constexpr engine::Vec2 CHAR_AT_CENTER_WINDOW_POS{990, 260};
     static constexpr engine::Vec2 CHAR_AT_DELETE_POS{1900, 260};
     static constexpr const char* TEXT_ENGLISH = "Three times. Three times. Three times.";
     static constexpr const char* TEXT_SPANISH = "Tres veces. Tres veces. Tres veces.";
     static constexpr const char* TEXT_CHINESE = "三次。三次。三次。";
 
-    bool speak_flag = true;
-
-    void ready() override;
-    void process(double dt) override;
     // Whatever is asked, its one line.
     void change_current_text(int n) override;
-    void play_random_sfx() override;
     // Its footsteps are as loud as its voice.
     void set_sfx_volume() override;
     void talk();
@@ -38,12 +29,11 @@ public:
 
 protected:
     void record_visit(bool walked_in) override;
-    void on_voice_finished() override { play_random_sfx(); }
+    void _first_words() override;
+    void _voice(int n) override { _play_sfx(n); }
+    void _talking(bool on) override;
 
 private:
-    void _first_words();
-
-    std::unique_ptr<engine::Random> random_;
     engine::AudioPlayer* voices_[4] = {};
 };
 

@@ -23,7 +23,7 @@ const SecretGuest* secret_guest_of_code(const std::string& code) {
     return nullptr;
 }
 
-SecretVisitor::SecretVisitor() : ResidentVisitor("Visitor", CHAR_AT_CENTER_WINDOW_POS) {
+SecretVisitor::SecretVisitor() : WindowVisitor("Visitor", CHAR_AT_CENTER_WINDOW_POS) {
     name_char = "Visitor";
     auto& body = add<engine::Node2D>("Body");
     auto& head = add<engine::Node2D>("Head");
@@ -74,23 +74,6 @@ void SecretVisitor::select_visitor(bool as_42, bool as_peach) {
                                                        : sound_names::voice(g.speaker, i + 1);
 }
 
-void SecretVisitor::ready() {
-    random_ = tree()->make_random();
-    random_->randomize();
-    set_sfx_volume();
-    walk_in([] {});
-}
-
-void SecretVisitor::process(double) {
-    if (stage() != Stage::AtWindow && stage() != Stage::Speaking) return;
-    // Found open, the door takes it in without a word, a paper or an achievement.
-    if (!global().is_door_locked) {
-        delete_visitor();
-        return;
-    }
-    if (speak_flag) _first_words();
-}
-
 void SecretVisitor::_first_words() {
     speak_flag = false;
     set_stage(Stage::Speaking);
@@ -135,13 +118,8 @@ void SecretVisitor::change_current_text(int n) {
     }
 }
 
-void SecretVisitor::play_random_sfx() {
-    OfficeOps* o = office();
-    if ((o ? o->text_visible_ratio() : VISIBLE_RATIO) != VISIBLE_RATIO) {
-        _play_sfx(random_->randi_range(0, 3));
-        talk();
-        return;
-    }
+void SecretVisitor::_talking(bool on) {
+    if (on) return talk();
     talk_->stop();
     _play_mouth(false);
 }

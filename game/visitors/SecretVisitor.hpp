@@ -4,14 +4,12 @@
 // through the open door or is removed by the D.D.D., which books it as a resident killed.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.hpp"
-#include "engine/core/Random.hpp"
 #include "game/art/FigureRegistry.hpp"
-#include "game/residents/ResidentVisitor.hpp"
+#include "game/visitors/WindowVisitor.hpp"
 
 namespace engine {
 class AnimatedSprite;
@@ -38,46 +36,41 @@ const std::vector<SecretGuest>& secret_guests();
 // The guest of a code on tonight's list, or null.
 const SecretGuest* secret_guest_of_code(const std::string& code);
 
-class SecretVisitor final : public ResidentVisitor {
+class SecretVisitor final : public WindowVisitor {
 public:
     SecretVisitor();
 
-    static constexpr double VISIBLE_RATIO = 1.0;
     static constexpr engine::Vec2 CHAR_AT_CENTER_WINDOW_POS{990, 265};
     static constexpr engine::Vec2 CHAR_AT_DELETE_POS{1900, 265};
 
     // Which guest it was dressed as; neither means the nurse.
     bool is_42 = false;
     bool is_peach = false;
-    bool speak_flag = true;
     // The papers, set by select_visitor().
     std::string number_id, id_exp_date, apart_number, entry_request_reason, id_photo, entry_photo;
     // Its lines: greeting, the four answers, the farewell and the repeat line (the today's-list
     // answer is the visitor's own today_list_text).
     std::vector<std::string> hello_text, id_text, appearance_text, entry_text, exit_text, repeat_question;
 
-    void ready() override;
-    void process(double dt) override;
     // Dresses the scene as "42", "Peach" or (neither) the nurse.
     void select_visitor(bool is_42, bool is_peach) override;
     void change_current_text(int n) override;
-    void play_random_sfx() override;
     void talk();
 
 protected:
     void record_visit(bool walked_in) override;
-    void on_voice_finished() override { play_random_sfx(); }
+    void _first_words() override;
+    void _voice(int n) override { _play_sfx(n); }
+    void _talking(bool on) override;
 
 private:
     struct Mouth {
         engine::AnimatedSprite* sprite = nullptr;
         std::string talk, close;
     };
-    void _first_words();
     void _play_mouth(bool talking);
 
     const SecretGuest* guest_ = nullptr;
-    std::unique_ptr<engine::Random> random_;
     Mouth mouths_[3];
 };
 

@@ -11,5 +11,6 @@ list(APPEND GAME_SOURCES
   visitors/SecretVisitorLooks.cpp
   visitors/SecretVisitor_guests.cpp
   visitors/VisitorMotion.cpp
+  visitors/WindowVisitor.cpp
   visitors/register_visitors.cpp
 )
