@@ -10,6 +10,8 @@
 #include "game/visitors/Clown.hpp"
 #include "game/visitors/Clownba.hpp"
 #include "game/visitors/DDD_Agent.hpp"
+#include "game/visitors/Ghost.hpp"
+#include "game/visitors/SecretVisitor.hpp"
 
 namespace game {
 
@@ -21,6 +23,8 @@ art::FigureRegistry& game_figures() {
         registry.add(chester_figure());
         registry.add(clownba_figure());
         registry.add(DDD_Agent::figure());
+        registry.add(ghost_figure());
+        add_secret_visitor_figures(registry);
         for (const NightUnit* unit : night_resident_units()) add_night_unit_figures(registry, *unit);
         return true;
     }();

@@ -8,9 +8,9 @@
 // the two kills (_entity), the secrets paper, badge and ghost records (_end), the card game's
 // seams (_card_seams).
 //
-// A resident's code brings the night resident of its slot. The card-game clown comes last and plays
-// his match at the card table (CardTable). A special whose scene is not in the game yet is skipped
-// with a log line.
+// A resident's code brings the night resident of its slot; the ghost and the secret visitor come
+// as their own scenes, and the card-game clown comes last and plays his match at the card table
+// (CardTable). A special whose scene is not in the game yet is skipped with a log line.
 #pragma once
 
 #include <string>
@@ -41,6 +41,9 @@ public:
     // Where the secrets paper's link leads, by language: settings of the build.
     static const char* const SECRET_URL;
     static const char* const SECRET_URL_SPANISH;
+    // The addresses its link button shows, the same settings' captions.
+    static const char* const URL_TEXT;
+    static const char* const URL_ESP_TEXT;
 
     // --- night fields (start values at every night) ---
     int random_visitor = 0;
@@ -154,6 +157,8 @@ protected:
 
 private:
     CardTable* cards_ = nullptr;
+    // The evil badge and the secrets paper in place of the day's badge and flyer.
+    void _build_specials_desk();
     void _reset_night_vars();
     void _build_entity_nodes();
     void _build_fake_logos();

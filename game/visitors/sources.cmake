@@ -9,6 +9,11 @@ list(APPEND GAME_SOURCES
   visitors/DDD_Agent.cpp
   visitors/DDD_Agent_look.cpp
   visitors/DDD_Agent_lines.cpp
+  visitors/Ghost.cpp
+  visitors/SecretVisitor.cpp
+  visitors/SecretVisitorLooks.cpp
+  visitors/SecretVisitor_guests.cpp
   visitors/VisitorMotion.cpp
+  visitors/WindowVisitor.cpp
   visitors/register_visitors.cpp
 )

@@ -83,6 +83,9 @@ std::vector<std::string> named_pictures() {
     for (int i = 1; i <= P::NIGHT_EYE_FRAMES; ++i) out.push_back(P::frame(P::NIGHT_EYE, i));
     for (int i = 1; i <= 4; ++i) out.push_back(P::frame(P::NIGHT_BLOOD, i));
     out.emplace_back(P::NIGHT_TRIPO_COVER);
+    for (std::string_view n : {P::NIGHT_BADGE_WALL, P::NIGHT_BADGE, P::NIGHT_SECRETS, P::NIGHT_SECRETS_DESK})
+        out.emplace_back(n);
+    out.push_back(P::look(P::NIGHT_SECRETS_DESK, P::HOVER));
     for (int i = 1; i <= P::NIGHT_ENTITY_EVOLUTION_FRAMES + P::NIGHT_ENTITY_MAX_FRAMES; ++i)
         out.push_back(P::frame(P::NIGHT_ENTITY, i));
     out.emplace_back(P::NIGHT_ENTITY_FACE);

@@ -6,4 +6,5 @@ list(APPEND TEST_SOURCES
   nightmare/NightFilmTest.cpp
   nightmare/NightPhoneTest.cpp
   nightmare/CardGameNightTest.cpp
+  nightmare/NightSpecialsTest.cpp
 )
