@@ -1,7 +1,8 @@
 #include "game/content.hpp"
 
 #include "game/art/GameArt.hpp"
-#include "game/nightmare/NightFigures.hpp"
+#include "game/night_residents/NightResidents.hpp"
+#include "game/night_residents/NightUnitKit.hpp"
 #include "game/residents/DayResidents.hpp"
 #include "game/residents/UnitFigure.hpp"
 #include "game/sound/GameSounds.hpp"
@@ -18,7 +19,7 @@ art::FigureRegistry& game_figures() {
         registry.add(clown_figure());
         registry.add(chester_figure());
         registry.add(DDD_Agent::figure());
-        for (const auto& figure : night_figures()) registry.add(figure);
+        for (const NightUnit* unit : night_resident_units()) add_night_unit_figures(registry, *unit);
         return true;
     }();
     (void)filled;

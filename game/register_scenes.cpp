@@ -10,6 +10,7 @@ void register_game_scenes(engine::SceneRegistry& registry) {
     register_screens_scenes(registry);
     register_arcade_scenes(registry);
     register_nightmare_scenes(registry);
+    register_night_residents_scenes(registry);
 }
 
 }  // namespace game

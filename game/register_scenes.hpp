@@ -13,6 +13,7 @@ void register_visitors_scenes(engine::SceneRegistry& registry);
 void register_screens_scenes(engine::SceneRegistry& registry);
 void register_arcade_scenes(engine::SceneRegistry& registry);
 void register_nightmare_scenes(engine::SceneRegistry& registry);
+void register_night_residents_scenes(engine::SceneRegistry& registry);
 
 void register_game_scenes(engine::SceneRegistry& registry);
 

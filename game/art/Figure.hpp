@@ -34,7 +34,7 @@ enum class HatStyle { None, Fedora, Bowler, FlatCap, Beanie, TopHat, PilotCap };
 enum class GlassesStyle { None, Round, Square };
 enum class ClothesStyle { Suit, Shirt, Sweater, Dress, Blouse, Apron, Uniform, Coat, Cardigan, Turtleneck };
 enum class Build { Normal, Slim, Broad };
-enum class ScarPlace { Chin, Cheek, Forehead, Eye };
+enum class ScarPlace { Chin, Cheek, Forehead, Eye, Nose };
 
 // Every picture-making part of a figure. The ordinary features come first, then the parts only
 // doppelgangers show.
@@ -103,6 +103,14 @@ struct EyeLook {
 
 struct FigureDescription;
 
+// Names of the mouth's frame animations; residents name them differently.
+struct MouthAnimationNames {
+    std::string talk = "Talking";
+    std::string close = "Close";
+    std::string doppel_talk = "Doppel_Talking";
+    std::string doppel_close = "Close_Doppel";
+};
+
 // A part that is not one of the ordinary features: the wrong nose of a doppelganger, its monster
 // eyes, worms... Hidden unless `visible` says otherwise; a FigureState shows it.
 struct ExtraPart {
@@ -117,14 +125,10 @@ struct ExtraPart {
     int count = 0;                   // worms, holes, eyes; 0 takes the kind's own number
     std::vector<std::string> names;  // names of the worm holes when they are not Worm_Hole, Worm_Hole2...
     bool visible = false;
-};
-
-// Names of the mouth's frame animations; residents name them differently.
-struct MouthAnimationNames {
-    std::string talk = "Talking";
-    std::string close = "Close";
-    std::string doppel_talk = "Doppel_Talking";
-    std::string doppel_close = "Close_Doppel";
+    // A second mouth that names its animations otherwise than the figure's mouth; none: the figure's.
+    std::optional<MouthAnimationNames> mouth_animations;
+    // Its rank among its siblings where the kind's own would hide it (a mouth over a ghost's face).
+    std::optional<int> layer;
 };
 
 struct FigureDescription {

@@ -823,6 +823,11 @@ void draw_scars(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) 
                 a = {sx * g.eye_dx, g.eye_y - 50 * s};
                 b = {sx * g.eye_dx + 6 * s, g.eye_y + 50 * s};
                 break;
+            case ScarPlace::Nose:
+                // Slantwise across the bridge, clear of the eyes, long enough to read on a small photo.
+                a = {sx * -0.22 * g.w, g.eye_y + 22 * s};
+                b = {sx * 0.24 * g.w, g.nose_y + 8 * s};
+                break;
         }
         outlined_stroke(
             cr,

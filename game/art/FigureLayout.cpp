@@ -459,7 +459,7 @@ FigureLayout layout_figure(const FigureDescription& f) {
         p.look = look ? look : &f;
         p.extra = extra;
         p.visible = visible;
-        p.layer = layer_of(kind);
+        p.layer = extra && extra->layer ? *extra->layer : layer_of(kind);
         const std::string parent =
             p.path.find('/') == std::string::npos ? "" : p.path.substr(0, p.path.find('/'));
         p.space = parent == "Head" ? Space::Head : (parent == "Body" ? Space::Body : space_of(kind));
@@ -473,7 +473,8 @@ FigureLayout layout_figure(const FigureDescription& f) {
                      p.box.y1 + extra->at.y};
         }
         if (kind == PartKind::Mouth || kind == PartKind::MonsterMouth)
-            p.animations = mouth_animations(f.mouth_animations);
+            p.animations = mouth_animations(extra && extra->mouth_animations ? *extra->mouth_animations
+                                                                             : f.mouth_animations);
         if (kind == PartKind::Veins)
             p.animations = {{"Veins", {"", "Pulse1", "Pulse2", "Pulse1"}, 6.0, true}};
         if (kind == PartKind::ExtraEye || kind == PartKind::CyclopsEye) p.animations = moving_eye_animation();

@@ -52,9 +52,11 @@ void blood(cairo_t* cr, int w, int h, int seed) {
 }  // namespace
 
 void add_night_film_pictures(Table& t);
+void add_night_entity_pictures(Table& t);
 
 void add_night_office_pictures(Table& t) {
     add_night_film_pictures(t);
+    add_night_entity_pictures(t);
     // "Moving": the eye looks left, ahead, right, ahead and blinks.
     const double looks[] = {-1, -0.5, 0, 0.5, 1, 0.5, 0, 0};
     const double opens[] = {1, 1, 1, 1, 1, 1, 0.4, 0};

@@ -26,3 +26,16 @@ inline constexpr std::string_view NIGHT_FILM_CONTACT = "Night_Film_Contact";    
 inline constexpr int NIGHT_FILM_FACE_FRAMES = 2, NIGHT_FILM_Z_FRAMES = 3;
 
 }  // namespace game::art::pictures
+
+namespace game::art::pictures {
+
+// The entity that wakes in the corridor behind the window, and its face at the strike.
+inline constexpr std::string_view NIGHT_ENTITY = "Night_Entity";  // 1100x1000, frames _01.._08
+inline constexpr int NIGHT_ENTITY_EVOLUTION_FRAMES = 6;           // frames 1..6: it swells and wakes
+inline constexpr int NIGHT_ENTITY_MAX_FRAMES = 2;                 // frames 7..8: it breathes, awake
+inline constexpr std::string_view NIGHT_ENTITY_FACE = "Night_Entity_Face";  // 700x700, the face rushing in
+
+// The three fake D.D.D. stamps night doppelgangers bring, each a near copy of the genuine one.
+inline constexpr std::string_view DDD_LOGO_FAKE = "DDD_Logo_Fake";  // 170x170, frames _01.._03
+
+}  // namespace game::art::pictures

@@ -59,6 +59,7 @@ inline constexpr Vec2 ID_NAME = {-100, -120};             // left ends of the fo
 inline constexpr Vec2 ID_LAST_NAME = {-100, -40};
 inline constexpr Vec2 ID_NUMBER = {-100, 40};
 inline constexpr Vec2 ID_DATE = {-100, 120};
+inline constexpr Vec2 ID_LOGO = {288, -103};               // ID_Card: where its D.D.D. stamp (DDD) sits
 inline constexpr Rect ENTRY_PHOTO = {70, -330, 200, 300};  // Entry_Request: the long photo
 // Entry_Request: the title band, clear of the close button in the top right corner, and the
 // three fields (name, last name, apartment), each a caption over the line its value sits on.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/art/FigureRegistry.hpp"
+#include "game/art/NightPictureNames.hpp"
 #include "game/art/OfficeLayout.hpp"
 #include "game/art/PictureKit.hpp"
 
@@ -49,30 +50,71 @@ void photo_slot(cairo_t* cr, engine::Rect r) {
         }
 }
 
-// The agency's stamp: an eye in a ring, and its initials.
-void ddd_logo(cairo_t* cr, double cx, double cy, double r) {
-    const Color ink = with_alpha(pal::STAMP_BLUE, 0.9);
+// The agency's stamp: an eye in a double ring, and its initials. The night's fakes change one or
+// two of its details, enough for a player who compares it with the genuine one.
+struct StampLook {
+    Color ink = pal::STAMP_BLUE;
+    const char* initials = "D.D.D.";
+    bool inner_ring = true;
+    enum class Eye { Open, Closed, Slit } eye = Eye::Open;
+};
+
+void ddd_logo(cairo_t* cr, double cx, double cy, double r, const StampLook& look = {}) {
+    const Color ink = with_alpha(look.ink, 0.9);
     stroke(
         cr, [&](cairo_t* k) { ellipse_path(k, cx, cy, r, r); }, ink, r * 0.09);
-    stroke(
-        cr, [&](cairo_t* k) { ellipse_path(k, cx, cy, r * 0.8, r * 0.8); }, ink, r * 0.03);
-    shape_no_outline(
-        cr,
-        [&](cairo_t* k) {
-            cairo_move_to(k, cx - r * 0.55, cy - r * 0.12);
-            cairo_curve_to(k, cx - r * 0.2, cy - r * 0.5, cx + r * 0.2, cy - r * 0.5, cx + r * 0.55,
-                           cy - r * 0.12);
-            cairo_curve_to(k, cx + r * 0.2, cy + r * 0.25, cx - r * 0.2, cy + r * 0.25, cx - r * 0.55,
-                           cy - r * 0.12);
-            cairo_close_path(k);
-        },
-        ink);
-    shape_no_outline(
-        cr, [&](cairo_t* k) { ellipse_path(k, cx, cy - r * 0.12, r * 0.16, r * 0.16); }, pal::PAPER);
-    shape_no_outline(
-        cr, [&](cairo_t* k) { ellipse_path(k, cx, cy - r * 0.12, r * 0.07, r * 0.07); }, ink);
-    print_text(cr, "D.D.D.", cx, cy + r * 0.58, r * 0.36, ink, Font::SansBold);
+    if (look.inner_ring)
+        stroke(
+            cr, [&](cairo_t* k) { ellipse_path(k, cx, cy, r * 0.8, r * 0.8); }, ink, r * 0.03);
+    if (look.eye == StampLook::Eye::Closed) {
+        // A shut lid with its lashes.
+        stroke(
+            cr,
+            [&](cairo_t* k) {
+                cairo_move_to(k, cx - r * 0.55, cy - r * 0.12);
+                cairo_curve_to(k, cx - r * 0.2, cy + r * 0.12, cx + r * 0.2, cy + r * 0.12, cx + r * 0.55,
+                               cy - r * 0.12);
+            },
+            ink, r * 0.08);
+        for (int i = -2; i <= 2; ++i)
+            stroke(
+                cr,
+                [&](cairo_t* k) {
+                    cairo_move_to(k, cx + i * r * 0.18, cy + r * 0.02);
+                    cairo_line_to(k, cx + i * r * 0.22, cy + r * 0.16);
+                },
+                ink, r * 0.04);
+    } else {
+        shape_no_outline(
+            cr,
+            [&](cairo_t* k) {
+                cairo_move_to(k, cx - r * 0.55, cy - r * 0.12);
+                cairo_curve_to(k, cx - r * 0.2, cy - r * 0.5, cx + r * 0.2, cy - r * 0.5, cx + r * 0.55,
+                               cy - r * 0.12);
+                cairo_curve_to(k, cx + r * 0.2, cy + r * 0.25, cx - r * 0.2, cy + r * 0.25, cx - r * 0.55,
+                               cy - r * 0.12);
+                cairo_close_path(k);
+            },
+            ink);
+        shape_no_outline(
+            cr, [&](cairo_t* k) { ellipse_path(k, cx, cy - r * 0.12, r * 0.16, r * 0.16); }, pal::PAPER);
+        if (look.eye == StampLook::Eye::Slit)
+            shape_no_outline(
+                cr, [&](cairo_t* k) { ellipse_path(k, cx, cy - r * 0.12, r * 0.035, r * 0.15); }, ink);
+        else
+            shape_no_outline(
+                cr, [&](cairo_t* k) { ellipse_path(k, cx, cy - r * 0.12, r * 0.07, r * 0.07); }, ink);
+    }
+    print_text(cr, look.initials, cx, cy + r * 0.58, r * 0.36, ink, Font::SansBold);
 }
+
+// The three fakes: the initials out of order; no inner ring and the eye shut; a red-brown ink with
+// a slit for a pupil.
+const StampLook FAKE_STAMPS[3] = {
+    {pal::STAMP_BLUE, "D.O.D.", true, StampLook::Eye::Open},
+    {pal::STAMP_BLUE, "D.D.D.", false, StampLook::Eye::Closed},
+    {Color::hex(0x7a3a2a), "D.D.D.", true, StampLook::Eye::Slit},
+};
 
 void id_card(cairo_t* cr, int w, int h) {
     centred(cr, w, h);
@@ -102,7 +144,6 @@ void id_card(cairo_t* cr, int w, int h) {
     stroke(
         cr, [&](cairo_t* k) { rounded_rect_path(k, -hw, -hh, 2 * hw, 2 * hh, 26); }, pal::OUTLINE, 4);
     print_text(cr, "D.D.D.", -hw + 30, -hh + 46, 36, pal::PAPER, Font::SansBold, Align::Left);
-    ddd_logo(cr, hw - 60, -hh + 110, 44);
     photo_slot(cr, layout::ID_PHOTO);
     // Four field lines; a small sign before each says what goes on it without words.
     const engine::Vec2 fields[] = {layout::ID_NAME, layout::ID_LAST_NAME, layout::ID_NUMBER, layout::ID_DATE};
@@ -466,6 +507,9 @@ void add_paper_pictures(Table& t) {
     add(t, names::ENTRY_REQUEST, 620, 860, entry_request);
     add(t, names::DDD_LOGO, 170, 170,
         [](cairo_t* cr, int w, int h) { ddd_logo(cr, w / 2.0, h / 2.0, w / 2.0 - 8); });
+    for (int i = 0; i < 3; ++i)
+        add(t, names::frame(names::DDD_LOGO_FAKE, i + 1), 170, 170,
+            [i](cairo_t* cr, int w, int h) { ddd_logo(cr, w / 2.0, h / 2.0, w / 2.0 - 8, FAKE_STAMPS[i]); });
     add(t, names::TODAY_LIST, 780, 980, today_list);
     add(t, names::TODAY_LIST_SLOT, 230, 140, [](cairo_t* cr, int w, int h) {
         paper_sheet(cr, 2, 2, w - 12, h - 12);

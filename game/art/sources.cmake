@@ -25,5 +25,7 @@ list(APPEND GAME_SOURCES
   art/ScreenArtFilm.cpp
   art/ScreenArtNodes.cpp
   art/NightOffice.cpp
+  art/NightEntity.cpp
   art/NightFilm.cpp
+  art/NightWardrobe.cpp
 )

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/art/NightWardrobe.hpp"
 #include "game/art/SampleFigures.hpp"
 #include "game/nightmare/NightRoster.hpp"
 #include "game/state/Global.hpp"
@@ -14,15 +15,18 @@ bool says(const std::string& appearance, const char* feature) {
     return appearance.find(feature) != std::string::npos;
 }
 
-// The night's colours: ashen skin, red eyes, clothes gone dark.
+// The night's colours: a skin of the night by slot, glowing eyes, a tenant's dark clothes.
 void night_look(art::FigureDescription& f, int slot) {
+    namespace night = art::night;
+    constexpr night::Skin SKINS[5] = {night::Skin::Ash, night::Skin::Bruise, night::Skin::Bile,
+                                      night::Skin::Ember, night::Skin::Corpse};
+    constexpr engine::Color IRISES[3] = {night::EYE_RED, night::EYE_AMBER, night::EYE_BILE};
     const double tint = 0.04 * (slot % 5);
-    f.skin = {0.62 + tint, 0.6, 0.66 - tint};
-    f.eyes.right.iris = f.eyes.left.iris = {0.75, 0.06, 0.05};
-    f.clothes.main = {0.12 + tint, 0.1, 0.13};
-    f.clothes.accent = {0.4, 0.08, 0.08};
-    f.mouth.lip_color = {0.32, 0.08, 0.12};
-    f.hair_color = {0.08, 0.07, 0.09};
+    night::Tenant tenant;
+    tenant.clothes = f.clothes.style;
+    tenant.main = {0.12 + tint, 0.1, 0.13};
+    tenant.tie = f.clothes.tie;
+    night::dress(f, SKINS[slot % 5], IRISES[slot % 3], tenant);
 }
 
 // The features the record lists, in the kit's terms; what the kit cannot draw is left to the look.
@@ -41,7 +45,7 @@ void record_features(art::FigureDescription& f, const std::string& a) {
     if (says(a, "Short hair")) f.hair = art::HairStyle::Short;
     if (says(a, "Scar on the head")) f.scars.push_back({art::ScarPlace::Forehead, art::Side::Right});
     if (says(a, "Scar on the left cheek")) f.scars.push_back({art::ScarPlace::Cheek, art::Side::Left});
-    if (says(a, "Scar on the nose")) f.scars.push_back({art::ScarPlace::Eye, art::Side::Right});
+    if (says(a, "Scar on the nose")) f.scars.push_back({art::ScarPlace::Nose, art::Side::Right});
     if (says(a, "Dotted eyebrows")) f.eyebrows.shape = art::BrowShape::Thin;
 }
 

@@ -1,6 +1,7 @@
 // The night office's values of what differs between offices.
 #pragma once
 
+#include "game/nightmare/NightCalls.hpp"
 #include "game/office/OfficeConfig.hpp"
 
 namespace game {
@@ -15,6 +16,7 @@ inline constexpr OfficeConfig NIGHT_OFFICE{
     .music_offset_db = 8,
     .sound_count = 57,
     .doppelgangers_of_those_out = true,
+    .call_replies = night_call_reply,
 };
 
 }  // namespace game

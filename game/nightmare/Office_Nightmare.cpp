@@ -71,6 +71,9 @@ void Office_Nightmare::_build_own_nodes() {
     }
     // The secrets paper carries its title and link only.
     get<engine::Node2D>("Camera/Morvasco/Text").visible = false;
+
+    _build_fake_logos();
+    _build_entity_nodes();
 }
 
 void Office_Nightmare::_start_up_draws() {
@@ -122,14 +125,6 @@ std::string Office_Nightmare::_sfx_player(int n) const {
     static const char* const night[] = {"Entity", "Squishy", "Voice_07", "Window_break"};
     if (n >= 53 && n <= 56) return night[n - 53];
     return OfficeCore::_sfx_player(n);
-}
-
-int Office_Nightmare::_results_scene() const {
-    const int scene = NIGHT_OFFICE.results_scene;
-    if (tree()->scenes().has(LoadingScreen::SCENES[static_cast<size_t>(scene)])) return scene;
-    // No night results screen yet: the night ends in the day's.
-    engine::log_info("the night results screen is not in the game yet; the night ends in the day's");
-    return scene_number::RESULTS;
 }
 
 bool Office_Nightmare::_passes_over(const std::string& head) const {

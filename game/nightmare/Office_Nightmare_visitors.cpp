@@ -2,6 +2,7 @@
 // night residents.
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneTree.hpp"
+#include "engine/nodes/Button.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "game/art/PictureNames.hpp"
 #include "game/nightmare/Office_Nightmare.hpp"
@@ -38,12 +39,6 @@ const SecretLines* secret_lines(const std::string& code) {
     for (const auto& s : SECRET_LINES)
         if (code == s.code) return &s;
     return nullptr;
-}
-
-// A value the day stand-in hands over becomes the night resident's when it is the day resident's
-// own; a value that differs (a doppelganger's flaw) stays as handed over, so it still shows.
-const std::string& dressed(const std::string& value, const std::string& day, const std::string& night) {
-    return value == day ? night : value;
 }
 
 }  // namespace
@@ -97,19 +92,59 @@ void Office_Nightmare::on_folder_page(int f, int room) {
 
 std::string Office_Nightmare::_scene_for_code(const std::string& code) const {
     const std::string key = key_of(code);
-    if (Global::char_slot(key) >= 0 || key == "Clown" || key == "Chester") return day_scene_for_code(code);
+    // A resident's code brings the night resident of its slot; a resident with no "_Today" row
+    // never comes although absent from the list.
+    if (const int slot = Global::char_slot(key); slot >= 0) {
+        const RosterRow& row = NIGHT_ROSTER[static_cast<size_t>(slot)];
+        if (ends_with(code, "_Today") && row.not_today_row < 0) return "";
+        return "Scenes/" + std::string(row.scene);
+    }
+    std::string scene;
+    if (key == "Clown" || key == "Chester")
+        scene = day_scene_for_code(code);
+    else if (list_has(SECRET_VISITORS, code))
+        scene = VISITOR;
+    else if (code == CLOWNBA)
+        scene = CLOWNBA_SCENE;
+    if (!scene.empty() && tree()->scenes().has(scene)) return scene;
     engine::log_info("'" + code + "' does not come to the night office yet; it is skipped");
     return "";
 }
 
 void Office_Nightmare::_neighbor_in() {
-    // One visitor at the window at a time: a second call while one stands there brings nobody.
+    // One visitor at the window at a time: a second call while one stands there, or walks up to
+    // it, brings nobody.
     if (current_visitor()) return;
-    if (is_ghost_available) {
+    if (is_ghost_available && !tree()->scenes().has(GHOST)) {
         engine::log_info("the ghost does not come to the night office yet; it is skipped tonight");
         is_ghost_available = false;
     }
-    OfficeCore::_neighbor_in();
+    if (!is_ghost_available) return OfficeCore::_neighbor_in();
+    // The ghost takes the place of every arrival while it is due; the queue waits.
+    auto& g = G();
+    g.neighbor_in = true;
+    g.neighbor_gone = false;
+    current_char = "Ghost";
+    _spawn_character(GHOST);
+    g.checklist_complete = false;
+    get<engine::Button>("Background/Work_Area/Checklists/Paper").disabled = false;
+    is_neighbor_on_ = current_visitor() != nullptr;
+}
+
+void Office_Nightmare::_dress_new_visitor(Visitor& visitor) {
+    if (visitor.name_char == "Clown" || visitor.name_char == "Chester") visitor.nightmare_mode();
+    if (visitor.name_char != "Visitor") return;
+    // The secret visitor comes as tonight's list has it.
+    if (today_42) {
+        today_42 = false;
+        visitor.select_visitor(true, false);
+    } else if (today_peach) {
+        today_peach = false;
+        visitor.select_visitor(false, true);
+    } else if (today_nurse) {
+        today_nurse = false;
+        visitor.select_visitor(false, false);
+    }
 }
 
 void Office_Nightmare::_spawn_character(const std::string& scene) {
@@ -118,45 +153,16 @@ void Office_Nightmare::_spawn_character(const std::string& scene) {
     // A doppelganger of a resident who is not on tonight's list answers with the excuse, as a
     // resident who comes although not on the list does.
     if (is_doppel && !list_has(today_list_char, key_of(current_char))) is_not_on_today_list = true;
+    const bool off_list = is_not_on_today_list;
     OfficeCore::_spawn_character(scene);
+    // A night resident off tonight's list answers with its own excuse.
+    if (Visitor* visitor = current_visitor(); visitor && off_list && !visitor->not_today_list_text.empty())
+        visitor->today_list_text = visitor->not_today_list_text;
 }
 
 void Office_Nightmare::_close_visitor_papers() {
     if (get<engine::Node2D>("Camera/ID").visible) _on_id_exit_pressed();
     if (get<engine::Node2D>("Camera/Entry_Request").visible) _on_exit_Entry_pressed();
-}
-
-void Office_Nightmare::set_id(const std::string& id_name, const std::string& id_last_name,
-                              const std::string& id_number, const std::string& exp_id,
-                              const std::string& photo) {
-    const int slot = Global::char_slot(key_of(current_char));
-    if (slot < 0) return OfficeCore::set_id(id_name, id_last_name, id_number, exp_id, photo);
-    const ResidentRecord& day = Global::day_record_at(slot);
-    const ResidentRecord& night = Global::night_record_at(slot);
-    const auto rows = static_cast<size_t>(slot);
-    OfficeCore::set_id(dressed(id_name, day.NAME, night.NAME),
-                       dressed(id_last_name, day.LAST_NAME, night.LAST_NAME),
-                       dressed(id_number, day.ID_NUMBER, night.ID_NUMBER),
-                       dressed(exp_id, day.ID_EXPIRATION, night.ID_EXPIRATION),
-                       dressed(photo, pics::small_photo(DAY_ROSTER[rows].photo),
-                               pics::small_photo(NIGHT_ROSTER[rows].photo)));
-}
-
-void Office_Nightmare::set_entry_request(const std::string& entry_name, const std::string& entry_last_name,
-                                         const std::string& entry_apartment, const std::string& entry_reason,
-                                         const std::string& entry_photo) {
-    const int slot = Global::char_slot(key_of(current_char));
-    if (slot < 0)
-        return OfficeCore::set_entry_request(entry_name, entry_last_name, entry_apartment, entry_reason,
-                                             entry_photo);
-    const ResidentRecord& day = Global::day_record_at(slot);
-    const ResidentRecord& night = Global::night_record_at(slot);
-    const auto rows = static_cast<size_t>(slot);
-    OfficeCore::set_entry_request(dressed(entry_name, day.NAME, night.NAME),
-                                  dressed(entry_last_name, day.LAST_NAME, night.LAST_NAME), entry_apartment,
-                                  entry_reason,
-                                  dressed(entry_photo, pics::long_photo(DAY_ROSTER[rows].photo),
-                                          pics::long_photo(NIGHT_ROSTER[rows].photo)));
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // stays a constant of OfficeCore.
 #pragma once
 
+#include "game/office/phone_calls_lines.hpp"
 #include "game/state/loading_screen.hpp"
 
 namespace game {
@@ -22,6 +23,8 @@ struct OfficeConfig {
     double music_offset_db;                   // the office music plays this far under the music level
     int sound_count;                          // sounds of the numbered office table (0 .. sound_count - 1)
     bool doppelgangers_of_those_out = false;  // every doppelganger copies a resident who is out
+    // Who answers the building's phones, and what they say.
+    CallReplies call_replies = day_call_reply;
 };
 
 inline constexpr OfficeConfig DAY_OFFICE{

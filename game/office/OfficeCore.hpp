@@ -136,7 +136,8 @@ public:
     std::string _select_character();
     // Night-changed: puts the visitor of this scene at the window (a missing scene is skipped).
     virtual void _spawn_character(const std::string& scene);
-    void _on_between_chars_timeout();
+    // Night-changed: the end of the wait between visitors (by day it brings the next one).
+    virtual void _on_between_chars_timeout();
     // Night-changed: the scene name for a visitor code ("" for a code with no scene).
     virtual std::string _scene_for_code(const std::string& code) const;
     // The day residents' and specials' scene for a queue code ("" for none).
@@ -145,6 +146,14 @@ public:
     // --- dialogue ---
     void add_text();
     void _on_time_between_text_timeout();
+    // Night-changed: the line just ended stays on screen and nothing follows (the card game's
+    // question, the impaled clown speaking).
+    virtual bool _line_end_holds() { return false; }
+    // Night-changed: what follows the last line of a visitor once the dialogue box is hidden (the
+    // agent leaves after a cleaning, the briefing ends).
+    virtual void _on_lines_ended(Visitor* visitor);
+    // Night-changed: whether the briefing's lines open and close today's list.
+    virtual bool _briefing_shows_today_list() const { return true; }
     void add_text_call();
     void _on_time_between_text_call_timeout();
     void _play_random_sfx();
@@ -196,9 +205,13 @@ public:
     // --- the agent: briefing and cleaning ---
     void _start_tutorial();
     void _stop_tutorial();
-    void _on_skip_pressed();
+    // Night-changed: Skip also ends the card-game clown's rules speech.
+    virtual void _on_skip_pressed();
     void _skip_ddd();
     void _on_waiting_3312_timeout();
+    // Night-changed: a cleaning that ends without the agent (the card-game clown is impaled instead);
+    // true when it took the cleaning's end over.
+    virtual bool _cleaning_spares_visitor() { return false; }
     void _on_skip_mouse_entered();
     void _on_skip_mouse_exited();
     void _place_cleaning_agent();
@@ -211,6 +224,8 @@ public:
     void _to_game_over();
     // Night-changed: the scene number written at the end of the shift.
     virtual int _results_scene() const { return config_.results_scene; }
+    // Writes the results scene and opens the loading screen; the first call of a shift only.
+    void _open_results_scene();
 
     // --- flyer, quiz, badge, toast ---
     void _on_morvasco_button_pressed();
@@ -329,6 +344,17 @@ protected:
     }
     // Night-changed: whether the checklist may question (or complete) the visitor with this code.
     virtual bool _may_question(const std::string&) const { return true; }
+    // Night-changed: the first close of paper 7 (the night marks its secret found).
+    virtual void _on_paper_7_first_close() {}
+    // Night-changed: the record the quiz's badge is kept under, saved at once.
+    virtual void _keep_badge();
+    // Night-changed: the achievement of the badge, with its toast the first time.
+    virtual void _unlock_badge_achievement();
+    // Night-changed: the address paper 7's link opens.
+    virtual std::string _paper_7_url() const { return MORVASCO_URL; }
+    // Night-changed: what the night does to a visitor just placed at the window (the specials'
+    // night dress), before it starts its walk.
+    virtual void _dress_new_visitor(Visitor&) {}
 
     Global& G() const { return Global::of(*this); }
 

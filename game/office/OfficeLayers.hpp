@@ -30,6 +30,7 @@ inline constexpr int LAYER_OVERLAY = 40;  // the badge and the pause button
 inline constexpr int LAYER_TROPHY = 45;
 inline constexpr int LAYER_PAUSE_PANEL = 50;
 inline constexpr int LAYER_GAME_OVER = LAYER_OVERLAY + 10;
+inline constexpr int LAYER_ENTITY_FACE = LAYER_GAME_OVER - 1;  // the night entity's face, under the black
 
 // Within one node.
 inline constexpr int LAYER_GAME_OVER_BLACK = 5;        // the black over the hands

@@ -71,6 +71,7 @@ void OfficeCore::_agent_speaks_after_cleaning() {
 }
 
 void OfficeCore::_on_waiting_3312_timeout() {
+    if (_cleaning_spares_visitor()) return;
     n("Camera/Text/Skip").visible = false;
     n<engine::Timer>("Waiting_3312").stop();
     auto& danger = *nodes_.danger_button;
@@ -86,6 +87,12 @@ void OfficeCore::_on_waiting_3312_timeout() {
 void OfficeCore::_skip_ddd() {
     if (!is_3312_active) return;
     if (phone_->is_phone_UI_active) phone_->_end_call();
+    if (_cleaning_spares_visitor()) {
+        time_between_text_call_->stop();
+        nodes_.dialogue->visible = false;
+        phone_->text_on_call = {""};
+        return;
+    }
     Visitor* removed = current_visitor();
     _place_cleaning_agent();
     time_between_text_call_->stop();

@@ -40,7 +40,7 @@ void OfficeCore::add_text() {
     }
     n_texts = static_cast<int>(text_on_talk.size());
     auto& g = G();
-    if (g.start_tutorial) {
+    if (g.start_tutorial && _briefing_shows_today_list()) {
         if (n_texts == 6)
             _show_today_list(true);
         else if (n_texts == 4)
@@ -79,8 +79,13 @@ void OfficeCore::_on_time_between_text_timeout() {
         win_badge();
         return;
     }
+    if (_line_end_holds()) return;
     time_between_text_->stop();
     nodes_.dialogue->visible = false;
+    _on_lines_ended(visitor);
+}
+
+void OfficeCore::_on_lines_ended(Visitor* visitor) {
     auto& g = G();
     if (is_3312_active) {
         is_3312_active = false;

@@ -6,7 +6,8 @@
 namespace game {
 
 void OfficeCore::_game_over() {
-    _ui_disabled(true);
+    // A desk cleared for the night's card game stays cleared (disabling it would show its papers).
+    if (n("Background/Work_Area/Door_Access").visible) _ui_disabled(true);
     if (G().doppel_entered_level > 0) {
         auto& layer = n("Camera/Game_Over");
         layer.visible = true;
@@ -47,12 +48,14 @@ void OfficeCore::_to_game_over() {
         _play_sfx(OfficeSound::Bite);
         wait += 2.0;
     }
-    tree()->after(*this, wait, [this] {
-        if (scene_change_started_) return;
-        scene_change_started_ = true;
-        G().scene = _results_scene();
-        tree()->change_scene(LOADING_DIR);
-    });
+    tree()->after(*this, wait, [this] { _open_results_scene(); });
+}
+
+void OfficeCore::_open_results_scene() {
+    if (scene_change_started_) return;
+    scene_change_started_ = true;
+    G().scene = _results_scene();
+    tree()->change_scene(LOADING_DIR);
 }
 
 }  // namespace game

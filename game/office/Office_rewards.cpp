@@ -40,10 +40,12 @@ void OfficeCore::_on_exit_morvasco_pressed() {
     _play_sfx(OfficeSound::Paper);
     n("Camera/Morvasco").visible = false;
     if (_nothing_on_camera()) _ui_disabled(false);
-    if (n<engine::Node2D>("Background/Work_Area/Morvasco").position != MORVASCO_FINAL_POS)
+    if (n<engine::Node2D>("Background/Work_Area/Morvasco").position != MORVASCO_FINAL_POS) {
+        _on_paper_7_first_close();
         tree()->after(*this, 0.05, [this] {
             n<engine::Node2D>("Background/Work_Area/Morvasco").position = MORVASCO_FINAL_POS;
         });
+    }
     if (current_char == "Clown") {
         current_char.clear();
         tree()->after(*this, 0.5, [this] {
@@ -54,7 +56,8 @@ void OfficeCore::_on_exit_morvasco_pressed() {
 
 void OfficeCore::_on_url_pressed() {
     // Only the build's own http(s) address ever leaves the game, through the platform's browser call.
-    if (engine::is_safe_web_url(MORVASCO_URL)) tree()->platform().open_url(MORVASCO_URL);
+    const std::string url = _paper_7_url();
+    if (engine::is_safe_web_url(url)) tree()->platform().open_url(url);
     n<Pause>("Camera/Pause").on_pause_button_pressed();
 }
 
@@ -87,10 +90,7 @@ void OfficeCore::reset_var_is_all_question_ok(bool value) { is_all_question_ok =
 void OfficeCore::win_badge() {
     _ui_disabled(true);
     n("Camera/Badge").visible = true;
-    auto& g = G();
-    g.badge = true;
-    // Saved at once, so leaving the shift through the pause panel keeps it.
-    g.save_record();
+    _keep_badge();
     auto& badge = n<engine::Node2D>("Camera/Badge/Badge");
     tree()->create_tween(badge)->tween_property(badge, "scale", engine::Vec2{1, 1}, 0.25);
     _emit_gold();
@@ -100,6 +100,17 @@ void OfficeCore::_emit_gold() {
     _play_sfx(OfficeSound::Badge);
     _play_sfx(OfficeSound::MagicDust);
     n<engine::Particles>("Camera/Badge/Gold").restart();
+    _unlock_badge_achievement();
+}
+
+void OfficeCore::_keep_badge() {
+    auto& g = G();
+    g.badge = true;
+    // Saved at once, so leaving the shift through the pause panel keeps it.
+    g.save_record();
+}
+
+void OfficeCore::_unlock_badge_achievement() {
     auto& g = G();
     if (g.achievements["CHESTER_QUIZ"] == 0) {
         g.achievements["CHESTER_QUIZ"] = 1;

@@ -243,7 +243,7 @@ void OfficeCore::_build_phone() {
     // The dial view over the desk while the handset is off, and the desk phone that drives it.
     dial_ = &bg.add<Dial>(static_cast<DialHost&>(*this));
     dial_->z_index = LAYER_DIAL;
-    phone_ = &work.add<PhoneCalls>(static_cast<PhoneCallsHost&>(*this), *dial_);
+    phone_ = &work.add<PhoneCalls>(static_cast<PhoneCallsHost&>(*this), *dial_, config_.call_replies);
     // The phone lays its handset out from the node's origin; shift the node so the handset rests
     // on the cradle the art kit paints.
     auto& call = phone_->call_button();
@@ -273,6 +273,9 @@ void OfficeCore::_build_papers() {
     const char* field_names[4] = {"Name", "Last Name", "Number", "Date"};
     for (int i = 0; i < 4; ++i)
         label(id, field_names[i], fields[i] - Vec2{-6, 46}, 38, engine::FontRole::Paper, 440);
+    // The agency's stamp is a picture of its own, so a night's fake can take its place.
+    stretch_to(picture(id, "DDD", pic(pics::DDD_LOGO), lay::ID_LOGO, {100, 100}, {0.25, 0.34, 0.3, 1}),
+               {100, 100});
     exit_button(id, "ID_Exit", id_size);
     paper_zones(id, id_size, "Area2D_Exit_ID", "Area2D_On_ID");
 

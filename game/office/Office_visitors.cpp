@@ -106,8 +106,7 @@ void OfficeCore::_spawn_character(const std::string& scene) {
         is_doppel = false;
         visitor->make_doppelganger();
     }
-    if (is_not_on_today_list) {
-        is_not_on_today_list = false;
+    if (is_not_on_today_list && !visitor->use_not_today_list_text()) {
         std::vector<std::string> excuse;
         const bool mclooy = visitor->name_char == "Mclooy";
         if (random->randi_range(0, 1) == 0) {
@@ -149,6 +148,8 @@ void OfficeCore::_spawn_character(const std::string& scene) {
                                                            : visitor->question_answers_english;
         table["today_list_ok"] = excuse;
     }
+    is_not_on_today_list = false;
+    _dress_new_visitor(*visitor);
     if (placed) placed->position = is_3312_active ? CHAR_AT_CENTER_WINDOW_POS : CHAR_AT_SPAWN_POS;
 }
 

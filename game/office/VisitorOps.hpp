@@ -45,8 +45,12 @@ public:
     virtual void reset_var_answer(bool on) = 0;
     virtual void reset_var_is_all_question_ok(bool on) = 0;
     virtual void show_morvasco() = 0;
-    // The nightmare office's entity (never called by day).
+    // The nightmare office's entity (never called by day): wakes it or lets it strike.
     virtual void entity() {}
+    // The card-game clown has won: the glass breaks and the night ends in the dark (night only).
+    virtual void kill_by_clown() {}
+    // The ghost speaks its first words (night only): its achievement, the first time ever.
+    virtual void ghost_appear() {}
     // The night's hooks for its residents (no-ops by day). A fake D.D.D. logo on one paper view:
     // `papel` 0 the ID card, anything else the entry request; `tipo` 0, 1 or other picks the fake.
     virtual void change_ddd_logo(int tipo, int papel) {}
@@ -82,9 +86,18 @@ public:
     virtual void test_answer(const std::string& answer, int question) {}
     virtual int get_current_text_number() const { return 0; }
     virtual bool get_if_is_last_text() const { return false; }
+    // The night's dress of the clown and Chester, put on as they arrive at night.
+    virtual void nightmare_mode() {}
+    // Dresses the secret visitor as tonight's list has it: "42", "Peach", or (neither) the nurse.
+    virtual void select_visitor(bool is_42, bool is_peach) {}
+    // The off-list excuse of its own replaces its today's-list answer for this visit; false when it
+    // has none (the office then gives it the common excuse).
+    virtual bool use_not_today_list_text() { return false; }
     // Roman's and Alf's hat: whether the figure has one and whether it shows now.
     virtual bool has_hat() const { return false; }
     virtual bool hat_visible() const { return false; }
+    // Drugia's and Lilith's earrings, left at home on this visit (their `earrings` part hidden).
+    virtual bool earrings_hidden() const { return false; }
 
     // --- what the office reads and may change ---
     std::string name_char;
@@ -94,6 +107,10 @@ public:
     bool dont_show_id = false;
     bool dont_show_entry_request = false;
     std::vector<std::string> current_text;
+    // Night residents: the day counterpart's key, and the today's-list answer that the night office
+    // replaces by the off-list excuse when the resident is not on tonight's list.
+    std::string name_alter;
+    std::vector<std::string> today_list_text, not_today_list_text;
     // The genuine answers in each language; the office may replace "today_list_ok" for one visit.
     AnswerTable question_answers_english, question_answers_spanish, question_answers_chinese;
 

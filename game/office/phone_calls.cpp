@@ -7,8 +7,6 @@
 #include "engine/core/Tween.hpp"
 #include "game/art/OfficeLayout.hpp"
 #include "game/art/PictureNames.hpp"
-#include "game/office/VisitorOps.hpp"
-#include "game/office/phone_calls_lines.hpp"
 #include "game/state/Global.hpp"
 
 namespace game {
@@ -46,8 +44,8 @@ bool contains(const KeyList& list, const char* key) { return list_has(list, key)
 
 }  // namespace
 
-PhoneCalls::PhoneCalls(PhoneCallsHost& host, Dial& dial)
-    : engine::Node2D("Phone"), host_(host), dial_(&dial) {
+PhoneCalls::PhoneCalls(PhoneCallsHost& host, Dial& dial, CallReplies replies)
+    : engine::Node2D("Phone"), host_(host), dial_(&dial), replies_(replies) {
     add<engine::Sprite>("Phone_Body", std::string(pic::PHONE)).position = art::layout::PHONE;
     phone_top_ = &add<engine::Sprite>("Phone_Top", std::string(pic::PHONE_TOP));
     phone_top_->position = art::layout::CALL_BUTTON;
@@ -208,17 +206,8 @@ void PhoneCalls::_call_event(int number) {
     _text_on_call_selection(number, call_case(number));
 }
 
-bool PhoneCalls::hat_left_at_home(const std::string& husband_name) const {
-    const Visitor* visitor = host_.current_visitor();
-    return visitor && visitor->name_char == husband_name && !visitor->hat_visible() &&
-           !visitor->is_doppelganger;
-}
-
 void PhoneCalls::_text_on_call_selection(int number, int call_case) {
-    bool hat = false;
-    if (number == 1152 && call_case == 1) hat = hat_left_at_home(Global::ROMAN_STINLSKY_DATA.NAME);
-    if (number == 4258 && call_case == 3) hat = hat_left_at_home(Global::ALF_CAPPUCCIN_DATA.NAME);
-    const CallLines* lines = call_lines(number, call_case, hat);
+    const CallLines* lines = replies_(number, call_case, host_.current_visitor());
     if (!lines) {
         text_on_call = {""};
         is_calling_number_busy = true;

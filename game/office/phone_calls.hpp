@@ -11,6 +11,7 @@
 #include "engine/nodes/Button.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "game/office/dial.hpp"
+#include "game/office/phone_calls_lines.hpp"
 
 namespace game {
 
@@ -92,10 +93,11 @@ public:
 
 // The desk phone, node `Phone` (the office puts it under `Background/Work_Area`) with the pick-up
 // button `Call_button` and the handset picture `Phone_Top`. It drives the dial view it is given;
-// the dial's host hands a complete number to `_call_event`. Both live as long as the office.
+// the dial's host hands a complete number to `_call_event`. Both live as long as the office. Who
+// answers what is the office's reply book `replies`.
 class PhoneCalls final : public engine::Node2D {
 public:
-    PhoneCalls(PhoneCallsHost& host, Dial& dial);
+    PhoneCalls(PhoneCallsHost& host, Dial& dial, CallReplies replies = day_call_reply);
 
     engine::Button& call_button() const { return *call_button_; }
     engine::Sprite& phone_top() const { return *phone_top_; }
@@ -133,10 +135,10 @@ private:
     // What hanging up by hand and the end of a call share: the handset back on its cradle, the
     // dial view closed and emptied, the tones stopped, the papers' buttons back on the desk.
     void _put_on_hook(bool complete_caption);
-    bool hat_left_at_home(const std::string& husband_name) const;
 
     PhoneCallsHost& host_;
     Dial* dial_;
+    CallReplies replies_;
     engine::Button* call_button_ = nullptr;
     engine::Sprite* phone_top_ = nullptr;
 };

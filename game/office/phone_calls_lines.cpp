@@ -3,6 +3,9 @@
 #include <map>
 #include <tuple>
 
+#include "game/office/VisitorOps.hpp"
+#include "game/state/Global.hpp"
+
 namespace game {
 
 namespace {
@@ -193,6 +196,18 @@ const CallLines* call_lines(int number, int call_case, bool hat_at_home) {
     const auto& table = answers();
     auto it = table.find({number, call_case, hat_answer});
     return it == table.end() ? nullptr : &it->second;
+}
+
+const CallLines* day_call_reply(int number, int call_case, const Visitor* at_window) {
+    // Only the genuine husband leaves his hat at home; a doppelganger without one gets no alibi.
+    auto hat_left_at_home = [at_window](const ResidentRecord& husband) {
+        return at_window && at_window->name_char == husband.NAME && !at_window->hat_visible() &&
+               !at_window->is_doppelganger;
+    };
+    bool hat = false;
+    if (number == 1152 && call_case == 1) hat = hat_left_at_home(Global::ROMAN_STINLSKY_DATA);
+    if (number == 4258 && call_case == 3) hat = hat_left_at_home(Global::ALF_CAPPUCCIN_DATA);
+    return call_lines(number, call_case, hat);
 }
 
 }  // namespace game

@@ -17,4 +17,15 @@ std::function<bool(DayVisitor&, int code)> own_spanish_entry_answer(std::vector<
     };
 }
 
+bool hatless_answer(DayVisitor& v, int code, int wife_slot, const Lines3& call_wife, const Lines3& trust_me) {
+    Global& g = Global::of(v);
+    if (v.is_doppelganger || code != 2 || v.hat_visible() || g.is_appearance_wrong_answer) return false;
+    // The at-home list, not today's: she may be home although not on the list.
+    const bool wife_home =
+        list_has(*g.char_at_home_list, Global::CHAR_LIST.at(static_cast<size_t>(wife_slot)));
+    v.append(v.lines(wife_home ? call_wife : trust_me));
+    g.is_appearance_wrong_answer = true;
+    return true;
+}
+
 }  // namespace game

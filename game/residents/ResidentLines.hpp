@@ -16,6 +16,27 @@ inline Lines3 work_emergency_excuse() {
             {"我不在今天的名单上，因为工作上有急事，我不得不出去。"}};
 }
 
+// Caught off today's list, a doppelganger confesses, dares the guard to call the D.D.D. and boasts
+// that its kind will reach its goal.
+inline Lines3 caught_call_the_ddd() {
+    return {{"Today's list?", "I hadn't counted on that, you caught me.", "Go on, call your D.D.D. friends.",
+             "Our kind will never be finished off, and in the end we will reach our goal."},
+            {"¿La lista de hoy?", "No contaba con eso, me atrapó.", "Adelante, llame a sus amigos del D.D.D.",
+             "A los nuestros nunca nos acabarán, y al final lograremos nuestro objetivo."},
+            {"今天的名单？", "我没算到这一点，被你抓到了。", "去啊，叫你那些D.D.D.的朋友来。",
+             "我们这一族永远不会被消灭，最终我们会达成目标。"}};
+}
+
+// Caught off today's list, a doppelganger owns it did not reckon with the list and hungers all the
+// more for a guard so hard to fool.
+inline Lines3 hungrier_for_you() {
+    return {{"Today's list?", "I didn't count on that list.", "You are not easy to fool...",
+             "and that makes me want to devour you even more."},
+            {"¿La lista de hoy?", "No contaba con esa lista.", "No es fácil engañarlo...",
+             "y eso me da todavía más ganas de devorarlo."},
+            {"今天的名单？", "我没料到会有这份名单。", "你可不容易被骗……", "这让我更想把你吞掉了。"}};
+}
+
 // A doppelganger that answers every question like the resident, with the resident's apologies.
 inline DoppelTexts own_answers() {
     DoppelTexts t;
@@ -134,6 +155,37 @@ inline Text3 misspelt_home_reason() {
             "Soy rezidente\ndel edifisio.\nBivo en el pizo dos,\napartamiento huno.",
             "我是一楼的住户。\n我住在人类大楼的\n04号公寓。"};
 }
+
+// A broken, misspelt claim to flat 03 of the third floor (in Chinese, a garbled first-floor home
+// and flat 05 of the human building).
+inline Text3 misspelt_third_floor_reason() {
+    return {"I am a rezident\nof the bilding.\nI liv on the therd flor,\napartmint tree.",
+            "Soy rezidente\ndel edifisio.\nBivo en el terser pizo,\napartamiento tress.",
+            "我是一楼住户，\n住在人类大楼\n的05号公寓。"};
+}
+
+// Says only `lines` wherever it speaks: its greeting, every list and its repeat answer, in every
+// language (babble, puffs, moans).
+inline void says_only(Variant& v, const Lines3& lines) {
+    v.texts = every_list(lines);
+    v.hello = v.repeat_answer = lines;
+}
+
+// A doppelganger caught off today's list: it had not counted on the list, dares the guard to call
+// the D.D.D. and boasts that its kind will prevail.
+inline Lines3 caught_by_the_list() {
+    return {{"Today's list? I didn't count on that.", "All right, you caught me.", "Go on, call the D.D.D.",
+             "My kind will never be wiped out, and we will reach our goal."},
+            {"¿La lista de hoy? No contaba con eso.", "Está bien, me atrapó.", "Adelante, llame al D.D.D.",
+             "Mi especie nunca será exterminada, y lograremos nuestro objetivo."},
+            {"今天的名单？我没料到这个。", "好吧，你抓到我了。", "去啊，叫D.D.D.来吧。",
+             "我们这一族永远不会被消灭，我们终将达成目标。"}};
+}
+
+// A genuine resident whose hat can be missing, asked about his appearance without it: he sends
+// the guard to his wife by phone when she is at home (her key at `wife_slot` of CHAR_LIST in the
+// at-home list), else asks to be trusted. For ResidentUnit::answer; false when it does not apply.
+bool hatless_answer(DayVisitor& v, int code, int wife_slot, const Lines3& call_wife, const Lines3& trust_me);
 
 // A genuine resident asked in Spanish about the entry request on the desk answers with its own
 // pair instead of the table's (the table's is what its doppelgangers say). For ResidentUnit::answer.

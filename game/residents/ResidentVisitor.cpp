@@ -49,10 +49,10 @@ void ResidentVisitor::walk_in(std::function<void()> arrived) {
         set_stage(Stage::AtWindow);
         arrived();
     });
-    body_->play("WALK");
+    play_body("WALK");
     _play_sfx(4);
     after(TIME_ON_TWEEN, [this] {
-        if (global().is_door_locked) body_->play("IDLE");
+        if (global().is_door_locked) play_body("IDLE");
     });
 }
 
@@ -132,7 +132,7 @@ void ResidentVisitor::delete_visitor(bool) {
 
     auto walk = tree()->create_tween(*this);
     walk->tween_property(*this, "position", engine::Vec2{1900, window_spot_.y}, TIME_ON_TWEEN);
-    body_->play("WALK");
+    play_body("WALK");
     _play_sfx(4);
     if (auto* o = office()) o->on_neighbor_gone();
     tree()->after(*this, NEXT_VISITOR_DELAY, [this] {

@@ -62,6 +62,8 @@ protected:
     virtual void record_visit(bool walked_in) = 0;
     // A voice clip came to its end.
     virtual void on_voice_finished() = 0;
+    // "WALK" or "IDLE" on the body; a visitor that moves another way plays its own.
+    virtual void play_body(const std::string& animation) { body_->play(animation); }
 
     void set_stage(Stage s) { stage_ = s; }
     Global& global() const;

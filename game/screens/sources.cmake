@@ -12,7 +12,9 @@ list(APPEND GAME_SOURCES
   screens/Warning.cpp
   screens/register_screens.cpp
   screens/FilmLook.cpp
+  screens/ResultsSheet.cpp
   screens/Game_Over.cpp
+  screens/Game_Over_Nightmare.cpp
   screens/Pause.cpp
   screens/Record.cpp
   screens/Tutorial.cpp

@@ -209,13 +209,13 @@ Samples entity() {
     return finish(s, seconds, 0.9);
 }
 
-// The entity growing in the background: slow wet squelches and a stretching creak (3 s; the next
-// visitor waits for its end).
+// The entity growing in the background: slow wet squelches and a stretching creak. The next visitor
+// waits for its end, so it outlasts the agent's 1.5 s walk-out and the 2 s wait after it.
 Samples squishy() {
-    const double seconds = 3.0;
+    const double seconds = 4.0;
     Samples s;
     SynthRandom random(seed_of(SQUISHY));
-    for (int k = 0; k < 9; ++k) {
+    for (int k = 0; k < 12; ++k) {
         const double len = random.range(0.18, 0.4);
         Samples blob = noise(Colour::Brown, len, seed_of(SQUISHY) + static_cast<std::uint64_t>(k));
         const double f0 = random.range(250.0, 600.0), f1 = random.range(900.0, 1800.0);

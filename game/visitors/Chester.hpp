@@ -48,7 +48,7 @@ public:
     void set_sfx_volume() override;
     void delete_visitor(bool skip_ad = false) override;
     void talk();
-    void nightmare_mode();
+    void nightmare_mode() override;
     void _play_sfx(int n);
 
 private:

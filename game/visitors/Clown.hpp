@@ -27,7 +27,7 @@ public:
     void set_sfx_volume() override;
     void delete_visitor(bool skip_ad = false) override;
     // His nightmare costume.
-    void nightmare_mode();
+    void nightmare_mode() override;
     void _play_sfx(int n);
 
 private:

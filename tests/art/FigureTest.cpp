@@ -12,6 +12,7 @@
 #include "game/art/FigureRegistry.hpp"
 #include "game/art/SampleFigures.hpp"
 #include "game/content.hpp"
+#include "game/residents/DayResidents.hpp"
 
 namespace art = game::art;
 using art::FigureDescription;
@@ -23,6 +24,20 @@ struct Appearance {
     std::vector<std::string> parts;                       // the parts the features need
     std::function<bool(const FigureDescription&)> looks;  // the features' kind, size or side
 };
+
+// The look an extra part of the figure is drawn from; null when it has no such part.
+const FigureDescription* extra_look(const FigureDescription& f, const std::string& node) {
+    for (const auto& e : f.extras)
+        if (e.node == node) return e.look ? e.look.get() : &f;
+    return nullptr;
+}
+
+// The figure the game draws for a resident: its unit's own.
+const FigureDescription* figure_of(const std::string& key) {
+    for (const game::ResidentUnit* u : game::day_resident_units())
+        if (u->key == key) return &u->figure;
+    return nullptr;
+}
 
 // One row per day resident, from the features of the resident's folder.
 const std::vector<Appearance>& appearances() {
@@ -49,10 +64,11 @@ const std::vector<Appearance>& appearances() {
                     f.mouth.shape == MouthShape::BigSmile;
          }},
         {"Alf_Cappuccin",
-         {"Head/Nose", "Head/Mustache", "Head/Monocle", "Head/Hat"},
+         {"Head/Nose", "Head/Moustache", "Head/Monocle", "Head/Hat"},
          [](const FigureDescription& f) {
-             return f.nose.shape == NoseShape::Big && f.mustache == MustacheStyle::Large &&
-                    f.head == HeadShape::Round;
+             const FigureDescription* moustache = extra_look(f, "Head/Moustache");
+             return f.nose.shape == NoseShape::Big && moustache &&
+                    moustache->mustache == MustacheStyle::Large && f.head == HeadShape::Round;
          }},
         {"Elenois_Sverchzt",
          {"Head/Mole", "Head/Nose", "Neck"},
@@ -101,7 +117,7 @@ const std::vector<Appearance>& appearances() {
                     f.eyebrows.shape == BrowShape::Bushy && f.head == HeadShape::Long;
          }},
         {"Mia_Stone",
-         {"Head/Hair", "Head/Nose", "Head/Freckles", "Head/Eyebrows"},
+         {"Head/Hair", "Head/Nose", "Head/Pecas", "Head/Eyebrows"},
          [](const FigureDescription& f) {
              return f.hair == HairStyle::Long && f.nose.shape == NoseShape::Round && f.nose.size < 1.0 &&
                     f.head == HeadShape::Oval && f.eyebrows.shape == BrowShape::Thin;
@@ -137,7 +153,7 @@ const std::vector<Appearance>& appearances() {
          {"Head/Nose", "Head/Glasses", "Head/Hair"},
          [](const FigureDescription& f) { return f.nose.shape == NoseShape::Big && f.head_scale < 0.9; }},
         {"Mclooy_Rudboys",
-         {"Head/Mustache", "Head/Nose", "Head/Goatee", "Head/Cigarette", "Head/Hat"},
+         {"Head/Mustache", "Head/Nose", "Head/Beard", "Head/Cigarette", "Head/Hat"},
          [](const FigureDescription& f) { return f.nose.shape == NoseShape::Big; }},
     };
     return rows;
@@ -155,7 +171,7 @@ TEST(FigureTest, EveryFeatureOfTheFolderIsAVisiblePartWithAPicture) {
     ASSERT_EQ(appearances().size(), art::sample_resident_keys().size());
     for (const Appearance& row : appearances()) {
         SCOPED_TRACE(row.key);
-        const FigureDescription* f = art::sample_figure(row.key);
+        const FigureDescription* f = figure_of(row.key);
         ASSERT_NE(f, nullptr);
         EXPECT_TRUE(row.looks(*f));
         const auto parts = art::figure_parts(*f);
@@ -167,9 +183,10 @@ TEST(FigureTest, EveryFeatureOfTheFolderIsAVisiblePartWithAPicture) {
             ASSERT_NE(img, nullptr) << p->texture;
             EXPECT_FALSE(img->empty()) << p->texture;
         }
-        // A resident without eyebrows has no eyebrow part at all.
+        // A resident without eyebrows shows none (a doppelganger's may wait hidden).
         if (f->eyebrows.count == 0) {
-            EXPECT_EQ(find_part(parts, "Head/Eyebrows"), nullptr);
+            const art::FigurePart* brows = find_part(parts, "Head/Eyebrows");
+            EXPECT_TRUE(!brows || !brows->visible);
         }
     }
     EXPECT_EQ(art::sample_figure("Rafttellyn_Cappuccin"), nullptr);  // keys are matched as written

@@ -13,6 +13,9 @@
 #include "game/art/Palette.hpp"
 #include "game/art/PictureNames.hpp"
 #include "game/art/SampleFigures.hpp"
+#include "game/content.hpp"
+#include "game/residents/DayResidents.hpp"
+#include "game/residents/UnitFigure.hpp"
 
 namespace art = game::art;
 using art::FigureState;
@@ -101,6 +104,15 @@ std::vector<Tell> tells() {
     };
 }
 
+// A pixel of two photos of one size differs plainly.
+bool plainly_changed(const engine::Image& a, const engine::Image& b, int x, int y) {
+    const uint8_t* p = a.at(x, y);
+    const uint8_t* q = b.at(x, y);
+    int diff = 0;
+    for (int c = 0; c < 3; ++c) diff = std::max(diff, std::abs(p[c] - q[c]));
+    return diff >= 48;
+}
+
 }  // namespace
 
 TEST(PhotoTellTest, EverySubtleTellChangesTheSmallestPhotoWhereItLies) {
@@ -118,11 +130,7 @@ TEST(PhotoTellTest, EverySubtleTellChangesTheSmallestPhotoWhereItLies) {
         std::vector<int> per_box(t.where.size(), 0);
         for (int y = 0; y < genuine->height; ++y)
             for (int x = 0; x < genuine->width; ++x) {
-                const uint8_t* a = genuine->at(x, y);
-                const uint8_t* b = tell->at(x, y);
-                int diff = 0;
-                for (int c = 0; c < 3; ++c) diff = std::max(diff, std::abs(a[c] - b[c]));
-                if (diff < 48) continue;
+                if (!plainly_changed(*genuine, *tell, x, y)) continue;
                 ++changed;
                 const double fx = (x + 0.5) / genuine->width, fy = (y + 0.5) / genuine->height;
                 bool in_any = false;
@@ -135,6 +143,27 @@ TEST(PhotoTellTest, EverySubtleTellChangesTheSmallestPhotoWhereItLies) {
             }
         for (size_t i = 0; i < t.where.size(); ++i) EXPECT_GE(per_box[i], MIN_PIXELS) << "region " << i;
         EXPECT_GE(inside, changed * 7 / 10) << changed << " pixels changed";
+    }
+}
+
+// A subtle doppelganger whose photos follow its changed face shows that change at the folder's
+// smallest photo size too, where the player compares it with the folder.
+TEST(PhotoTellTest, EveryUnitsDoppelgangerPhotosShowItsTellAtTheSmallestSize) {
+    constexpr int MIN_PIXELS = 20;
+    art::FigureRegistry& registry = game::game_figures();
+    for (const game::ResidentUnit* unit : game::day_resident_units()) {
+        const std::string& name = unit->figure.name;
+        const auto genuine = registry.photo(name, {}, art::PhotoKind::Smallest);
+        for (const game::Variant& v : unit->variants) {
+            const bool subtle = v.number >= unit->subtle_first && v.number <= unit->subtle_last;
+            if (!subtle || !v.photos || v.photo_face) continue;
+            SCOPED_TRACE(unit->key + " variant " + std::to_string(v.number));
+            const auto tell = registry.photo(name, game::face_state(v.face), art::PhotoKind::Smallest);
+            int changed = 0;
+            for (int y = 0; y < genuine->height; ++y)
+                for (int x = 0; x < genuine->width; ++x) changed += plainly_changed(*genuine, *tell, x, y);
+            EXPECT_GE(changed, MIN_PIXELS);
+        }
     }
 }
 

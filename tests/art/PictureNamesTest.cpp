@@ -82,6 +82,10 @@ std::vector<std::string> named_pictures() {
     for (int i = 1; i <= P::NIGHT_EYE_FRAMES; ++i) out.push_back(P::frame(P::NIGHT_EYE, i));
     for (int i = 1; i <= 4; ++i) out.push_back(P::frame(P::NIGHT_BLOOD, i));
     out.emplace_back(P::NIGHT_TRIPO_COVER);
+    for (int i = 1; i <= P::NIGHT_ENTITY_EVOLUTION_FRAMES + P::NIGHT_ENTITY_MAX_FRAMES; ++i)
+        out.push_back(P::frame(P::NIGHT_ENTITY, i));
+    out.emplace_back(P::NIGHT_ENTITY_FACE);
+    for (int i = 1; i <= 3; ++i) out.push_back(P::frame(P::DDD_LOGO_FAKE, i));
     for (int i = 1; i <= P::NIGHT_FILM_FACE_FRAMES; ++i) {
         out.push_back(P::frame(P::NIGHT_FILM_FACE_HAPPY, i));
         out.push_back(P::frame(P::NIGHT_FILM_FACE_SAD, i));

@@ -8,7 +8,7 @@
 #include "engine/nodes/Sprite.hpp"
 #include "game/nightmare/NightRoster.hpp"
 #include "game/nightmare/Office_Nightmare.hpp"
-#include "tests/office/OfficeFixture.hpp"
+#include "tests/nightmare/NightOfficeFixture.hpp"
 
 namespace office_test {
 namespace {
@@ -25,34 +25,7 @@ std::string key_of(const std::string& code) {
     return code;
 }
 
-class NightOfficeTest : public OfficeFixture {
-protected:
-    Office_Nightmare& open_night(std::vector<int> draws) {
-        script_draws({});
-        script->insert(script->end(), draws.begin(), draws.end());
-        tree->change_scene("Scenes/Office_Nightmare");
-        frame();
-        return night();
-    }
-    Office_Nightmare& night() { return *dynamic_cast<Office_Nightmare*>(tree->current_scene()); }
-    template <class T = engine::Node>
-    T& at(const std::string& path) {
-        return night().get<T>(path);
-    }
-
-    // Draws of a plain night after the start-up's two: four residents (slots given), no special,
-    // four doppelgangers of the first resident out, one not-today attempt that fails, the queue in
-    // pool order.
-    static std::vector<int> plain_night(int random_visitor, int ghost,
-                                        std::vector<int> today = {11, 0, 12, 15}) {
-        std::vector<int> d = {random_visitor, ghost, static_cast<int>(today.size()), 0, 4};
-        d.insert(d.end(), today.begin(), today.end());
-        d.push_back(1);  // one not-today attempt
-        d.push_back(0);  // row 0: Roman, who is on the list, so nobody
-        for (int i = 0; i < 4; ++i) d.push_back(0);
-        return d;
-    }
-};
+class NightOfficeTest : public NightOfficeFixture {};
 
 TEST_F(NightOfficeTest, StartUpDrawsComeAfterTheReseedInOrder) {
     struct Case {
@@ -236,31 +209,28 @@ TEST_F(NightOfficeTest, EarnedItemsFollowTheNightsFlags) {
     }
 }
 
-TEST_F(NightOfficeTest, AStandInComesDressedForTheNightAndTheListRunsToItsEnd) {
+TEST_F(NightOfficeTest, ANightResidentComesInItsDayCounterpartsPlaceAndTheNightEnds) {
     global().sound_level = -2;
     auto& o = open_night(plain_night(3, 3, {11, 0, 12, 15}));
     step(4.1);
     o._on_skip_pressed();
     step(1.5 + Office_Nightmare::BETWEEN_CHARS_TIME + 1.5 + 0.6);
     ASSERT_NE(o.current_visitor(), nullptr);
-    // The first in the queue is slot 11: the day stand-in's papers carry the night record.
+    // The first in the queue is slot 11: Albertosky's code brings Exael with Exael's own record.
     EXPECT_EQ(o.current_char, "Albertosky_Peachman");
-    const auto& day = Global::day_record_at(11);
     const auto& nite = Global::night_record_at(11);
-    o.set_id(day.NAME, day.LAST_NAME, "000000000000", day.ID_EXPIRATION, "Char_Albertosky_Small_Photo");
-    EXPECT_EQ(at<engine::Label>("Camera/ID/Name").text, nite.NAME);
-    EXPECT_EQ(at<engine::Label>("Camera/ID/Last Name").text, nite.LAST_NAME);
-    EXPECT_EQ(at<engine::Label>("Camera/ID/Number").text, "000000000000");  // a flaw stays a flaw
-    EXPECT_EQ(at<engine::Sprite>("Camera/ID/Photo").texture, "Char_Exael_Small_Photo");
-    // Let everyone in until the list ends; the card-game clown is skipped, then the night ends.
+    EXPECT_EQ(o.current_visitor()->name(), "Exael");
+    EXPECT_EQ(o.current_visitor()->name_alter, "Albertosky_Peachman");
+    EXPECT_EQ(o.current_visitor()->name_char, nite.NAME);
+    EXPECT_EQ(o.current_visitor()->last_name_char, nite.LAST_NAME);
+    // Let everyone in: the night ends, at the latest when the first doppelganger has walked in.
     for (int i = 0; i < 40 && tree->current_scene() == &o; ++i) {
         if (o.current_visitor()) o._on_unlock_pressed();
         step(0.2);
         if (!global().is_door_locked) o._on_lock_pressed();
         step(6);
     }
-    EXPECT_TRUE(
-        std::any_of(log.begin(), log.end(), [](auto& l) { return l.find("Clownba") != std::string::npos; }));
+    EXPECT_NE(tree->current_scene(), &o);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(DayResidentsInTheOffice, AShiftOfResidentsGreetsAnswersAndWalksIn) {
     while (!shown("Camera/Game_Over")) frame();
     const auto& g = global();
     EXPECT_EQ(g.doppel_entered_level, 3);
-    EXPECT_EQ(g.doppels_info, "*Mclooy: Weird arms*Mclooy: Weird arms*Mclooy: Weird arms");
+    EXPECT_EQ(g.doppels_info, "*Mclooy: Worm*Mclooy: Worm*Mclooy: Worm");
     EXPECT_TRUE(g.today_list->empty());
     EXPECT_EQ(g.char_at_home_list->size(), game::Global::CHAR_LIST.size());
 }

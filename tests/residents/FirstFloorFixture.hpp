@@ -4,8 +4,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/nodes/AnimatedSprite.hpp"
 #include "game/residents/DayResidents.hpp"
 #include "game/state/Global.hpp"
 #include "tests/residents/VisitorFixture.hpp"
@@ -66,6 +68,15 @@ protected:
         step(game::DayVisitor::NEXT_VISITOR_DELAY + 0.1);
         global().is_door_locked = true;
         ASSERT_EQ(office->visitor(), nullptr);
+    }
+    // The animations a mouth plays while a line is being revealed and once it is whole.
+    std::pair<std::string, std::string> mouth_while_speaking(game::DayVisitor& v, const std::string& mouth) {
+        office->ratio = 0.5;
+        v.play_random_sfx();
+        const std::string talking = v.get<engine::AnimatedSprite>(mouth).animation();
+        office->ratio = 1.0;
+        v.play_random_sfx();
+        return {talking, v.get<engine::AnimatedSprite>(mouth).animation()};
     }
     // The D.D.D. cleans the visitor at the window.
     void remove(game::DayVisitor& v) {

@@ -6,6 +6,7 @@ list(APPEND TEST_SOURCES
   screens/ScreenSoundsTest.cpp
   screens/TrophieTest.cpp
   screens/Game_OverTest.cpp
+  screens/Game_Over_NightmareTest.cpp
   screens/PauseTest.cpp
   screens/RecordTest.cpp
   screens/TutorialTest.cpp

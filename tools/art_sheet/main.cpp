@@ -15,6 +15,7 @@
 #include "game/art/PictureNames.hpp"
 #include "game/art/SampleFigures.hpp"
 #include "game/content.hpp"
+#include "game/night_residents/NightResidents.hpp"
 #include "game/residents/DayResidents.hpp"
 #include "game/residents/UnitFigure.hpp"
 
@@ -450,6 +451,95 @@ bool unit_sheets(const std::string& dir) {
     return ok;
 }
 
+// What a flaw that leaves the face alone changes, in words, for the night sheets.
+std::string flaw_words(const game::NightVariant& v) {
+    using game::Flaw;
+    std::string out;
+    switch (v.flaw) {
+        case Flaw::Name:
+            for (const auto& f : v.names)
+                out += (out.empty() ? "" : ", ") + (f.name.empty() ? f.last_name : f.name);
+            return out;
+        case Flaw::IdNumber:
+            for (const auto& n : v.numbers) out += (out.empty() ? "" : ", ") + n;
+            return out;
+        case Flaw::Expiry:
+            return v.expiry;
+        case Flaw::Reason: {
+            std::string a = v.reasons[0].en, b = v.reasons[1].en;
+            for (auto* r : {&a, &b})
+                for (char& c : *r)
+                    if (c == '\n') c = ' ';
+            return a + " / " + b;
+        }
+        case Flaw::Motion:
+            return "while talking: " + (v.talk_clip.empty() ? v.body_player : v.talk_clip);
+        case Flaw::FakeLogo:
+            return "a fake logo on one paper view";
+        case Flaw::Face:
+            break;
+    }
+    return "";
+}
+
+// One sheet per night resident: the figure at the window with its photos, then every variant, a
+// face flaw in each of its forms beside the photo pair it hands over, a talking flaw with the mouth
+// caught mid-word, and the papers' flaws in words.
+bool night_unit_sheets(const std::string& dir) {
+    art::FigureRegistry& reg = game::game_figures();
+    constexpr int COLS = 4, CELL_W = 560, CELL_H = 470;
+    bool ok = true;
+    for (const game::NightUnit* unit : game::night_resident_units()) {
+        const std::string& name = unit->figure.name;
+        struct Cell {
+            std::string title, words;
+            art::FigureState state;
+            const game::PhotoPair* photos = nullptr;
+        };
+        std::vector<Cell> cells;
+        for (const game::NightVariant& v : unit->variants) {
+            const std::string title = std::to_string(v.number) + " " + v.label.en;
+            if (v.flaw != game::Flaw::Face) {
+                art::FigureState state;
+                if (!v.talk_clip.empty() && !unit->mouth.node.empty())
+                    state.replace(unit->mouth.node,
+                                  art::figure_texture(name, unit->mouth.node, "Doppel_Talk2"));
+                cells.push_back({title, flaw_words(v), state, nullptr});
+                continue;
+            }
+            for (const game::FaceChoice& c : v.choices) {
+                std::vector<game::FaceOp> all = v.face;
+                all.insert(all.end(), c.face.begin(), c.face.end());
+                cells.push_back({title, c.photos ? "" : "genuine photos", game::face_state(all),
+                                 c.photos ? &*c.photos : nullptr});
+            }
+            if (v.choices.empty())
+                cells.push_back({title, "genuine photos", game::face_state(v.face), nullptr});
+        }
+        const int rows = 1 + static_cast<int>((cells.size() + COLS - 1) / COLS);
+        Sheet sheet(COLS * CELL_W, rows * CELL_H);
+        sheet.label(unit->script + " in " + unit->name_alter + "'s flat (genuine)", 10, 24, 20);
+        sheet.place(*reg.portrait(name, {}, 0.42), 0, 34);
+        sheet.place(*reg.picture(art::photo_name(name, art::PhotoKind::Small)), 370, 40, 0.8);
+        sheet.place(*reg.picture(art::photo_name(name, art::PhotoKind::Long)), 370, 230, 0.72);
+        sheet.place(*reg.picture(art::photo_name(name, art::PhotoKind::Smallest)), 520, 40);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const Cell& c = cells[i];
+            const double x = (i % COLS) * CELL_W, y = (1 + i / COLS) * CELL_H;
+            sheet.label(c.title, x + 10, y + 24, 20);
+            if (!c.words.empty()) sheet.label(c.words, x + 10, y + 48, 13);
+            sheet.place(*reg.portrait(name, c.state, 0.42), x, y + 56);
+            if (c.photos) {
+                if (auto small = reg.picture(c.photos->id_photo)) sheet.place(*small, x + 370, y + 40, 0.8);
+                if (auto long_photo = reg.picture(c.photos->entry_photo))
+                    sheet.place(*long_photo, x + 370, y + 230, 0.72);
+            }
+        }
+        ok = sheet.save(dir + "/night_" + unit->script + ".png") && ok;
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -470,6 +560,7 @@ int main(int argc, char** argv) {
     ok = monster_part_sheets(dir) && ok;
     ok = monster_closeups(dir) && ok;
     ok = unit_sheets(dir) && ok;
+    ok = night_unit_sheets(dir) && ok;
     if (!ok) {
         std::fprintf(stderr, "could not write the sheets to %s\n", dir.c_str());
         return 1;

@@ -145,14 +145,7 @@ void roman_after_disguise(DayVisitor& v) {
 
 // The genuine Roman without his hat explains himself; in Spanish he names the entry request his way.
 bool roman_answer(DayVisitor& v, int code) {
-    if (v.is_doppelganger) return false;
-    Global& g = Global::of(v);
-    if (code == 2 && !v.hat_visible() && !g.is_appearance_wrong_answer) {
-        const bool wife_home = list_has(*g.char_at_home_list, Global::CHAR_LIST[1]);
-        v.append(v.lines(wife_home ? HAT_CALL_MY_WIFE : HAT_TRUST_ME));
-        g.is_appearance_wrong_answer = true;
-        return true;
-    }
+    if (hatless_answer(v, code, 1, HAT_CALL_MY_WIFE, HAT_TRUST_ME)) return true;
     static const auto spanish_entry = own_spanish_entry_answer(ENTRY_REQUEST_OK_SPANISH_OWN);
     return spanish_entry(v, code);
 }

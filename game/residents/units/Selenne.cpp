@@ -141,13 +141,7 @@ ResidentUnit make_selenne() {
     Variant mole = variant(4, {"Mole", "Lunar", "痣"});
     mole.face = {hide("Head/Mole"), show("Head/Mole_Doppel")};
     mole.photos = photos(1);
-    mole.texts.not_today_list = says(
-        {{"Today's list?", "I hadn't counted on that, you caught me.", "Go on, call your D.D.D. friends.",
-          "Our kind will never be finished off, and in the end we will reach our goal."},
-         {"¿La lista de hoy?", "No contaba con eso, me atrapó.", "Adelante, llame a sus amigos del D.D.D.",
-          "A los nuestros nunca nos acabarán, y al final lograremos nuestro objetivo."},
-         {"今天的名单？", "我没算到这一点，被你抓到了。", "去啊，叫你那些D.D.D.的朋友来。",
-          "我们这一族永远不会被消灭，最终我们会达成目标。"}});
+    mole.texts.not_today_list = says(caught_call_the_ddd());
 
     Variant no_mole = variant(5, {"No Mole", "Sin lunar", "没有痣"});
     no_mole.face = {hide("Head/Mole")};

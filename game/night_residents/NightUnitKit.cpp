@@ -1,0 +1,96 @@
+#include "game/night_residents/NightUnitKit.hpp"
+
+#include "game/residents/UnitFigure.hpp"
+
+namespace game {
+
+PhotoPair night_photos(const std::string& figure, int n) {
+    const std::string suffix = "_doppel_0" + std::to_string(n);
+    return {art::photo_name(figure, art::PhotoKind::Small) + suffix,
+            art::photo_name(figure, art::PhotoKind::Long) + suffix};
+}
+
+namespace {
+
+NightVariant make(int number, Flaw flaw, Text3 label) {
+    NightVariant v;
+    v.number = number;
+    v.flaw = flaw;
+    v.label = std::move(label);
+    return v;
+}
+
+}  // namespace
+
+NightVariant name_variant(int number, std::vector<NameForm> forms) {
+    NightVariant v = make(number, Flaw::Name, {"Wrong name", "Nombre falso", "错误的名字"});
+    v.names = std::move(forms);
+    return v;
+}
+
+NightVariant id_number_variant(int number, std::vector<std::string> numbers) {
+    NightVariant v =
+        make(number, Flaw::IdNumber, {"Wrong ID number", "Número de id falso", "错误的身份证号码"});
+    v.numbers = std::move(numbers);
+    return v;
+}
+
+NightVariant expiry_variant(int number, std::string expiry) {
+    NightVariant v = make(number, Flaw::Expiry, {"Expiration date", "Fecha de expiración", "过期日期"});
+    v.expiry = std::move(expiry);
+    return v;
+}
+
+NightVariant reason_variant(int number, Text3 first, Text3 second) {
+    NightVariant v = make(number, Flaw::Reason, {"Reason for entry", "Motivo de entrada", "入境原因"});
+    v.reasons = {std::move(first), std::move(second)};
+    return v;
+}
+
+NightVariant face_variant(int number, Text3 label, std::vector<FaceOp> face,
+                          std::vector<FaceChoice> choices) {
+    NightVariant v = make(number, Flaw::Face, std::move(label));
+    v.face = std::move(face);
+    v.choices = std::move(choices);
+    return v;
+}
+
+NightVariant talking_variant(int number, Text3 label, std::string clip) {
+    NightVariant v = make(number, Flaw::Motion, std::move(label));
+    v.talk_clip = std::move(clip);
+    return v;
+}
+
+NightVariant fake_logo_variant(int number) {
+    return make(number, Flaw::FakeLogo, {"Fake DDD logo", "Logo DDD falso", "伪造的DDD标志"});
+}
+
+Text3 astral_reason(const Text3& rest) {
+    return {"I am a resident\nof this astral circle.\n" + rest.en,
+            "Soy residente\nde este círculo astral.\n" + rest.es, "我是这个星界圈的住户。\n" + rest.zh};
+}
+
+Text3 astral_flat_reason(const std::string& room, int floor) {
+    static const char* const en[] = {"first", "second", "third"};
+    static const char* const es[] = {"primer", "segundo", "tercer"};
+    static const char* const zh[] = {"一", "二", "三"};
+    const auto f = static_cast<size_t>(floor < 1 ? 0 : floor > 3 ? 2 : floor - 1);
+    return astral_reason({"My apartment is the " + room + "\non the " + en[f] + " floor.",
+                          "Mi apartamento es el " + room + "\ndel " + es[f] + " piso.",
+                          std::string("我的公寓是") + zh[f] + "楼的\n" + room + "号。"});
+}
+
+void add_night_unit_figures(art::FigureRegistry& registry, const NightUnit& unit) {
+    registry.add(unit.figure);
+    for (const NightVariant& v : unit.variants) {
+        for (const FaceChoice& c : v.choices) {
+            if (!c.photos) continue;
+            std::vector<FaceOp> all = v.face;
+            all.insert(all.end(), c.face.begin(), c.face.end());
+            registry.add_photo_pair(unit.figure.name, face_state(all), c.photos->id_photo,
+                                    c.photos->entry_photo);
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+// What night members' units share: the variants every table has (misspelt name, wrong ID number,
+// impossible expiry, false reason, face part, fake logo) in their usual labels, the photo pairs,
+// the lines several members say word for word, and the figure's entry in the game's pictures.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/art/FigureRegistry.hpp"
+#include "game/night_residents/NightUnit.hpp"
+
+namespace game {
+
+// The doppelganger photo pair n of a night figure: Char_<name>_Small_Photo_doppel_0n and its long
+// photo.
+PhotoPair night_photos(const std::string& figure, int n);
+
+NightVariant name_variant(int number, std::vector<NameForm> forms);
+NightVariant id_number_variant(int number, std::vector<std::string> numbers);
+NightVariant expiry_variant(int number, std::string expiry);
+NightVariant reason_variant(int number, Text3 first, Text3 second);
+// A face flaw: `face` changes, then one of `choices` (each with its photos, or none).
+NightVariant face_variant(int number, Text3 label, std::vector<FaceOp> face, std::vector<FaceChoice> choices);
+// A flaw that shows only while it talks: the mouth plays `clip` in place of its talking clip.
+NightVariant talking_variant(int number, Text3 label, std::string clip = "TALK_DOPPEL");
+NightVariant fake_logo_variant(int number);
+
+// An entry reason as printed: it opens with the member being a resident of this astral circle.
+Text3 astral_reason(const Text3& rest);
+// "My apartment is the <room> on the <floor> floor", after the opening.
+Text3 astral_flat_reason(const std::string& room, int floor);
+
+// The figure of the unit and the photo pair of each face choice that has one.
+void add_night_unit_figures(art::FigureRegistry& registry, const NightUnit& unit);
+
+}  // namespace game

@@ -1,0 +1,141 @@
+// A recording night office and a fixture that brings one night resident to it: scripted draws,
+// the office's placing at its start point, exact time steps, and every call the resident makes back.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Sound.hpp"
+#include "game/night_residents/NightResidents.hpp"
+#include "game/night_residents/NightVisitor.hpp"
+#include "game/office/VisitorOps.hpp"
+#include "game/sound/SoundNames.hpp"
+#include "tests/support/GameFixture.hpp"
+
+namespace night_residents_test {
+
+using Lines = std::vector<std::string>;
+
+class RecordingNightOffice final : public engine::Node2D, public game::OfficeOps {
+public:
+    RecordingNightOffice() : engine::Node2D("Office") { add<engine::Node2D>("Characters"); }
+
+    void set_id(const std::string& name, const std::string& last_name, const std::string& number_id,
+                const std::string& id_exp_date, const std::string& id_photo) override {
+        calls.push_back("set_id");
+        id_card = {name, last_name, number_id, id_exp_date, id_photo};
+        if (auto* v = visitor()) v->dont_show_id = false;
+    }
+    void set_entry_request(const std::string& name, const std::string& last_name,
+                           const std::string& apartment, const std::string& reason,
+                           const std::string& photo) override {
+        calls.push_back("set_entry_request");
+        entry_request = {name, last_name, apartment, reason, photo};
+        if (auto* v = visitor()) v->dont_show_entry_request = false;
+    }
+    void text_selection() override {
+        calls.push_back("text_selection");
+        if (auto* v = visitor()) shown = v->get_text();
+    }
+    void on_neighbor_gone() override { calls.push_back("on_neighbor_gone"); }
+    void start_time_between_char() override { calls.push_back("start_time_between_char"); }
+    void hide_ddd_logo_entry(bool) override { calls.push_back("hide_ddd_logo_entry"); }
+    void hide_date_id(bool) override { calls.push_back("hide_date_id"); }
+    void _show_unlock_achievement(const std::string&) override {
+        calls.push_back("_show_unlock_achievement");
+    }
+    double text_visible_ratio() const override { return ratio; }
+    void reset_var_is_chester_question(bool) override {}
+    void reset_var_answer(bool) override {}
+    void reset_var_is_all_question_ok(bool) override {}
+    void show_morvasco() override {}
+    void change_ddd_logo(int tipo, int papel) override {
+        calls.push_back("change_ddd_logo(" + std::to_string(tipo) + "," + std::to_string(papel) + ")");
+    }
+    void restart_ddd_logo() override { calls.push_back("restart_ddd_logo"); }
+    void set_game_over(bool value) override {
+        calls.push_back(value ? "set_game_over" : "set_game_over(false)");
+    }
+    void set_entity(bool value) override { calls.push_back(value ? "set_entity" : "set_entity(false)"); }
+
+    game::Visitor* visitor() const {
+        auto& chars = get("Characters");
+        return chars.child_count() ? dynamic_cast<game::Visitor*>(chars.child(0)) : nullptr;
+    }
+    int count(const std::string& call) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
+
+    std::vector<std::string> calls;
+    Lines shown;                   // the lines of the last text_selection
+    Lines id_card, entry_request;  // the fields printed on each, photo last
+    double ratio = 1.0;
+};
+
+inline constexpr engine::Vec2 START_POINT{100, 280};
+// The entering draws: the first reason, the first excuse, both papers handed over.
+inline const std::vector<int> PLAIN_ARRIVAL = {0, 0, 1, 1};
+
+class NightFixture : public testing_support::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        office = &tree->root().add<RecordingNightOffice>();
+        auto clip = std::make_shared<engine::SoundBuffer>();
+        clip->samples.assign(static_cast<size_t>(engine::SAMPLE_RATE * CLIP), 0.0f);
+        clip_ = clip;
+    }
+
+    // The office's spawn: the scene under Characters (its entering step runs), the doppelganger
+    // if asked, then the start point.
+    game::NightVisitor& spawn(const game::NightUnit& unit, const std::vector<int>& draws,
+                              bool doppel = false) {
+        script->insert(script->end(), draws.begin(), draws.end());
+        tree->set_random_factory([s = script] { return std::make_unique<engine::ScriptedRandom>(s); });
+        for (int i = 1; i <= 4; ++i) sounds.put(game::sound_names::monster_voice(unit.script, i), clip_);
+        auto& chars = office->get("Characters");
+        auto& v =
+            dynamic_cast<game::NightVisitor&>(chars.add_child(std::make_unique<game::NightVisitor>(unit)));
+        if (doppel) v.make_doppelganger();
+        v.position = START_POINT;
+        return v;
+    }
+    // The 1.5 s walk, then frame by frame until it stands at the window.
+    void walk_to_window(game::NightVisitor& v) {
+        step(game::NightVisitor::TIME_ON_TWEEN - testing_support::FRAME);
+        ASSERT_EQ(v.stage(), game::NightVisitor::Stage::WalkingIn);
+        for (int i = 0; i < 3 && v.stage() == game::NightVisitor::Stage::WalkingIn; ++i) frame();
+        ASSERT_NE(v.stage(), game::NightVisitor::Stage::WalkingIn);
+    }
+    // Walks in with the door locked and waits for the greeting.
+    game::NightVisitor& arrive(const game::NightUnit& unit, const std::vector<int>& draws,
+                               bool doppel = false) {
+        auto& v = spawn(unit, draws, doppel);
+        walk_to_window(v);
+        step(game::NightVisitor::GREETING_DELAY);
+        return v;
+    }
+    // The office's questioning of a submitted checklist with these rows crossed.
+    Lines ask(game::NightVisitor& v, std::initializer_list<int> codes) {
+        v.change_current_text(-2);
+        for (int c : codes) v.change_current_text(c);
+        return v.get_text();
+    }
+    void clear_question_flags() {
+        auto& g = global();
+        g.is_id_wrong_answer = g.is_appearance_wrong_answer = false;
+        g.is_entry_request_wrong_answer = g.is_today_list_wrong_answer = false;
+    }
+    bool shown(game::NightVisitor& v, const std::string& path) {
+        auto* n = v.find_as<engine::Node2D>(path);
+        return n && n->visible;
+    }
+
+    static constexpr double CLIP = 0.2;
+    RecordingNightOffice* office = nullptr;
+    std::shared_ptr<engine::SoundBuffer> clip_;
+};
+
+}  // namespace night_residents_test

@@ -1,0 +1,7 @@
+# Tests of night_residents, relative to tests/.
+list(APPEND TEST_SOURCES
+  night_residents/NightVisitorTest.cpp
+  night_residents/NightFlawsTest.cpp
+  night_residents/NightRecordTest.cpp
+  night_residents/NightUnitsTest.cpp
+)
