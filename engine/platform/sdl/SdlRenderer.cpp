@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Image.hpp"
 #include "engine/core/Log.hpp"
@@ -174,13 +175,14 @@ SdlRenderer::Copy* SdlRenderer::copy_for(const std::string& name, Uploaded& u, T
     if (!settled) return nullptr;
     const std::shared_ptr<const Image> image = textures.get(name);
     if (!image || image->empty()) return nullptr;
-    const Image scaled = resampled(*image, w, h, mirror_x, mirror_y);
-    SDL_Texture* texture = upload_rgba(renderer_, texture_format_, scaled, true);
+    Image scaled = resampled(*image, w, h, mirror_x, mirror_y);
+    const bool opaque = all_opaque(scaled);
+    SDL_Texture* texture = upload_rgba(renderer_, texture_format_, std::move(scaled), true);
     if (!texture) return nullptr;
     if (!u.resized) textures.release_pixels(name);
     Copy& c = copies_[key];
     if (c.texture) SDL_DestroyTexture(c.texture);
-    c = Copy{texture, u.generation, w, h, all_opaque(scaled), frame_};
+    c = Copy{texture, u.generation, w, h, opaque, frame_};
     // What was drawn the long way while the copy was not made yet is drawn again with it.
     redraw_all_ = true;
     return &c;
