@@ -97,6 +97,9 @@ enum class PartKind {
     Spiral,        // a spiral drawn where the face's features were
     Hood,          // a sackcloth hood over the head, the face showing through its opening
     Noose,         // a rope knotted round the neck, its end hanging down the chest (under Body)
+    Halo,          // a ring of pale light floating over the head
+    NoseRing,      // one ring through the septum
+    Fangs,         // two long fangs over the lower lip
 };
 
 struct EyeLook {

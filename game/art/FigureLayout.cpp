@@ -206,6 +206,7 @@ int layer_of(PartKind k) {
         case PartKind::Brain:
             return 13;
         case PartKind::Headband:
+        case PartKind::Halo:
             return 14;
         case PartKind::Hat:
         case PartKind::Hood:
@@ -215,6 +216,8 @@ int layer_of(PartKind k) {
             return 16;
         case PartKind::Earrings:
         case PartKind::Piercings:
+        case PartKind::NoseRing:
+        case PartKind::Fangs:
             return 17;
         case PartKind::Cigarette:
             return 18;
@@ -336,6 +339,12 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
         }
         case PartKind::Horns:
             return {-w - 90 * s, -h - 170 * s, w + 90 * s, -0.2 * h};
+        case PartKind::Halo:
+            return {-w - 50 * s, -h - 40 * s, w + 50 * s, -0.7 * h};
+        case PartKind::NoseRing:
+            return {-40 * s, g.nose_y, 40 * s, g.nose_y + 80 * s};
+        case PartKind::Fangs:
+            return {-60 * s, g.mouth_y - 20 * s, 60 * s, g.mouth_y + 60 * s};
         case PartKind::Headband:
             return {-w - 40 * s, -0.82 * h, w + 70 * s, -0.2 * h};
         case PartKind::Hat:

@@ -268,6 +268,43 @@ void horns(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
     (void)f;
 }
 
+// A ring of light tilted low over the crown, so it shows even on a photo cut at the scalp.
+void halo(cairo_t* cr, const HeadGeometry& g) {
+    const double s = g.s;
+    const Color gold = Color::hex(0xf2d770);
+    auto ring = [&](cairo_t* k) { ellipse_path(k, 0, -0.92 * g.h, 0.95 * g.w, 30 * s); };
+    stroke(cr, ring, with_alpha(gold, 0.3), 30 * s);
+    stroke(cr, ring, shadow_of(gold), 14 * s);
+    stroke(cr, ring, gold, 8 * s);
+}
+
+// A thick ring through the septum, hanging under the tip of the nose.
+void nose_ring(cairo_t* cr, const HeadGeometry& g) {
+    const double s = g.s;
+    const Color metal = Color::hex(0xc9c3b8);
+    stroke(
+        cr, [&](cairo_t* k) { cairo_arc(k, 0, g.nose_y + 36 * s, 17 * s, -0.35, M_PI + 0.35); },
+        pal::NEAR_BLACK, 11 * s);
+    stroke(
+        cr, [&](cairo_t* k) { cairo_arc(k, 0, g.nose_y + 36 * s, 17 * s, -0.35, M_PI + 0.35); }, metal,
+        6 * s);
+}
+
+// Two long white fangs from the upper lip, over the lower one.
+void fangs(cairo_t* cr, const HeadGeometry& g) {
+    const double s = g.s;
+    for (double sx : {-1.0, 1.0})
+        shape(
+            cr,
+            [&](cairo_t* k) {
+                cairo_move_to(k, sx * 34 * s, g.mouth_y - 4 * s);
+                cairo_line_to(k, sx * 18 * s, g.mouth_y - 4 * s);
+                cairo_line_to(k, sx * 27 * s, g.mouth_y + 42 * s);
+                cairo_close_path(k);
+            },
+            pal::OFF_WHITE, 3 * s, 3 * s);
+}
+
 void peach(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
     const double s = g.s;
     const double r = std::max(g.w, g.h * 0.85) + 12 * s;
@@ -542,6 +579,15 @@ void draw_monster_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, co
             break;
         case PartKind::Horns:
             horns(cr, f, g);
+            break;
+        case PartKind::Halo:
+            halo(cr, g);
+            break;
+        case PartKind::NoseRing:
+            nose_ring(cr, g);
+            break;
+        case PartKind::Fangs:
+            fangs(cr, g);
             break;
         case PartKind::Peach:
             peach(cr, f, g);

@@ -39,6 +39,13 @@ engine::AnimationPlayer& add_idle_and_walk(engine::Node2D& visitor, Bob idle, Bo
     return player;
 }
 
+engine::AnimationPlayer& add_body_player(engine::Node2D& visitor, const std::string& name,
+                                         const std::vector<std::pair<std::string, Bob>>& clips) {
+    auto& player = visitor.add<engine::AnimationPlayer>(name);
+    for (const auto& [clip, b] : clips) player.add_animation(clip, bobbing(visitor, b));
+    return player;
+}
+
 engine::AnimationPlayer& add_talk(engine::Node2D& visitor, std::function<void()> each_loop) {
     auto& player = visitor.add<engine::AnimationPlayer>("Talk");
     engine::Animation speaking = looped(0.4, {});
