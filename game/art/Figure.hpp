@@ -23,7 +23,7 @@ enum class Side { Left, Right };
 enum class HeadShape { Round, Oval, Long, Square, Slim };
 enum class ChinShape { Normal, Prominent, Thin };
 enum class HairStyle { Bald, Short, Curly, Long, Straight, Ponytails, Slick, Bun };
-enum class EyeShape { Round, Small, Tired, Almond };
+enum class EyeShape { Round, Small, Tired, Almond, Stretched };  // Stretched: lids pinned wide open
 enum class BrowShape { Straight, Arched, Bushy, Thin };
 enum class NoseShape { Small, Pointed, Round, Big, Long, Hooked };
 enum class MouthShape { Neutral, Smile, BigSmile, Frown };
@@ -63,6 +63,7 @@ enum class PartKind {
     Glasses,
     Monocle,
     Earrings,
+    Piercings,  // rings through the brow, the nose and the lip
     Cigarette,
     // doppelganger parts
     MonsterEyes,   // the eyes of an unmasked doppelganger, in place of Head/Eyes
@@ -94,6 +95,8 @@ enum class PartKind {
     DrawnEyes,     // eyes drawn on the face with a marker
     Veins,         // dark veins over the face ("Veins": they pulse)
     Spiral,        // a spiral drawn where the face's features were
+    Hood,          // a sackcloth hood over the head, the face showing through its opening
+    Noose,         // a rope knotted round the neck, its end hanging down the chest (under Body)
 };
 
 struct EyeLook {
@@ -212,6 +215,7 @@ struct FigureDescription {
         engine::Color color{0.84, 0.66, 0.23};
     };
     Accessory earrings;
+    Accessory piercings;
     Accessory headband;
     Accessory scarf;
     bool cigarette = false;

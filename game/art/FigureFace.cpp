@@ -338,7 +338,8 @@ void draw_eye(cairo_t* cr, double x, double y, double rx, double ry, EyeShape sh
     cairo_save(cr);
     white(cr);
     cairo_clip(cr);
-    const double ir = std::min(ry * 1.0, rx * 0.62);
+    // Lids pinned back leave a small iris afloat in the white.
+    const double ir = shape_ == EyeShape::Stretched ? rx * 0.42 : std::min(ry * 1.0, rx * 0.62);
     const double ix = x + (look.gaze.x + shift.x) * (rx - ir * 0.7);
     const double iy = y + (look.gaze.y + shift.y) * (ry - ir * 0.5) * 0.8;
     set_color(cr, look.iris);
@@ -357,6 +358,26 @@ void draw_eye(cairo_t* cr, double x, double y, double rx, double ry, EyeShape sh
         cairo_fill(cr);
     }
     cairo_restore(cr);
+    if (shape_ == EyeShape::Stretched) {
+        // The raw rim of lids pulled back, and the wire hooks that hold them, up to the brow and
+        // down to the cheek.
+        stroke(cr, white, pal::BLOOD, std::max(4.0, rx * 0.34));
+        for (const double dir : {-1.0, 1.0}) {
+            const double y0 = y + dir * ry, y1 = y + dir * (ry + rx * 0.95);
+            for (const double dx : {-0.45, 0.45}) {
+                stroke(
+                    cr,
+                    [&](cairo_t* k) {
+                        cairo_move_to(k, x + dx * rx, y0);
+                        cairo_line_to(k, x + dx * rx * 1.5, y1);
+                    },
+                    Color(0.78, 0.8, 0.82), std::max(2.0, rx * 0.1));
+                shape(
+                    cr, [&](cairo_t* k) { ellipse_path(k, x + dx * rx * 1.5, y1, rx * 0.13, rx * 0.13); },
+                    Color(0.78, 0.8, 0.82), std::max(1.5, rx * 0.06));
+            }
+        }
+    }
     stroke(cr, white, pal::OUTLINE, std::max(2.5, rx * 0.14));
     if (shape_ == EyeShape::Tired) {
         stroke(
@@ -397,6 +418,10 @@ void draw_eyes(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g, V
         case EyeShape::Almond:
             rx = 28;
             ry = 15;
+            break;
+        case EyeShape::Stretched:
+            rx = 25;
+            ry = 27;
             break;
     }
     rx *= f.eyes.size * g.s;
@@ -1093,6 +1118,20 @@ void draw_earrings(cairo_t* cr, const FigureDescription& f, const HeadGeometry& 
             cr, [&](cairo_t* k) { cairo_arc(k, x, y + 18 * s, 16 * s, -M_PI / 2 + 0.3, 3 * M_PI / 2 - 0.3); },
             f.earrings.color, 6 * s, 2);
     }
+}
+
+void draw_piercings(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
+    const double s = g.s;
+    const Color metal = f.piercings.color;
+    auto ring = [&](double x, double y, double r, double from, double to) {
+        outlined_stroke(
+            cr, [&](cairo_t* k) { cairo_arc(k, x, y, r, from, to); }, metal, 5 * s, 2);
+    };
+    // Two rings through the resident's left brow (the viewer's right), one through the septum and
+    // one at the corner of the lip: big enough to count on the smallest photo.
+    for (int i = 0; i < 2; ++i) ring(g.eye_dx + (4 + 20 * i) * s, g.brow_y - 2 * s, 11 * s, 0.2, M_PI - 0.2);
+    ring(0, g.nose_y + 26 * s, 12 * s, -0.3, M_PI + 0.3);
+    ring(-0.26 * g.w, g.mouth_y + 18 * s, 11 * s, -0.4, M_PI + 0.4);
 }
 
 void draw_headband(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {

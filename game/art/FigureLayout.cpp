@@ -142,6 +142,7 @@ int layer_of(PartKind k) {
         case PartKind::WeirdArms:
             return 0;
         case PartKind::Scarf:
+        case PartKind::Noose:
             return 1;
         case PartKind::HairBack:
             return 0;
@@ -207,11 +208,13 @@ int layer_of(PartKind k) {
         case PartKind::Headband:
             return 14;
         case PartKind::Hat:
+        case PartKind::Hood:
             return 15;
         case PartKind::Glasses:
         case PartKind::Monocle:
             return 16;
         case PartKind::Earrings:
+        case PartKind::Piercings:
             return 17;
         case PartKind::Cigarette:
             return 18;
@@ -230,6 +233,7 @@ Space space_of(PartKind k) {
         case PartKind::Arms:
         case PartKind::WeirdArms:
         case PartKind::Scarf:
+        case PartKind::Noose:
         case PartKind::ExtraArms:
             return Space::Body;
         case PartKind::Neck:
@@ -336,10 +340,16 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
             return {-w - 40 * s, -0.82 * h, w + 70 * s, -0.2 * h};
         case PartKind::Hat:
             return {-w - 110 * s, -h - 260 * s, w + 110 * s, -0.25 * h};
+        case PartKind::Hood:
+            return {-w - 100 * s, -h - 170 * s, w + 100 * s, h + 90 * s};
+        case PartKind::Noose:
+            return {-130, -70, 130, 300};
         case PartKind::Monocle:
             return {anchor.x - 55 * s, anchor.y - 55 * s, anchor.x + 55 * s, anchor.y + 210 * s};
         case PartKind::Earrings:
             return {-w - 60 * s, 0.0, w + 60 * s, 0.7 * h};
+        case PartKind::Piercings:
+            return {-w, -0.6 * h, w, h};
         case PartKind::Cigarette:
             return {anchor.x - 20, anchor.y - 190, anchor.x + 150, anchor.y + 40};
         case PartKind::CyclopsEye:
@@ -519,6 +529,7 @@ FigureLayout layout_figure(const FigureDescription& f) {
     if (f.glasses.style != GlassesStyle::None) add("Head/Glasses", PartKind::Glasses, nullptr, nullptr, true);
     if (f.monocle.present) add("Head/Monocle", PartKind::Monocle, nullptr, nullptr, true);
     if (f.earrings.present) add("Head/Earrings", PartKind::Earrings, nullptr, nullptr, true);
+    if (f.piercings.present) add("Head/Piercings", PartKind::Piercings, nullptr, nullptr, true);
     if (f.cigarette) add("Head/Cigarette", PartKind::Cigarette, nullptr, nullptr, true);
 
     // Doppelganger parts. A part with the path of an ordinary one takes its place.
@@ -672,6 +683,9 @@ void draw_feature(cairo_t* cr, const FigureLayout& L, const PartSpec& p, const F
             break;
         case PartKind::Earrings:
             draw_earrings(cr, f, g);
+            break;
+        case PartKind::Piercings:
+            draw_piercings(cr, f, g);
             break;
         case PartKind::Cigarette:
             draw_cigarette(cr, f, g);

@@ -92,6 +92,7 @@ void draw_hat(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g);
 void draw_glasses(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g);
 void draw_monocle(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g);
 void draw_earrings(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g);
+void draw_piercings(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g);
 void draw_headband(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g);
 void draw_cigarette(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g);
 engine::Vec2 mole_position(const FigureDescription& f, const HeadGeometry& g);

@@ -1,24 +1,23 @@
 #include "game/night_residents/NightStandIn.hpp"
 
-#include <cctype>
+#include <algorithm>
 
+#include "game/night_residents/NightFigures.hpp"
 #include "game/night_residents/NightUnitKit.hpp"
-#include "game/nightmare/NightFigures.hpp"
 #include "game/nightmare/NightRoster.hpp"
 #include "game/state/Global.hpp"
 
 namespace game {
 namespace {
 
-bool ascii_letter(char c) {
-    return static_cast<unsigned char>(c) < 128 && std::isalpha(static_cast<unsigned char>(c));
-}
+// Only plain small letters are moved or doubled: a capital stays first, an accent stays whole.
+bool small_letter(char c) { return c >= 'a' && c <= 'z'; }
 
 // Two neighbouring letters that differ, swapped, searched from `from` on (never the first letter).
 std::string swapped(std::string s, size_t from) {
     for (size_t pass = 0; pass < 2; ++pass)
         for (size_t i = pass == 0 ? std::max<size_t>(from, 1) : 1; i + 1 < s.size(); ++i)
-            if (ascii_letter(s[i]) && ascii_letter(s[i + 1]) && s[i] != s[i + 1]) {
+            if (small_letter(s[i]) && small_letter(s[i + 1]) && s[i] != s[i + 1]) {
                 std::swap(s[i], s[i + 1]);
                 return s;
             }
@@ -28,7 +27,7 @@ std::string swapped(std::string s, size_t from) {
 // The last plain letter written twice.
 std::string doubled_letter(const std::string& s) {
     for (size_t i = s.size(); i-- > 1;)
-        if (ascii_letter(s[i])) return s.substr(0, i + 1) + s.substr(i);
+        if (small_letter(s[i])) return s.substr(0, i + 1) + s.substr(i);
     return s + "e";
 }
 

@@ -20,6 +20,12 @@ void play_player(engine::Node& root, const std::string& path, const std::string&
         player->play(clip);
     }
 }
+// A night resident reads the language Spanish first, then English; any other code is Chinese.
+template <class T>
+const T& in_language(const InLanguages<T>& value, int language) {
+    return language == SPANISH_VALUE ? value.es : language == ENGLISH_VALUE ? value.en : value.zh;
+}
+
 void stop_player(engine::Node& root, const std::string& path) {
     if (auto* sprite = root.find_as<engine::AnimatedSprite>(path))
         sprite->stop();
@@ -39,10 +45,7 @@ NightVisitor::NightVisitor(const NightUnit& unit)
     switch_to_monster_voices();
 }
 
-std::vector<std::string> NightVisitor::lines(const Lines3& l) const {
-    // Spanish first, then English; any other code takes the Chinese lines.
-    return language_ == SPANISH_VALUE ? l.es : language_ == ENGLISH_VALUE ? l.en : l.zh;
-}
+std::vector<std::string> NightVisitor::lines(const Lines3& l) const { return in_language(l, language_); }
 
 void NightVisitor::append(const std::vector<std::string>& more) {
     current_text.insert(current_text.end(), more.begin(), more.end());
@@ -76,10 +79,7 @@ void NightVisitor::data_function() {
         apart_number =
             language_ == SPANISH_VALUE ? record.APARTMENT_NUMBER_SPANISH : record.APARTMENT_NUMBER_ENGLISH;
     }
-    const Text3& reason = unit_.reasons[drawn(1) == 0 ? 0 : 1];
-    entry_request_reason = language_ == SPANISH_VALUE   ? reason.es
-                           : language_ == ENGLISH_VALUE ? reason.en
-                                                        : reason.zh;
+    entry_request_reason = in_language(unit_.reasons[drawn(1) == 0 ? 0 : 1], language_);
     hello_text = lines(unit_.hello);
     id_text = lines(unit_.id_text);
     id_not_show_text = lines(unit_.id_not_show);
@@ -185,6 +185,16 @@ void NightVisitor::change_current_text(int code) {
     }
 }
 
+bool NightVisitor::use_not_today_list_text() {
+    today_list_text = not_today_list_text;
+    return true;
+}
+
+bool NightVisitor::earrings_hidden() const {
+    auto* earrings = find_as<engine::Node2D>("Head/Earrings");
+    return earrings && !earrings->visible;
+}
+
 // --- voice and mouth ---
 
 const std::string& NightVisitor::mouth_node() const {
@@ -224,7 +234,8 @@ void NightVisitor::play_body(const std::string& animation) {
 // --- the doppelganger ---
 
 void NightVisitor::make_doppelganger() {
-    if (is_doppelganger) return;
+    // Once, and only after it has entered the office (its draws come from the visit's generator).
+    if (is_doppelganger || !random_) return;
     is_doppelganger = true;
     doppel_number = drawn(unit_.last_variant);
     const NightVariant* v = variant();
@@ -255,10 +266,7 @@ void NightVisitor::apply_flaw(const NightVariant& v) {
             id_exp_date = v.expiry;
             return;
         case Flaw::Reason: {
-            const Text3& r = v.reasons[drawn(1) == 0 ? 0 : 1];
-            entry_request_reason = language_ == SPANISH_VALUE   ? r.es
-                                   : language_ == ENGLISH_VALUE ? r.en
-                                                                : r.zh;
+            entry_request_reason = in_language(v.reasons[drawn(1) == 0 ? 0 : 1], language_);
             return;
         }
         case Flaw::Face: {
@@ -302,13 +310,10 @@ void NightVisitor::record_visit(bool walked_in) {
     }
     if (is_doppelganger) {
         g.doppel_entered_level += 1;
+        // The label in the language of the moment it is booked.
         const NightVariant* v = variant();
-        const int lang = g.language;
-        const std::string label = !v                      ? std::string()
-                                  : lang == SPANISH_VALUE ? v->label.es
-                                  : lang == ENGLISH_VALUE ? v->label.en
-                                                          : v->label.zh;
-        g.doppels_info += "*" + unit_.results_name + ": " + label;
+        g.doppels_info +=
+            "*" + unit_.results_name + ": " + (v ? in_language(v->label, g.language) : std::string());
         if (o) o->set_game_over(true);
         return;
     }

@@ -33,6 +33,8 @@ public:
     void data_function();  // the member's data: photos, papers, lines
     void change_current_text(int code) override;
     // get_text() is the Visitor's: a copy of current_text.
+    // Off tonight's list: its own excuse becomes its today's-list answer.
+    bool use_not_today_list_text() override;
     void play_random_sfx() override;
     void talk();
     void _on_voice_finished() { play_random_sfx(); }
@@ -48,6 +50,8 @@ public:
     std::vector<std::string> lines(const Lines3& l) const;
     void append(const std::vector<std::string>& more);
     void _repeat_question() { current_text = repeat_question; }
+    // A member with earrings (`Head/Earrings`) that left them at home on this visit.
+    bool earrings_hidden() const override;
 
     // --- the papers ---
     std::optional<int> doppel_number;

@@ -106,7 +106,8 @@ void OfficeCore::_spawn_character(const std::string& scene) {
         is_doppel = false;
         visitor->make_doppelganger();
     }
-    if (is_not_on_today_list && !visitor->use_not_today_list_text()) {
+    // A visitor with an off-list excuse of its own (a night resident) is given it by its office.
+    if (is_not_on_today_list && visitor->not_today_list_text.empty()) {
         std::vector<std::string> excuse;
         const bool mclooy = visitor->name_char == "Mclooy";
         if (random->randi_range(0, 1) == 0) {

@@ -1,6 +1,8 @@
 // Every night unit's data, member by member: it stands in its day counterpart's slot, its variants
 // are all there and each flaw really differs from its record, it speaks three languages, and every
 // face part and photo it names exists.
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "engine/core/SceneRegistry.hpp"
@@ -11,6 +13,7 @@
 #include "game/night_residents/NightVisitor.hpp"
 #include "game/nightmare/NightRoster.hpp"
 #include "game/register_scenes.hpp"
+#include "game/residents/UnitFigure.hpp"
 #include "game/state/Global.hpp"
 #include "gtest/gtest.h"
 
@@ -151,6 +154,42 @@ TEST_P(NightUnits, EveryFacePartMouthAndPhotoItNamesExists) {
         }
         if (!v.mouth_node.empty()) expect_mouth(v.mouth_node, u.mouth.talk);
         if (!v.talk_clip.empty() && !u.mouth.node.empty()) expect_mouth(u.mouth.node, v.talk_clip);
+    }
+}
+
+// Pixels of two pictures of one size that differ plainly.
+int plainly_changed(const engine::Image& a, const engine::Image& b) {
+    int changed = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            int diff = 0;
+            for (int c = 0; c < 3; ++c) diff = std::max(diff, std::abs(a.at(x, y)[c] - b.at(x, y)[c]));
+            changed += diff >= 48;
+        }
+    return changed;
+}
+
+// A careful player finds a face flaw at the window, and where it has photos of its own, on the
+// smallest photo too (a few dozen pixels of a 116x140 photo).
+TEST_P(NightUnits, EveryFaceFlawShowsAtTheWindowAndOnItsSmallestPhoto) {
+    const NightUnit& u = *GetParam();
+    game::art::FigureRegistry& reg = game::game_figures();
+    const auto window = reg.portrait(u.figure.name, {}, 0.3);
+    const auto photo = reg.photo(u.figure.name, {}, game::art::PhotoKind::Smallest);
+    for (const auto& v : u.variants) {
+        if (v.flaw != Flaw::Face) continue;
+        for (size_t i = 0; i < v.choices.size(); ++i) {
+            SCOPED_TRACE("variant " + std::to_string(v.number) + " form " + std::to_string(i));
+            std::vector<game::FaceOp> ops = v.face;
+            ops.insert(ops.end(), v.choices[i].face.begin(), v.choices[i].face.end());
+            const game::art::FigureState state = game::face_state(ops);
+            EXPECT_GE(plainly_changed(*window, *reg.portrait(u.figure.name, state, 0.3)), 40);
+            if (v.choices[i].photos) {
+                EXPECT_GE(
+                    plainly_changed(*photo, *reg.photo(u.figure.name, state, game::art::PhotoKind::Smallest)),
+                    20);
+            }
+        }
     }
 }
 

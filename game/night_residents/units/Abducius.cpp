@@ -1,5 +1,5 @@
 // Abducius, F01-03, in the flat of Angus Ciprianni: a mutilator in a tenant's cardigan. A scar
-// across the nose, rings through brow, lip and ears, eyelids stretched wide open, a big smile.
+// across the nose, rings through brow, nose and lip, eyelids pinned wide open, a big smile.
 // His doppelgangers get one thing wrong: a name, the ID number, the expiry month, the scar, the
 // mouth (a second mouth that talks in place of his), the eyes, or a fake D.D.D. logo.
 #include "game/art/NightWardrobe.hpp"
@@ -19,13 +19,13 @@ art::FigureDescription abducius_figure() {
     f.chin = art::ChinShape::Thin;
     f.hair = art::HairStyle::Bald;
     f.ears = {true, 1.35};
-    f.eyes.shape = art::EyeShape::Round;  // the lids pulled back: all the white shows
-    f.eyes.size = 1.35;
+    f.eyes.shape = art::EyeShape::Stretched;
+    f.eyes.size = 1.2;
     f.eyebrows = {art::BrowShape::Thin, 0.8, 2, std::nullopt};
     f.nose = {art::NoseShape::Pointed, 1.15};
     f.mouth = {art::MouthShape::BigSmile, art::LipStyle::Thin, true, 1.35, {}};
     f.scars = {{art::ScarPlace::Nose, art::Side::Right}};
-    f.earrings = {true, {0.78, 0.8, 0.82}};  // his piercings
+    f.piercings = {true, {0.78, 0.8, 0.82}};
     night::dress(f, night::Skin::Ash, night::EYE_RED,
                  {art::ClothesStyle::Cardigan, {0.3, 0.1, 0.1}, {0.78, 0.72, 0.6}, false});
     f.mouth_animations = {"TALK", "CLOSE", "TALK_DOPPEL", "CLOSE_DOPPEL"};

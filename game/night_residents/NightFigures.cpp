@@ -1,4 +1,4 @@
-#include "game/nightmare/NightFigures.hpp"
+#include "game/night_residents/NightFigures.hpp"
 
 #include <string>
 
@@ -46,6 +46,8 @@ void record_features(art::FigureDescription& f, const std::string& a) {
     if (says(a, "Scar on the head")) f.scars.push_back({art::ScarPlace::Forehead, art::Side::Right});
     if (says(a, "Scar on the left cheek")) f.scars.push_back({art::ScarPlace::Cheek, art::Side::Left});
     if (says(a, "Scar on the nose")) f.scars.push_back({art::ScarPlace::Nose, art::Side::Right});
+    if (says(a, "Stretched eyelids")) f.eyes.shape = art::EyeShape::Stretched;
+    if (says(a, "Piercings")) f.piercings.present = true;
     if (says(a, "Dotted eyebrows")) f.eyebrows.shape = art::BrowShape::Thin;
 }
 
