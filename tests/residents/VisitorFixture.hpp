@@ -11,7 +11,7 @@
 #include "game/office/VisitorOps.hpp"
 #include "game/residents/DayResidents.hpp"
 #include "game/residents/DayVisitor.hpp"
-#include "game/residents/StandIn.hpp"
+#include "tests/residents/StandIn.hpp"
 #include "game/sound/SoundNames.hpp"
 #include "tests/support/GameFixture.hpp"
 
