@@ -8,7 +8,10 @@
 #include "game/sound/GameSounds.hpp"
 #include "game/visitors/Chester.hpp"
 #include "game/visitors/Clown.hpp"
+#include "game/visitors/Clownba.hpp"
 #include "game/visitors/DDD_Agent.hpp"
+#include "game/visitors/Ghost.hpp"
+#include "game/visitors/SecretVisitor.hpp"
 
 namespace game {
 
@@ -18,7 +21,10 @@ art::FigureRegistry& game_figures() {
         for (const ResidentUnit* unit : day_resident_units()) add_unit_figures(registry, *unit);
         registry.add(clown_figure());
         registry.add(chester_figure());
+        registry.add(clownba_figure());
         registry.add(DDD_Agent::figure());
+        registry.add(ghost_figure());
+        add_secret_visitor_figures(registry);
         for (const NightUnit* unit : night_resident_units()) add_night_unit_figures(registry, *unit);
         return true;
     }();

@@ -55,34 +55,43 @@ Image resampled(const Image& source, int width, int height, bool mirror_x, bool 
     Image out(std::max(1, width), std::max(1, height));
     if (source.empty()) return out;
     const int sw = source.width, sh = source.height, dw = out.width, dh = out.height;
-    // Premultiplied copy of the source, in floats.
-    std::vector<float> pre(static_cast<size_t>(sw) * sh * 4);
-    for (size_t i = 0; i < pre.size(); i += 4) {
-        const float a = source.pixels[i + 3] / 255.0f;
-        pre[i] = source.pixels[i] * a;
-        pre[i + 1] = source.pixels[i + 1] * a;
-        pre[i + 2] = source.pixels[i + 2] * a;
-        pre[i + 3] = source.pixels[i + 3];
-    }
-    // Across, then down.
+    // Across, then down. Only the source rows the next output row reads are kept, scaled across,
+    // in a ring: a full-screen picture needs a few rows of floats, not two copies of itself.
     const Taps across = taps(sw, dw), down = taps(sh, dh);
-    std::vector<float> rows(static_cast<size_t>(dw) * sh * 4, 0.0f);
-    for (int y = 0; y < sh; ++y)
+    const int ring = down.stride;
+    std::vector<float> pre(static_cast<size_t>(sw) * 4);  // one source row, premultiplied
+    std::vector<float> rows(static_cast<size_t>(dw) * ring * 4, 0.0f);
+    int next_row = 0;  // the first source row not scaled across yet
+    auto row = [&](int y) { return &rows[static_cast<size_t>(y % ring) * dw * 4]; };
+    auto scale_across = [&](int y) {
+        const uint8_t* src = source.at(0, y);
+        for (size_t i = 0; i < pre.size(); i += 4) {
+            const float a = src[i + 3] / 255.0f;
+            pre[i] = src[i] * a;
+            pre[i + 1] = src[i + 1] * a;
+            pre[i + 2] = src[i + 2] * a;
+            pre[i + 3] = src[i + 3];
+        }
+        float* dst = row(y);
         for (int x = 0; x < dw; ++x) {
             float acc[4] = {0, 0, 0, 0};
             const float* w = &across.weights[static_cast<size_t>(x) * across.stride];
-            const float* s = &pre[(static_cast<size_t>(y) * sw + across.first[x]) * 4];
+            const float* s = &pre[static_cast<size_t>(across.first[x]) * 4];
             for (int j = 0; j < across.count[x]; ++j, s += 4)
                 for (int ch = 0; ch < 4; ++ch) acc[ch] += s[ch] * w[j];
-            std::copy(acc, acc + 4, &rows[(static_cast<size_t>(y) * dw + x) * 4]);
+            std::copy(acc, acc + 4, &dst[static_cast<size_t>(x) * 4]);
         }
+    };
     for (int y = 0; y < dh; ++y) {
         const float* w = &down.weights[static_cast<size_t>(y) * down.stride];
+        const int last = down.first[y] + down.count[y];
+        for (next_row = std::max(next_row, down.first[y]); next_row < last; ++next_row)
+            scale_across(next_row);
         const int oy = mirror_y ? dh - 1 - y : y;
         for (int x = 0; x < dw; ++x) {
             float acc[4] = {0, 0, 0, 0};
             for (int j = 0; j < down.count[y]; ++j) {
-                const float* s = &rows[(static_cast<size_t>(down.first[y] + j) * dw + x) * 4];
+                const float* s = &row(down.first[y] + j)[static_cast<size_t>(x) * 4];
                 for (int ch = 0; ch < 4; ++ch) acc[ch] += s[ch] * w[j];
             }
             uint8_t* p = out.at(mirror_x ? dw - 1 - x : x, oy);

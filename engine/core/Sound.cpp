@@ -1,16 +1,44 @@
 #include "engine/core/Sound.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.hpp"
 
 namespace engine {
 
-SoundLibrary::~SoundLibrary() {
-    // A sound still being made is waited for: its worker reads the sources it was given.
-    for (auto& [name, making] : making_)
-        if (making.valid()) making.wait();
+int16_t to_sample(float level) {
+    if (!std::isfinite(level)) return 0;  // a fault in a synthesiser plays as silence, not noise
+    return static_cast<int16_t>(std::lround(std::clamp(level, -1.0f, 1.0f) * 32767.0f));
 }
 
-void SoundLibrary::add_source(SoundFactory factory) { sources_.push_back(std::move(factory)); }
+float to_level(int16_t sample) { return static_cast<float>(sample) / 32767.0f; }
+
+SoundBuffer::SoundBuffer(const std::vector<float>& levels) : samples(levels.size()) {
+    std::transform(levels.begin(), levels.end(), samples.begin(), to_sample);
+}
+
+std::vector<float> SoundBuffer::levels() const {
+    std::vector<float> out(samples.size());
+    std::transform(samples.begin(), samples.end(), out.begin(), to_level);
+    return out;
+}
+
+SoundLibrary::~SoundLibrary() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void SoundLibrary::add_source(SoundFactory factory) {
+    auto sources = std::make_shared<Sources>(*sources_);
+    sources->push_back(std::move(factory));
+    sources_ = std::move(sources);
+}
 
 std::shared_ptr<const SoundBuffer> SoundLibrary::make(const std::vector<SoundFactory>& sources,
                                                       const std::string& name) {
@@ -19,17 +47,67 @@ std::shared_ptr<const SoundBuffer> SoundLibrary::make(const std::vector<SoundFac
     return nullptr;
 }
 
+void SoundLibrary::work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (stopping_) return;
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        lock.unlock();
+        job.made.set_value(make(*job.sources, job.name));
+        lock.lock();
+    }
+}
+
 void SoundLibrary::make_ahead(const std::string& name) {
     if (!make_ahead_on_ || cache_.count(name) || making_.count(name)) return;
-    // The worker has its own copy of the sources, so a source added meanwhile is no race.
-    making_.emplace(
-        name, std::async(std::launch::async, [sources = sources_, name] { return make(sources, name); }));
+    Job job{name, sources_, {}};
+    making_.emplace(name, job.made.get_future());
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+    wake_.notify_one();
+}
+
+void SoundLibrary::claim(const std::string& name) {
+    ++claims_[name];
+    make_ahead(name);
+}
+
+void SoundLibrary::unclaim(const std::string& name) {
+    auto it = claims_.find(name);
+    if (it == claims_.end() || --it->second > 0) return;
+    claims_.erase(it);
+    if (!let_go_on_ || given_.count(name)) return;
+    cache_.erase(name);
+    // One not started is called off, one made is dropped; one being made is left to finish, since
+    // waiting for it here would hold up the frame.
+    if (auto making = making_.find(name); making != making_.end()) {
+        std::lock_guard lock(mutex_);
+        auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.name == name; });
+        if (job != jobs_.end()) jobs_.erase(job);
+        if (job != jobs_.end() ||
+            making->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            making_.erase(making);
+    }
 }
 
 void SoundLibrary::take_made_ahead(const std::string& name) {
     auto it = making_.find(name);
     if (it == making_.end()) return;
-    std::shared_ptr<const SoundBuffer> made = it->second.get();
+    bool queued = false;
+    {
+        std::lock_guard lock(mutex_);
+        auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.name == name; });
+        if (job != jobs_.end()) {
+            jobs_.erase(job);
+            queued = true;
+        }
+    }
+    std::shared_ptr<const SoundBuffer> made = queued ? make(*sources_, name) : it->second.get();
     making_.erase(it);
     if (made) cache_[name] = std::move(made);
 }
@@ -37,18 +115,19 @@ void SoundLibrary::take_made_ahead(const std::string& name) {
 void SoundLibrary::put(const std::string& name, std::shared_ptr<const SoundBuffer> sound) {
     take_made_ahead(name);
     cache_[name] = std::move(sound);
+    given_[name] = true;
 }
 
 std::shared_ptr<const SoundBuffer> SoundLibrary::get(const std::string& name) {
     take_made_ahead(name);
     if (auto it = cache_.find(name); it != cache_.end()) return it->second;
-    if (auto s = make(sources_, name)) {
+    if (auto s = make(*sources_, name)) {
         cache_[name] = s;
         return s;
     }
     log_error("no sound named '" + name + "'");
     auto silence = std::make_shared<SoundBuffer>();
-    silence->samples.assign(SAMPLE_RATE / 10, 0.0f);
+    silence->samples.assign(SAMPLE_RATE / 10, 0);
     cache_[name] = silence;
     return silence;
 }
@@ -56,7 +135,7 @@ std::shared_ptr<const SoundBuffer> SoundLibrary::get(const std::string& name) {
 bool SoundLibrary::has(const std::string& name) {
     take_made_ahead(name);
     if (cache_.count(name)) return true;
-    if (auto s = make(sources_, name)) {
+    if (auto s = make(*sources_, name)) {
         cache_[name] = s;
         return true;
     }
@@ -66,7 +145,7 @@ bool SoundLibrary::has(const std::string& name) {
 size_t SoundLibrary::cached_bytes() const {
     size_t bytes = 0;
     for (const auto& [name, sound] : cache_)
-        if (sound) bytes += sound->samples.size() * sizeof(float);
+        if (sound) bytes += sound->samples.size() * sizeof(int16_t);
     return bytes;
 }
 

@@ -7,7 +7,24 @@ namespace engine {
 
 AudioPlayer::~AudioPlayer() {
     if (voice_ && tree()) tree()->platform().audio().stop(voice_);
+    unclaim_sound();
 }
+
+void AudioPlayer::claim_sound() {
+    if (!tree() || sound == claimed_) return;
+    unclaim_sound();
+    if (sound.empty()) return;
+    tree()->sounds().claim(sound);
+    claimed_ = sound;
+}
+
+void AudioPlayer::unclaim_sound() {
+    if (!tree() || claimed_.empty()) return;
+    tree()->sounds().unclaim(claimed_);
+    claimed_.clear();
+}
+
+void AudioPlayer::entered_tree() { claim_sound(); }
 
 void AudioPlayer::set_volume_db(double db) {
     volume_db_ = db;
@@ -23,6 +40,7 @@ void AudioPlayer::play(double from_seconds) {
     if (!tree() || sound.empty()) return;
     AudioOut& out = tree()->platform().audio();
     if (voice_) out.stop(voice_);
+    claim_sound();  // the sound may have been changed since the player arrived
     auto buffer = tree()->sounds().get(sound);
     length_ = buffer->duration() / (pitch_scale > 0 ? pitch_scale : 1.0);
     position_ = from_seconds;
@@ -64,6 +82,7 @@ void AudioPlayer::exiting_tree() {
     if (voice_ && tree()) tree()->platform().audio().stop(voice_);
     voice_ = 0;
     playing_ = false;
+    unclaim_sound();
 }
 
 bool AudioPlayer::set_property(std::string_view name, const PropertyValue& v) {

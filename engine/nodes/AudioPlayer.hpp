@@ -1,6 +1,8 @@
 // AudioPlayer: plays one sound of the sound library by name at a volume in decibels (-80 is
 // silent). The player keeps its own clock from the frame's dt, so `finished` fires after the
-// sound's exact length on every back end, and freezes while the player is paused.
+// sound's exact length on every back end, and freezes while the player is paused. While in the
+// tree it claims its sound from the library, so the sound is made ahead when the player arrives
+// (a visitor's voices as it is spawned) and can be let go when the player leaves.
 #pragma once
 
 #include <string>
@@ -35,11 +37,17 @@ public:
     void ready() override;
     void internal_process(double dt) override;
     void pause_state_changed(bool frozen) override;
+    void entered_tree() override;
     void exiting_tree() override;
     bool set_property(std::string_view name, const PropertyValue& value) override;
     bool get_property(std::string_view name, PropertyValue& out) const override;
 
 private:
+    // Claims `sound` in place of the sound claimed so far.
+    void claim_sound();
+    void unclaim_sound();
+
+    std::string claimed_;
     double volume_db_ = 0.0;
     bool playing_ = false;
     double position_ = 0;

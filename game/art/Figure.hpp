@@ -95,6 +95,8 @@ enum class PartKind {
     DrawnEyes,     // eyes drawn on the face with a marker
     Veins,         // dark veins over the face ("Veins": they pulse)
     Spiral,        // a spiral drawn where the face's features were
+    Hood,          // a sackcloth hood over the head, the face showing through its opening
+    Noose,         // a rope knotted round the neck, its end hanging down the chest (under Body)
 };
 
 struct EyeLook {

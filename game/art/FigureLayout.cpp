@@ -142,6 +142,7 @@ int layer_of(PartKind k) {
         case PartKind::WeirdArms:
             return 0;
         case PartKind::Scarf:
+        case PartKind::Noose:
             return 1;
         case PartKind::HairBack:
             return 0;
@@ -207,6 +208,7 @@ int layer_of(PartKind k) {
         case PartKind::Headband:
             return 14;
         case PartKind::Hat:
+        case PartKind::Hood:
             return 15;
         case PartKind::Glasses:
         case PartKind::Monocle:
@@ -231,6 +233,7 @@ Space space_of(PartKind k) {
         case PartKind::Arms:
         case PartKind::WeirdArms:
         case PartKind::Scarf:
+        case PartKind::Noose:
         case PartKind::ExtraArms:
             return Space::Body;
         case PartKind::Neck:
@@ -337,6 +340,10 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
             return {-w - 40 * s, -0.82 * h, w + 70 * s, -0.2 * h};
         case PartKind::Hat:
             return {-w - 110 * s, -h - 260 * s, w + 110 * s, -0.25 * h};
+        case PartKind::Hood:
+            return {-w - 100 * s, -h - 170 * s, w + 100 * s, h + 90 * s};
+        case PartKind::Noose:
+            return {-130, -70, 130, 300};
         case PartKind::Monocle:
             return {anchor.x - 55 * s, anchor.y - 55 * s, anchor.x + 55 * s, anchor.y + 210 * s};
         case PartKind::Earrings:

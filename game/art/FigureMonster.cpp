@@ -378,6 +378,62 @@ void jelly(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
             cr, [&](cairo_t* k) { ellipse_path(k, sx * g.eye_dx, g.eye_y, 10 * s, 10 * s); }, pal::HOLE_DEEP);
 }
 
+void hood(cairo_t* cr, const HeadGeometry& g) {
+    const double s = g.s;
+    const Color sack = Color::hex(0x5a4a36);
+    // The hood falls past the jaw; the face looks out of a hole cut too tight.
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    shape(
+        cr,
+        [&](cairo_t* k) {
+            cairo_move_to(k, -g.w - 90 * s, g.h + 80 * s);
+            cairo_curve_to(k, -g.w - 110 * s, -g.h * 0.6, -g.w * 0.6, -g.h - 160 * s, 0, -g.h - 165 * s);
+            cairo_curve_to(k, g.w * 0.6, -g.h - 160 * s, g.w + 110 * s, -g.h * 0.6, g.w + 90 * s,
+                           g.h + 80 * s);
+            cairo_curve_to(k, g.w * 0.4, g.h + 40 * s, -g.w * 0.4, g.h + 40 * s, -g.w - 90 * s, g.h + 80 * s);
+            cairo_close_path(k);
+            ellipse_path(k, 0, (g.eye_y + g.mouth_y) / 2, g.w * 0.82, g.h * 0.92);
+        },
+        sack, 14 * s);
+    cairo_restore(cr);
+    // Coarse seams, and the rim darkened where it rubs the face.
+    stroke(
+        cr,
+        [&](cairo_t* k) {
+            cairo_move_to(k, 0, -g.h - 160 * s);
+            cairo_curve_to(k, 6 * s, -g.h - 110 * s, -4 * s, -g.h - 60 * s, 0, -g.h * 0.95);
+        },
+        shadow_of(sack), 5 * s);
+    stroke(
+        cr, [&](cairo_t* k) { ellipse_path(k, 0, (g.eye_y + g.mouth_y) / 2, g.w * 0.84, g.h * 0.94); },
+        mix(sack, pal::NEAR_BLACK, 0.5), 8 * s);
+}
+
+void noose(cairo_t* cr) {
+    const Color rope = Color::hex(0x9c8256);
+    // The loop round the collar, the knot under the ear and the end down the chest.
+    stroke(
+        cr, [](cairo_t* k) { ellipse_path(k, 0, 0, 95, 34); }, rope, 18);
+    shape(
+        cr, [](cairo_t* k) { rounded_rect_path(k, 40, -20, 42, 110, 16); }, rope, 6);
+    for (int i = 0; i < 5; ++i)
+        stroke(
+            cr,
+            [&](cairo_t* k) {
+                cairo_move_to(k, 42, -8 + i * 20);
+                cairo_line_to(k, 80, 2 + i * 20);
+            },
+            shadow_of(rope), 3);
+    outlined_stroke(
+        cr,
+        [](cairo_t* k) {
+            cairo_move_to(k, 60, 90);
+            cairo_curve_to(k, 70, 160, 40, 220, 55, 290);
+        },
+        rope, 14);
+}
+
 void paper_mask(cairo_t* cr, const HeadGeometry& g) {
     const double s = g.s;
     auto sheet = [&](cairo_t* k) {
@@ -512,6 +568,12 @@ void draw_monster_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, co
         }
         case PartKind::PaperMask:
             paper_mask(cr, g);
+            break;
+        case PartKind::Hood:
+            hood(cr, g);
+            break;
+        case PartKind::Noose:
+            noose(cr);
             break;
         case PartKind::ExtraArms:
             extra_arms(cr, f);

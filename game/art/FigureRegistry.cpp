@@ -16,7 +16,6 @@ using engine::Vec2;
 struct FigureRegistry::Entry {
     FigureDescription description;
     detail::FigureLayout layout;
-    std::map<std::string, std::shared_ptr<const engine::Image>> parts;  // by path@frame
 };
 
 std::string photo_name(const std::string& figure, PhotoKind kind) {
@@ -67,8 +66,6 @@ const FigureDescription* FigureRegistry::find(const std::string& figure) const {
 
 std::shared_ptr<const engine::Image> FigureRegistry::part_picture(Entry& e, const std::string& path,
                                                                   const std::string& frame) {
-    const std::string key = path + "@" + frame;
-    if (auto it = e.parts.find(key); it != e.parts.end()) return it->second;
     const PartSpec* spec = e.layout.find(path);
     if (!spec || spec->frames.empty()) return nullptr;
     bool known = false;
@@ -78,9 +75,7 @@ std::shared_ptr<const engine::Image> FigureRegistry::part_picture(Entry& e, cons
                   static_cast<int>(std::ceil(spec->box.height())));
     cairo_translate(canvas.cr(), -spec->box.x0, -spec->box.y0);
     detail::draw_part(canvas.cr(), e.layout, *spec, frame);
-    auto img = canvas.image();
-    e.parts[key] = img;
-    return img;
+    return canvas.image();
 }
 
 std::optional<FigureRegistry::Resolved> FigureRegistry::resolve(const std::string& name) const {

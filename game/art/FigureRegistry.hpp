@@ -51,7 +51,8 @@ public:
                         std::string long_photo);
 
     const FigureDescription* find(const std::string& figure) const;
-    // The picture of that name, made on first use; null for a name this registry does not know.
+    // The picture of that name, made anew on each call (the texture library keeps what it asks
+    // for, and lets go of it once drawn); null for a name this registry does not know.
     std::shared_ptr<const engine::Image> picture(const std::string& name);
     // A photo of a registered figure in any state, not kept. Null for an unknown figure.
     std::shared_ptr<const engine::Image> photo(const std::string& figure, const FigureState& state,

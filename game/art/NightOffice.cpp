@@ -49,6 +49,32 @@ void blood(cairo_t* cr, int w, int h, int seed) {
     }
 }
 
+// The evil badge: the agency's star gone black and cracked, a red eye open in its middle.
+void evil_badge(cairo_t* cr, double cx, double cy, double r) {
+    draw_badge(cr, cx, cy, r);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    set_color(cr, LID, 0.78);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    for (int i = 0; i < 5; ++i) {
+        const double a = i * 1.3 + 0.4;
+        stroke(
+            cr,
+            [&](cairo_t* k) {
+                cairo_move_to(k, cx + std::cos(a) * r * 0.2, cy + std::sin(a) * r * 0.2);
+                cairo_line_to(k, cx + std::cos(a + 0.2) * r * 0.55, cy + std::sin(a + 0.2) * r * 0.55);
+                cairo_line_to(k, cx + std::cos(a - 0.1) * r * 0.85, cy + std::sin(a - 0.1) * r * 0.85);
+            },
+            BLOOD, r * 0.04);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, cx - r * 0.4, cy - r * 0.22);
+    const int ew = static_cast<int>(r * 0.8), eh = static_cast<int>(r * 0.5);
+    eye(cr, ew, eh, 0.0, 1.0);
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 void add_night_film_pictures(Table& t);
@@ -73,6 +99,18 @@ void add_night_office_pictures(Table& t) {
     for (int i = 1; i <= 4; ++i)
         add(t, names::frame(names::NIGHT_BLOOD, i), 160, 140,
             [i](cairo_t* cr, int w, int h) { blood(cr, w, h, i); });
+    add(t, names::NIGHT_BADGE_WALL, 170, 210, [](cairo_t* cr, int w, int h) {
+        shape(
+            cr, [&](cairo_t* k) { rounded_rect_path(k, 6, 6, w - 12, h - 12, 8); }, LID, 8);
+        shape(
+            cr, [&](cairo_t* k) { rounded_rect_path(k, 22, 22, w - 44, h - 44, 4); }, BLOOD_DARK, 0, 3);
+        evil_badge(cr, w / 2.0, h / 2.0, 58);
+    });
+    add(t, names::NIGHT_BADGE, 420, 520, [](cairo_t* cr, int w, int h) {
+        // It hangs from a black and blood-red ribbon.
+        badge_ribbon(cr, w, h, LID, BLOOD_DARK);
+        evil_badge(cr, w / 2.0, h * 0.6, 170);
+    });
 }
 
 }  // namespace game::art::detail

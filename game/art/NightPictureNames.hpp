@@ -9,6 +9,12 @@ inline constexpr std::string_view NIGHT_EYE = "Night_Eye";  // 160x100, frames _
 inline constexpr int NIGHT_EYE_FRAMES = 8;
 inline constexpr std::string_view NIGHT_TRIPO_COVER = "Night_Tripo_Hide";  // 2200x1250 over the corridor
 inline constexpr std::string_view NIGHT_BLOOD = "Night_Blood";  // 160x140, frames _01.._04, one per room
+// The evil quiz's badge: on the wall (Background/Badge) and as it is won (Camera/Badge/Badge).
+inline constexpr std::string_view NIGHT_BADGE_WALL = "Night_Badge_Wall";  // 170x210
+inline constexpr std::string_view NIGHT_BADGE = "Night_Badge";            // 420x520
+// Desk paper 7 at night, the secrets paper: open, and as it lies on the desk (+ _hover).
+inline constexpr std::string_view NIGHT_SECRETS = "Night_Secrets";            // 620x860
+inline constexpr std::string_view NIGHT_SECRETS_DESK = "Night_Secrets_Desk";  // 170x230
 
 }  // namespace game::art::pictures
 

@@ -19,6 +19,7 @@ const Table& table() {
         add_paper_pictures(list);
         add_screen_pictures(list);
         add_night_office_pictures(list);
+        add_card_game_pictures(list);
         Table out;
         for (auto& [name, maker] : list) {
             if (!out.makers.count(name)) out.names.push_back(name);

@@ -21,5 +21,6 @@ void add_desk_pictures(std::vector<std::pair<std::string, PictureMaker>>& table)
 void add_paper_pictures(std::vector<std::pair<std::string, PictureMaker>>& table);
 void add_screen_pictures(std::vector<std::pair<std::string, PictureMaker>>& table);
 void add_night_office_pictures(std::vector<std::pair<std::string, PictureMaker>>& table);
+void add_card_game_pictures(std::vector<std::pair<std::string, PictureMaker>>& table);
 
 }  // namespace game::art::detail

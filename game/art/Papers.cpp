@@ -470,6 +470,57 @@ void clown_flyer(cairo_t* cr, int w, int h) {
     grain(cr, 0.75, 27);
 }
 
+// The secrets paper: a sheet torn out of somewhere, stained, the agency's seal struck through in
+// red, and under it someone's scrawled faces of the residents, every one with too many eyes.
+void secrets_paper(cairo_t* cr, int w, int h) {
+    centred(cr, w, h);
+    const double hw = w / 2.0 - 14, hh = h / 2.0 - 14;
+    paper_sheet(cr, -hw, -hh, 2 * hw, 2 * hh, mix(pal::PAPER, pal::PHOTO_WALL, 0.35));
+    ddd_logo(cr, 0, -220, 110);
+    const Color red = with_alpha(pal::DANGER_RED_DARK, 0.9);
+    for (double sx : {-1.0, 1.0})
+        stroke(
+            cr,
+            [&](cairo_t* k) {
+                cairo_move_to(k, -130 * sx, -350);
+                cairo_line_to(k, 130 * sx, -90);
+            },
+            red, 16);
+    // Three heads scrawled in pencil, the eyes pressed in hard.
+    const Color pencil = with_alpha(pal::NEAR_BLACK, 0.8);
+    for (int i = 0; i < 3; ++i) {
+        const double cx = -180 + i * 180, cy = 60 + (i % 2) * 30;
+        stroke(
+            cr, [&](cairo_t* k) { ellipse_path(k, cx, cy, 62, 78); }, pencil, 4);
+        for (int e = 0; e < 3 + i; ++e) {
+            const double ex = cx - 30 + (e % 3) * 30, ey = cy - 30 + (e / 3) * 34 + (e % 2) * 8;
+            shape_no_outline(
+                cr, [&](cairo_t* k) { ellipse_path(k, ex, ey, 9, 7); }, pencil);
+        }
+        stroke(
+            cr,
+            [&](cairo_t* k) {
+                cairo_move_to(k, cx - 26, cy + 42);
+                cairo_curve_to(k, cx - 8, cy + 56, cx + 8, cy + 28, cx + 26, cy + 44);
+            },
+            pencil, 3);
+    }
+    // Lines of hurried writing no one could read, and a thumbprint in blood.
+    for (int l = 0; l < 4; ++l)
+        stroke(
+            cr,
+            [&](cairo_t* k) {
+                const double y = 190 + l * 34;
+                cairo_move_to(k, -240, y);
+                for (int x = -240; x < 220; x += 24)
+                    cairo_curve_to(k, x + 6, y - 10, x + 14, y + 8, x + 24, y - (x * 7 + l * 13) % 9);
+            },
+            with_alpha(pal::NEAR_BLACK, 0.55), 2.5);
+    shape_no_outline(
+        cr, [&](cairo_t* k) { ellipse_path(k, 220, 300, 34, 44); }, with_alpha(pal::DANGER_RED_DARK, 0.6));
+    grain(cr, 0.9, 41);
+}
+
 // A paper as it lies on the desk: the open picture drawn small and a little askew.
 void desk_paper(cairo_t* cr, int w, int h, int full_w, int full_h, const Painter& full, double tilt,
                 bool hover) {
@@ -555,6 +606,8 @@ void add_paper_pictures(Table& t) {
     add_desk_paper(t, names::TODAY_LIST_DESK, 190, 250, 780, 980, today_list, -0.04);
     add_desk_paper(t, names::CHECKLIST_DESK, 180, 240, 640, 880, checklist, 0.06);
     add_desk_paper(t, names::MORVASCO_DESK, 170, 230, 620, 860, clown_flyer, -0.08);
+    add(t, names::NIGHT_SECRETS, 620, 860, secrets_paper);
+    add_desk_paper(t, names::NIGHT_SECRETS_DESK, 170, 230, 620, 860, secrets_paper, -0.08);
 }
 
 }  // namespace game::art::detail

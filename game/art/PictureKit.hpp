@@ -73,6 +73,8 @@ inline void button_face(cairo_t* cr, int w, int h, ButtonLook look, Color c, dou
 
 // Chester's badge: a gold shield with a star, centred at (cx, cy), r about half its height.
 void draw_badge(cairo_t* cr, double cx, double cy, double r);
+// The two-coloured ribbon a won badge of w x h hangs from, in its upper half.
+void badge_ribbon(cairo_t* cr, int w, int h, Color left, Color right);
 
 // A sheet of paper with its grain, slightly uneven so it looks handled.
 inline void paper_sheet(cairo_t* cr, double x, double y, double w, double h, Color c = palette::PAPER) {

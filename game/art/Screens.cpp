@@ -9,6 +9,20 @@ namespace game::art::detail {
 namespace pal = palette;
 namespace names = pictures;
 
+void badge_ribbon(cairo_t* cr, int w, int h, Color left, Color right) {
+    for (double sx : {-1.0, 1.0})
+        shape(
+            cr,
+            [&](cairo_t* k) {
+                cairo_move_to(k, w / 2.0 + sx * 20, 10);
+                cairo_line_to(k, w / 2.0 + sx * 110, 10);
+                cairo_line_to(k, w / 2.0 + sx * 40, h * 0.45);
+                cairo_line_to(k, w / 2.0, h * 0.45);
+                cairo_close_path(k);
+            },
+            sx < 0 ? left : right, 6);
+}
+
 namespace {
 
 void panel(cairo_t* cr, int w, int h, Color c, double alpha) {
@@ -167,17 +181,7 @@ void add_screen_pictures(Table& t) {
     });
     add(t, names::BADGE, 420, 520, [](cairo_t* cr, int w, int h) {
         // The ribbon it hangs from, then the badge.
-        for (double sx : {-1.0, 1.0})
-            shape(
-                cr,
-                [&](cairo_t* k) {
-                    cairo_move_to(k, w / 2.0 + sx * 20, 10);
-                    cairo_line_to(k, w / 2.0 + sx * 110, 10);
-                    cairo_line_to(k, w / 2.0 + sx * 40, h * 0.45);
-                    cairo_line_to(k, w / 2.0, h * 0.45);
-                    cairo_close_path(k);
-                },
-                sx < 0 ? pal::STAMP_BLUE : pal::DANGER_RED_DARK, 6);
+        badge_ribbon(cr, w, h, pal::STAMP_BLUE, pal::DANGER_RED_DARK);
         draw_badge(cr, w / 2.0, h * 0.6, 170);
     });
     add(t, names::GOLD_PARTICLE, 24, 24, [](cairo_t* cr, int w, int h) {

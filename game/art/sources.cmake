@@ -28,4 +28,5 @@ list(APPEND GAME_SOURCES
   art/NightEntity.cpp
   art/NightFilm.cpp
   art/NightWardrobe.cpp
+  art/CardArt.cpp
 )

@@ -185,11 +185,6 @@ void NightVisitor::change_current_text(int code) {
     }
 }
 
-bool NightVisitor::use_not_today_list_text() {
-    today_list_text = not_today_list_text;
-    return true;
-}
-
 bool NightVisitor::earrings_hidden() const {
     auto* earrings = find_as<engine::Node2D>("Head/Earrings");
     return earrings && !earrings->visible;

@@ -33,8 +33,6 @@ public:
     void data_function();  // the member's data: photos, papers, lines
     void change_current_text(int code) override;
     // get_text() is the Visitor's: a copy of current_text.
-    // Off tonight's list: its own excuse becomes its today's-list answer.
-    bool use_not_today_list_text() override;
     void play_random_sfx() override;
     void talk();
     void _on_voice_finished() { play_random_sfx(); }

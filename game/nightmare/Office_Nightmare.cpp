@@ -5,6 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneTree.hpp"
 #include "engine/nodes/AnimatedSprite.hpp"
+#include "engine/nodes/Button.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "game/art/NightPictureNames.hpp"
 #include "game/art/PictureNames.hpp"
@@ -74,6 +75,9 @@ void Office_Nightmare::_build_own_nodes() {
 
     _build_fake_logos();
     _build_entity_nodes();
+    cards_ = &add<CardTable>(static_cast<CardTableHost&>(*this));
+    cards_->build(*this);
+    _build_specials_desk();
 }
 
 void Office_Nightmare::_start_up_draws() {
@@ -102,6 +106,12 @@ void Office_Nightmare::_set_own_language_settings() {
     get<engine::Label>("Camera/Morvasco/Title").text = lang == SPANISH_VALUE   ? MORVASCO_TITLE_SPANISH
                                                        : lang == CHINESE_VALUE ? MORVASCO_TITLE_CHINESE
                                                                                : MORVASCO_TITLE_ENGLISH;
+    cards_->set_language(lang);
+    // The address is the caption, small enough for its button.
+    auto& link = get<engine::Button>("Camera/Morvasco/Url");
+    link.text = lang == SPANISH_VALUE ? URL_ESP_TEXT : URL_TEXT;
+    link.text_style.size = 19;
+    link.text_style.color = {0.93, 0.90, 0.82, 1};
 }
 
 void Office_Nightmare::process(double dt) {

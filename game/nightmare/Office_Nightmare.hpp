@@ -2,21 +2,28 @@
 // residents come under the day residents' keys; the night draws four to six doppelgangers of
 // residents who are out, a secret visitor on one night in six, the ghost on one in twelve, and
 // ends every list with the card-game clown. Its own nodes are the four eyes in the corridor, the
-// trypophobia cover, the folders' blood marks and the night's sound players.
+// trypophobia cover, the folders' blood marks, the fake D.D.D. stamps, the entity and its face, and
+// the night's sound players. Its files: start-up and desk (Office_Nightmare.cpp), the list and the
+// visitors (_visitors), the residents' hooks and the step between visitors (_hooks), the entity and
+// the two kills (_entity), the secrets paper, badge and ghost records (_end), the card game's
+// seams (_card_seams).
 //
-// A resident's code brings the night resident of its slot. Until the night's specials have scenes
-// of their own, the ghost, the secret visitors and the card-game clown are skipped with a log line.
+// A resident's code brings the night resident of its slot; the ghost and the secret visitor come
+// as their own scenes, and the card-game clown comes last and plays his match at the card table
+// (CardTable). A special whose scene is not in the game yet is skipped with a log line.
 #pragma once
 
 #include <string>
 
+#include "game/nightmare/CardTable.hpp"
 #include "game/nightmare/NightOfficeConfig.hpp"
 #include "game/nightmare/NightRoster.hpp"
 #include "game/office/OfficeCore.hpp"
+#include "game/visitors/Clownba.hpp"
 
 namespace game {
 
-class Office_Nightmare final : public OfficeCore {
+class Office_Nightmare final : public OfficeCore, public ClownbaHost, public CardTableHost {
 public:
     Office_Nightmare() : OfficeCore(NIGHT_OFFICE) {}
 
@@ -34,6 +41,9 @@ public:
     // Where the secrets paper's link leads, by language: settings of the build.
     static const char* const SECRET_URL;
     static const char* const SECRET_URL_SPANISH;
+    // The addresses its link button shows, the same settings' captions.
+    static const char* const URL_TEXT;
+    static const char* const URL_ESP_TEXT;
 
     // --- night fields (start values at every night) ---
     int random_visitor = 0;
@@ -76,7 +86,21 @@ public:
     void kill_by_clown() override;
     bool strike_started() const { return strike_started_; }
 
-    // --- the card game's side of the office (built with the card game; these are its seams) ---
+    // --- the card game's side of the office (Office_Nightmare_card_seams.cpp; the game is CardTable's) ---
+    CardTable& card_table() const { return *cards_; }
+    // With the desk cleared for the card game the pause hides and brings back only the game's views.
+    void pause_button_action(bool value) override;
+    // ClownbaHost
+    void reset_var_is_clownba_question(bool value) override { cards_->reset_var_is_clownba_question(value); }
+    void clean_table() override { cards_->clean_table(); }
+    // CardTableHost
+    void play_sfx(int n) override { _play_sfx(n); }
+    void text_selection() override { OfficeCore::text_selection(); }
+    void stop_speech() override { OfficeCore::stop_speech(); }
+    void clear_desk_for_cards() override;
+    void show_skip(bool visible) override;
+    Clownba* clownba() const override;
+    engine::Random& draws() override { return *random; }
     // True while the card-game clown's lines end on his question or the impaled figure speaks:
     // the line stays on screen and nothing follows.
     bool _card_game_holds_line();
@@ -132,6 +156,9 @@ protected:
     std::string _paper_7_url() const override;
 
 private:
+    CardTable* cards_ = nullptr;
+    // The evil badge and the secrets paper in place of the day's badge and flyer.
+    void _build_specials_desk();
     void _reset_night_vars();
     void _build_entity_nodes();
     void _build_fake_logos();

@@ -1,6 +1,6 @@
 // Where the card game meets the night office: the text pacing's card-game outcomes, the rules'
-// end, the farewell, and the impaling of the card-game clown when the D.D.D. is called on him.
-// The office's own part of each is here; what belongs to the card game comes with it.
+// end, the farewell, the impaling of the card-game clown when the D.D.D. is called on him, and the
+// desk put away for the match. The game's own part of each is the card table's.
 #include "engine/core/SceneTree.hpp"
 #include "engine/nodes/Button.hpp"
 #include "engine/nodes/Timer.hpp"
@@ -8,15 +8,62 @@
 
 namespace game {
 
-bool Office_Nightmare::_card_game_holds_line() { return false; }
+bool Office_Nightmare::_card_game_holds_line() { return cards_->keeps_speech_box(); }
 
-void Office_Nightmare::_card_game_after_lines() {}
+void Office_Nightmare::_card_game_after_lines() { cards_->after_speech(); }
 
-void Office_Nightmare::skip_rules() {}
+void Office_Nightmare::skip_rules() { cards_->end_rules(); }
 
-void Office_Nightmare::end_card_game() {}
+void Office_Nightmare::end_card_game() { cards_->end_card_game(); }
 
-bool Office_Nightmare::_card_clown_says_farewell() const { return false; }
+bool Office_Nightmare::_card_clown_says_farewell() const {
+    const Clownba* clown = clownba();
+    return clown && clown->almost_last_text && cards_->phase() == CardPhase::Won;
+}
+
+void Office_Nightmare::pause_button_action(bool value) {
+    if (!cards_->clownba_clean) return OfficeCore::pause_button_action(value);
+    constexpr bool WHILE_PAUSED = true;
+    if (!tree()->paused) {
+        cards_->hide_for_pause();
+        tree()->after(
+            *this, 0.8, [this, value] { get("Camera/Pause_Button").visible = value; }, WHILE_PAUSED);
+    } else {
+        tree()->after(
+            *this, 0.6,
+            [this, value] {
+                cards_->show_after_pause();
+                get("Camera/Pause_Button").visible = value;
+            },
+            WHILE_PAUSED);
+    }
+}
+
+Clownba* Office_Nightmare::clownba() const { return dynamic_cast<Clownba*>(current_visitor()); }
+
+void Office_Nightmare::show_skip(bool visible) { get<engine::Node2D>("Camera/Text/Skip").visible = visible; }
+
+void Office_Nightmare::clear_desk_for_cards() {
+    _ui_disabled(true);
+    // Only the papers that are open are put away: the secrets paper's own close does more (it moves
+    // the paper and marks the secret found) than clearing the desk should.
+    _on_exit_pressed();
+    for (int f = 0; f < 3; ++f)
+        if (get<engine::Node2D>(std::string("Camera/Folder_") + "ABC"[f]).visible)
+            folders()._on_exit_pressed(f);
+    if (get<engine::Node2D>("Camera/Morvasco").visible) _on_exit_morvasco_pressed();
+    if (get<engine::Node2D>("Camera/Today_list").visible) _on_today_exit_pressed();
+    for (const char* path :
+         {"Background/Work_Area/Today_list/Today_List_Sprite", "Camera/Morvasco",
+          "Background/Work_Area/Morvasco/Morvasco_Button", "Background/Danger/Button_Danger",
+          "Background/Danger/Case_Close", "Background/Danger/Case_Open",
+          "Background/Work_Area/Today_list/Today_List_Button", "Background/Work_Area/Checklists/Paper",
+          "Background/Folder_A", "Background/Folder_B", "Background/Folder_C",
+          "Background/Work_Area/Door_Access/Unlock", "Background/Work_Area/Door_Access/Lock",
+          "Background/Work_Area/Phone_Body", "Background/Work_Area/Door_Access"})
+        get<engine::Node2D>(path).visible = false;
+    phone().call_button().visible = false;
+}
 
 bool Office_Nightmare::_door_panel_shown() const { return get("Background/Work_Area/Door_Access").visible; }
 
@@ -36,6 +83,7 @@ void Office_Nightmare::_impale_card_clown() {
     if (auto* clown = current_visitor()) clown->position = CHAR_AT_SPAWN_POS;
     // The alarm goes off and the shutter rises.
     _on_button_danger_pressed();
+    cards_->impale();
 }
 
 void Office_Nightmare::_on_lines_ended(Visitor* visitor) {

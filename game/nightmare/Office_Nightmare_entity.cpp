@@ -82,6 +82,8 @@ void Office_Nightmare::black_out() {
     auto& g = G();
     if (g.achievements_2["ENTITY"] == 0) {
         g.achievements_2["ENTITY"] = 1;
+        // Its toast is the one thing seen in the dark.
+        get<engine::Node2D>("Camera/Trophie").z_index = LAYER_GAME_OVER + LAYER_GAME_OVER_BLACK + 1;
         _show_unlock_achievement("ENTITY");
     }
     tree()->after(*this, TWEEN_TIME * 2,

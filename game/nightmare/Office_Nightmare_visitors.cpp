@@ -6,6 +6,7 @@
 #include "engine/nodes/Sprite.hpp"
 #include "game/art/PictureNames.hpp"
 #include "game/nightmare/Office_Nightmare.hpp"
+#include "game/visitors/SecretVisitor.hpp"
 
 namespace game {
 
@@ -22,23 +23,6 @@ std::string key_of(const std::string& code) {
     if (ends_with(code, "_Doppel")) return code.substr(0, code.size() - 7);
     if (ends_with(code, "_Today")) return code.substr(0, code.size() - 6);
     return code;
-}
-
-// The three lines today's list shows for a secret visitor; the third reads "VIP" (in Chinese 贵宾).
-struct SecretLines {
-    const char* code;
-    const char* first;
-    const char* last;
-    const char* photo;
-};
-constexpr SecretLines SECRET_LINES[3] = {{"42_Visitor", "42", "42", "42"},
-                                         {"Peach_Visitor", "Peach", "Peach", "Peach"},
-                                         {"Nurse_Visitor", "Darazudodi", "Vidize Zezu", "Nurse"}};
-
-const SecretLines* secret_lines(const std::string& code) {
-    for (const auto& s : SECRET_LINES)
-        if (code == s.code) return &s;
-    return nullptr;
 }
 
 }  // namespace
@@ -58,9 +42,9 @@ void Office_Nightmare::_make_characters_list() {
 }
 
 std::string Office_Nightmare::_set_text_info(const std::string& name_code) const {
-    if (const SecretLines* s = secret_lines(name_code))
-        return std::string(s->first) + "\n" + s->last + "\n" +
-               (G().language == CHINESE_VALUE ? "贵宾" : "VIP");
+    // A secret visitor stands on the list by the names on its papers, as a guest of the building.
+    if (const SecretGuest* s = secret_guest_of_code(name_code))
+        return s->name + "\n" + s->last_name + "\n" + (G().language == CHINESE_VALUE ? "贵宾" : "VIP");
     const int slot = Global::char_slot(name_code);
     if (slot < 0) return "";
     const ResidentRecord& r = Global::night_record_at(slot);
@@ -69,7 +53,7 @@ std::string Office_Nightmare::_set_text_info(const std::string& name_code) const
 }
 
 std::string Office_Nightmare::_set_texture_today(const std::string& name_code) const {
-    if (const SecretLines* s = secret_lines(name_code)) return pics::smallest_photo(s->photo);
+    if (const SecretGuest* s = secret_guest_of_code(name_code)) return s->list_photo;
     const int slot = Global::char_slot(name_code);
     return slot < 0 ? "" : resident_photo(slot);
 }

@@ -7,6 +7,9 @@ list(APPEND GAME_SOURCES
   nightmare/Office_Nightmare_entity.cpp
   nightmare/Office_Nightmare_end.cpp
   nightmare/Office_Nightmare_card_seams.cpp
+  nightmare/CardTable.cpp
+  nightmare/CardTable_scene.cpp
+  nightmare/Office_Nightmare_specials.cpp
   nightmare/NightCalls.cpp
   nightmare/Tutorial_Nightmare.cpp
 )

@@ -152,6 +152,8 @@ public:
     // Night-changed: what follows the last line of a visitor once the dialogue box is hidden (the
     // agent leaves after a cleaning, the briefing ends).
     virtual void _on_lines_ended(Visitor* visitor);
+    // Ends the speech under way: its pause timer stopped, its lines still to come dropped, the box hidden.
+    void stop_speech();
     // Night-changed: whether the briefing's lines open and close today's list.
     virtual bool _briefing_shows_today_list() const { return true; }
     void add_text_call();

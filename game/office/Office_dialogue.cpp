@@ -96,6 +96,17 @@ void OfficeCore::_on_lines_ended(Visitor* visitor) {
     }
 }
 
+void OfficeCore::stop_speech() {
+    // The line is over for the speaker too: its voice chain sees it fully shown and stops.
+    auto& label = n<engine::Label>("Camera/Text/Label");
+    tree()->kill_tweens_of(label);
+    label.set_visible_ratio(1.0);
+    time_between_text_->stop();
+    text_on_talk.clear();
+    n_texts = 0;
+    nodes_.dialogue->visible = false;
+}
+
 void OfficeCore::add_text_call() {
     auto& label = n<engine::Label>("Camera/Text/Label");
     label.set_visible_ratio(0.0);

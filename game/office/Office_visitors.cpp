@@ -106,7 +106,11 @@ void OfficeCore::_spawn_character(const std::string& scene) {
         is_doppel = false;
         visitor->make_doppelganger();
     }
-    if (is_not_on_today_list && !visitor->use_not_today_list_text()) {
+    // Off the list, a visitor with an excuse of its own (a night resident) answers with it; the
+    // others are given the office's common excuse.
+    if (is_not_on_today_list && !visitor->not_today_list_text.empty()) {
+        visitor->today_list_text = visitor->not_today_list_text;
+    } else if (is_not_on_today_list) {
         std::vector<std::string> excuse;
         const bool mclooy = visitor->name_char == "Mclooy";
         if (random->randi_range(0, 1) == 0) {

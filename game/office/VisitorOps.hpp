@@ -90,9 +90,6 @@ public:
     virtual void nightmare_mode() {}
     // Dresses the secret visitor as tonight's list has it: "42", "Peach", or (neither) the nurse.
     virtual void select_visitor(bool is_42, bool is_peach) {}
-    // The off-list excuse of its own replaces its today's-list answer for this visit; false when it
-    // has none (the office then gives it the common excuse).
-    virtual bool use_not_today_list_text() { return false; }
     // Roman's and Alf's hat: whether the figure has one and whether it shows now.
     virtual bool has_hat() const { return false; }
     virtual bool hat_visible() const { return false; }

@@ -23,11 +23,13 @@ DayVisitor::DayVisitor(const ResidentUnit& unit)
     build_scene();
 }
 
-// The scene description: the figure, the body and talk players, the voices and the footsteps.
+// The scene description: the figure, the body and talk players, the voices and the footsteps,
+// then the unit's own players, last so that one turning the head has the last word over the nod
+// of talking.
 void DayVisitor::build_scene() {
     art::build_figure(*this, unit_.figure);
-    if (unit_.add_nodes) unit_.add_nodes(*this);
     add_motion_and_voices(unit_.speaker.empty() ? unit_.key : unit_.speaker);
+    if (unit_.add_nodes) unit_.add_nodes(*this);
 }
 
 // --- arrival ---

@@ -28,13 +28,13 @@ inline Lines3 caught_call_the_ddd() {
 }
 
 // Caught off today's list, a doppelganger owns it did not reckon with the list and hungers all the
-// more for a guard so hard to fool.
+// more for a guard so hard to fool (in Chinese without the opening question).
 inline Lines3 hungrier_for_you() {
-    return {{"Today's list?", "I didn't count on that list.", "You are not easy to fool...",
-             "and that makes me want to devour you even more."},
-            {"¿La lista de hoy?", "No contaba con esa lista.", "No es fácil engañarlo...",
-             "y eso me da todavía más ganas de devorarlo."},
-            {"今天的名单？", "我没料到会有这份名单。", "你可不容易被骗……", "这让我更想把你吞掉了。"}};
+    return {{"Today's list?", "I didn't take that into account.", "You are not easy to fool.",
+             "That makes me want to devour you even more."},
+            {"¿La lista de hoy?", "No lo tuve en cuenta.", "No eres fácil de engañar.",
+             "Eso hace que quiera devorarte aún más."},
+            {"我没把这个考虑进去。", "你可不好骗。", "这让我更想把你吞掉了。"}};
 }
 
 // A doppelganger that answers every question like the resident, with the resident's apologies.
@@ -169,17 +169,6 @@ inline Text3 misspelt_third_floor_reason() {
 inline void says_only(Variant& v, const Lines3& lines) {
     v.texts = every_list(lines);
     v.hello = v.repeat_answer = lines;
-}
-
-// A doppelganger caught off today's list: it had not counted on the list, dares the guard to call
-// the D.D.D. and boasts that its kind will prevail.
-inline Lines3 caught_by_the_list() {
-    return {{"Today's list? I didn't count on that.", "All right, you caught me.", "Go on, call the D.D.D.",
-             "My kind will never be wiped out, and we will reach our goal."},
-            {"¿La lista de hoy? No contaba con eso.", "Está bien, me atrapó.", "Adelante, llame al D.D.D.",
-             "Mi especie nunca será exterminada, y lograremos nuestro objetivo."},
-            {"今天的名单？我没料到这个。", "好吧，你抓到我了。", "去啊，叫D.D.D.来吧。",
-             "我们这一族永远不会被消灭，我们终将达成目标。"}};
 }
 
 // A genuine resident whose hat can be missing, asked about his appearance without it: he sends

@@ -118,11 +118,8 @@ void make_loop(Samples& s, double loop_seconds, double crossfade) {
     s.resize(n);
 }
 
-std::shared_ptr<const engine::SoundBuffer> to_buffer(Samples s) {
-    auto buffer = std::make_shared<engine::SoundBuffer>();
-    for (float& x : s) x = std::clamp(x, -1.0f, 1.0f);
-    buffer->samples = std::move(s);
-    return buffer;
+std::shared_ptr<const engine::SoundBuffer> to_buffer(const Samples& s) {
+    return std::make_shared<engine::SoundBuffer>(s);
 }
 
 }  // namespace game::synth

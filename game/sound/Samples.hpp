@@ -46,7 +46,7 @@ Samples finish(Samples s, double seconds, double level = 0.8);
 // sample runs on into the first.
 void make_loop(Samples& s, double loop_seconds, double crossfade);
 
-// The engine's buffer, clipped to -1..1.
-std::shared_ptr<const engine::SoundBuffer> to_buffer(Samples s);
+// The engine's 16-bit buffer, clipped to -1..1.
+std::shared_ptr<const engine::SoundBuffer> to_buffer(const Samples& s);
 
 }  // namespace game::synth

@@ -82,7 +82,8 @@ std::vector<CastMember> make_cast() {
         {CHESTER_SPEAKER, woman(22, T, {1.3, 0.1, 0.05, 0.25})},
         {sound_names::CLOWN_SPEAKER, woman(20, M, {1.3, 0.18, 0.06, 0.3})},
         {GHOST_SPEAKER, woman(21, L, {0.7, 0.2, 0.85, 0.2})},
-        {SECRET_VISITOR_SPEAKER, man(22, M, {1.0, 0.15, 0.1, 0.12})},
+        // The nurse: slow, breathy and thin, sweet as a lullaby.
+        {SECRET_VISITOR_SPEAKER, woman(28, L, {0.85, 0.12, 0.35, 0.1})},
         {sound_names::FILM_SPEAKER, on_the_line(man(11, L, {1.1, 0.05, 0.05, 0.15}))},
         {PHONE_CALLER_SPEAKER, on_the_line(man(23, T, {1.05, 0.08, 0.08, 0.14}))},
         // Night residents (they speak only with their monster clips).

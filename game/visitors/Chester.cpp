@@ -44,13 +44,18 @@ const art::FigureDescription& chester_figure() {
         f.build = art::Build::Slim;
         f.mouth_animations.doppel_talk = "Talking_evil";
         f.mouth_animations.doppel_close = "Close_evil";
-        // The evil head and body wait, hidden, for the night.
-        for (const char* node : {"Head/Head2", "Body/Body"}) {
-            art::ExtraPart part;
-            part.node = node;
-            part.kind = art::PartKind::Group;
-            f.extras.push_back(part);
-        }
+        // The evil head and body wait, hidden, for the night: grey flesh gone slack over the
+        // skull, horns through the thinning hair, eyes gone wrong, and a black coat.
+        art::FigureDescription evil = f;
+        evil.skin = {0.55, 0.58, 0.50};
+        evil.clothes.style = art::ClothesStyle::Coat;
+        evil.clothes.main = {0.12, 0.10, 0.11};
+        evil.clothes.accent = {0.45, 0.05, 0.05};
+        f.extras.push_back(art::alternate("Head/Head2", art::PartKind::Face, evil));
+        f.extras.push_back(art::alternate("Body/Body", art::PartKind::Body, evil));
+        f.extras.push_back(art::monster("Head/Evil_Eyes", art::PartKind::MonsterEyes));
+        f.extras.push_back(art::monster("Head/Horns", art::PartKind::Horns));
+        f.extras.push_back(art::monster("Head/Veins", art::PartKind::Veins));
         return f;
     }();
     return description;
@@ -198,12 +203,22 @@ void Chester::_play_sfx(int n) {
         footsteps_->play();
 }
 
+art::FigureState chester_night_look() {
+    // His everyday face and eyes give way to the evil head.
+    return art::FigureState()
+        .hide("Head/Face")
+        .hide("Head/Eyes")
+        .hide("Head/Glasses")
+        .show("Head/Head2")
+        .show("Head/Evil_Eyes")
+        .show("Head/Horns")
+        .show("Head/Veins")
+        .show("Body/Body");
+}
+
 void Chester::nightmare_mode() {
     is_evil = true;
-    // His everyday face gives way to the evil head.
-    if (auto* face = find_as<engine::Node2D>("Head/Face")) face->visible = false;
-    get<engine::Node2D>("Head/Head2").visible = true;
-    get<engine::Node2D>("Body/Body").visible = true;
+    art::apply_figure_state(*this, chester_figure(), chester_night_look());
     _close_mouth();
 }
 

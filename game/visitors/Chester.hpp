@@ -65,7 +65,8 @@ private:
     bool leaving_ = false;
 };
 
-// Chester's figure, for the game's figure registry.
+// Chester's figure, for the game's figure registry, and his evil look on it.
 const art::FigureDescription& chester_figure();
+art::FigureState chester_night_look();
 
 }  // namespace game

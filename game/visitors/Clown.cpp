@@ -43,14 +43,8 @@ const art::FigureDescription& clown_figure() {
         mask.kind = art::PartKind::PaperMask;
         mask.visible = true;
         f.extras.push_back(mask);
-        art::ExtraPart tunic;
-        tunic.node = "Head/Tunica";
-        tunic.kind = art::PartKind::Group;
-        f.extras.push_back(tunic);
-        art::ExtraPart rope;
-        rope.node = "Body/Rope";
-        rope.kind = art::PartKind::Group;
-        f.extras.push_back(rope);
+        f.extras.push_back(art::monster("Head/Tunica", art::PartKind::Hood));
+        f.extras.push_back(art::monster("Body/Rope", art::PartKind::Noose));
         return f;
     }();
     return description;
@@ -98,10 +92,10 @@ void Clown::delete_visitor(bool) {
     });
 }
 
-void Clown::nightmare_mode() {
-    get<engine::Node2D>("Head/Mask").visible = false;
-    get<engine::Node2D>("Head/Tunica").visible = true;
-    get<engine::Node2D>("Body/Rope").visible = true;
+art::FigureState clown_night_look() {
+    return art::FigureState().hide("Head/Mask").show("Head/Tunica").show("Body/Rope");
 }
+
+void Clown::nightmare_mode() { art::apply_figure_state(*this, clown_figure(), clown_night_look()); }
 
 }  // namespace game

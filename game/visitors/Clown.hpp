@@ -38,7 +38,8 @@ private:
     bool leaving_ = false;
 };
 
-// The clown's figure, for the game's figure registry.
+// The clown's figure, for the game's figure registry, and his nightmare costume on it.
 const art::FigureDescription& clown_figure();
+art::FigureState clown_night_look();
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/art/CardPictureNames.hpp"
 #include "game/art/FigureRegistry.hpp"
 #include "game/art/GameArt.hpp"
 #include "game/art/NightPictureNames.hpp"
@@ -82,6 +83,9 @@ std::vector<std::string> named_pictures() {
     for (int i = 1; i <= P::NIGHT_EYE_FRAMES; ++i) out.push_back(P::frame(P::NIGHT_EYE, i));
     for (int i = 1; i <= 4; ++i) out.push_back(P::frame(P::NIGHT_BLOOD, i));
     out.emplace_back(P::NIGHT_TRIPO_COVER);
+    for (std::string_view n : {P::NIGHT_BADGE_WALL, P::NIGHT_BADGE, P::NIGHT_SECRETS, P::NIGHT_SECRETS_DESK})
+        out.emplace_back(n);
+    out.push_back(P::look(P::NIGHT_SECRETS_DESK, P::HOVER));
     for (int i = 1; i <= P::NIGHT_ENTITY_EVOLUTION_FRAMES + P::NIGHT_ENTITY_MAX_FRAMES; ++i)
         out.push_back(P::frame(P::NIGHT_ENTITY, i));
     out.emplace_back(P::NIGHT_ENTITY_FACE);
@@ -93,6 +97,15 @@ std::vector<std::string> named_pictures() {
     for (int i = 1; i <= P::NIGHT_FILM_Z_FRAMES; ++i) out.push_back(P::frame(P::NIGHT_FILM_Z, i));
     for (std::string_view n : {P::NIGHT_FILM_HUMAN, P::NIGHT_FILM_DOCTOR, P::NIGHT_FILM_CONTACT})
         out.emplace_back(n);
+    // The card game: every face once (the clown card has one for all suits), and its table.
+    for (int value = 2; value <= 15; ++value)
+        for (int suit = 0; suit < (value == 15 ? 1 : 4); ++suit) out.push_back(P::card_face(value, suit));
+    for (std::string_view look : {std::string_view(""), P::HOVER, P::PRESSED, P::DISABLED})
+        out.push_back(P::look(P::CARD_DECK, look));
+    for (std::string_view n :
+         {P::CARD_BACK_SMALL, P::CARD_POOL, P::CARD_RULES_BOARD, P::CARD_YES_NO_PANEL, P::CARD_IMPALED})
+        out.emplace_back(n);
+    for (int i = 1; i <= 3; ++i) out.push_back(P::frame(P::CARD_IMPALED_MOUTH, i));
     for (std::string_view figure : P::RESIDENT_FIGURES) {
         out.push_back(P::small_photo(figure));
         out.push_back(P::long_photo(figure));

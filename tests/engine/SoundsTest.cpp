@@ -1,12 +1,16 @@
 // Sounds: a sound made ahead is made once, on a worker thread, and handed back whole when asked for;
-// with making ahead off it is made on first use, as before.
+// with making ahead off it is made on first use, as before. A player in the tree claims its sound,
+// and a sound no one claims any more is let go when letting go is on.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 
 #include "engine/core/Sound.hpp"
+#include "engine/nodes/AudioPlayer.hpp"
+#include "tests/engine/EngineFixture.hpp"
 
 namespace {
 
@@ -14,14 +18,19 @@ struct CountingSource {
     std::atomic<int> made{0};
     std::atomic<std::thread::id> maker{};
 
+    // Until the worker has made `count` sounds (a sound asked for before its turn is made by the
+    // asker instead, so the tests that look for the worker wait for it).
+    void wait_for(int count) const {
+        for (int i = 0; i < 5000 && made.load() < count; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
     engine::SoundFactory factory() {
         return [this](const std::string& name) -> std::shared_ptr<const engine::SoundBuffer> {
-            if (name != "music/test") return nullptr;
+            if (name != "music/test" && name != "music/other") return nullptr;
             ++made;
             maker = std::this_thread::get_id();
-            auto s = std::make_shared<engine::SoundBuffer>();
-            s->samples.assign(engine::SAMPLE_RATE, 0.25f);
-            return s;
+            return std::make_shared<engine::SoundBuffer>(std::vector<float>(engine::SAMPLE_RATE, 0.25f));
         };
     }
 };
@@ -35,13 +44,14 @@ TEST(SoundLibrary, MadeAheadOnAWorkerOnceAndHandedBackWhole) {
         library.add_source(source.factory());
         library.make_ahead("music/test");
         library.make_ahead("music/test");  // already on its way: not made twice
+        if (ahead) source.wait_for(1);
         const auto sound = library.get("music/test");
         ASSERT_EQ(sound->samples.size(), static_cast<size_t>(engine::SAMPLE_RATE));
-        EXPECT_EQ(sound->samples.back(), 0.25f);
+        EXPECT_EQ(sound->samples.back(), engine::to_sample(0.25f));
         EXPECT_EQ(library.get("music/test"), sound);
         EXPECT_EQ(source.made.load(), 1);
         EXPECT_EQ(source.maker.load() != std::this_thread::get_id(), ahead);
-        EXPECT_EQ(library.cached_bytes(), engine::SAMPLE_RATE * sizeof(float));
+        EXPECT_EQ(library.cached_bytes(), engine::SAMPLE_RATE * sizeof(int16_t));
     }
 }
 
@@ -54,9 +64,58 @@ TEST(SoundLibrary, AnUnknownNameMadeAheadIsStillASilenceAndAGivenSoundWins) {
     EXPECT_FALSE(library.has("music/none"));
     library.make_ahead("music/test");
     auto given = std::make_shared<engine::SoundBuffer>();
-    given->samples.assign(10, 0.5f);
+    given->samples.assign(10, engine::to_sample(0.5f));
     library.put("music/test", given);
     EXPECT_EQ(library.get("music/test"), given);
+}
+
+TEST(SoundLibrary, ASoundIsLetGoWhenItsLastClaimEndsAndMadeAgainIfWanted) {
+    for (const bool let_go : {true, false}) {
+        SCOPED_TRACE(let_go ? "letting go" : "keeping");
+        CountingSource source;
+        engine::SoundLibrary library;
+        library.set_make_ahead(true);
+        library.set_let_go_unclaimed(let_go);
+        library.add_source(source.factory());
+        library.claim("music/test");
+        library.claim("music/test");
+        source.wait_for(1);
+        const auto held = library.get("music/test");
+        EXPECT_NE(source.maker.load(), std::this_thread::get_id());  // the claim made it ahead
+        library.unclaim("music/test");
+        EXPECT_EQ(library.get("music/test"), held);  // one claim is left
+        library.unclaim("music/test");
+        library.unclaim("music/test");  // one too many is harmless
+        EXPECT_EQ(library.cached_bytes(), let_go ? 0u : engine::SAMPLE_RATE * sizeof(int16_t));
+        EXPECT_EQ(library.get("music/test")->samples, held->samples);
+        EXPECT_EQ(source.made.load(), let_go ? 2 : 1);
+    }
+}
+
+TEST(SoundLibrary, AGivenSoundStaysAfterItsClaimsEnd) {
+    engine::SoundLibrary library;
+    library.set_let_go_unclaimed(true);
+    auto given = std::make_shared<engine::SoundBuffer>(std::vector<float>(10, 0.5f));
+    library.put("given", given);
+    library.claim("given");
+    library.unclaim("given");
+    EXPECT_EQ(library.get("given"), given);
+}
+
+TEST(AudioPlayer, ClaimsItsSoundWhileInTheTree) {
+    testing_support::BareTree t;
+    CountingSource source;
+    t.sounds.set_let_go_unclaimed(true);
+    t.sounds.add_source(source.factory());
+    auto& visitor = t.scene().add_child(std::make_unique<engine::Node>("Visitor"));
+    auto& voice = visitor.add<engine::AudioPlayer>("Voice", "music/test");
+    voice.play();
+    voice.sound = "music/other";  // a player given another sound gives up the first when it plays
+    voice.play();
+    EXPECT_EQ(t.sounds.cached_bytes(), engine::SAMPLE_RATE * sizeof(int16_t));
+    EXPECT_EQ(source.made.load(), 2);
+    t.scene().remove_child(visitor);  // the visitor has gone
+    EXPECT_EQ(t.sounds.cached_bytes(), 0u);
 }
 
 }  // namespace

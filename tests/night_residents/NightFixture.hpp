@@ -84,7 +84,7 @@ protected:
         GameFixture::SetUp();
         office = &tree->root().add<RecordingNightOffice>();
         auto clip = std::make_shared<engine::SoundBuffer>();
-        clip->samples.assign(static_cast<size_t>(engine::SAMPLE_RATE * CLIP), 0.0f);
+        clip->samples.assign(static_cast<size_t>(engine::SAMPLE_RATE * CLIP), 0);
         clip_ = clip;
     }
 

@@ -78,7 +78,7 @@ TEST_F(NightVisitorTest, WithheldPapersComeOneByOneWhenAskedAndAnAnswerAskedTwic
 
 TEST_F(NightVisitorTest, OffTheListTheOfficesSwapMakesTheExcuseTheTodaysListAnswer) {
     auto& v = spawn(abducius(), {0, 1, 1, 1});
-    EXPECT_TRUE(v.use_not_today_list_text());  // the office's spawn, for a resident not on tonight's list
+    v.today_list_text = v.not_today_list_text;  // the office's spawn, for a resident not on tonight's list
     walk_to_window(v);
     step(NightVisitor::GREETING_DELAY);
     EXPECT_EQ(ask(v, {4}), abducius().excuses[1].en);

@@ -217,7 +217,11 @@ TEST_F(NightHooksTest, TheSecondRemovalStrikesOnceAndEndsTheNightFiveSecondsAfte
         EXPECT_TRUE(playing("Bite"));
         EXPECT_FALSE(playing("Background_SFX"));
         EXPECT_EQ(global().achievements_2["ENTITY"], 1);
-        EXPECT_EQ(at<game::screens::Trophie>("Camera/Trophie").is_toasting(), !unlocked_before);
+        auto& trophy = at<game::screens::Trophie>("Camera/Trophie");
+        EXPECT_EQ(trophy.is_toasting(), !unlocked_before);
+        if (!unlocked_before) {
+            EXPECT_GT(trophy.effective_z(), at<engine::Node2D>("Camera/Game_Over/Black").effective_z());
+        }
         // The wait's step after the same removal calls entity() again: no second strike.
         step(turned + 3.6 - tree->time());
         EXPECT_FALSE(playing("Window_break"));

@@ -21,10 +21,14 @@ public:
     NightVisitor() : game::Visitor("Visitor") {
         name_char = "Abducius";
         current_text = {""};
+        today_list_text = {"I live here."};
+        not_today_list_text = {"I was called out tonight."};
     }
 
     std::vector<std::string> calls;
     bool arrived = false, walked_in = false, removed = false, spoke = false;
+    // The ghost: no papers and no booking; it counts its visit when it goes in through the door.
+    bool ghost = false;
     // The fake stamp its doppelganger brings (tipo, papel), if any.
     std::optional<std::pair<int, int>> fake_logo;
 
@@ -41,7 +45,10 @@ public:
         if (!g().is_door_locked) {
             walked_in = true;
             calls.push_back("walk_in");
-            book(false);
+            if (ghost)
+                ++g().ghost_count;
+            else
+                book(false);
             office()->on_neighbor_gone();
             tree()->after(*this, 3.0, [this] {
                 office()->start_time_between_char();
@@ -49,6 +56,7 @@ public:
             });
         } else if (!spoke) {
             spoke = true;
+            if (ghost) return;
             office()->set_id("Abducius", "Vael", "146512986354", "10/1974", "Photo_Small");
             office()->set_entry_request("Abducius", "Vael", "F01-03", "I live here.", "Photo_Long");
             tree()->after(*this, 0.5, [this] {
@@ -71,7 +79,7 @@ public:
         removed = true;
         calls.push_back("delete_free");
         tree()->cancel_delays_of(*this);
-        book(g().is_3312_active);
+        if (!ghost) book(g().is_3312_active);
         queue_free();
     }
 
@@ -107,6 +115,28 @@ protected:
                 return v;
             });
         registry.add("Scenes/DDD_Agent", [] { return std::make_unique<game::DDD_Agent>(); });
+        registry.add(game::Office_Nightmare::GHOST, [this] {
+            auto v = std::make_unique<NightVisitor>();
+            v->ghost = true;
+            v->name_char = "Ghost";
+            night_made.push_back(v->weak_as<NightVisitor>());
+            return v;
+        });
+    }
+    // The night's specials as the day fixture's recording visitors, under their names.
+    void use_recording_specials() {
+        for (const auto& [scene, name] : {std::pair{game::Office_Nightmare::VISITOR, "Visitor"},
+                                          std::pair{game::Office_Nightmare::CLOWNBA_SCENE, "Clownba"}})
+            registry.add(scene, [this, scene = std::string(scene), name = std::string(name)] {
+                auto v = make(scene, TestVisitor::Kind::Resident);
+                dynamic_cast<TestVisitor&>(*v).name_char = name;
+                return v;
+            });
+        registry.add("Scenes/Chester", [this] {
+            auto v = make("Scenes/Chester", TestVisitor::Kind::Clown);
+            dynamic_cast<TestVisitor&>(*v).name_char = "Chester";
+            return v;
+        });
     }
 
     game::Office_Nightmare& open_night(std::vector<int> draws) {

@@ -109,6 +109,10 @@ public:
         }
     }
     void play_random_sfx() override { calls.push_back("sfx"); }
+    void nightmare_mode() override { calls.push_back("nightmare_mode"); }
+    void select_visitor(bool is_42, bool is_peach) override {
+        calls.push_back("select_visitor " + std::to_string(is_42) + " " + std::to_string(is_peach));
+    }
     void test_answer(const std::string& answer, int question) override {
         calls.push_back("answer " + answer + " " + std::to_string(question));
     }

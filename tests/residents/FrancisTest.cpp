@@ -171,7 +171,9 @@ TEST_F(Francis, OffTodaysListTwoUnmaskAndTheArmsAndEarsProtestWhateverTheList) {
     global().language = 2;
     start_shift({"Mia_Stone"});
     auto& v = arrive(unit(), arrival_draws(unit()) + disguise_draws(unit(), 5), true);
-    EXPECT_EQ(ask(v, {4}).size(), game::hungrier_for_you().zh.size() - 1);
+    const Lines said = ask(v, {4});
+    EXPECT_EQ(said.size(), game::hungrier_for_you().en.size() - 1);
+    EXPECT_EQ(said.back(), game::hungrier_for_you().zh.back());
 }
 
 TEST_F(Francis, HeHumsAndInSpanishAnswersForTheEntryRequestInHisOwnWords) {

@@ -57,6 +57,12 @@ TEST_F(Mia, HerVisibleDisguisesMoveAtTheWindow) {
     const double before = rotating.get<engine::Node2D>("Head").rotation_degrees;
     step(0.5);
     EXPECT_NE(rotating.get<engine::Node2D>("Head").rotation_degrees, before);
+    // Talking does not set her head upright: the turn goes on under the nod.
+    office->ratio = 0.0;
+    rotating.play_random_sfx();
+    step(0.25);
+    EXPECT_GT(std::abs(rotating.get<engine::Node2D>("Head").rotation_degrees), 10.0);
+    office->ratio = 1.0;
     rotating.delete_free();
     frame();
 

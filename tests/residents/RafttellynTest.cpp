@@ -132,8 +132,8 @@ TEST_F(Rafttellyn, TodaysListAnswersAndTheUnmaskingOfTheMoleAndTheNose) {
         {6, true, own, false},
         {9, false, emergency, false},
         {7, true, own, false},
-        {7, false, game::caught_by_the_list().en, true},
-        {8, false, game::caught_by_the_list().en, true},
+        {7, false, game::caught_call_the_ddd().en, true},
+        {8, false, game::caught_call_the_ddd().en, true},
     };
     game::DayVisitor plain(unit());
     for (const Case& c : cases) {
@@ -167,7 +167,7 @@ TEST_F(Rafttellyn, WalkingInSheLeavesTheListAndHerLaterDoppelgangersCountAsOffIt
     EXPECT_TRUE(game::list_has(*global().char_at_home_list, "Rafttelyn_Cappuccin"));
     const size_t at_home = global().char_at_home_list->size();
     auto& v = arrive(unit(), arrival_draws(unit()) + disguise_draws(unit(), 7), true);
-    EXPECT_EQ(ask(v, {4}), game::caught_by_the_list().en);
+    EXPECT_EQ(ask(v, {4}), game::caught_call_the_ddd().en);
     let_in();
     EXPECT_EQ(global().char_at_home_list->size(), at_home);
     EXPECT_EQ(global().doppels_info, "*Rafttellyn: Mole");

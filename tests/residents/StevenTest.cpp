@@ -104,7 +104,7 @@ TEST_F(Steven, TheMoleProtestsOnTheListAndConfessesOffIt) {
             clear_question_flags();
             continue;
         }
-        EXPECT_EQ(speech, game::caught_by_the_list().en);
+        EXPECT_EQ(speech, game::caught_call_the_ddd().en);
         EXPECT_EQ(office->count("_show_unlock_achievement"), 1);
         EXPECT_EQ(&v.voice_slot(4), &v.get<engine::AudioPlayer>("Voice_08"));
         EXPECT_EQ(mouth_while_speaking(v, "Head/Mouth"),

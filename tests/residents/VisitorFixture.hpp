@@ -92,7 +92,7 @@ protected:
         office = &tree->root().add<RecordingOffice>();
         // Voice clips of a known length, so the chain of clips can be timed.
         auto clip = std::make_shared<engine::SoundBuffer>();
-        clip->samples.assign(static_cast<size_t>(engine::SAMPLE_RATE * CLIP), 0.0f);
+        clip->samples.assign(static_cast<size_t>(engine::SAMPLE_RATE * CLIP), 0);
         clip_ = clip;
     }
 

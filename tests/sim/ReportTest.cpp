@@ -79,6 +79,84 @@ TEST(ShiftCheck, EachContradictionIsReported) {
     }
 }
 
+// A night: a secret visitor, two residents (one removed), a doppelganger let in at the end, the
+// card-game clown skipped; the night raised its game over and ended by the hands.
+sim::ShiftRecord consistent_night() {
+    sim::ShiftRecord s;
+    s.index = 1;
+    s.night = true;
+    s.queue = {"Peach_Visitor", "Mia_Stone", "Francis_Mosses", "Mia_Stone_Doppel", "Clownba"};
+    s.visitors = {{"Peach_Visitor", false, "left"},
+                  {"Mia_Stone", false, "killed"},
+                  {"Francis_Mosses", false, "entered"},
+                  {"Mia_Stone_Doppel", true, "let_in"},
+                  {"Clownba", false, "skipped"}};
+    s.counters = {1, 0, 1, 3, 1};
+    s.ended = true;
+    s.ending = sim::END_LET_IN;
+    s.game_over_raised = true;
+    return s;
+}
+
+TEST(NightCheck, EachWayANightContradictsItselfIsReported) {
+    sim::ShiftRecord ok = consistent_night();
+    sim::check_shift(ok);
+    EXPECT_TRUE(ok.faults.empty()) << ok.faults.front();
+    struct Case {
+        const char* what;
+        std::function<void(sim::ShiftRecord&)> spoil;
+        const char* fault;  // nullptr: still consistent
+    };
+    const Case cases[] = {
+        {"the entity's end with one resident removed", [](auto& s) { s.ending = sim::END_ENTITY; },
+         "ended by entity with 1"},
+        {"a second removal that did not end it",
+         [](auto& s) {
+             s.visitors[2].outcome = "killed";
+             s.counters.chars_killed_level = 2;
+         },
+         "with 2 residents removed"},
+        {"the hands with no doppelganger let in",
+         [](auto& s) {
+             s.visitors[3].outcome = "captured";
+             s.counters.doppel_entered_level = 0;
+             s.counters.doppel_captured_level = 1;
+         },
+         "but none was"},
+        {"the shutter after a doppelganger got in", [](auto& s) { s.ending = sim::END_QUEUE_EMPTY; },
+         "ran to its end with a doppelganger let in"},
+        {"a visitor after the game over",
+         [](auto& s) {
+             s.queue.insert(s.queue.end() - 1, "Alf_Cappuccin");
+             s.visitors.insert(s.visitors.end() - 1, {"Alf_Cappuccin", false, "entered"});
+             s.counters.chars_on_level = 4;
+         },
+         "Alf_Cappuccin came after a doppelganger was let in"},
+        {"the card-game clown's kill with him at the window",
+         [](auto& s) {
+             s.ending = sim::END_CARD_GAME;
+             s.visitors[3].outcome = "captured";
+             s.counters.doppel_entered_level = 0;
+             s.counters.doppel_captured_level = 1;
+             s.visitors[4].outcome = "at_window";
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::ShiftRecord s = consistent_night();
+        c.spoil(s);
+        sim::check_shift(s);
+        if (!c.fault) {
+            EXPECT_TRUE(s.faults.empty()) << s.faults.front();
+            continue;
+        }
+        bool found = false;
+        for (const auto& f : s.faults) found = found || f.find(c.fault) != std::string::npos;
+        EXPECT_TRUE(found) << (s.faults.empty() ? std::string("no fault") : s.faults.front());
+    }
+}
+
 TEST(ShiftReport, OneJsonLineWithTheGameTextsEscaped) {
     sim::ShiftRecord s = consistent_shift();
     s.faults = {"a \"quoted\"\nline"};

@@ -21,9 +21,8 @@
 namespace {
 
 std::shared_ptr<engine::SoundBuffer> beep(double seconds) {
-    auto s = std::make_shared<engine::SoundBuffer>();
-    s->samples.assign(static_cast<size_t>(seconds * engine::SAMPLE_RATE), 0.25f);
-    return s;
+    return std::make_shared<engine::SoundBuffer>(
+        std::vector<float>(static_cast<size_t>(seconds * engine::SAMPLE_RATE), 0.25f));
 }
 
 // SDL, the mixer and our audio on the named SDL audio driver; the dummy driver again afterwards.
@@ -72,6 +71,25 @@ TEST(SdlAudio, AStoppedVoiceNoLongerControlsItsReusedChannel) {
     audio.set_paused(paused, true);
     audio.stop(paused);
     EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST(SdlAudio, ASoundLetGoIsFreedOnceNoChannelPlaysIt) {
+    AudioOn a("dummy");
+    ASSERT_TRUE(a.mixer.is_open());
+    engine::SdlAudio& audio = a.audio;
+    auto looping = beep(5.0), short_one = beep(5.0);
+    const int loop = audio.play(looping, 1.0, true);
+    audio.stop(audio.play(short_one, 1.0, false));
+    SDL_Delay(engine::SdlAudio::STOP_FADE_MS + engine::SdlAudio::FADE_GRACE_MS + 100);
+    looping.reset();  // the library lets both go; only the loop still plays
+    short_one.reset();
+    const auto kept = beep(0.1);
+    audio.play(kept, 1.0, false);
+    EXPECT_EQ(audio.held_count(), 2u);  // the loop and the new one
+    audio.stop(loop);
+    SDL_Delay(engine::SdlAudio::STOP_FADE_MS + engine::SdlAudio::FADE_GRACE_MS + 100);
+    audio.play(kept, 1.0, false);
+    EXPECT_EQ(audio.held_count(), 1u);
 }
 
 // Runs `play` on SDL's file-writing audio driver and reads back what the device received (16-bit).

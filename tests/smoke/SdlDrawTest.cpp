@@ -170,6 +170,38 @@ TEST_F(SdlDraw, AReplacedPictureIsUploadedAgainAndAnUnchangedOneIsNot) {
     EXPECT_EQ(platform->renderer().uploaded_count(), 1u);
 }
 
+TEST_F(SdlDraw, APictureIsMadeOnceForItsSizeAndItsPixelsGoOnceNothingReadsThem) {
+    int made = 0;
+    textures.add_source([&made](const std::string& name) -> std::shared_ptr<const engine::Image> {
+        if (name != "made") return nullptr;
+        ++made;
+        return quarters();
+    });
+    auto at_scale = [](double k) {
+        DrawItem i = picture(at(100, 100, 0, {k, k}));
+        i.texture = "made";
+        return i;
+    };
+    // Shown at the camera's scale: copied at that size from the pixels made once, which then go.
+    for (int i = 0; i < 3; ++i) draw({at_scale(0.84)});
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(textures.cached_bytes(), 0u);
+    // Zoomed in and out: made again once, and kept while it is wanted at new sizes.
+    for (int round = 0; round < 2; ++round) {
+        for (double k = 0.9; k < 1.5; k += 0.1) draw({at_scale(k)});
+        for (int i = 0; i < 3; ++i) draw({at_scale(0.84)});
+    }
+    EXPECT_EQ(made, 2);
+    const engine::Image img = draw({at_scale(0.84)});
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 110, 110), {255, 0, 0}));
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 150, 150), {255, 255, 255}));
+    // Undrawn for a while (its visitor has gone), it gives back its textures and its pixels.
+    for (uint64_t i = 0; i <= engine::SdlRenderer::KEEP_UNUSED_COPY_FRAMES + 1; ++i)
+        platform->present({}, textures);
+    EXPECT_EQ(textures.cached_bytes(), 0u);
+    EXPECT_EQ(platform->renderer().copy_count(), 0u);
+}
+
 TEST_F(SdlDraw, AnUnknownPictureShowsThePlaceholderInsteadOfFailing) {
     DrawItem i = picture(at(100, 100));
     i.texture = "no such picture";

@@ -41,9 +41,10 @@ protected:
 
 double rms_between(const engine::SoundBuffer& s, double from, double to) {
     double sum = 0.0;
+    const game::synth::Samples levels = s.levels();
     const auto a = static_cast<std::size_t>(from * engine::SAMPLE_RATE);
-    const auto b = std::min(s.samples.size(), static_cast<std::size_t>(to * engine::SAMPLE_RATE));
-    for (std::size_t i = a; i < b; ++i) sum += s.samples[i] * s.samples[i];
+    const auto b = std::min(levels.size(), static_cast<std::size_t>(to * engine::SAMPLE_RATE));
+    for (std::size_t i = a; i < b; ++i) sum += levels[i] * levels[i];
     return std::sqrt(sum / static_cast<double>(b - a));
 }
 
@@ -84,9 +85,8 @@ TEST_F(GameSounds, EveryOfficeSoundExistsAndIsHeard) {
     for (std::string_view name : office) {
         const auto s = sound(name);
         EXPECT_GT(s->duration(), 0.05) << name;
-        EXPECT_GT(game::synth::peak(s->samples), 0.1f) << name;
-        EXPECT_LE(game::synth::peak(s->samples), 1.0f) << name;
-        for (float x : s->samples) ASSERT_TRUE(std::isfinite(x)) << name;
+        EXPECT_GT(game::synth::peak(s->levels()), 0.1f) << name;
+        EXPECT_LE(game::synth::peak(s->levels()), 1.0f) << name;
     }
     EXPECT_FALSE(library.has("Dial_10"));
     EXPECT_FALSE(library.has("voice/Nobody/1"));
@@ -105,7 +105,7 @@ TEST_F(GameSounds, DialSoundsLastAsLongAsTheDialTakes) {
     }
     // A higher digit runs home with more pulses: its release is busier before the knock.
     auto clicks = [this](std::string_view name) {
-        const auto& s = sound(name)->samples;
+        const auto& s = sound(name)->levels();
         int count = 0;
         bool above = false;
         for (float x : s) {
@@ -128,15 +128,16 @@ TEST_F(GameSounds, TheRingBackRingsTwiceAndEnds) {
     EXPECT_GT(rms_between(*s, 3.1, 3.9), 0.1);
     EXPECT_LT(rms_between(*s, 4.1, s->duration()), 0.001);
     // The line's ring-back pair of tones, heard through a handset.
-    game::synth::Samples ring(s->samples.begin(), s->samples.begin() + engine::SAMPLE_RATE);
+    const game::synth::Samples levels = s->levels();
+    game::synth::Samples ring(levels.begin(), levels.begin() + engine::SAMPLE_RATE);
     EXPECT_GT(sound_test::power_at(ring, 440.0), 50.0 * sound_test::power_at(ring, 1000.0));
     EXPECT_GT(length(names::DIAL_TONE), 0.5);
 }
 
 TEST_F(GameSounds, TheDialToneIsAsLoudAsTheDialAroundIt) {
-    const double tone = game::synth::loudness_db(sound(names::DIAL_TONE)->samples);
+    const double tone = game::synth::loudness_db(sound(names::DIAL_TONE)->levels());
     for (std::string_view release : names::RELEASE)
-        EXPECT_NEAR(tone, game::synth::loudness_db(sound(release)->samples), 4.0) << release;
+        EXPECT_NEAR(tone, game::synth::loudness_db(sound(release)->levels()), 4.0) << release;
 }
 
 TEST_F(GameSounds, StepsBiteAndScreamCarryOnSmallSpeakers) {
@@ -145,9 +146,9 @@ TEST_F(GameSounds, StepsBiteAndScreamCarryOnSmallSpeakers) {
     const std::pair<std::string_view, double> bright[] = {
         {names::FOOTSTEPS, 0.3}, {names::BITE, 0.4}, {names::VOICE_07, 0.3}};
     for (const auto& [name, share] : bright)
-        EXPECT_GT(energy_share_above(sound(name)->samples, 1000.0), share) << name;
+        EXPECT_GT(energy_share_above(sound(name)->levels(), 1000.0), share) << name;
     // A walk, not a hurry: about half a second from step to step.
-    EXPECT_NEAR(game::synth::beat_period(sound(names::FOOTSTEPS)->samples, 0.3, 0.7, engine::SAMPLE_RATE),
+    EXPECT_NEAR(game::synth::beat_period(sound(names::FOOTSTEPS)->levels(), 0.3, 0.7, engine::SAMPLE_RATE),
                 0.5, 0.05);
 }
 
@@ -161,7 +162,7 @@ TEST_F(GameSounds, EveryVoiceClipIsShortEnoughForAMouthToClose) {
                 const double d = length(name);
                 EXPECT_GE(d, game::VOICE_CLIP_MIN_SECONDS) << name;
                 EXPECT_LE(d, game::VOICE_CLIP_MAX_SECONDS) << name;
-                EXPECT_GT(game::synth::peak(sound(name)->samples), 0.1f) << name;
+                EXPECT_GT(game::synth::peak(sound(name)->levels()), 0.1f) << name;
             }
         }
     }
@@ -202,7 +203,7 @@ TEST_F(GameSounds, EveryVoiceClipIsShortEnoughForAMouthToClose) {
 TEST_F(GameSounds, MonsterClipsSitLowerThanTheSpeakersOwn) {
     // Energy below 300 Hz against the whole clip, over a speaker's four clips.
     auto low_share = [this](const std::string& name) {
-        game::synth::Samples s = sound(name)->samples;
+        game::synth::Samples s = sound(name)->levels();
         const double all = game::synth::rms(s);
         game::synth::filter(s, game::synth::Biquad::Kind::Low, 300.0);
         return game::synth::rms(s) / all;
@@ -229,12 +230,12 @@ TEST_F(GameSounds, EverySoundComesOutTheSameOnEveryRun) {
 
 TEST_F(GameSounds, LoopsRunOnWithoutASeam) {
     for (std::string_view name : names::LOOPING_SOUNDS)
-        EXPECT_LT(game::synth::loop_seam(sound(name)->samples), game::synth::MAX_LOOP_SEAM) << name;
+        EXPECT_LT(game::synth::loop_seam(sound(name)->levels()), game::synth::MAX_LOOP_SEAM) << name;
     for (std::string_view music : {names::MUSIC_OFFICE, names::MUSIC_MENU}) {
         EXPECT_GE(length(music), 20.0) << music;
         EXPECT_LE(length(music), 40.0) << music;
         // Quiet under the voices.
-        EXPECT_LT(game::synth::peak(sound(music)->samples), 0.6f) << music;
+        EXPECT_LT(game::synth::peak(sound(music)->levels()), 0.6f) << music;
     }
 }
 
@@ -242,7 +243,7 @@ TEST_F(GameSounds, MusicCarriesOnSmallSpeakersAndKeepsTime) {
     using game::synth::energy_share_above;
     for (std::string_view music : names::LOOPING_SOUNDS) {
         if (!music.starts_with("music/")) continue;
-        const auto& s = sound(music)->samples;
+        const auto& s = sound(music)->levels();
         // A laptop plays little below 300 Hz: the loop must not live down there.
         EXPECT_GT(energy_share_above(s, 300.0), 0.15) << music;
         EXPECT_GT(energy_share_above(s, 1000.0), 0.005) << music;
@@ -251,7 +252,7 @@ TEST_F(GameSounds, MusicCarriesOnSmallSpeakersAndKeepsTime) {
 
     // The night's heart beats slowly, a whole number of times in its loop, so the seam never
     // skips a beat.
-    const auto& night = sound(names::MUSIC_NIGHT_OFFICE)->samples;
+    const auto& night = sound(names::MUSIC_NIGHT_OFFICE)->levels();
     const double period = game::synth::beat_period(night, 0.6, 2.0);
     EXPECT_GT(period, 1.0);
     EXPECT_LT(period, 1.6);
@@ -266,9 +267,9 @@ TEST_F(GameSounds, EveryListedNameIsAnswered) {
         if (name.starts_with("music/")) continue;  // made in the loop test
         const auto s = sound(name);
         EXPECT_GT(s->duration(), 0.05) << name;
-        EXPECT_GT(game::synth::peak(s->samples), 0.05f) << name;
+        EXPECT_GT(game::synth::peak(s->levels()), 0.05f) << name;
         // Off centre, a sound thumps in and out and crowds the speaker's travel.
-        EXPECT_LT(std::fabs(game::synth::dc_offset(s->samples)), game::synth::MAX_DC_OFFSET) << name;
+        EXPECT_LT(std::fabs(game::synth::dc_offset(s->levels())), game::synth::MAX_DC_OFFSET) << name;
     }
 }
 

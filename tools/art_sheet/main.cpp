@@ -18,6 +18,10 @@
 #include "game/night_residents/NightResidents.hpp"
 #include "game/residents/DayResidents.hpp"
 #include "game/residents/UnitFigure.hpp"
+#include "game/visitors/Chester.hpp"
+#include "game/visitors/Clown.hpp"
+#include "game/visitors/SecretVisitor.hpp"
+#include "game/visitors/SecretVisitorLooks.hpp"
 
 namespace art = game::art;
 
@@ -542,6 +546,44 @@ bool night_unit_sheets(const std::string& dir) {
 
 }  // namespace
 
+// The night's special visitors as they come to the window, each with the photos of its papers.
+bool specials_sheet(const std::string& dir) {
+    art::FigureRegistry& reg = game::game_figures();
+    struct Row {
+        std::string label, figure;
+        art::FigureState state;
+        std::string small, smallest, long_photo;
+    };
+    std::vector<Row> rows;
+    rows.push_back({"Ghost", "Ghost", {}, "", "", ""});
+    rows.push_back({"Evil Chester", "Chester", game::chester_night_look(), "", "", ""});
+    rows.push_back({"Clown at night", "Clown", game::clown_night_look(), "", "", ""});
+    for (const game::SecretGuest& g : game::secret_guests()) {
+        const game::ResidentUnit* unit = g.node == "Roman42"     ? &game::Roman_Stinlsky_unit()
+                                         : g.node == "Robertsky" ? &game::Robertosky_unit()
+                                                                 : nullptr;
+        art::FigureState state;
+        if (unit)
+            for (const auto& v : unit->variants)
+                if (v.achievement == g.achievement) state = game::face_state(v.face);
+        rows.push_back({g.name, unit ? unit->figure.name : game::nurse_figure().name, state, g.id_photo,
+                        g.list_photo, g.entry_photo});
+    }
+    constexpr int CELL_W = 760, CELL_H = 460;
+    Sheet sheet(CELL_W * 2, CELL_H * 3);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        const double x = CELL_W * static_cast<double>(i % 2), y = CELL_H * static_cast<double>(i / 2);
+        sheet.label(r.label, x + 10, y + 24, 20);
+        sheet.place(*reg.portrait(r.figure, r.state, 0.5), x, y + 34);
+        if (r.small.empty()) continue;
+        sheet.place(*reg.picture(r.small), x + 440, y + 40);
+        sheet.place(*reg.picture(r.smallest), x + 630, y + 40);
+        sheet.place(*reg.picture(r.long_photo), x + 440, y + 150, 0.95);
+    }
+    return sheet.save(dir + "/specials.png");
+}
+
 int main(int argc, char** argv) {
     // An option where the folder belongs ("--help") would otherwise become a folder of that name.
     if (argc != 2 || argv[1][0] == '-') {
@@ -561,6 +603,7 @@ int main(int argc, char** argv) {
     ok = monster_closeups(dir) && ok;
     ok = unit_sheets(dir) && ok;
     ok = night_unit_sheets(dir) && ok;
+    ok = specials_sheet(dir) && ok;
     if (!ok) {
         std::fprintf(stderr, "could not write the sheets to %s\n", dir.c_str());
         return 1;

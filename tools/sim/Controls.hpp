@@ -51,5 +51,6 @@ inline constexpr const char* RANK = "Rank";
 // Scene names.
 inline constexpr const char* OFFICE_SCENE = "Office";
 inline constexpr const char* RESULTS_SCENE = "Game_Over";
+inline constexpr const char* NIGHT_RESULTS_SCENE = "Game_Over_Nightmare";
 
 }  // namespace sim::paths

@@ -56,8 +56,8 @@ bool Desk::phone_up() const { return office_.phone().is_phone_UI_active; }
 
 bool Desk::shutter_at_rest() const {
     auto* s = dynamic_cast<engine::Node2D*>(node(paths::SHUTTER));
-    return s && (s->position == game::Office::SECURE_WINDOW_INITIAL_POS_Y ||
-                 s->position == game::Office::SECURE_WINDOW_FINAL_POS_Y);
+    return s && (s->position == game::OfficeCore::SECURE_WINDOW_INITIAL_POS_Y ||
+                 s->position == game::OfficeCore::SECURE_WINDOW_FINAL_POS_Y);
 }
 
 bool Desk::mark_shown(bool cross, int row) const {

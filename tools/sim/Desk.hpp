@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/SceneTree.hpp"
-#include "game/office/Office.hpp"
+#include "game/office/OfficeCore.hpp"
 #include "tools/sim/Hands.hpp"
 
 namespace sim {
@@ -15,10 +15,10 @@ namespace sim {
 class Desk final {
 public:
     // `visitor_still_frames`: for how many frames the visitor under `Characters` has not moved.
-    Desk(engine::SceneTree& tree, game::Office& office, Hands& hands, int visitor_still_frames)
+    Desk(engine::SceneTree& tree, game::OfficeCore& office, Hands& hands, int visitor_still_frames)
         : tree_(tree), office_(office), hands_(hands), still_frames_(visitor_still_frames) {}
 
-    game::Office& office() const { return office_; }
+    game::OfficeCore& office() const { return office_; }
     Hands& hands() const { return hands_; }
     engine::Node* node(const std::string& path) const { return office_.find(path); }
     bool shown(const std::string& path) const;
@@ -72,7 +72,7 @@ private:
     bool clear_desk();
 
     engine::SceneTree& tree_;
-    game::Office& office_;
+    game::OfficeCore& office_;
     Hands& hands_;
     int still_frames_;
 };

@@ -51,8 +51,10 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& data_dir, std::unique_pt
     if (real) {
         real_ = true;
         platform_ = std::make_unique<OfflinePlatform>(std::move(real));
-        // As in the game: music is made on a worker while the loading screen shows.
+        // As in the game: music is made on a worker while the loading screen shows, and a sound
+        // no one claims any more is let go.
         sounds_.set_make_ahead(true);
+        sounds_.set_let_go_unclaimed(true);
     } else {
         auto headless = std::make_unique<engine::HeadlessPlatform>();
         headless->http_factory = answered_http_client;

@@ -1,5 +1,6 @@
 #include "tools/sim/Policy.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -71,7 +72,10 @@ public:
         if (!s.ended) return;
         if (s.counters.doppel_entered_level != 0) s.faults.push_back("perfect play let a doppelganger in");
         if (s.counters.chars_killed_level != 0) s.faults.push_back("perfect play had a resident removed");
-        if (s.rank != "S") s.faults.push_back("perfect play ranked " + s.rank);
+        // A perfect night is survived to its end (the card game aside: the clown may win it).
+        if (s.night && s.ending != END_QUEUE_EMPTY && s.ending != END_CARD_GAME)
+            s.faults.push_back("perfect play's night ended by " + s.ending);
+        if (!s.night && s.rank != "S") s.faults.push_back("perfect play ranked " + s.rank);
     }
 
 private:
@@ -143,8 +147,16 @@ public:
         if (!s.ended) return;
         if (s.counters.doppel_captured_level != 0 || s.counters.chars_killed_level != 0)
             s.faults.push_back("careless play removed a visitor");
-        if (s.counters.doppel_entered_level != s.counters.doppels_on_level)
+        if (s.night) {
+            // The night ends at the first doppelganger let in: the hands take the player.
+            const bool met_one =
+                std::any_of(s.visitors.begin(), s.visitors.end(),
+                            [](const VisitorRecord& v) { return v.doppelganger && v.outcome != "skipped"; });
+            if (met_one && s.ending != END_LET_IN)
+                s.faults.push_back("careless play let a doppelganger in and the night ended by " + s.ending);
+        } else if (s.counters.doppel_entered_level != s.counters.doppels_on_level) {
             s.faults.push_back("careless play kept a doppelganger out");
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 
 #include "game/state/Global.hpp"
@@ -16,7 +17,32 @@ bool ends_with(const std::string& s, const std::string& tail) {
 }
 bool is_special(const std::string& code) {
     const auto& s = game::Global::SPECIAL_LIST;
-    return std::find(s.begin(), s.end(), code) != s.end();
+    return std::find(s.begin(), s.end(), code) != s.end() || code == "Clownba";
+}
+// The night's secret visitors stand on tonight's list (they count as residents of the level) but
+// book their visit their own way.
+bool is_secret_visitor(const std::string& code) {
+    return code == "42_Visitor" || code == "Peach_Visitor" || code == "Nurse_Visitor";
+}
+
+void check_night_end(const ShiftRecord& s, const std::function<void(const std::string&)>& fault) {
+    const Counters& c = s.counters;
+    if (c.chars_killed_level > 2) fault("more than two residents removed in one night");
+    if ((s.ending == END_ENTITY) != (c.chars_killed_level >= 2))
+        fault("the night ended by " + s.ending + " with " + std::to_string(c.chars_killed_level) +
+              " residents removed");
+    if (s.ending == END_LET_IN && c.doppel_entered_level == 0)
+        fault("the night ended by a doppelganger let in, but none was");
+    if (s.ending == END_QUEUE_EMPTY && c.doppel_entered_level > 0)
+        fault("the night ran to its end with a doppelganger let in");
+    // A night resident let in raises the game over: the night ends at the next change of visitor.
+    if (s.game_over_raised) {
+        bool after = false;
+        for (const auto& v : s.visitors) {
+            if (after && v.outcome != "skipped") fault(v.code + " came after a doppelganger was let in");
+            after = after || v.outcome == "let_in";
+        }
+    }
 }
 
 }  // namespace
@@ -53,7 +79,7 @@ void check_shift(ShiftRecord& s) {
         captured += o == "captured";
         killed += o == "killed";
         const bool doppel_code = ends_with(v.code, "_Doppel");
-        if (o == "skipped" || o == "at_window") continue;
+        if (o == "skipped" || o == "at_window" || is_secret_visitor(v.code)) continue;
         if (doppel_code != v.doppelganger)
             fault(v.code + ": the visitor's doppelganger flag does not match its code");
         if (v.doppelganger && o != "let_in" && o != "captured") fault(v.code + ": a doppelganger " + o);
@@ -67,9 +93,14 @@ void check_shift(ShiftRecord& s) {
         if (captured != c.doppel_captured_level)
             fault("doppel_captured_level does not match the doppelgangers captured");
         if (killed != c.chars_killed_level) fault("chars_killed_level does not match the residents removed");
+        // The entity's strike and the clown's kill end a night with someone at the window.
+        const bool cut_short = s.night && (s.ending == END_ENTITY || s.ending == END_CARD_GAME);
         for (const auto& v : s.visitors)
-            if (v.outcome == "at_window") fault(v.code + ": still at the window when the shift ended");
-        if (s.rank != expected_rank(c))
+            if (v.outcome == "at_window" && !cut_short)
+                fault(v.code + ": still at the window when the shift ended");
+        if (s.night)
+            check_night_end(s, fault);
+        else if (s.rank != expected_rank(c))
             fault("rank " + s.rank + " but the counters give " + expected_rank(c));
     }
 }
@@ -122,6 +153,8 @@ std::string to_json(const ShiftRecord& s, unsigned long long seed, const std::st
       << ",\"doppel_entered_level\":" << c.doppel_entered_level << ",\"chars_on_level\":" << c.chars_on_level
       << ",\"chars_killed_level\":" << c.chars_killed_level << "},\"rank\":" << str(s.rank)
       << ",\"ended\":" << (s.ended ? "true" : "false");
+    if (s.night)
+        o << ",\"mode\":\"night\",\"ending\":" << str(s.ending) << ",\"ghost_visits\":" << s.ghost_visits;
     char secs[32];
     std::snprintf(secs, sizeof secs, "%.3f", s.sim_seconds);
     o << ",\"sim_seconds\":" << secs << ",\"frames\":" << s.frames << ",\"game_errors\":" << s.game_errors

@@ -26,8 +26,15 @@ struct VisitorRecord {
     std::string outcome = "at_window";
 };
 
+// How a night ended, as the office showed it.
+inline constexpr const char* END_QUEUE_EMPTY = "queue_empty";     // the shutter came down
+inline constexpr const char* END_LET_IN = "doppelganger_let_in";  // the hands and the bite
+inline constexpr const char* END_ENTITY = "entity";               // the entity's face, then black
+inline constexpr const char* END_CARD_GAME = "card_game";         // the card-game clown's kill
+
 struct ShiftRecord {
     int index = 0;
+    bool night = false;  // a night of the nightmare office (its own checks, no rank)
     std::vector<std::string> queue;
     std::vector<VisitorRecord> visitors;
     Counters counters;
@@ -36,10 +43,15 @@ struct ShiftRecord {
     double sim_seconds = 0;  // from the office's start to the hand-over
     long long frames = 0;
     int game_errors = 0;  // error lines the game logged (they do not fail the shift)
+    // Nights only: how it ended, whether a resident raised the game over, the ghost's visits.
+    std::string ending;
+    bool game_over_raised = false;
+    int ghost_visits = 0;
     std::vector<std::string> faults;
 };
 
-// Adds to `faults` every way the counters, the outcomes, the queue and the rank contradict each other.
+// Adds to `faults` every way the counters, the outcomes, the queue and the rank (by day) or the way
+// the night ended (at night) contradict each other.
 void check_shift(ShiftRecord& shift);
 
 // The rank the counters give (the same rule as the results screen).

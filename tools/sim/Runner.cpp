@@ -11,6 +11,7 @@
 #include "engine/core/LogicStep.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/nodes/Label.hpp"
+#include "game/nightmare/Office_Nightmare.hpp"
 #include "game/office/Office.hpp"
 #include "game/state/Global.hpp"
 #include "tools/sim/Controls.hpp"
@@ -27,7 +28,7 @@ namespace sim {
 namespace {
 
 constexpr int OFFICE_SCENE_NUMBER = 4;
-constexpr int RESULTS_SCENE_NUMBER = 5;
+constexpr int NIGHT_OFFICE_SCENE_NUMBER = 7;
 // Bounds on the screens between two shifts, in frames.
 constexpr int SCENE_CHANGE_FRAMES = 10 * 60;
 constexpr int RESULTS_FRAMES = 40 * 60;
@@ -49,7 +50,7 @@ Counters read_counters(const game::Global& g) {
 // Follows the visitors of one office: who came, and what the game counted when each one went.
 class VisitorTracker {
 public:
-    void observe(game::Office& office, const game::Global& g) {
+    void observe(game::OfficeCore& office, const game::Global& g) {
         auto* chars = office.find("Characters");
         if (!chars) return;
         // Departures: the visitor's node is gone.
@@ -61,12 +62,22 @@ public:
         }
         const std::string& code = office.current_char;
         if (code.empty() || code == "DDD_Angent") return;
+        const bool ghost = code == "Ghost";
         for (size_t i = 0; i < chars->child_count(); ++i) {
             auto* v = dynamic_cast<game::Visitor*>(chars->child(i));
             if (!v || v->is_queued_for_deletion() || v->name_char == "DDD_Angent") continue;
             const bool known = std::any_of(watching_.begin(), watching_.end(),
                                            [v](const Watch& w) { return w.node.get() == v; });
             if (known) continue;
+            if (ghost) {
+                // The ghost comes between the queue's visitors, never from the queue.
+                ++ghost_visits_;
+                Watch w;
+                w.node = v->weak();
+                w.done = true;
+                watching_.push_back(w);
+                continue;
+            }
             VisitorRecord rec;
             rec.code = code;
             rec.doppelganger = v->is_doppelganger;
@@ -104,6 +115,8 @@ public:
         return out;
     }
 
+    int ghost_visits() const { return ghost_visits_; }
+
 private:
     struct Watch {
         engine::WeakRef<engine::Node> node;
@@ -134,6 +147,7 @@ private:
 
     std::vector<VisitorRecord> records_;
     std::vector<Watch> watching_;
+    int ghost_visits_ = 0;
 };
 
 // For how many frames the visitor at the window has stood still.
@@ -141,7 +155,7 @@ struct Stillness {
     engine::WeakRef<engine::Node> who;
     engine::Vec2 at;
     int frames = 0;
-    void observe(game::Office& office) {
+    void observe(game::OfficeCore& office) {
         game::Visitor* v = office.current_visitor();
         if (!v || who.get() != v || v->position != at) {
             who = v ? v->weak() : engine::WeakRef<engine::Node>();
@@ -186,7 +200,7 @@ public:
             g.language = options_.language;
             g.save_settings();
         }
-        game_.open_scene(OFFICE_SCENE_NUMBER);
+        game_.open_scene(office_scene());
         int ended = 0, faults = 0;
         long long frames = 0;
         double sim_seconds = 0;
@@ -212,14 +226,14 @@ public:
             faults += static_cast<int>(shift.faults.size());
             frames += shift.frames;
             sim_seconds += shift.sim_seconds;
-            if (shift.ended) ++ranks[shift.rank];
+            if (shift.ended) ++ranks[night() ? shift.ending : shift.rank];
         }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double cpu = cpu_seconds();
         out_ << "{\"summary\":true,\"seed\":" << options_.seed << ",\"policy\":\""
              << json_escape(options_.policy) << "\",\"language\":" << language()
              << ",\"shifts\":" << options_.shifts << ",\"ended\":" << ended << ",\"faults\":" << faults
-             << ",\"ranks\":{";
+             << (night() ? ",\"endings\":{" : ",\"ranks\":{");
         bool first = true;
         for (const auto& [rank, n] : ranks) {
             out_ << (first ? "" : ",") << "\"" << json_escape(rank) << "\":" << n;
@@ -241,8 +255,15 @@ public:
 
 private:
     int language() { return game_.global().language; }
+    bool night() const { return options_.mode == "night"; }
+    int office_scene() const { return night() ? NIGHT_OFFICE_SCENE_NUMBER : OFFICE_SCENE_NUMBER; }
 
-    game::Office* office() { return dynamic_cast<game::Office*>(game_.tree().current_scene()); }
+    // The office of this run's mode, when it is the scene.
+    game::OfficeCore* office() {
+        engine::Node* s = game_.tree().current_scene();
+        if (night()) return dynamic_cast<game::Office_Nightmare*>(s);
+        return dynamic_cast<game::Office*>(s);
+    }
     std::string scene_name() {
         engine::Node* s = game_.tree().current_scene();
         return s ? s->name() : "";
@@ -267,13 +288,15 @@ private:
         }
         policy_->new_shift();
         hands_.clear();
-        game::Office* o = office();
+        game::OfficeCore* o = office();
+        shift.night = night();
         shift.queue = o->chars_level_list;
+        const int results_scene = o->_results_scene();
         VisitorTracker tracker;
         const long long bound = static_cast<long long>(options_.max_shift_minutes * 60 * 60);
         game::Global& g = game_.global();
         while (true) {
-            if (game::Office* now = office()) {
+            if (game::OfficeCore* now = office()) {
                 if (hands_.idle()) {
                     Desk desk(game_.tree(), *now, hands_, still_.frames);
                     policy_->tick(desk);
@@ -282,13 +305,14 @@ private:
             frame();
             ++shift.frames;
             shift.counters = read_counters(g);
-            if (game::Office* now = office()) {
+            if (game::OfficeCore* now = office()) {
                 tracker.observe(*now, g);
                 still_.observe(*now);
+                if (night()) observe_night_end(*now, shift);
                 if (options_.trace && shift.frames % 60 == 0) trace(*now, shift.frames);
             } else {
                 // The office has handed over: the results screen comes next.
-                shift.ended = g.scene == RESULTS_SCENE_NUMBER;
+                shift.ended = g.scene == results_scene;
                 if (!shift.ended)
                     shift.faults.push_back("the office left for scene " + std::to_string(g.scene));
                 break;
@@ -301,10 +325,29 @@ private:
         }
         shift.sim_seconds = static_cast<double>(shift.frames) / engine::STEPS_PER_SECOND;
         shift.visitors = tracker.in_queue_order(shift.queue, shift.faults);
+        shift.ghost_visits = tracker.ghost_visits();
+    }
+
+    // How the night is ending, read from what the office shows: the entity's face, the black of the
+    // clown's kill, the hands, or else the shutter.
+    void observe_night_end(game::OfficeCore& office, ShiftRecord& shift) {
+        auto& night_office = dynamic_cast<game::Office_Nightmare&>(office);
+        const game::Global& g = game_.global();
+        shift.game_over_raised = shift.game_over_raised || night_office.is_game_over;
+        const auto* black = office.find("Camera/Game_Over/Black");
+        const auto* hands = office.find("Camera/Game_Over");
+        if (night_office.strike_started())
+            shift.ending = END_ENTITY;
+        else if (g.killed_by_clown && black && black->visible)
+            shift.ending = END_CARD_GAME;
+        else if (hands && hands->visible)
+            shift.ending = END_LET_IN;
+        else
+            shift.ending = END_QUEUE_EMPTY;
     }
 
     // Once a simulated second with --trace: what the player sees, on the error output.
-    void trace(game::Office& o, long long frames) {
+    void trace(game::OfficeCore& o, long long frames) {
         Desk desk(game_.tree(), o, hands_, still_.frames);
         const game::Global& g = game_.global();
         std::fprintf(
@@ -318,8 +361,14 @@ private:
     }
 
     // Reads the rank the results screen shows, waits for its summary, and plays again.
+    bool in_results() {
+        const std::string name = scene_name();
+        return name == paths::RESULTS_SCENE || (night() && name == paths::NIGHT_RESULTS_SCENE);
+    }
+
+    // Reads the rank the results screen shows (by day), waits for its summary, and plays again.
     void leave_results(ShiftRecord& shift) {
-        for (int waited = 0; scene_name() != paths::RESULTS_SCENE; ++waited) {
+        for (int waited = 0; !in_results(); ++waited) {
             if (waited > SCENE_CHANGE_FRAMES) {
                 shift.faults.push_back("the results screen did not open");
                 shift.ended = false;
@@ -328,20 +377,28 @@ private:
             frame();
         }
         engine::Node& results = *game_.tree().current_scene();
-        auto* rank = results.find_as<engine::Label>(paths::RANK);
+        auto* rank = night() ? nullptr : results.find_as<engine::Label>(paths::RANK);
         shift.rank = rank ? rank->text : "";
-        hands_.clear();
-        for (int waited = 0; !(rank && rank->is_visible_in_tree()) && waited < RESULTS_FRAMES; ++waited)
-            frame();
-        if (shift.index == options_.shifts) return;
         engine::Node* again = results.find(paths::PLAY_AGAIN);
+        hands_.clear();
+        auto summary_shown = [&] {
+            const engine::Node* shown = night() ? again : rank;
+            return shown && shown->is_visible_in_tree();
+        };
+        for (int waited = 0; !summary_shown() && waited < RESULTS_FRAMES; ++waited) frame();
+        if (shift.index == options_.shifts) return;
+        if (night() && scene_name() == paths::RESULTS_SCENE) {
+            // The day's results screen stands in for the night's: its Play again leads to the day
+            // office, so the next night is opened as the night's own Play again does.
+            game_.open_scene(office_scene());
+            return;
+        }
         if (!again) {
             shift.faults.push_back("the results screen has no Play again button");
             return;
         }
         hands_.click(*again);
-        for (int waited = 0; scene_name() == paths::RESULTS_SCENE && waited < SCENE_CHANGE_FRAMES; ++waited)
-            frame();
+        for (int waited = 0; in_results() && waited < SCENE_CHANGE_FRAMES; ++waited) frame();
     }
 
     const RunOptions& options_;

@@ -1,6 +1,7 @@
-// Plays shifts of the day office headless with an automatic player: opens the office through the
-// loading screen, plays each shift to its hand-over to the results screen, checks what the game
-// counted, presses "Play again", and writes one JSON line per shift and a summary line.
+// Plays shifts of the day office (or nights of the nightmare office) headless with an automatic
+// player: opens the office through the loading screen, plays each shift to its hand-over to the
+// results screen, checks what the game counted, plays again, and writes one JSON line per shift
+// and a summary line.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@ struct RunOptions {
     uint64_t seed = 1;
     int shifts = 1;
     std::string policy = "perfect";
+    std::string mode = "day";        // "day": the day office; "night": the nightmare office
     int language = -1;               // -1: whatever the data folder holds (English in a fresh one)
     std::filesystem::path data_dir;  // empty: a fresh temporary folder
     double max_shift_minutes = 30;   // simulated minutes before a shift counts as stuck

@@ -1,5 +1,5 @@
-// doorwatch-sim: plays shifts of the day office headless with an automatic player and reports
-// each shift as one JSON line. See Runner.hpp for what is checked.
+// doorwatch-sim: plays shifts of the day office (or nights of the nightmare office) headless with an
+// automatic player and reports each shift as one JSON line. See Runner.hpp for what is checked.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -14,12 +14,15 @@ namespace {
 
 const char* const USAGE =
     "usage: doorwatch-sim [--seed N] [--shifts N] [--policy perfect|careless|random] [--language 0|1|2]\n"
+    "                     [--mode day|night]\n"
     "                     [--data-dir DIR] [--max-minutes M] [--draw] [--trace]\n"
     "                     [--platform headless|sdl] [--renderer software|hardware]\n"
     "  --seed N         seeds every scene's random draws and the player's own (default 1)\n"
     "  --shifts N       shifts to play, each followed by \"Play again\" (default 1)\n"
     "  --policy P       perfect: reads each visitor's truth and plays right; careless: opens the\n"
     "                   door for everyone; random: random clicks, drags and keys, then settles\n"
+    "  --mode M         day (default): the day office; night: the nightmare office, each night\n"
+    "                   checked for the way it ended (queue, doppelganger let in, entity, card game)\n"
     "  --language L     0 English, 1 Spanish, 2 Simplified Chinese (saved in the data folder)\n"
     "  --data-dir DIR   the game's data folder (default: a fresh temporary folder, removed after)\n"
     "  --max-minutes M  simulated minutes before a shift counts as stuck (default 30)\n"
@@ -58,6 +61,8 @@ sim::RunOptions parse(int argc, char** argv) {
             o.shifts = static_cast<int>(number(arg, value(), 1, 100000));
         else if (arg == "--policy")
             o.policy = value();
+        else if (arg == "--mode")
+            o.mode = value();
         else if (arg == "--language")
             o.language = static_cast<int>(number(arg, value(), 0, 2));
         else if (arg == "--data-dir")
@@ -80,6 +85,7 @@ sim::RunOptions parse(int argc, char** argv) {
         }
     }
     if (!sim::make_policy(o.policy, 0)) throw UsageError("unknown policy " + o.policy);
+    if (o.mode != "day" && o.mode != "night") throw UsageError("unknown mode " + o.mode);
     if (o.platform != "headless" && o.platform != "sdl") throw UsageError("unknown platform " + o.platform);
     if (!o.renderer.empty() && o.renderer != "software" && o.renderer != "hardware")
         throw UsageError("unknown renderer " + o.renderer);

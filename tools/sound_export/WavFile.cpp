@@ -1,7 +1,5 @@
 #include "tools/sound_export/WavFile.hpp"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <fstream>
 
@@ -38,10 +36,7 @@ bool write_wav(const std::filesystem::path& path, const engine::SoundBuffer& sou
     put_u16(out, 16);
     out.write("data", 4);
     put_u32(out, data_bytes);
-    for (float x : sound.samples) {
-        const auto v = static_cast<std::int16_t>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767.0f));
-        put_u16(out, static_cast<std::uint16_t>(v));
-    }
+    for (std::int16_t v : sound.samples) put_u16(out, static_cast<std::uint16_t>(v));
     return static_cast<bool>(out);
 }
 

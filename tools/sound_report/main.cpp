@@ -30,7 +30,7 @@ int report_sounds() {
                 "last", "seam", ">1kHz");
     for (const std::string& name : game::game_sound_names()) {
         const auto sound = library.get(name);
-        const SoundFigures f = measure_sound(sound->samples);
+        const SoundFigures f = measure_sound(sound->levels());
         const bool loop = is_loop(name);
         std::string faults;
         if (std::fabs(f.dc) > MAX_DC_OFFSET) faults += " DC";

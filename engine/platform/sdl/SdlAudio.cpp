@@ -56,39 +56,55 @@ SdlAudio::~SdlAudio() {
 }
 
 Mix_Chunk* SdlAudio::chunk_for(const std::shared_ptr<const SoundBuffer>& sound) {
-    auto it = converted_.find(sound.get());
-    if (it != converted_.end() && !it->second.source.expired()) return it->second.chunk;
-    if (it != converted_.end()) {
-        Mix_FreeChunk(it->second.chunk);
-        converted_.erase(it);
-    }
+    if (auto it = converted_.find(sound.get()); it != converted_.end()) return it->second.chunk;
     int freq = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&freq, &format, &channels);
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, SAMPLE_RATE, format, static_cast<Uint8>(channels), freq) <
-        0) {
-        log_error(std::string("cannot convert a sound for the mixer: ") + SDL_GetError());
-        return nullptr;
-    }
     Converted c;
     c.source = sound;
-    const size_t in_bytes = sound->samples.size() * sizeof(float);
-    c.bytes.resize(std::max<size_t>(4, in_bytes * static_cast<size_t>(std::max(1, cvt.len_mult))));
-    std::memcpy(c.bytes.data(), sound->samples.data(), in_bytes);
-    cvt.buf = c.bytes.data();
-    cvt.len = static_cast<int>(in_bytes);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        log_error(std::string("cannot convert a sound for the mixer: ") + SDL_GetError());
-        return nullptr;
+    const size_t in_bytes = sound->samples.size() * sizeof(int16_t);
+    // The mixer only reads a chunk (its effects work on a copy), so the samples are lent as they are.
+    auto* data = reinterpret_cast<Uint8*>(const_cast<int16_t*>(sound->samples.data()));
+    Uint32 out_len = static_cast<Uint32>(in_bytes);
+    if (freq != SAMPLE_RATE || format != AUDIO_S16SYS || channels != 1) {
+        SDL_AudioCVT cvt;
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, SAMPLE_RATE, format, static_cast<Uint8>(channels),
+                              freq) < 0) {
+            log_error(std::string("cannot convert a sound for the mixer: ") + SDL_GetError());
+            return nullptr;
+        }
+        c.bytes.resize(std::max<size_t>(4, in_bytes * static_cast<size_t>(std::max(1, cvt.len_mult))));
+        std::memcpy(c.bytes.data(), sound->samples.data(), in_bytes);
+        cvt.buf = c.bytes.data();
+        cvt.len = static_cast<int>(in_bytes);
+        if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+            log_error(std::string("cannot convert a sound for the mixer: ") + SDL_GetError());
+            return nullptr;
+        }
+        out_len = cvt.needed ? static_cast<Uint32>(cvt.len_cvt) : static_cast<Uint32>(in_bytes);
+        c.bytes.resize(out_len);
+        data = c.bytes.data();
     }
-    const Uint32 out_len = cvt.needed ? static_cast<Uint32>(cvt.len_cvt) : static_cast<Uint32>(in_bytes);
     if (out_len == 0) return nullptr;  // an empty sound plays as nothing
-    c.bytes.resize(out_len);
-    // The chunk borrows our bytes (Mix_FreeChunk leaves them alone).
-    c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), out_len);
+    // The chunk borrows the bytes (Mix_FreeChunk leaves them alone).
+    c.chunk = Mix_QuickLoad_RAW(data, out_len);
     if (!c.chunk) return nullptr;
     return converted_.emplace(sound.get(), std::move(c)).first->second.chunk;
+}
+
+bool SdlAudio::playing(const Mix_Chunk* chunk) const {
+    for (size_t ch = 0; ch < voice_on_channel_.size(); ++ch)
+        if (Mix_Playing(static_cast<int>(ch)) && Mix_GetChunk(static_cast<int>(ch)) == chunk) return true;
+    return false;
+}
+
+void SdlAudio::forget_let_go() {
+    std::erase_if(converted_, [this](auto& entry) {
+        const Converted& c = entry.second;
+        if (c.source.use_count() > 1 || playing(c.chunk)) return false;
+        Mix_FreeChunk(c.chunk);
+        return true;
+    });
 }
 
 int SdlAudio::channel_of(int voice) const {
@@ -107,6 +123,7 @@ void SdlAudio::apply_volume(int channel, double volume) {
 
 int SdlAudio::play(const std::shared_ptr<const SoundBuffer>& sound, double volume, bool loop) {
     if (!open_ || !sound || sound->samples.empty()) return 0;
+    forget_let_go();
     Mix_Chunk* chunk = chunk_for(sound);
     if (!chunk) return 0;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);

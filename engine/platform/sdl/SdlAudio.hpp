@@ -1,5 +1,8 @@
-// Sounds played through SDL_mixer channels. Each sample buffer is converted to the mixer's format
-// once and kept. Without an open mixer (no audio device) nothing plays and every call is a no-op.
+// Sounds played through SDL_mixer channels. The mixer runs in the sounds' own format, so a chunk
+// plays straight from its buffer's samples (a mixer of another format gets a converted copy). A
+// buffer is held while it may play; once the sound library has let it go and no channel plays it,
+// its chunk goes too. Without an open mixer (no audio device) nothing plays and every call is a
+// no-op.
 #pragma once
 
 #include <array>
@@ -35,17 +38,22 @@ public:
     void set_volume(int voice, double volume) override;
     void set_paused(int voice, bool paused) override;
     bool enabled() const { return open_; }
+    // Sounds the mixer holds a chunk of.
+    size_t held_count() const { return converted_.size(); }
 
 private:
     struct Converted {
-        std::weak_ptr<const SoundBuffer> source;  // a freed buffer's address may be reused
-        std::vector<uint8_t> bytes;
+        std::shared_ptr<const SoundBuffer> source;  // the samples the chunk may borrow
+        std::vector<uint8_t> bytes;                 // a copy in the mixer's format, when it differs
         Mix_Chunk* chunk = nullptr;
     };
     // Runs on the mixing thread: scales one channel's samples by its boost, with clipping, and
     // ramps a stopped one down to silence.
     static void channel_effect(int channel, void* stream, int len, void* self);
     Mix_Chunk* chunk_for(const std::shared_ptr<const SoundBuffer>& sound);
+    // Frees the chunks of buffers no one else holds any more that no channel plays.
+    void forget_let_go();
+    bool playing(const Mix_Chunk* chunk) const;
     int channel_of(int voice) const;
     void apply_volume(int channel, double volume);
 
@@ -58,7 +66,7 @@ private:
     // Frames left in each channel's stop fade, -1 for none; read and written by the mixing thread.
     std::array<std::atomic<int>, MixerAudio::CHANNELS> fade_left_{};
     int fade_frames_ = 1;
-    int device_channels_ = 2;
+    int device_channels_ = 1;
 };
 
 }  // namespace engine

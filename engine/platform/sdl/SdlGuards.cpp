@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Sound.hpp"
 
 namespace engine {
 
@@ -37,7 +38,9 @@ MixerAudio::MixerAudio() {
         return;
     }
     subsystem_ = true;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Mixed in the sounds' own format (mono, 16-bit, their rate), so a sound plays from its own
+    // samples with no copy; SDL turns the mix into what the device takes.
+    if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
         log_info(std::string("no audio device, playing silently: ") + Mix_GetError());
         return;
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Image.hpp"
 #include "engine/core/Log.hpp"
@@ -119,7 +120,8 @@ SdlRenderer::Uploaded& SdlRenderer::picture(const std::string& name, TextureLibr
     return u;
 }
 
-SDL_Texture* SdlRenderer::base_texture(const std::string& name, Uploaded& u, TextureLibrary& textures) {
+SDL_Texture* SdlRenderer::base_texture(const std::string& name, Uploaded& u, TextureLibrary& textures,
+                                       bool keep_pixels) {
     u.last_used = frame_;
     if (u.texture || u.failed) return u.texture;
     const std::shared_ptr<const Image> image = textures.get(name);
@@ -129,33 +131,58 @@ SDL_Texture* SdlRenderer::base_texture(const std::string& name, Uploaded& u, Tex
         log_error("cannot upload the picture '" + name + "': " + SDL_GetError());
         return nullptr;
     }
-    textures.release_pixels(name);
+    if (!keep_pixels && !u.resized) textures.release_pixels(name);
     return u.texture;
 }
 
-SdlRenderer::Copy* SdlRenderer::copy_for(const std::string& name, const Uploaded& u, TextureLibrary& textures,
+std::string SdlRenderer::copy_key(const std::string& name, const Placement& p) {
+    return name + '\x1f' + std::to_string(p.width) + 'x' + std::to_string(p.height) + (p.kx < 0 ? "m" : "") +
+           (p.ky < 0 ? "v" : "");
+}
+
+void SdlRenderer::keep_shown(const DrawList& list, size_t first) {
+    const ViewSize v = view_size(renderer_);
+    for (size_t i = first; i < list.size(); ++i) {
+        if (list[i].kind != DrawItem::Kind::Texture || boxes_[i].x0 >= boxes_[i].x1 || misses(boxes_[i], v))
+            continue;
+        auto u = uploaded_.find(list[i].texture);
+        if (u == uploaded_.end() || !u->second.drawn) continue;
+        u->second.last_drawn = frame_;
+        const Placement& p = placements_[i];
+        auto c = p.ok && !p.unit ? copies_.find(copy_key(list[i].texture, p)) : copies_.end();
+        if (c != copies_.end())
+            c->second.last_used = frame_;
+        else if (u->second.texture)
+            u->second.last_used = frame_;
+    }
+}
+
+SdlRenderer::Copy* SdlRenderer::copy_for(const std::string& name, Uploaded& u, TextureLibrary& textures,
                                          const Placement& p) {
     const int w = p.width, h = p.height;
     const bool mirror_x = p.kx < 0, mirror_y = p.ky < 0;
-    const std::string key = name + '\x1f' + std::to_string(w) + 'x' + std::to_string(h) +
-                            (mirror_x ? "m" : "") + (mirror_y ? "v" : "");
+    const std::string key = copy_key(name, p);
     if (auto it = copies_.find(key); it != copies_.end() && it->second.generation == u.generation) {
         it->second.last_used = frame_;
         return &it->second;
     }
     auto [seen, fresh] = seen_.try_emplace(key, frame_);
-    const bool settled = !fresh && seen->second + 1 >= frame_;
+    // A picture seen for the first time is copied at once (drawing it the long way first would
+    // upload it twice, and make it twice once its pixels were let go).
+    const bool settled = !u.drawn || (!fresh && seen->second + 1 >= frame_);
     seen->second = frame_;
+    if (u.drawn) u.resized = true;
     if (!settled) return nullptr;
     const std::shared_ptr<const Image> image = textures.get(name);
     if (!image || image->empty()) return nullptr;
-    const Image scaled = resampled(*image, w, h, mirror_x, mirror_y);
-    SDL_Texture* texture = upload_rgba(renderer_, texture_format_, scaled, true);
+    Image scaled = resampled(*image, w, h, mirror_x, mirror_y);
+    const bool opaque = all_opaque(scaled);
+    SDL_Texture* texture = upload_rgba(renderer_, texture_format_, std::move(scaled), true);
     if (!texture) return nullptr;
-    textures.release_pixels(name);
+    if (!u.resized) textures.release_pixels(name);
     Copy& c = copies_[key];
     if (c.texture) SDL_DestroyTexture(c.texture);
-    c = Copy{texture, u.generation, w, h, all_opaque(scaled), frame_};
+    c = Copy{texture, u.generation, w, h, opaque, frame_};
     // What was drawn the long way while the copy was not made yet is drawn again with it.
     redraw_all_ = true;
     return &c;
@@ -301,15 +328,20 @@ size_t SdlRenderer::first_visible(const DrawList& list, TextureLibrary& textures
     return 0;
 }
 
-void SdlRenderer::evict_copies() {
+void SdlRenderer::evict_copies(TextureLibrary& textures) {
     std::erase_if(seen_, [&](const auto& entry) { return entry.second + 1 < frame_; });
-    // A picture undrawn for a while (a visitor who has gone) gives its texture back; it is
-    // uploaded again if it comes back.
-    for (auto& [name, u] : uploaded_)
+    // A picture undrawn for a while (a visitor who has gone) gives its texture back, and its
+    // pixels; it is made and uploaded again if it comes back.
+    for (auto& [name, u] : uploaded_) {
         if (u.texture && u.last_used + KEEP_UNUSED_COPY_FRAMES < frame_) {
             SDL_DestroyTexture(u.texture);
             u.texture = nullptr;
         }
+        if (u.drawn && u.last_drawn + KEEP_UNUSED_COPY_FRAMES < frame_) {
+            textures.release_pixels(name);
+            u.drawn = u.resized = false;
+        }
+    }
     std::erase_if(copies_, [&](auto& entry) {
         if (entry.second.last_used + KEEP_UNUSED_COPY_FRAMES >= frame_) return false;
         SDL_DestroyTexture(entry.second.texture);
@@ -456,8 +488,12 @@ void SdlRenderer::draw_items(const DrawList& list, TextureLibrary& textures, siz
                 Uploaded& u = picture(item.texture, textures);
                 const SDL_Color c{to_byte(item.color.r), to_byte(item.color.g), to_byte(item.color.b),
                                   to_byte(item.color.a)};
-                if (!plain_ && software_ && blit(item, u, textures, c)) break;
-                SDL_Texture* texture = base_texture(item.texture, u, textures);
+                const bool copied = !plain_ && software_ && blit(item, u, textures, c);
+                u.drawn = true;
+                u.last_drawn = frame_;
+                if (copied) break;
+                const Placement& p = placements_[i];
+                SDL_Texture* texture = base_texture(item.texture, u, textures, p.ok && !p.unit);
                 if (!texture) break;
                 const Rect r = region_px(item, u.size);
                 const Rect uv{r.x / u.size.x, r.y / u.size.y, r.w / u.size.x, r.h / u.size.y};
@@ -499,13 +535,15 @@ void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
             draw_items(list, textures, first, pixel_scale, &area);
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
+        // What was left on screen from earlier frames is still shown: its pictures are kept.
+        keep_shown(list, first);
     } else {
         if (!covered) SDL_RenderClear(renderer_);
         draw_items(list, textures, first, pixel_scale, nullptr);
     }
     if (!plain_ && software_) remember_shown(list, textures, pixel_scale);
     text_.evict(frame_);
-    evict_copies();
+    evict_copies(textures);
 }
 
 }  // namespace engine

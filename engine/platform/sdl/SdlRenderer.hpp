@@ -27,7 +27,8 @@ class TextureLibrary;
 class SdlRenderer final {
 public:
     // A picture's texture, or a scaled or mirrored copy of it, goes after this many frames
-    // undrawn (ten seconds at 60 Hz).
+    // undrawn (ten seconds at 60 Hz); so do the library's pixels of a picture drawn before and
+    // undrawn that long (a visitor who has gone), while one never drawn yet keeps them.
     static constexpr uint64_t KEEP_UNUSED_COPY_FRAMES = 600;
     // An item's box in the view.
     struct Bounds {
@@ -57,7 +58,12 @@ private:
         Vec2 size;
         bool opaque = false;  // every pixel fully opaque: drawn without blending when untinted
         bool failed = false;  // no picture, or it could not be uploaded
-        uint64_t last_used = 0;
+        bool drawn = false;   // drawn at least once, at any size
+        // Wanted at more than one size (a paper that zooms): its pixels stay in the library for
+        // the next copy, rather than being drawn again from scratch each time.
+        bool resized = false;
+        uint64_t last_used = 0;   // when its texture was last drawn
+        uint64_t last_drawn = 0;  // when the picture was last drawn, by any path
     };
     // A picture scaled and/or mirrored ahead of time, drawn one to one.
     struct Copy {
@@ -68,7 +74,9 @@ private:
         uint64_t last_used = 0;
     };
     Uploaded& picture(const std::string& name, TextureLibrary& textures);
-    SDL_Texture* base_texture(const std::string& name, Uploaded& u, TextureLibrary& textures);
+    // keep_pixels: a scaled copy is still to be made from the library's pixels.
+    SDL_Texture* base_texture(const std::string& name, Uploaded& u, TextureLibrary& textures,
+                              bool keep_pixels = false);
     // Copies an item that is only moved, scaled or mirrored one to one; false when it is not such
     // an item or its copy is not made yet.
     bool blit(const DrawItem& item, Uploaded& u, TextureLibrary& textures, SDL_Color c);
@@ -81,7 +89,10 @@ private:
         int x = 0, y = 0;           // the view pixel of the item's top-left corner
     };
     static Placement place(const DrawItem& item, const Uploaded& u);
-    Copy* copy_for(const std::string& name, const Uploaded& u, TextureLibrary& textures, const Placement& p);
+    Copy* copy_for(const std::string& name, Uploaded& u, TextureLibrary& textures, const Placement& p);
+    static std::string copy_key(const std::string& name, const Placement& p);
+    // Marks the pictures still on screen as in use, drawn again this frame or not.
+    void keep_shown(const DrawList& list, size_t first);
     // Draws a turned picture as a turned copy; false when the transform is not a turn.
     bool turned_copy(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv,
                      SDL_Color c);
@@ -99,7 +110,7 @@ private:
                        std::vector<SDL_Rect>& out);
     bool same_as_shown(const DrawItem& item, size_t index, TextureLibrary& textures) const;
     void remember_shown(const DrawList& list, TextureLibrary& textures, double pixel_scale);
-    void evict_copies();
+    void evict_copies(TextureLibrary& textures);
 
     // More areas than this that changed are drawn as their union.
     static constexpr size_t MAX_CHANGED_AREAS = 6;

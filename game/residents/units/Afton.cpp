@@ -154,10 +154,10 @@ ResidentUnit make_afton() {
 
     // Not one word, in any language, and neither paper ever reaches the desk.
     const Lines3 dots = same_lines({"....."});
-    Variant holes = variant(4, {"holes", "Agujeros", "孔洞"}, every_list(dots));
+    Variant holes = variant(4, {"holes", "Agujeros", "孔洞"});
+    says_only(holes, dots);
     holes.trypophobic = true;
     holes.monster_voice = true;
-    holes.hello = holes.repeat_answer = dots;
     holes.held = PaperHold::Withheld;
     holes.face = {show("Head/Tripo"), hide("Head/Eyebrows"), hide("Head/Glasses"), hide("Head/Nose"),
                   hide("Head/Mouth")};

@@ -61,11 +61,6 @@ const Lines3 COMPARE_PHOTOS = {{"What's wrong with my appearance?",
                                {"¿Qué tiene de malo mi apariencia?",
                                 "Mire con atención las fotos de mis papeles y compárelas bien conmigo."},
                                {"我的外貌有什么问题吗？", "仔细看看我证件上的照片，好好和我比一比。"}};
-const Lines3 CONFESSION = {{"Today's list?", "I didn't take that into account.", "You are not easy to fool.",
-                            "That makes me want to devour you even more."},
-                           {"¿La lista de hoy?", "No lo tuve en cuenta.", "No eres fácil de engañar.",
-                            "Eso hace que quiera devorarte aún más."},
-                           {"我没把这个考虑进去。", "你可不好骗。", "这让我更想把你吞掉了。"}};
 // The Spanish genuine answer about a shown entry request names the paper its own way.
 const std::vector<std::string> ENTRY_REQUEST_OK_SPANISH_OWN = {"¿Mi solicitud de entrada?",
                                                                "Creo que todo está bien con ella."};
@@ -186,7 +181,7 @@ ResidentUnit make_albertosky() {
     no_mustache.papers = PaperChange::FakeDocuments;
     no_mustache.forged_field = 0;  // the ID number alone
     no_mustache.texts.appearance = says(COMPARE_PHOTOS);
-    no_mustache.texts.not_today_list = says(CONFESSION);
+    no_mustache.texts.not_today_list = says(hungrier_for_you());
 
     Variant fake = fake_documents_variant(4);
 
@@ -199,7 +194,7 @@ ResidentUnit make_albertosky() {
     wrong_nose.face = {hide("Head/Nose"), show("Head/Doppel_Nose")};
     wrong_nose.photos = photos(2);
     wrong_nose.texts.appearance = says(COMPARE_PHOTOS);
-    wrong_nose.texts.not_today_list = says(CONFESSION);
+    wrong_nose.texts.not_today_list = says(hungrier_for_you());
 
     // Off the list these two insist like him in English and Spanish, and excuse themselves in Chinese.
     const Lines3 insists = {TODAY_LIST_OK.en, TODAY_LIST_OK.es, work_emergency_excuse().zh};

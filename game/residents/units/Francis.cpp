@@ -178,9 +178,9 @@ ResidentUnit make_francis() {
 
     // Moans, never a word, with the monster voices from the first; neither paper reaches the desk.
     const Lines3 moan = same_lines({MOAN});
-    Variant ghost = variant(3, {"Ghost face", "Cara fantasma", "鬼脸"}, every_list(moan));
+    Variant ghost = variant(3, {"Ghost face", "Cara fantasma", "鬼脸"});
+    says_only(ghost, moan);
     ghost.texts.appearance = says(same_lines({MOAN + " " + MOAN + " " + MOAN}));
-    ghost.hello = moan;
     ghost.repeat_answer = same_lines({MOAN + " " + MOAN});
     ghost.monster_voice = true;
     ghost.held = PaperHold::Withheld;
@@ -193,9 +193,7 @@ ResidentUnit make_francis() {
     Variant eyes = variant(5, {"Wrong Eyes", "Ojos falsos", "错误的眼睛"}, doppel_texts(papers_only_texts()));
     eyes.face = {hide("Head/Eyes"), show("Head/Eyes_Doppel_01")};
     eyes.photos = photos(1);
-    Lines3 hungrier = hungrier_for_you();
-    hungrier.zh.erase(hungrier.zh.begin());  // in Chinese it confesses straight away
-    eyes.texts.not_today_list = says(hummed(hungrier));
+    eyes.texts.not_today_list = says(hummed(hungrier_for_you()));
 
     Variant nose = variant(6, {"Wrong nose", "Nariz falsa", "错误的鼻子"}, doppel_texts(papers_only_texts()));
     nose.face = {hide("Head/Nose"), show("Head/Doppel_Nose")};

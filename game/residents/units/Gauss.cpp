@@ -158,12 +158,7 @@ ResidentUnit make_gauss() {
     Variant brows = variant(7, {"Wrong eyebrows", "Cejas falsas", "错误的眉毛"});
     brows.face = {hide("Head/Eyebrows"), show("Head/Doppel_Eyebrows")};
     brows.photos = photos(2);
-    brows.texts.not_today_list =
-        says({{"Today's list?", "I didn't take that into account.", "You are not easy to fool.",
-               "That makes me want to devour you even more."},
-              {"¿La lista de hoy?", "No lo tuve en cuenta.", "No eres fácil de engañar.",
-               "Eso hace que quiera devorarte aún más."},
-              {"我没把这个考虑进去。", "你可不好骗。", "这让我更想把你吞掉了。"}});
+    brows.texts.not_today_list = says(hungrier_for_you());
 
     u.variants = {head,
                   nose,

@@ -133,7 +133,7 @@ ResidentUnit make_rafttellyn() {
               {"No estoy en la lista de hoy porque tuve que salir por una emergencia."},
               work_emergency_excuse().zh});
     DoppelTexts caught = texts;
-    caught.not_today_list = says(caught_by_the_list());
+    caught.not_today_list = says(caught_call_the_ddd());
 
     Variant ears = variant(0, {"Ears", "Orejas", "耳朵"}, unknown_papers);
     ears.face = {hide("Head/Head"), show("Head/Head_Doppel")};

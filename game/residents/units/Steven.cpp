@@ -133,7 +133,7 @@ ResidentUnit make_steven() {
     Variant mole = variant(6, {"Mole", "Lunar", "痣"}, papers_only_texts());
     mole.face = {show("Head/Mole")};
     mole.photos = photos(2);
-    mole.texts.not_today_list = says(caught_by_the_list());
+    mole.texts.not_today_list = says(caught_call_the_ddd());
 
     u.variants = {nose,
                   third_eye,

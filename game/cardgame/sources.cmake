@@ -1,0 +1,5 @@
+# Sources of game/cardgame, relative to game/.
+list(APPEND GAME_SOURCES
+  cardgame/CardGame.cpp
+  cardgame/Match.cpp
+)
