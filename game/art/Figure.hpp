@@ -100,6 +100,7 @@ enum class PartKind {
     Halo,          // a ring of pale light floating over the head
     NoseRing,      // one ring through the septum
     Fangs,         // two long fangs over the lower lip
+    BoneMask,      // a mask of bone over brow and cheekbones, the eyes showing through its holes
 };
 
 struct EyeLook {

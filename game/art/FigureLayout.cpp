@@ -176,6 +176,8 @@ int layer_of(PartKind k) {
             return 0;
         case PartKind::Fur:
             return 4;
+        case PartKind::BoneMask:  // over the face, under the eyes that look through it
+            return 6;
         case PartKind::Freckles:
         case PartKind::Mole:
         case PartKind::Scar:
@@ -343,6 +345,8 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
             return {-w - 50 * s, -h - 40 * s, w + 50 * s, -0.7 * h};
         case PartKind::NoseRing:
             return {-40 * s, g.nose_y, 40 * s, g.nose_y + 80 * s};
+        case PartKind::BoneMask:
+            return {-w - 20 * s, -h, w + 20 * s, g.nose_y + 30 * s};
         case PartKind::Fangs:
             return {-60 * s, g.mouth_y - 20 * s, 60 * s, g.mouth_y + 60 * s};
         case PartKind::Headband:

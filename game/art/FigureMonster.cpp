@@ -305,6 +305,24 @@ void fangs(cairo_t* cr, const HeadGeometry& g) {
             pal::OFF_WHITE, 3 * s, 3 * s);
 }
 
+void bone_mask(cairo_t* cr, const HeadGeometry& g) {
+    const double s = g.s, w = g.w, top = -0.82 * g.h, bottom = g.nose_y + 10 * s;
+    shape(
+        cr,
+        [&](cairo_t* k) {
+            cairo_move_to(k, -w * 0.98, g.eye_y + 20 * s);
+            cairo_curve_to(k, -w * 0.95, top, w * 0.95, top, w * 0.98, g.eye_y + 20 * s);
+            cairo_curve_to(k, w * 0.7, bottom, w * 0.2, bottom, 0, bottom - 30 * s);
+            cairo_curve_to(k, -w * 0.2, bottom, -w * 0.7, bottom, -w * 0.98, g.eye_y + 20 * s);
+            cairo_close_path(k);
+        },
+        mix(pal::OFF_WHITE, pal::BONE_SHADE, 0.25), 8 * s);
+    for (double sx : {-1.0, 1.0})
+        shape_no_outline(
+            cr, [&](cairo_t* k) { ellipse_path(k, sx * g.eye_dx, g.eye_y, 36 * s, 26 * s); },
+            pal::NEAR_BLACK);
+}
+
 void peach(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
     const double s = g.s;
     const double r = std::max(g.w, g.h * 0.85) + 12 * s;
@@ -588,6 +606,9 @@ void draw_monster_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, co
             break;
         case PartKind::Fangs:
             fangs(cr, g);
+            break;
+        case PartKind::BoneMask:
+            bone_mask(cr, g);
             break;
         case PartKind::Peach:
             peach(cr, f, g);
