@@ -4,4 +4,5 @@ list(APPEND TEST_SOURCES
   night_residents/NightFlawsTest.cpp
   night_residents/NightRecordTest.cpp
   night_residents/NightUnitsTest.cpp
+  night_residents/NightFixture.cpp
 )
