@@ -5,4 +5,5 @@ list(APPEND TEST_SOURCES
   night_residents/NightRecordTest.cpp
   night_residents/NightUnitsTest.cpp
   night_residents/NightFixture.cpp
+  night_residents/NightFlat0101Test.cpp
 )
