@@ -1,6 +1,5 @@
 #include "game/night_residents/NightVisitor.hpp"
 
-#include "engine/core/Log.hpp"
 #include "engine/core/SceneTree.hpp"
 #include "engine/nodes/AnimatedSprite.hpp"
 #include "engine/nodes/AnimationPlayer.hpp"
@@ -12,6 +11,12 @@ namespace game {
 
 namespace {
 
+// A night resident reads the language Spanish first, then English; any other code is Chinese.
+template <class T>
+const T& in_language(const InLanguages<T>& value, int language) {
+    return language == SPANISH_VALUE ? value.es : language == ENGLISH_VALUE ? value.en : value.zh;
+}
+
 // A member's talking player (a trunk, a seam): a frame animation or a keyed one.
 void play_player(engine::Node& root, const std::string& path, const std::string& clip) {
     if (auto* sprite = root.find_as<engine::AnimatedSprite>(path)) {
@@ -19,11 +24,6 @@ void play_player(engine::Node& root, const std::string& path, const std::string&
     } else if (auto* player = root.find_as<engine::AnimationPlayer>(path)) {
         player->play(clip);
     }
-}
-// A night resident reads the language Spanish first, then English; any other code is Chinese.
-template <class T>
-const T& in_language(const InLanguages<T>& value, int language) {
-    return language == SPANISH_VALUE ? value.es : language == ENGLISH_VALUE ? value.en : value.zh;
 }
 
 void stop_player(engine::Node& root, const std::string& path) {

@@ -6,8 +6,6 @@ list(APPEND GAME_SOURCES
   residents/DayVisitor_answers.cpp
   residents/DayVisitor_disguise.cpp
   residents/ThreatLines.cpp
-  residents/StandIn.cpp
-  residents/StandInLines.cpp
   residents/DayResidents.cpp
   residents/units/Roman_Stinlsky.cpp
   residents/units/Voze_Dadurudu.cpp

@@ -152,5 +152,42 @@ TEST_F(NightVisitorTest, SpeaksInTheVoicesUnderItsMaskAndClosesTheMouthThatTalks
     }
 }
 
+// The hooks the members use where they depart from the template: each runs at its step, and the
+// template's own behaviour gives way to it.
+TEST_F(NightVisitorTest, AMembersHooksRunInTheirPlaceInTheTemplate) {
+    std::vector<std::string> seen;
+    game::NightUnit u = abducius();
+    u.before_data = [&](NightVisitor& v) { seen.push_back("before data, name '" + v.name_char + "'"); };
+    u.after_draws = [&](NightVisitor& v) {
+        seen.push_back(std::string("after draws, ID ") + (v.dont_show_id ? "withheld" : "shown"));
+    };
+    u.appearance_answer = [&](NightVisitor& v) {
+        v.append({"my own answer"});
+        return true;
+    };
+    u.body_animation = [&](NightVisitor&, const std::string& animation) {
+        seen.push_back("body " + animation);
+    };
+    u.mouth = {"", "TALK", "CLOSE", {"Trunk"}};  // no mouth: a trunk talks
+    u.add_nodes = [](engine::Node2D& root) {
+        root.add<engine::AnimatedSprite>("Trunk").add_animation("TALK", {{"", ""}, 8.0, true});
+    };
+    auto& v = spawn(u, {0, 0, 0, 1});
+    walk_to_window(v);
+    step(NightVisitor::GREETING_DELAY);
+    EXPECT_EQ(seen, (Lines{"before data, name ''", "after draws, ID withheld", "body WALK", "body IDLE"}));
+    EXPECT_EQ(ask(v, {2, 4}), (Lines{"my own answer", u.today_list.en[0]}));
+    EXPECT_EQ(ask(v, {2}), u.repeat.en);  // asked again: the template's repeat line
+
+    auto& trunk = v.get<engine::AnimatedSprite>("Trunk");
+    office->ratio = 0.5;
+    v.play_random_sfx();
+    EXPECT_TRUE(trunk.is_playing());
+    office->ratio = 1.0;
+    v.play_random_sfx();
+    EXPECT_FALSE(trunk.is_playing());
+    EXPECT_EQ(v.get<engine::AnimatedSprite>("Head/Mouth").animation(), "");  // no mouth of its own moved
+}
+
 }  // namespace
 }  // namespace night_residents_test

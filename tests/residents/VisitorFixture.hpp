@@ -11,8 +11,8 @@
 #include "game/office/VisitorOps.hpp"
 #include "game/residents/DayResidents.hpp"
 #include "game/residents/DayVisitor.hpp"
-#include "game/residents/StandIn.hpp"
 #include "game/sound/SoundNames.hpp"
+#include "tests/residents/StandIn.hpp"
 #include "tests/support/GameFixture.hpp"
 
 namespace residents_test {

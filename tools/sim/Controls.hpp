@@ -33,6 +33,14 @@ inline constexpr const char* QUESTION_FIELD = "Camera/Question/TextEdit";
 inline constexpr const char* QUESTION_SUBMIT = "Camera/Question/Button";
 inline constexpr const char* BADGE_OK = "Camera/Badge/Button";
 
+// The card game against the card-game clown.
+inline constexpr const char* CLOWN_YES = "Camera/Clownba_Question/Button";
+inline constexpr const char* CARD_HAND = "Camera/Cards";
+inline constexpr const char* SEE_TABLE = "Camera/Cards/Button";
+inline constexpr const char* CARD_DECK = "Background/Work_Area/Cards/Deck";
+inline constexpr const char* SEE_CARDS = "Background/Work_Area/Cards/Button";
+inline std::string hand_card(int slot) { return "Camera/Cards/Card0" + std::to_string(slot + 1); }
+
 // The close control of each desk paper, by its code in the office's stack of open papers.
 inline const char* paper_exit(int code) { return game::PAPERS[code].exit; }
 

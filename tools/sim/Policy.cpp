@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "game/nightmare/Office_Nightmare.hpp"
 #include "game/state/Global.hpp"
 #include "game/visitors/Chester.hpp"
 #include "game/visitors/Chester_quiz.hpp"
@@ -36,9 +37,11 @@ class Perfect final : public Policy {
 public:
     using Policy::Policy;
     bool knows_answers() const override { return true; }
+    CardStyle card_style() const override { return CardStyle::Perfect; }
     void new_shift() override { listen_to_briefing_ = uniform(0, 3) == 0; }
 
     void tick(Desk& desk) override {
+        if (serve_card_table(desk)) return;
         if (desk.briefing()) {
             if (!listen_to_briefing_) desk.skip();
             return;
@@ -131,7 +134,9 @@ private:
 class Careless final : public Policy {
 public:
     using Policy::Policy;
+    CardStyle card_style() const override { return CardStyle::Careless; }
     void tick(Desk& desk) override {
+        if (serve_card_table(desk)) return;
         if (desk.briefing()) {
             desk.skip();
             return;
@@ -166,6 +171,7 @@ public:
     void new_shift() override { skip_briefing_ = coin(); }
 
     void tick(Desk& desk) override {
+        if (serve_card_table(desk)) return;
         // Paused (the flyer's link opens the pause panel): a player carries on with Continue.
         if (desk.paused()) {
             if (!desk.resume()) desk.hands().wait(10);
@@ -295,6 +301,20 @@ private:
 };
 
 }  // namespace
+
+bool Policy::serve_card_table(Desk& desk) {
+    auto* night = dynamic_cast<game::Office_Nightmare*>(&desk.office());
+    if (!night || night->current_char != game::Office_Nightmare::CLOWNBA) return false;
+    if (desk.click(paths::CLOWN_YES)) return true;
+    const game::CardTable& table = night->card_table();
+    if (table.phase() != game::CardPhase::Playing || table.game().clown_turn) return true;
+    if (desk.shown(paths::CARD_HAND)) {
+        const int slot = choose_card(table.game(), card_style(), rng);
+        if (slot >= 0) return desk.click(paths::hand_card(slot));
+        return desk.click(paths::SEE_TABLE);
+    }
+    return desk.click(paths::CARD_DECK) || desk.click(paths::SEE_CARDS) || true;
+}
 
 bool Policy::serve_specials(Desk& desk) {
     if (desk.click(paths::BADGE_OK)) return true;

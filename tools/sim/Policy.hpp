@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "tools/sim/CardPlayers.hpp"
 #include "tools/sim/Desk.hpp"
 #include "tools/sim/Report.hpp"
 
@@ -31,6 +32,11 @@ protected:
     bool serve_specials(Desk& desk);
     // Whether this player knows the quiz's answers (the others guess).
     virtual bool knows_answers() const { return false; }
+    // How this player lays its cards against the card-game clown.
+    virtual CardStyle card_style() const { return CardStyle::Random; }
+    // The clown's card game: Yes to his question, then one move of the match on the player's turn.
+    // True while he stands at the window (the desk is his table then).
+    bool serve_card_table(Desk& desk);
     std::mt19937_64 rng;
 };
 

@@ -3,7 +3,6 @@
 // unmasks, when caught off today's list.
 #include "engine/nodes/AnimationPlayer.hpp"
 #include "game/art/Palette.hpp"
-#include "game/art/SampleFigures.hpp"
 #include "game/residents/CommonAnswers.hpp"
 #include "game/residents/DayResidents.hpp"
 #include "game/residents/EngagedCoupleLook.hpp"
@@ -32,10 +31,7 @@ art::FigureDescription mia_figure() {
     // What the doppelgangers get wrong: Rafttellyn Cappuccin's eyes, Elenois Sverchzt's pointed
     // nose, her fiancé's robust eyebrows.
     art::FigureDescription other = f;
-    if (const art::FigureDescription* rafttellyn = art::sample_figure("Rafttelyn_Cappuccin")) {
-        other.eyes = rafttellyn->eyes;
-        other.eyes.shape = art::EyeShape::Almond;
-    }
+    other.eyes = Rafttellyn_unit().figure.eyes;
     other.nose = Elenois_unit().figure.nose;
     other.nose.size *= 1.2;  // pointed enough to read on the folder's photo
     other.eyebrows = {art::BrowShape::Bushy, 1.9, 2, pal::HAIR_BLACK};

@@ -1,6 +1,6 @@
-// What every stand-in resident says: plain lines of a tired neighbour coming home at night.
+// What every test resident says: plain lines of a tired neighbour coming home at night.
 #include "game/residents/ResidentLines.hpp"
-#include "game/residents/StandIn.hpp"
+#include "tests/residents/StandIn.hpp"
 
 namespace game {
 

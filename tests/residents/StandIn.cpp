@@ -1,4 +1,4 @@
-#include "game/residents/StandIn.hpp"
+#include "tests/residents/StandIn.hpp"
 
 #include "game/art/FigureRegistry.hpp"
 #include "game/art/SampleFigures.hpp"

@@ -1,7 +1,7 @@
-// A stand-in resident: the day visitor template with generic lines and a generic variant table,
-// until the resident's own unit replaces it. Variant 0 is visible (a monster part of the figure
-// kit; it confesses when caught off today's list); 1 to 3 are subtle (fake documents, no D.D.D.
-// logo, no date on the ID card).
+// The day visitor template's test resident: the template with generic lines and a generic variant
+// table, so the template's own tests do not hang on any real resident's data. Variant 0 is visible (a monster
+// part of the figure kit; it confesses when caught off today's list); 1 to 3 are subtle (fake documents, no
+// D.D.D. logo, no date on the ID card).
 #pragma once
 
 #include <string>
