@@ -66,6 +66,13 @@ NightVariant fake_logo_variant(int number) {
     return make(number, Flaw::FakeLogo, {"Fake DDD logo", "Logo DDD falso", "伪造的DDD标志"});
 }
 
+art::ExtraPart night_part(std::string node, art::PartKind kind, int count, bool visible, engine::Vec2 at,
+                          double size) {
+    art::ExtraPart e = art::monster(std::move(node), kind, at, size, count);
+    e.visible = visible;
+    return e;
+}
+
 void forgets_earrings(NightUnit& u) {
     u.before_data = [](NightVisitor& v) {
         if (v.random().randi_range(0, 3) == 0) v.get<engine::Node2D>("Head/Earrings").visible = false;

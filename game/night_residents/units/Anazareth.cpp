@@ -16,13 +16,6 @@ using art::PartKind;
 constexpr engine::Vec2 BROW_AT{0, -80};
 constexpr double HORN_LENGTH = 1.9;
 
-art::ExtraPart part(std::string node, PartKind kind, int count, bool visible, engine::Vec2 at = {0, 0},
-                    double size = 1.0) {
-    art::ExtraPart e = art::monster(std::move(node), kind, at, size, count);
-    e.visible = visible;
-    return e;
-}
-
 art::FigureDescription anazareth_figure() {
     art::FigureDescription f;
     f.name = "Anazareth";
@@ -42,15 +35,15 @@ art::FigureDescription anazareth_figure() {
     art::FigureDescription big_nose = f;
     big_nose.nose = {art::NoseShape::Big, 1.5};
     f.extras = {
-        part("Head/Horns", PartKind::Thorns, 7, true, {0, 0}, HORN_LENGTH),
-        part("Head/Horns_doppel", PartKind::Thorns, 4, false, {0, 0}, HORN_LENGTH),
-        part("Head/Tatoo", PartKind::Tattoo, 2, true, BROW_AT, 1.1),
-        part("Head/Tatoo_Claws", PartKind::Tattoo, 1, true, {-75, 55}),  // these two never change
-        part("Head/Tatoo_Cross", PartKind::Tattoo, 3, true, {75, 55}),
-        part("Head/Tatoo_doppel_01", PartKind::Tattoo, 0, false, BROW_AT, 1.1),
-        part("Head/Tatoo_doppel_02", PartKind::Tattoo, 4, false, BROW_AT, 1.1),
-        part("Head/Tatoo_doppel_03", PartKind::Tattoo, 10 + 3, false, BROW_AT, 0.8),
-        part("Head/Tatoo_doppel_04", PartKind::Tattoo, 2, false, {-70, -60}, 1.1),
+        night_part("Head/Horns", PartKind::Thorns, 7, true, {0, 0}, HORN_LENGTH),
+        night_part("Head/Horns_doppel", PartKind::Thorns, 4, false, {0, 0}, HORN_LENGTH),
+        night_part("Head/Tatoo", PartKind::Tattoo, 2, true, BROW_AT, 1.1),
+        night_part("Head/Tatoo_Claws", PartKind::Tattoo, 1, true, {-75, 55}),  // these two never change
+        night_part("Head/Tatoo_Cross", PartKind::Tattoo, 3, true, {75, 55}),
+        night_part("Head/Tatoo_doppel_01", PartKind::Tattoo, 0, false, BROW_AT, 1.1),
+        night_part("Head/Tatoo_doppel_02", PartKind::Tattoo, 4, false, BROW_AT, 1.1),
+        night_part("Head/Tatoo_doppel_03", PartKind::Tattoo, 10 + 3, false, BROW_AT, 0.8),
+        night_part("Head/Tatoo_doppel_04", PartKind::Tattoo, 2, false, {-70, -60}, 1.1),
         art::alternate("Head/Nose_doppel", PartKind::Nose, big_nose),
         art::alternate("Head/Eyebrows_doppel", PartKind::Eyebrows, arched),
     };

@@ -15,13 +15,6 @@ using art::PartKind;
 constexpr engine::Vec2 STAR_AT{70, -55};      // on its left temple (the viewer's right)
 constexpr engine::Vec2 CRESCENT_AT{-72, 62};  // low on its right cheek
 
-art::ExtraPart part(std::string node, PartKind kind, int count, bool visible, engine::Vec2 at = {0, 0},
-                    double size = 1.0) {
-    art::ExtraPart e = art::monster(std::move(node), kind, at, size, count);
-    e.visible = visible;
-    return e;
-}
-
 art::FigureDescription barbatos_figure() {
     art::FigureDescription f;
     f.name = "Barbatos";
@@ -41,15 +34,15 @@ art::FigureDescription barbatos_figure() {
     art::FigureDescription long_nose = f;
     long_nose.nose = {art::NoseShape::Long, 1.4};
     f.extras = {
-        part("Head/Spikes", PartKind::Thorns, 15, true),
-        part("Head/Spikes2", PartKind::Thorns, 9, false),
-        part("Head/Spikes3", PartKind::Thorns, 21, false),
-        part("Head/Tatoo", PartKind::Tattoo, 0, true, STAR_AT, 1.25),
-        part("Head/Tatoo_Cheek", PartKind::Tattoo, 2, true, CRESCENT_AT, 1.1),  // never changes
-        part("Head/Tatoo2", PartKind::Tattoo, 3, false, STAR_AT, 1.25),
-        part("Head/Tatoo3", PartKind::Tattoo, 4, false, STAR_AT, 1.25),
-        part("Head/Tatoo4", PartKind::Tattoo, 1, false, STAR_AT, 1.25),
-        part("Head/Tatoo5", PartKind::Tattoo, 0, false, {-STAR_AT.x, STAR_AT.y}, 1.25),
+        night_part("Head/Spikes", PartKind::Thorns, 15, true),
+        night_part("Head/Spikes2", PartKind::Thorns, 9, false),
+        night_part("Head/Spikes3", PartKind::Thorns, 21, false),
+        night_part("Head/Tatoo", PartKind::Tattoo, 0, true, STAR_AT, 1.25),
+        night_part("Head/Tatoo_Cheek", PartKind::Tattoo, 2, true, CRESCENT_AT, 1.1),  // never changes
+        night_part("Head/Tatoo2", PartKind::Tattoo, 3, false, STAR_AT, 1.25),
+        night_part("Head/Tatoo3", PartKind::Tattoo, 4, false, STAR_AT, 1.25),
+        night_part("Head/Tatoo4", PartKind::Tattoo, 1, false, STAR_AT, 1.25),
+        night_part("Head/Tatoo5", PartKind::Tattoo, 0, false, {-STAR_AT.x, STAR_AT.y}, 1.25),
         art::alternate("Head/Nose2", PartKind::Nose, long_nose),
     };
     return f;

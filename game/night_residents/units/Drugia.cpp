@@ -17,10 +17,8 @@ constexpr int FINGERS = 6;          // on each of the four hands
 constexpr double HAND_REACH = 0.5;  // hands on the head, low enough to count on the smallest photo
 
 art::ExtraPart hands(std::string node, int fingers, double twist, bool visible) {
-    art::ExtraPart e = art::monster(std::move(node), PartKind::HeadArms, {0, 0}, HAND_REACH);
-    e.count = fingers;
+    art::ExtraPart e = night_part(std::move(node), PartKind::HeadArms, fingers, visible, {0, 0}, HAND_REACH);
     e.twist = twist;
-    e.visible = visible;
     return e;
 }
 

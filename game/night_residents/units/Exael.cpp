@@ -13,9 +13,7 @@ namespace night = art::night;
 using art::PartKind;
 
 art::ExtraPart needles(std::string node, int count, bool visible) {
-    art::ExtraPart e = art::monster(std::move(node), PartKind::Needles, {0, 0}, 1.0, count);
-    e.visible = visible;
-    return e;
+    return night_part(std::move(node), PartKind::Needles, count, visible);
 }
 
 art::FigureDescription exael_figure() {

@@ -16,9 +16,7 @@ constexpr engine::Vec2 BROW_AT{0, -95};  // the inked eyes, across the brow
 constexpr int INKED_EYES = 10 + 5;       // the tattoo sign of five eyes
 
 art::ExtraPart inked_eyes(std::string node, int sign, engine::Vec2 at, bool visible) {
-    art::ExtraPart e = art::monster(std::move(node), PartKind::Tattoo, at, 0.8, sign);
-    e.visible = visible;
-    return e;
+    return night_part(std::move(node), PartKind::Tattoo, sign, visible, at, 0.8);
 }
 
 art::FigureDescription lilith_figure() {

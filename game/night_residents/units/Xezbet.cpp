@@ -18,10 +18,7 @@ constexpr engine::Vec2 STAR_AT{-78, -40};
 constexpr engine::Vec2 CLAWS_AT{-70, 70};
 
 art::ExtraPart tattoo(std::string node, engine::Vec2 at, int sign, bool visible) {
-    art::ExtraPart e = art::monster(std::move(node), PartKind::Tattoo, at, 1.25);
-    e.count = sign;
-    e.visible = visible;
-    return e;
+    return night_part(std::move(node), PartKind::Tattoo, sign, visible, at, 1.25);
 }
 
 art::ExtraPart scar(std::string node, const art::FigureDescription& f, art::ScarPlace place, art::Side side,
