@@ -91,7 +91,8 @@ enum class PartKind {
     Snail,         // two stalks rising from the head; their eyes are ExtraEye parts at snail_eye_tips()
     PaperMask,     // a sheet of paper over the face, two holes torn for the eyes
     ExtraArms,     // a second pair of arms from under the first (under Body)
-    HeadArms,      // small arms growing out of the top of the head
+    HeadArms,      // small arms growing out of the top of the head (count: fingers on each hand; size: their
+                   // reach)
     DrawnEyes,     // eyes drawn on the face with a marker
     Veins,         // dark veins over the face ("Veins": they pulse)
     Spiral,        // a spiral drawn where the face's features were
@@ -101,6 +102,10 @@ enum class PartKind {
     NoseRing,      // one ring through the septum
     Fangs,         // two long fangs over the lower lip
     BoneMask,      // a mask of bone over brow and cheekbones, the eyes showing through its holes
+    Thorns,        // a crown of bony thorns through the scalp (count: how many, 15 if 0; size: their length)
+    Needles,       // steel pins stuck into the scalp and brow (count: how many, 15 if 0)
+    Tattoo,  // an inked sign at ExtraPart::at; count picks it: 0 star, 1 claws, 2 crescent, 3 cross, 4 ring,
+             // 10+n n eyes
 };
 
 struct EyeLook {
@@ -129,7 +134,8 @@ struct ExtraPart {
     // feature kind, how far it is moved from the feature's own place (a second nose beside the first).
     engine::Vec2 at{0, 0};
     double size = 1.0;
-    int count = 0;                   // worms, holes, eyes; 0 takes the kind's own number
+    int count = 0;                   // worms, holes, eyes, fingers; 0 takes the kind's own number
+    double twist = 0;                // HeadArms: how far each arm turns about its root, in radians
     std::vector<std::string> names;  // names of the worm holes when they are not Worm_Hole, Worm_Hole2...
     bool visible = false;
     // A second mouth that names its animations otherwise than the figure's mouth; none: the figure's.

@@ -158,6 +158,8 @@ int layer_of(PartKind k) {
         case PartKind::HeadArms:
             return 1;
         case PartKind::FrogEyes:  // pushed up through the scalp, over the hair
+        case PartKind::Thorns:
+        case PartKind::Needles:
             return 14;
         case PartKind::Veins:
         case PartKind::Spiral:
@@ -182,6 +184,7 @@ int layer_of(PartKind k) {
         case PartKind::Mole:
         case PartKind::Scar:
         case PartKind::Stitches:
+        case PartKind::Tattoo:
             return 5;
         case PartKind::Holes:
             return 6;
@@ -349,6 +352,9 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
             return {-w - 20 * s, -h, w + 20 * s, g.nose_y + 30 * s};
         case PartKind::Fangs:
             return {-60 * s, g.mouth_y - 20 * s, 60 * s, g.mouth_y + 60 * s};
+        case PartKind::Thorns:
+        case PartKind::Needles:
+            return {-w - 90 * s * size, -h - 100 * s * size, w + 90 * s * size, 0.2 * h};
         case PartKind::Headband:
             return {-w - 40 * s, -0.82 * h, w + 70 * s, -0.2 * h};
         case PartKind::Hat:
@@ -376,6 +382,12 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
             return {anchor.x - 80 * size, anchor.y - 55 * size, anchor.x + 80 * size, anchor.y + 60 * size};
         case PartKind::Blood:
             return {anchor.x - 50 * size, anchor.y - 20 * size, anchor.x + 50 * size, anchor.y + 240 * size};
+        case PartKind::Tattoo: {
+            // A row of inked eyes (sign 10 + n) spreads wider than one sign.
+            const int eyes = e && e->count >= 10 ? e->count - 10 : 0;
+            const double hw = (40 + 20 * eyes) * s * size, hh = (40 + 12 * eyes) * s * size;
+            return {anchor.x - hw, anchor.y - hh, anchor.x + hw, anchor.y + hh};
+        }
         // Root and body space parts
         case PartKind::Body:
             return {-220, -50, 220, 372};
@@ -438,6 +450,7 @@ Vec2 anchor_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, co
         case PartKind::Holes:
         case PartKind::ExtraMouth:
         case PartKind::Blood:
+        case PartKind::Tattoo:
             return e ? e->at : Vec2{0, 0};
         case PartKind::Body:
         case PartKind::Arms:

@@ -231,6 +231,58 @@ void weird_arms(cairo_t* cr, const FigureDescription& f) {
     }
 }
 
+// Where a spike of `count` leaves the head: spread over the crown from ear to ear, a point just
+// inside the outline and the way out from it.
+std::pair<Vec2, Vec2> crown_point(const HeadGeometry& g, int i, int count) {
+    const double a = M_PI * (1.08 + 0.84 * (count > 1 ? i / (count - 1.0) : 0.5));
+    const Vec2 out{std::cos(a), std::sin(a)};
+    return {{out.x * g.w * 0.9, out.y * g.h * 0.9}, out};
+}
+
+void thorns(cairo_t* cr, const HeadGeometry& g, int count, double size) {
+    const double s = g.s;
+    for (int i = 0; i < count; ++i) {
+        const auto [base, out] = crown_point(g, i, count);
+        const Vec2 side{-out.y, out.x};
+        const double len = (i % 2 ? 40 : 55) * s * size;
+        shape(
+            cr,
+            [&](cairo_t* k) {
+                const Vec2 a = base + side * 11 * s * size, b = base - side * 11 * s * size,
+                           tip = base + out * len;
+                cairo_move_to(k, a.x, a.y);
+                cairo_line_to(k, tip.x, tip.y);
+                cairo_line_to(k, b.x, b.y);
+                cairo_close_path(k);
+            },
+            pal::BONE, 3 * s);
+    }
+}
+
+void needles(cairo_t* cr, const HeadGeometry& g, int count) {
+    const double s = g.s;
+    for (int i = 0; i < count; ++i) {
+        const auto [base, out] = crown_point(g, i, count);
+        const Vec2 in = base - out * 14 * s, head = base + out * 70 * s;
+        stroke(
+            cr,
+            [&](cairo_t* k) {
+                cairo_move_to(k, in.x, in.y);
+                cairo_line_to(k, head.x, head.y);
+            },
+            pal::METAL_DARK, 6 * s);
+        stroke(
+            cr,
+            [&](cairo_t* k) {
+                cairo_move_to(k, in.x, in.y);
+                cairo_line_to(k, head.x, head.y);
+            },
+            pal::METAL_LIGHT, 2.5 * s);
+        shape(
+            cr, [&](cairo_t* k) { ellipse_path(k, head.x, head.y, 7 * s, 7 * s); }, pal::BLOOD_OLD, 2 * s);
+    }
+}
+
 void horns(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
     const double s = g.s;
     const Color horn = Color::hex(0x5b5040);
@@ -542,20 +594,32 @@ void extra_arms(cairo_t* cr, const FigureDescription& f) {
     }
 }
 
-void head_arms(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
+// `reach` scales the arms' length; shorter arms have hands that sit on the scalp, their fingers
+// stubbier and thicker so they can still be counted.
+void head_arms(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g, int fingers, double twist,
+               double reach) {
     const double s = g.s;
+    const double finger = std::clamp(1.0 / reach, 1.0, 2.2);
     const Color skin = mix(f.skin, pal::SKIN_GREY, 0.25);
+    // Each arm turned about its root by `twist`, the same way on both sides: a spiral of arms.
+    const double c = std::cos(twist), sn = std::sin(twist);
+    auto rotated = [&](Vec2 d) { return Vec2{d.x * c - d.y * sn, d.x * sn + d.y * c}; };
     for (double sx : {-1.0, 1.0})
         for (int i = 0; i < 2; ++i) {
             const Vec2 base{sx * (0.25 + 0.35 * i) * g.w, -g.h * (0.92 - 0.1 * i)};
-            const Vec2 tip{sx * (0.5 + 0.5 * i) * g.w + sx * 40 * s, -g.h - (170 - 60 * i) * s};
+            const Vec2 arm{sx * (0.5 + 0.5 * i) * g.w + sx * 40 * s - base.x,
+                           -g.h - (170 - 60 * i) * s - base.y};
+            const Vec2 tip = base + rotated(arm * reach);
             inflamed(cr, base, 22 * s, 12 * s, f.skin, 0.7);
-            flesh_tube(cr, base, base + Vec2{sx * 10 * s, (tip.y - base.y) / 2},
-                       tip + Vec2{-sx * 30 * s, 40 * s}, tip, 12 * s, 7 * s, skin, 3);
-            for (int j = -1; j <= 1; ++j) {
-                const Vec2 end = tip + Vec2{(j * 14 + sx * 6) * s, -26 * s};
-                flesh_tube(cr, tip, tip + (end - tip) * 0.3, tip + (end - tip) * 0.7, end, 4 * s, 2.6 * s,
-                           skin, 1);
+            flesh_tube(cr, base, base + rotated(Vec2{sx * 10 * s, arm.y / 2} * reach),
+                       base + rotated((arm + Vec2{-sx * 30 * s, 40 * s}) * reach), tip, 12 * s, 7 * s, skin,
+                       3);
+            for (int j = 0; j < fingers; ++j) {
+                const double spread = fingers > 1 ? j / (fingers - 1.0) - 0.5 : 0.0;
+                const Vec2 end =
+                    tip + rotated(Vec2{(spread * 14 * (fingers - 1) + sx * 6) * s, -26 * s} * finger);
+                flesh_tube(cr, tip, tip + (end - tip) * 0.3, tip + (end - tip) * 0.7, end, 4 * s * finger,
+                           2.6 * s * finger, skin, 1);
             }
         }
 }
@@ -610,6 +674,12 @@ void draw_monster_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, co
         case PartKind::BoneMask:
             bone_mask(cr, g);
             break;
+        case PartKind::Thorns:
+            thorns(cr, g, p.extra && p.extra->count > 0 ? p.extra->count : 15, size);
+            break;
+        case PartKind::Needles:
+            needles(cr, g, p.extra && p.extra->count > 0 ? p.extra->count : 15);
+            break;
         case PartKind::Peach:
             peach(cr, f, g);
             break;
@@ -646,7 +716,8 @@ void draw_monster_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, co
             extra_arms(cr, f);
             break;
         case PartKind::HeadArms:
-            head_arms(cr, f, g);
+            head_arms(cr, f, g, p.extra && p.extra->count > 0 ? p.extra->count : 3,
+                      p.extra ? p.extra->twist : 0.0, size);
             break;
         case PartKind::Spiral: {
             // A pale disc over the face with a black spiral winding out from its middle.

@@ -380,6 +380,68 @@ void zipper(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
     blood_run(cr, {2 * s, y1 + 2 * s}, 22 * s, 5 * s, 1 * s);
 }
 
+// An inked sign on the skin: old blue-black ink, a little blurred into the skin round it.
+void tattoo(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g, Vec2 at, double size, int sign) {
+    const double r = 30 * g.s * size;
+    auto path = [&](cairo_t* k) {
+        if (sign >= 10) {  // sign - 10 open eyes inked in an arc, each with its pupil
+            const int n = sign - 10;
+            for (int i = 0; i < n; ++i) {
+                const double t = n > 1 ? i / (n - 1.0) - 0.5 : 0.0;
+                const Vec2 c{at.x + t * (n - 1) * 1.1 * r, at.y + t * t * 1.6 * r};
+                cairo_new_sub_path(k);
+                cairo_arc(k, c.x, c.y + 0.45 * r, 0.7 * r, 1.25 * M_PI, 1.75 * M_PI);
+                cairo_arc(k, c.x, c.y - 0.45 * r, 0.7 * r, 0.25 * M_PI, 0.75 * M_PI);
+                cairo_close_path(k);
+                cairo_new_sub_path(k);
+                cairo_arc(k, c.x, c.y, 0.12 * r, 0, 2 * M_PI);
+            }
+            return;
+        }
+        switch (sign) {
+            case 1:  // three claw marks
+                for (int i = -1; i <= 1; ++i) {
+                    cairo_move_to(k, at.x + i * 0.55 * r - 0.3 * r, at.y - r);
+                    cairo_line_to(k, at.x + i * 0.55 * r + 0.3 * r, at.y + r);
+                }
+                break;
+            case 2:  // a crescent with a dot
+                cairo_arc(k, at.x, at.y, r, 0.35 * M_PI, 1.65 * M_PI);
+                cairo_arc_negative(k, at.x + 0.45 * r, at.y, 0.75 * r, 1.6 * M_PI, 0.4 * M_PI);
+                cairo_close_path(k);
+                cairo_new_sub_path(k);
+                cairo_arc(k, at.x + 0.75 * r, at.y, 0.14 * r, 0, 2 * M_PI);
+                break;
+            case 3:  // an upturned cross
+                cairo_move_to(k, at.x, at.y - r);
+                cairo_line_to(k, at.x, at.y + r);
+                cairo_move_to(k, at.x - 0.5 * r, at.y + 0.35 * r);
+                cairo_line_to(k, at.x + 0.5 * r, at.y + 0.35 * r);
+                break;
+            case 4:  // a ring cut by a zigzag
+                cairo_arc(k, at.x, at.y, r, 0, 2 * M_PI);
+                cairo_move_to(k, at.x - r, at.y);
+                for (int i = 1; i <= 4; ++i)
+                    cairo_line_to(k, at.x - r + i * 0.5 * r, at.y + (i % 2 ? -0.5 : 0.5) * r);
+                break;
+            default:  // a five-pointed star in one stroke
+                for (int i = 0; i <= 5; ++i) {
+                    const double a = -M_PI / 2 + i * 4 * M_PI / 5;
+                    const Vec2 p{at.x + std::cos(a) * r, at.y + std::sin(a) * r};
+                    if (i == 0)
+                        cairo_move_to(k, p.x, p.y);
+                    else
+                        cairo_line_to(k, p.x, p.y);
+                }
+                break;
+        }
+    };
+    clip_to_face(cr, f, g);
+    stroke(cr, path, with_alpha(mix(f.skin, pal::OUTLINE, 0.4), 0.5), 11 * g.s * size);
+    stroke(cr, path, {0.07, 0.1, 0.2}, 6 * g.s * size);
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 bool draw_wound(cairo_t* cr, const MonsterDraw& d, const std::string& frame) {
@@ -434,6 +496,9 @@ bool draw_wound(cairo_t* cr, const MonsterDraw& d, const std::string& frame) {
             return true;
         case PartKind::Zipper:
             zipper(cr, f, g);
+            return true;
+        case PartKind::Tattoo:
+            tattoo(cr, f, g, at, size, p.extra ? p.extra->count : 0);
             return true;
         default:
             break;

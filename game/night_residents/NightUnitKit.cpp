@@ -1,5 +1,6 @@
 #include "game/night_residents/NightUnitKit.hpp"
 
+#include "game/night_residents/NightVisitor.hpp"
 #include "game/residents/UnitFigure.hpp"
 
 namespace game {
@@ -63,6 +64,28 @@ NightVariant talking_variant(int number, Text3 label, std::string clip) {
 
 NightVariant fake_logo_variant(int number) {
     return make(number, Flaw::FakeLogo, {"Fake DDD logo", "Logo DDD falso", "伪造的DDD标志"});
+}
+
+art::ExtraPart night_part(std::string node, art::PartKind kind, int count, bool visible, engine::Vec2 at,
+                          double size) {
+    art::ExtraPart e = art::monster(std::move(node), kind, at, size, count);
+    e.visible = visible;
+    return e;
+}
+
+void forgets_earrings(NightUnit& u) {
+    u.before_data = [](NightVisitor& v) {
+        if (v.random().randi_range(0, 3) == 0) v.get<engine::Node2D>("Head/Earrings").visible = false;
+    };
+    u.appearance_answer = [](NightVisitor& v) {
+        static const Lines3 forgotten{
+            {"About my appearance, I hope you mean my earrings; I forgot them at home."},
+            {"Sobre mi apariencia, espero que te refieras a mis aretes; los olvidé en casa."},
+            {"说到我的外貌，希望你指的是我的耳环，我把它们忘在家里了。"}};
+        if (!v.earrings_hidden()) return false;
+        v.append(v.lines(forgotten));
+        return true;
+    };
 }
 
 Text3 astral_reason(const Text3& rest) {

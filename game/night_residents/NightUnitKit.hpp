@@ -30,6 +30,15 @@ Text3 astral_reason(const Text3& rest);
 // "My apartment is the <room> on the <floor> floor", after the opening.
 Text3 astral_flat_reason(const std::string& room, int floor);
 
+// A part of the figure kit's monster kinds on a night figure: shown for the genuine part, hidden
+// for a doppelganger's.
+art::ExtraPart night_part(std::string node, art::PartKind kind, int count, bool visible,
+                          engine::Vec2 at = {0, 0}, double size = 1.0);
+
+// A member with earrings (`Head/Earrings`) that forgets them at home one visit in four, genuine or
+// not, drawn before its data: no flaw, but asked about its looks it says it forgot them.
+void forgets_earrings(NightUnit& u);
+
 // The figure of the unit and the photo pair of each face choice that has one.
 void add_night_unit_figures(art::FigureRegistry& registry, const NightUnit& unit);
 

@@ -128,10 +128,33 @@ protected:
         g.is_id_wrong_answer = g.is_appearance_wrong_answer = false;
         g.is_entry_request_wrong_answer = g.is_today_list_wrong_answer = false;
     }
+    // The player opens the door for the visitor at the window; it walks in and is gone.
+    void let_in() {
+        global().is_door_locked = false;
+        step(game::NightVisitor::NEXT_VISITOR_DELAY + 0.1);
+        global().is_door_locked = true;
+    }
     bool shown(game::NightVisitor& v, const std::string& path) {
         auto* n = v.find_as<engine::Node2D>(path);
         return n && n->visible;
     }
+
+    // One row of a member's variant table: the draws after doppel_number's, what its papers, photos
+    // and face then show, and the label it is booked under when let in.
+    struct VariantCase {
+        int variant;
+        std::vector<int> draws;
+        std::string name, last_name, number;  // empty: the record's
+        int photos = 0;                       // the doppelganger photo pair; 0: the genuine photos
+        Lines shown, hidden;                  // face parts at the window
+        std::string logo;                     // the office's fake logo call, if any
+        game::Text3 label;
+    };
+    // Plays each row as a doppelganger that greets, answers as the genuine resident would, and is
+    // let in, booked in each of the three languages in turn. `first` are the member's own draws
+    // before the entering ones.
+    void expect_variants(const game::NightUnit& u, const std::vector<VariantCase>& cases,
+                         const std::vector<int>& first = {});
 
     static constexpr double CLIP = 0.2;
     RecordingNightOffice* office = nullptr;

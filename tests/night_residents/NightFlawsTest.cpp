@@ -114,7 +114,7 @@ TEST_F(NightFlawsTest, AWithheldPaperIsHandedOverCarryingTheFlaw) {
 }
 
 TEST_F(NightFlawsTest, AStandInsFalseReasonAndFaceFlawShowOnItsPapersAndAtTheWindow) {
-    const auto& u = game::Xezbet_unit();
+    const auto& u = game::Chaugnar_unit();
     // The false reason names a room that does not exist; withheld, the paper handed over carries it.
     auto& liar = arrive(u, {0, 0, 1, 0, 3, 1}, true);
     ask(liar, {3});
@@ -127,7 +127,7 @@ TEST_F(NightFlawsTest, AStandInsFalseReasonAndFaceFlawShowOnItsPapersAndAtTheWin
     auto& nose = arrive(u, {0, 0, 1, 1, 4}, true);
     EXPECT_FALSE(shown(nose, "Head/Nose"));
     EXPECT_TRUE(shown(nose, "Head/Nose_doppel"));
-    EXPECT_EQ(office->id_card[4], "Char_Xezbet_Small_Photo_doppel_01");
+    EXPECT_EQ(office->id_card[4], "Char_Chaugnar_Small_Photo_doppel_01");
 }
 
 }  // namespace

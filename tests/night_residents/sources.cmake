@@ -6,4 +6,8 @@ list(APPEND TEST_SOURCES
   night_residents/NightUnitsTest.cpp
   night_residents/QuachilYogTest.cpp
   night_residents/OrcusTest.cpp
+  night_residents/NightFixture.cpp
+  night_residents/NightFlat0101Test.cpp
+  night_residents/NightFlat0102Test.cpp
+  night_residents/NightFlat0104Test.cpp
 )
