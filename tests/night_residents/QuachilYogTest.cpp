@@ -12,7 +12,7 @@ namespace {
 
 using game::NightVisitor;
 
-struct VariantCase {
+struct FlawCase {
     const char* name;
     std::vector<int> flaw_draws;  // doppel_number, then the variant's own draws
     Lines id_card, entry_request;
@@ -24,10 +24,10 @@ struct VariantCase {
 class F0204Test : public NightFixture {
 protected:
     // Each case comes as a doppelganger, shows its flaw at the window, is let in and books its label.
-    void play_variants(const game::NightUnit& u, int language, const std::vector<VariantCase>& cases) {
+    void play_variants(const game::NightUnit& u, int language, const std::vector<FlawCase>& cases) {
         engine::TextureLibrary pictures;
         game::art::install_game_art(pictures, game::game_figures());
-        for (const VariantCase& c : cases) {
+        for (const FlawCase& c : cases) {
             SCOPED_TRACE(c.name);
             global().reset_values();
             global().language = language;
