@@ -92,20 +92,6 @@ void NightVisitor::data_function() {
     repeat_question = lines(unit_.repeat);
 }
 
-void NightVisitor::process(double) {
-    if (stage() == Stage::AtWindow || stage() == Stage::Speaking) arrival_test();
-}
-
-// At the window the door is tested first: a resident that finds it open walks on through without
-// a word or a paper.
-void NightVisitor::arrival_test() {
-    if (!global().is_door_locked) {
-        delete_visitor();
-        return;
-    }
-    if (speak_flag) _first_words();
-}
-
 void NightVisitor::_first_words() {
     set_stage(Stage::Speaking);
     speak_flag = false;

@@ -27,9 +27,8 @@ public:
     explicit NightVisitor(const NightUnit& unit);
 
     // --- the template's operations, in its order ---
-    void ready() override;             // entering the scene
-    void process(double dt) override;  // every frame at the window
-    void _first_words();
+    void ready() override;  // entering the scene
+    void _first_words() override;
     void data_function();  // the member's data: photos, papers, lines
     void change_current_text(int code) override;
     // get_text() is the Visitor's: a copy of current_text.
@@ -53,7 +52,6 @@ public:
 
     // --- the papers ---
     std::optional<int> doppel_number;
-    bool speak_flag = true;
     std::string number_id, id_exp_date, apart_number, entry_request_reason;
     std::string id_photo, entry_photo;
 
@@ -63,7 +61,6 @@ public:
     // today_list_text and not_today_list_text are the Visitor's: the office swaps them.
 
 private:
-    void arrival_test();
     void on_voice_finished() override { _on_voice_finished(); }
     void record_visit(bool walked_in) override;
     void play_body(const std::string& animation) override;

@@ -65,20 +65,6 @@ void DayVisitor::_set_entry_reason() {
     if (random_->randi_range(0, 1) == 0) entry_request_reason = unit_.reason_2.in(lang);
 }
 
-void DayVisitor::process(double) {
-    if (stage() == Stage::AtWindow || stage() == Stage::Speaking) arrival_test();
-}
-
-// At the window the door is tested first: a visitor that finds it unlocked says nothing and
-// goes straight through.
-void DayVisitor::arrival_test() {
-    if (!global().is_door_locked) {
-        delete_visitor();
-        return;
-    }
-    if (speak_flag) _first_words();
-}
-
 void DayVisitor::_first_words() {
     // An achievement variant unlocks its achievement before anything else, once for all time.
     if (const Variant* v = variant(); v && !v->achievement.empty()) {

@@ -34,7 +34,6 @@ public:
 
     // --- the engine's calls ---
     void ready() override;
-    void process(double dt) override;
 
     // --- the unmasking ---
     void change_voice();
@@ -48,7 +47,6 @@ public:
     std::string number_id, id_exp_date, apart_number_english, apart_number_spanish;
     std::string entry_request_reason;
     std::string id_photo, entry_photo;
-    bool speak_flag = true;
     std::optional<int> doppel_number;
     bool doppel_reveal_flag = false;
     bool texts_changed = false;
@@ -74,8 +72,7 @@ public:
 private:
     void build_scene();
     void _set_entry_reason();
-    void _first_words();
-    void arrival_test();
+    void _first_words() override;
     void on_voice_finished() override { play_random_sfx(); }
     void record_visit(bool walked_in) override;
     void answer_question(bool& answered, const std::vector<std::string>& said, bool unmasks);

@@ -123,6 +123,18 @@ bool ResidentVisitor::hat_visible() const {
 
 // --- leaving ---
 
+void ResidentVisitor::process(double) {
+    if (stage_ == Stage::AtWindow || stage_ == Stage::Speaking) arrival_test();
+}
+
+void ResidentVisitor::arrival_test() {
+    if (!global().is_door_locked) {
+        delete_visitor();
+        return;
+    }
+    if (speak_flag) _first_words();
+}
+
 void ResidentVisitor::delete_visitor(bool) {
     if (stage_ == Stage::Leaving || stage_ == Stage::Removed) return;
     set_stage(Stage::Leaving);

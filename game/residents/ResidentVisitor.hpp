@@ -35,6 +35,11 @@ public:
     void delete_free() override;
     bool has_hat() const override;
     bool hat_visible() const override;
+    // Every frame at the window: the door is tested first (found open, it walks on through without
+    // a word or a paper), then the first words come once.
+    void process(double dt) override;
+    // True until the first words have been said.
+    bool speak_flag = true;
 
     Stage stage() const { return stage_; }
     // The player that voice slot 1..4 points at now.
@@ -62,6 +67,10 @@ protected:
     virtual void record_visit(bool walked_in) = 0;
     // A voice clip came to its end.
     virtual void on_voice_finished() = 0;
+    // The door test, then the first words once; on arriving and every frame at the window.
+    void arrival_test();
+    // The greeting and the papers given at once, when it first stands at the locked window.
+    virtual void _first_words() = 0;
     // "WALK" or "IDLE" on the body; a visitor that moves another way plays its own.
     virtual void play_body(const std::string& animation) { body_->play(animation); }
 

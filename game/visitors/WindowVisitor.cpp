@@ -12,16 +12,6 @@ void WindowVisitor::ready() {
     walk_in([] {});
 }
 
-void WindowVisitor::process(double) {
-    if (stage() != Stage::AtWindow && stage() != Stage::Speaking) return;
-    // Found open, the door takes it in at once, whether it has spoken or not.
-    if (!global().is_door_locked) {
-        delete_visitor();
-        return;
-    }
-    if (speak_flag) _first_words();
-}
-
 void WindowVisitor::play_random_sfx() {
     OfficeOps* o = office();
     if ((o ? o->text_visible_ratio() : VISIBLE_RATIO) != VISIBLE_RATIO) {

@@ -14,17 +14,12 @@ class WindowVisitor : public ResidentVisitor {
 public:
     static constexpr double VISIBLE_RATIO = 1.0;
 
-    bool speak_flag = true;
-
     void ready() override;
-    void process(double dt) override;
     void play_random_sfx() override;
 
 protected:
     using ResidentVisitor::ResidentVisitor;
 
-    // At the window with the door locked, once.
-    virtual void _first_words() = 0;
     // One of its four voices, 0..3.
     virtual void _voice(int n) = 0;
     // Its talking animations start, or stop with the mouth closed.
