@@ -91,7 +91,8 @@ int run(const Args& args) {
 
     engine::TextureLibrary textures;
     engine::SoundLibrary sounds;
-    sounds.set_make_ahead(true);        // music is made on a worker while the loading screen shows
+    textures.set_make_ahead(true);      // a scene's pictures are made on workers while the loading
+    sounds.set_make_ahead(true);        // screen shows, as is its music
     sounds.set_let_go_unclaimed(true);  // and a visitor's voices are let go once it has gone
     engine::SceneRegistry registry;
     game::install_content(textures, sounds);

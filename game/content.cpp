@@ -6,6 +6,7 @@
 #include "game/residents/DayResidents.hpp"
 #include "game/residents/UnitFigure.hpp"
 #include "game/sound/GameSounds.hpp"
+#include "game/state/loading_screen.hpp"
 #include "game/visitors/Chester.hpp"
 #include "game/visitors/Clown.hpp"
 #include "game/visitors/Clownba.hpp"
@@ -35,6 +36,30 @@ art::FigureRegistry& game_figures() {
 void install_content(engine::TextureLibrary& textures, engine::SoundLibrary& sounds) {
     art::install_game_art(textures, game_figures());
     install_game_sounds(sounds);
+}
+
+std::vector<std::string> opening_pictures(int scene) {
+    const bool night = scene == scene_number::NIGHT_OFFICE;
+    if (scene != scene_number::OFFICE && !night) return {};
+    std::vector<std::string> out = art::office_scene_pictures(night);
+    // Today's list and the folders show the residents' smallest photos; the agent briefs the
+    // player at the start of every shift.
+    if (night) {
+        for (const NightUnit* unit : night_resident_units())
+            out.push_back(art::photo_name(unit->figure.name, art::PhotoKind::Smallest));
+        for (const SecretGuest& guest : secret_guests()) out.push_back(guest.list_photo);
+    } else
+        for (const ResidentUnit* unit : day_resident_units())
+            out.push_back(art::photo_name(unit->figure.name, art::PhotoKind::Smallest));
+    for (std::string& name : game_figures().picture_names_of(DDD_Agent::figure().name)) out.push_back(name);
+    return out;
+}
+
+void make_visitor_pictures_ahead(engine::TextureLibrary& textures, const std::string& visitor_scene) {
+    constexpr std::string_view prefix = "Scenes/";
+    if (visitor_scene.rfind(prefix, 0) != 0) return;
+    for (const std::string& name : game_figures().picture_names_of(visitor_scene.substr(prefix.size())))
+        textures.make_ahead(name);
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 // All the game's pictures and sounds, made by our own code, installed into the engine's libraries.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Image.hpp"
 #include "engine/core/Sound.hpp"
 #include "game/art/FigureRegistry.hpp"
@@ -13,5 +16,13 @@ art::FigureRegistry& game_figures();
 
 // Installs the pictures (figures and photos from game_figures()) and the sounds.
 void install_content(engine::TextureLibrary& textures, engine::SoundLibrary& sounds);
+
+// The pictures a scene (by its loading-screen number) shows from its first frame, to be made
+// ahead while the loading screen shows; none for a scene whose pictures are quick to make.
+std::vector<std::string> opening_pictures(int scene);
+
+// Starts making ahead the pictures of the visitor a scene brings ("Scenes/<figure>"), so the
+// frame it walks in on does not wait for them. Nothing for a scene with no figure of its name.
+void make_visitor_pictures_ahead(engine::TextureLibrary& textures, const std::string& visitor_scene);
 
 }  // namespace game

@@ -1,5 +1,12 @@
 #include "engine/core/Image.hpp"
 
+#include <algorithm>
+#include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/Log.hpp"
 
 namespace engine {
@@ -25,20 +32,66 @@ std::shared_ptr<const Image> placeholder() {
 
 }  // namespace
 
-void TextureLibrary::add_source(ImageFactory factory) { sources_.push_back(std::move(factory)); }
+unsigned TextureLibrary::picture_workers() {
+    // A few cores' worth: the office's pictures are made in the loading screen's half second,
+    // while the frame keeps its own core.
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u);
+}
+
+void TextureLibrary::set_make_ahead(bool on) {
+#ifdef __GLIBC__
+    // A picture made on a worker is freed by the frame's thread once the renderer has it; with a
+    // heap for each thread, the workers' heaps would keep every megabyte they ever held beside the
+    // frame's own. One heap for all threads reuses it.
+    if (on) mallopt(M_ARENA_MAX, 1);
+#endif
+    make_ahead_on_ = on;
+}
+
+void TextureLibrary::add_source(ImageFactory factory) {
+    auto sources = std::make_shared<Sources>(*sources_);
+    sources->push_back(std::move(factory));
+    sources_ = std::move(sources);
+}
+
+std::shared_ptr<const Image> TextureLibrary::make(const Sources& sources, const std::string& name) {
+    for (const ImageFactory& source : sources)
+        if (auto img = source(name)) return img;
+    return nullptr;
+}
+
+std::shared_ptr<const Image> TextureLibrary::make_now(const std::string& name) {
+    auto img = make(*sources_, name);
+    if (img && make_ahead_on_) made_when_asked_.push_back(name);
+    return img;
+}
+
+void TextureLibrary::make_ahead(const std::string& name) {
+    if (!make_ahead_on_ || cache_.count(name) || released_sizes_.count(name)) return;
+    making_.start(name, [sources = sources_, name] { return make(*sources, name); });
+}
+
+void TextureLibrary::take_made_ahead(const std::string& name) {
+    bool made_here = false;
+    auto made = making_.take(name, &made_here);
+    if (!made || !*made) return;
+    cache_[name] = std::move(*made);
+    if (made_here) made_when_asked_.push_back(name);
+}
 
 void TextureLibrary::put(const std::string& name, std::shared_ptr<const Image> image) {
+    take_made_ahead(name);  // so one made ahead cannot land over it later
     cache_[name] = std::move(image);
     ++generations_[name];
 }
 
 std::shared_ptr<const Image> TextureLibrary::get(const std::string& name) {
+    take_made_ahead(name);
     if (auto it = cache_.find(name); it != cache_.end()) return it->second;
-    for (const ImageFactory& source : sources_) {
-        if (auto img = source(name)) {
-            cache_[name] = img;
-            return img;
-        }
+    if (auto img = make_now(name)) {
+        cache_[name] = img;
+        return img;
     }
     log_error("no picture named '" + name + "'");
     cache_[name] = placeholder();
@@ -46,18 +99,18 @@ std::shared_ptr<const Image> TextureLibrary::get(const std::string& name) {
 }
 
 bool TextureLibrary::has(const std::string& name) {
+    take_made_ahead(name);
     if (cache_.count(name)) return cache_[name] != placeholder();
     if (released_sizes_.count(name)) return true;
-    for (const ImageFactory& source : sources_) {
-        if (auto img = source(name)) {
-            cache_[name] = img;
-            return true;
-        }
+    if (auto img = make_now(name)) {
+        cache_[name] = img;
+        return true;
     }
     return false;
 }
 
 Vec2 TextureLibrary::size_of(const std::string& name) {
+    take_made_ahead(name);
     if (!cache_.count(name))
         if (auto it = released_sizes_.find(name); it != released_sizes_.end()) return it->second;
     auto img = get(name);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/MakeAhead.hpp"
 #include "engine/core/Math.hpp"
 
 namespace engine {
@@ -30,10 +31,25 @@ using ImageFactory = std::function<std::shared_ptr<const Image>(const std::strin
 
 // Pictures by name, each made on first use and then kept. Sources are asked in the order they were
 // added; the first that answers wins. A name no source knows gives a visible placeholder and one log
-// line, so a missing picture never crashes a scene.
+// line, so a missing picture never crashes a scene. A picture a scene will show can be made ahead
+// on worker threads (a loading screen, a visitor on its way), so the first frame that shows it
+// does not wait; the sources must then be safe to call from another thread. Making ahead is off
+// unless switched on (the tests and the headless runner make every picture when first asked).
 class TextureLibrary final {
 public:
+    TextureLibrary() = default;
+    TextureLibrary(const TextureLibrary&) = delete;
+    TextureLibrary& operator=(const TextureLibrary&) = delete;
+
     void add_source(ImageFactory factory);
+    void set_make_ahead(bool on);
+    // Starts making the picture on a worker, when making ahead is on and it is not made yet.
+    void make_ahead(const std::string& name);
+    // True while a picture asked for ahead is still being made.
+    bool making_ahead() const { return making_.busy(); }
+    // With making ahead on: the pictures that were not, and so were made when first asked for
+    // (on the frame that wanted them), in that order.
+    const std::vector<std::string>& made_when_asked() const { return made_when_asked_; }
     // Registers one fixed picture under a name (tests, tools, generated text).
     void put(const std::string& name, std::shared_ptr<const Image> image);
     std::shared_ptr<const Image> get(const std::string& name);
@@ -51,10 +67,23 @@ public:
     size_t cached_bytes() const;
 
 private:
-    std::vector<ImageFactory> sources_;
+    using Sources = std::vector<ImageFactory>;
+    static std::shared_ptr<const Image> make(const Sources& sources, const std::string& name);
+    // Made here and now, on the asking thread.
+    std::shared_ptr<const Image> make_now(const std::string& name);
+    // Moves a picture made ahead into the cache, waiting for it if a worker is making it.
+    void take_made_ahead(const std::string& name);
+
+    // A worker is given the sources as they were when asked: one added later is no race.
+    std::shared_ptr<const Sources> sources_ = std::make_shared<Sources>();
+    bool make_ahead_on_ = false;
     std::map<std::string, std::shared_ptr<const Image>> cache_;
     std::map<std::string, uint64_t> generations_;
     std::map<std::string, Vec2> released_sizes_;
+    std::vector<std::string> made_when_asked_;
+    // Last, so its workers stop before anything they could hand back to is gone.
+    MakeAhead<Image> making_{picture_workers()};
+    static unsigned picture_workers();
 };
 
 }  // namespace engine

@@ -24,16 +24,6 @@ std::vector<float> SoundBuffer::levels() const {
     return out;
 }
 
-SoundLibrary::~SoundLibrary() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        jobs_.clear();
-    }
-    wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
-}
-
 void SoundLibrary::add_source(SoundFactory factory) {
     auto sources = std::make_shared<Sources>(*sources_);
     sources->push_back(std::move(factory));
@@ -47,29 +37,9 @@ std::shared_ptr<const SoundBuffer> SoundLibrary::make(const std::vector<SoundFac
     return nullptr;
 }
 
-void SoundLibrary::work() {
-    std::unique_lock lock(mutex_);
-    while (true) {
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (stopping_) return;
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
-        lock.unlock();
-        job.made.set_value(make(*job.sources, job.name));
-        lock.lock();
-    }
-}
-
 void SoundLibrary::make_ahead(const std::string& name) {
-    if (!make_ahead_on_ || cache_.count(name) || making_.count(name)) return;
-    Job job{name, sources_, {}};
-    making_.emplace(name, job.made.get_future());
-    {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-    }
-    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
-    wake_.notify_one();
+    if (!make_ahead_on_ || cache_.count(name)) return;
+    making_.start(name, [sources = sources_, name] { return make(*sources, name); });
 }
 
 void SoundLibrary::claim(const std::string& name) {
@@ -83,33 +53,11 @@ void SoundLibrary::unclaim(const std::string& name) {
     claims_.erase(it);
     if (!let_go_on_ || given_.count(name)) return;
     cache_.erase(name);
-    // One not started is called off, one made is dropped; one being made is left to finish, since
-    // waiting for it here would hold up the frame.
-    if (auto making = making_.find(name); making != making_.end()) {
-        std::lock_guard lock(mutex_);
-        auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.name == name; });
-        if (job != jobs_.end()) jobs_.erase(job);
-        if (job != jobs_.end() ||
-            making->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            making_.erase(making);
-    }
+    making_.drop(name);
 }
 
 void SoundLibrary::take_made_ahead(const std::string& name) {
-    auto it = making_.find(name);
-    if (it == making_.end()) return;
-    bool queued = false;
-    {
-        std::lock_guard lock(mutex_);
-        auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.name == name; });
-        if (job != jobs_.end()) {
-            jobs_.erase(job);
-            queued = true;
-        }
-    }
-    std::shared_ptr<const SoundBuffer> made = queued ? make(*sources_, name) : it->second.get();
-    making_.erase(it);
-    if (made) cache_[name] = std::move(made);
+    if (auto made = making_.take(name); made && *made) cache_[name] = std::move(*made);
 }
 
 void SoundLibrary::put(const std::string& name, std::shared_ptr<const SoundBuffer> sound) {

@@ -1,17 +1,14 @@
 // Sample buffers made by our synthesiser, and the named library that caches them.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "engine/core/MakeAhead.hpp"
 
 namespace engine {
 
@@ -46,7 +43,6 @@ public:
     SoundLibrary() = default;
     SoundLibrary(const SoundLibrary&) = delete;
     SoundLibrary& operator=(const SoundLibrary&) = delete;
-    ~SoundLibrary();
 
     void add_source(SoundFactory factory);
     void set_make_ahead(bool on) { make_ahead_on_ = on; }
@@ -72,28 +68,17 @@ private:
     // Moves a sound made ahead into the cache, waiting for it if it is being made (one not
     // started yet is taken off the worker and made here, rather than waiting behind the others).
     void take_made_ahead(const std::string& name);
-    void work();
 
     using Sources = std::vector<SoundFactory>;
-    struct Job {
-        std::string name;
-        std::shared_ptr<const Sources> sources;  // as they were when asked: one added later is no race
-        std::promise<std::shared_ptr<const SoundBuffer>> made;
-    };
-
+    // The worker is given the sources as they were when asked: one added later is no race.
     std::shared_ptr<const Sources> sources_ = std::make_shared<Sources>();
     bool make_ahead_on_ = false;
     bool let_go_on_ = false;
     std::map<std::string, int> claims_;
     std::map<std::string, bool> given_;  // sounds put() in, which nothing could make again
-    std::map<std::string, std::future<std::shared_ptr<const SoundBuffer>>> making_;
-    // One worker makes every sound asked for ahead, in the order asked.
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> jobs_;
-    bool stopping_ = false;
-    std::thread worker_;
     std::map<std::string, std::shared_ptr<const SoundBuffer>> cache_;
+    // One worker makes every sound asked for ahead, in the order asked.
+    MakeAhead<SoundBuffer> making_{1};
 };
 
 }  // namespace engine

@@ -57,8 +57,12 @@ engine::Image image_from_surface(cairo_surface_t* surface) {
         for (int x = 0; x < w; ++x, out += 4) {
             const uint32_t px = row[x];
             const uint32_t a = px >> 24;
-            if (a == 0) {
-                out[0] = out[1] = out[2] = out[3] = 0;
+            if (a == 0) continue;  // the image starts transparent
+            if (a == 255) {        // most of a picture: nothing to divide
+                out[0] = static_cast<uint8_t>(px >> 16);
+                out[1] = static_cast<uint8_t>(px >> 8);
+                out[2] = static_cast<uint8_t>(px);
+                out[3] = 255;
                 continue;
             }
             const uint8_t* row_of_a = unmul + a * 256;

@@ -12,9 +12,10 @@ namespace {
 constexpr double LIGHT_X = -0.55;
 constexpr double LIGHT_Y = -0.83;
 
-// One tile of grain, made once: light and dark specks at random.
+// One tile of grain, made once a thread: light and dark specks at random, the same on every
+// thread. Pictures are made on worker threads too, and a cairo surface is one thread's at a time.
 cairo_surface_t* grain_tile() {
-    static SurfacePtr tile = [] {
+    thread_local SurfacePtr tile = [] {
         constexpr int N = 192;
         SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, N, N));
         cairo_surface_flush(s.get());

@@ -275,4 +275,15 @@ std::vector<std::string> FigureRegistry::picture_names() const {
     return out;
 }
 
+std::vector<std::string> FigureRegistry::picture_names_of(const std::string& figure) const {
+    std::vector<std::string> out;
+    const Entry* e = entry(figure);
+    if (!e) return out;
+    for (const PartSpec& p : e->layout.parts)
+        for (const std::string& frame : p.frames) out.push_back(figure_texture(figure, p.path, frame));
+    for (const auto& [name, p] : photos_)
+        if (p.figure == figure) out.push_back(name);
+    return out;
+}
+
 }  // namespace game::art

@@ -63,6 +63,8 @@ public:
     // Every name this registry answers: part pictures with their frames, and photos.
     std::vector<std::string> picture_names() const;
     std::vector<std::string> photo_names() const;
+    // The names of one figure's pictures alone (what its visitor may show); none for an unknown one.
+    std::vector<std::string> picture_names_of(const std::string& figure) const;
 
 private:
     struct Entry;

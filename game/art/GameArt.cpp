@@ -1,9 +1,15 @@
 #include "game/art/GameArt.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "game/art/Canvas.hpp"
 #include "game/art/FigureRegistry.hpp"
+#include "game/art/NightPictureNames.hpp"
 #include "game/art/OfficeArt.hpp"
+#include "game/art/PictureNames.hpp"
 #include "game/art/ScreenArt.hpp"
+#include "game/art/ScreenPictures.hpp"
 
 namespace game::art {
 
@@ -22,5 +28,31 @@ std::shared_ptr<const engine::Image> office_picture(const std::string& name) {
 }
 
 const std::vector<std::string>& office_picture_names() { return detail::office_picture_list(); }
+
+std::vector<std::string> office_scene_pictures(bool night) {
+    using detail::PictureSet;
+    // Big papers the player opens later (the folders' pages, the dial) and what a shift may never
+    // show (the trophy, the night's secrets) are made when first shown: made ahead, they would sit
+    // in memory beside the renderer's first copies of the office.
+    namespace pn = pictures;
+    const std::string_view later[] = {
+        pn::FOLDER_PAGE_A, pn::FOLDER_PAGE_B,         pn::FOLDER_PAGE_C, pn::ROULETTE,     pn::ROULETTE_PLATE,
+        pn::PHONE_NUMBERS, pn::PHONE_NUMBERS_SPANISH, pn::TROPHIE,       pn::NIGHT_SECRETS};
+    std::vector<std::string> out;
+    auto add_set = [&](PictureSet set) {
+        for (const std::string& name : detail::office_picture_set(set))
+            if (std::find(std::begin(later), std::end(later), name) == std::end(later)) out.push_back(name);
+    };
+    for (PictureSet set : {PictureSet::Room, PictureSet::Desk, PictureSet::Papers, PictureSet::Panels})
+        add_set(set);
+    if (night)
+        for (PictureSet set : {PictureSet::Night, PictureSet::CardGame}) add_set(set);
+    // The pause panel over the office.
+    namespace sp = screen_pictures;
+    for (const sp::Picture& p : {sp::PAUSE_TAB, sp::PAUSE_FOLDER, sp::PAUSE_SHEET, sp::CARD_BUTTON,
+                                 sp::SLIDER_TRACK, sp::SLIDER_KNOB, sp::CHECK_BOX})
+        out.emplace_back(p.name);
+    return out;
+}
 
 }  // namespace game::art

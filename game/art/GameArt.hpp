@@ -20,5 +20,8 @@ void install_game_art(engine::TextureLibrary& library, FigureRegistry& registry)
 std::shared_ptr<const engine::Image> office_picture(const std::string& name);
 // Every name office_picture answers.
 const std::vector<std::string>& office_picture_names();
+// What the day office (or the night office) may show of these and of the screen pictures over a
+// shift: its room, desk, papers, panels and pause panel, and the night's and the card game's.
+std::vector<std::string> office_scene_pictures(bool night);
 
 }  // namespace game::art

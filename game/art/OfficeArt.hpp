@@ -15,6 +15,10 @@ using PictureMaker = std::function<std::shared_ptr<const engine::Image>()>;
 const PictureMaker* find_office_picture(const std::string& name);
 const std::vector<std::string>& office_picture_list();
 
+// The table's pictures by the drawing file that adds them.
+enum class PictureSet { Room, Desk, Papers, Panels, Night, CardGame };
+const std::vector<std::string>& office_picture_set(PictureSet set);
+
 // Each drawing file adds its pictures to the table.
 void add_office_pictures(std::vector<std::pair<std::string, PictureMaker>>& table);
 void add_desk_pictures(std::vector<std::pair<std::string, PictureMaker>>& table);

@@ -101,6 +101,7 @@ void OfficeCore::ready() {
     phone_->show_tutorial_gloves();
     folders_->_set_info_folders();
     _make_characters_list();
+    _make_next_visitor_ahead();
     fixed_camera();
     small_text();
 }

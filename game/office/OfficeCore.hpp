@@ -134,6 +134,8 @@ public:
     // Night-changed: brings the next visitor to the window, or ends the shift when the queue is empty.
     virtual void _neighbor_in();
     std::string _select_character();
+    // Starts making the pictures of the next visitor in the queue ahead of its arrival.
+    void _make_next_visitor_ahead();
     // Night-changed: puts the visitor of this scene at the window (a missing scene is skipped).
     virtual void _spawn_character(const std::string& scene);
     // Night-changed: the end of the wait between visitors (by day it brings the next one).

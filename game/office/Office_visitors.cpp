@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneTree.hpp"
+#include "game/content.hpp"
 #include "game/office/OfficeCore.hpp"
 
 namespace game {
@@ -169,6 +170,14 @@ void OfficeCore::start_time_between_char() {
     // One wait per departure: a second call while it runs brings no second visitor.
     auto& between = n<engine::Timer>("Between_chars");
     if (between.is_stopped()) between.start();
+    _make_next_visitor_ahead();
+}
+
+void OfficeCore::_make_next_visitor_ahead() {
+    // The wait gives the picture workers time to draw the one who comes next.
+    if (chars_level_list.empty()) return;
+    if (const std::string scene = _scene_for_code(chars_level_list.front()); !scene.empty())
+        make_visitor_pictures_ahead(tree()->textures(), scene);
 }
 
 void OfficeCore::_on_between_chars_timeout() {

@@ -5,6 +5,7 @@
 #include "engine/nodes/Label.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/nodes/Timer.hpp"
+#include "game/content.hpp"
 #include "game/sound/SoundNames.hpp"
 #include "game/state/Global.hpp"
 
@@ -68,10 +69,20 @@ void LoadingScreen::ready() {
         text_->set_text(LOADING_TEXT[static_cast<size_t>(g.language)]);
     if (const std::string_view music = music_of(g.scene); !music.empty())
         tree()->sounds().make_ahead(std::string(music));
+    // Likewise the pictures it shows from its first frame, on the picture workers.
+    for (const std::string& name : opening_pictures(g.scene)) tree()->textures().make_ahead(name);
     timer_->start();
 }
 
+void LoadingScreen::process(double) {
+    if (waiting_for_pictures_ && !tree()->textures().making_ahead()) _on_timer_timeout();
+}
+
 void LoadingScreen::_on_timer_timeout() {
+    // On a slow machine this screen stays until the next scene's pictures are made, so no frame
+    // of that scene waits on them.
+    waiting_for_pictures_ = tree()->textures().making_ahead();
+    if (waiting_for_pictures_) return;
     Global& g = Global::of(*this);
     if (g.save_file_exist && g.is_first_load) {
         g.scene = scene_number::WARNING;

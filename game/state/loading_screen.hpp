@@ -46,12 +46,14 @@ public:
 
     LoadingScreen();
     void ready() override;
+    void process(double dt) override;
     void _on_timer_timeout();
 
 private:
     engine::Label* text_ = nullptr;
     engine::Timer* timer_ = nullptr;
     bool loaded_ = false;  // the settings were loaded by this opening
+    bool waiting_for_pictures_ = false;
 };
 
 }  // namespace game

@@ -1,8 +1,15 @@
 // Pictures: the library lets go of pixels a renderer has copied and makes them again on demand;
-// a picture resampled to another size averages what it covers and keeps its edges' colour.
+// pictures asked for ahead are made on workers, once each, and handed back whole; a picture
+// resampled to another size averages what it covers and keeps its edges' colour.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
 
 #include "engine/core/Image.hpp"
 #include "engine/core/Resample.hpp"
@@ -43,6 +50,52 @@ TEST(TextureLibrary, ReleasedPixelsAreMadeAgainOnlyWhenAskedForAndGivenPicturesA
     EXPECT_EQ(library.get("Wall")->at(5, 5)[2], 30);
     EXPECT_EQ(made, 2);
     EXPECT_EQ(library.get("Given")->at(0, 0)[2], 3);
+}
+
+TEST(TextureLibrary, PicturesMadeAheadOnWorkersOnceEachAndHandedBackWhole) {
+    for (const bool ahead : {true, false}) {
+        SCOPED_TRACE(ahead ? "making ahead" : "making on first use");
+        std::atomic<int> made{0};
+        std::mutex mutex;
+        std::set<std::thread::id> makers;
+        std::atomic<bool> hold{ahead};  // keeps the workers busy until the asker has looked
+        engine::TextureLibrary library;
+        library.set_make_ahead(ahead);
+        library.add_source([&](const std::string& name) -> std::shared_ptr<const engine::Image> {
+            if (name.rfind("Wall", 0) != 0) return nullptr;
+            while (hold) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++made;
+            std::lock_guard lock(mutex);
+            makers.insert(std::this_thread::get_id());
+            return filled(20 + static_cast<int>(name.size()), 10, 200, 100, 50);
+        });
+        for (const char* name : {"Wall", "Wall_2", "Wall_33", "Wall_444", "Wall"}) library.make_ahead(name);
+        library.make_ahead("Nothing");
+        EXPECT_EQ(library.making_ahead(), ahead);
+        hold = false;
+        for (int i = 0; i < 5000 && library.making_ahead(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(library.size_of("Wall_444").x, 28);
+        for (const char* name : {"Wall", "Wall_2", "Wall_33"}) EXPECT_EQ(library.get(name)->at(3, 3)[1], 100);
+        EXPECT_FALSE(library.has("Nothing"));
+        EXPECT_EQ(made.load(), 4);
+        EXPECT_EQ(makers.count(std::this_thread::get_id()) == 0, ahead);
+    }
+}
+
+TEST(TextureLibrary, AGivenPictureWinsOverOneMadeAheadAndAFaultInAMakerReachesTheAsker) {
+    engine::TextureLibrary library;
+    library.set_make_ahead(true);
+    library.add_source([&](const std::string& name) -> std::shared_ptr<const engine::Image> {
+        if (name == "Broken") throw std::runtime_error("no paint");
+        return name == "Wall" ? filled(4, 4, 1, 1, 1) : nullptr;
+    });
+    library.make_ahead("Wall");
+    library.make_ahead("Broken");
+    const auto given = filled(8, 8, 9, 9, 9);
+    library.put("Wall", given);
+    EXPECT_EQ(library.get("Wall"), given);
+    EXPECT_THROW(library.get("Broken"), std::runtime_error);
 }
 
 TEST(Resample, SmallerAveragesLargerSmoothsEdgesKeepTheirColourAndMirrorsFlip) {

@@ -1,7 +1,11 @@
 // The loading screen: the first pass of a run with saved settings goes to the warning, later
 // passes to the scene in Global.scene; a number outside the table, or a scene not built, opens
-// nothing and leaves the player on the loading screen.
+// nothing and leaves the player on the loading screen. With pictures made ahead, the office's are
+// made while it shows, and its visitors' while they are on their way, so no frame makes any.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 #include "engine/nodes/Label.hpp"
 #include "game/state/loading_screen.hpp"
@@ -64,6 +68,37 @@ TEST_F(LoadingScreenTest, ANumberOutsideTheTableOrASceneNotBuiltStaysOnTheLoadin
         step(2.0);
         EXPECT_EQ(current(), "Loading_screen") << "and stays there, without a crash";
         EXPECT_EQ(logged("is not in the game yet"), in_table) << "a scene not built says so in one line";
+    }
+}
+
+TEST_F(LoadingScreenTest, TheOfficesPicturesAndItsFirstVisitorsAreMadeAheadNotOnAFrame) {
+    textures.set_make_ahead(true);
+    global().is_first_load = false;
+    for (const int scene : {game::scene_number::OFFICE, game::scene_number::NIGHT_OFFICE}) {
+        SCOPED_TRACE(scene);
+        global().scene = scene;
+        tree->change_scene("Scenes/Loading_screen");
+        const size_t before = textures.made_when_asked().size();
+        // Drawn every frame, as on a screen, until the second visitor has come and gone.
+        const std::string office = LoadingScreen::SCENES[static_cast<size_t>(scene)];
+        for (int i = 0; i < 90 * 60 && (current() != office.substr(7) || !global().neighbor_in); ++i) {
+            // The workers take real time, which these frames stepped at full speed would not give
+            // them (the loading screen waits for them; a visitor waits two seconds to come).
+            while (textures.making_ahead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            frame();
+            tree->draw();
+        }
+        ASSERT_EQ(current(), office.substr(7));
+        for (int i = 0; i < 5 * 60; ++i) {
+            while (textures.making_ahead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            frame();
+            tree->draw();
+        }
+        const std::vector<std::string> made(textures.made_when_asked().begin() + static_cast<long>(before),
+                                            textures.made_when_asked().end());
+        std::string names;
+        for (const std::string& name : made) names += " " + name;
+        EXPECT_TRUE(made.empty()) << "made on a frame:" << names;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/core/Log.hpp"
 #include "game/content.hpp"
@@ -51,8 +52,9 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& data_dir, std::unique_pt
     if (real) {
         real_ = true;
         platform_ = std::make_unique<OfflinePlatform>(std::move(real));
-        // As in the game: music is made on a worker while the loading screen shows, and a sound
-        // no one claims any more is let go.
+        // As in the game: music and the next scene's pictures are made on workers while the
+        // loading screen shows, and a sound no one claims any more is let go.
+        textures_.set_make_ahead(true);
         sounds_.set_make_ahead(true);
         sounds_.set_let_go_unclaimed(true);
     } else {
@@ -85,6 +87,10 @@ void HeadlessGame::frame(bool draw) {
     }
     tree_->step(FRAME);
     if (draw) tree_->draw();
+}
+
+void HeadlessGame::let_picture_workers_finish() {
+    while (textures_.making_ahead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void HeadlessGame::open_scene(int scene) {

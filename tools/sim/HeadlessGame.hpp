@@ -44,6 +44,10 @@ public:
 
     // One frame of exactly FRAME seconds; with draw, the frame's draw list is built too.
     void frame(bool draw);
+    // Pictures made ahead take real time, which frames stepped as fast as they go would not give
+    // them (the loading screen waits for them; a visitor's are made while the office waits to
+    // bring it): between frames a runner lets that time pass here, outside what it measures.
+    void let_picture_workers_finish();
     // Opens scene number `scene` through the loading screen, as a scene of the game does.
     void open_scene(int scene);
 

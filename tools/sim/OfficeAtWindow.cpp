@@ -34,6 +34,7 @@ game::Office* office_with_visitor(HeadlessGame& game) {
                 return o;
         }
         hands.before_frame();
+        game.let_picture_workers_finish();
         game.frame(false);
         if ((o = office_of(game)) != nullptr) {
             game::Visitor* v = o->current_visitor();

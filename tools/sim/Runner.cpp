@@ -248,7 +248,7 @@ public:
              << "\",\"frame_ms\":" << frame_times_.to_json() << ",\"peak_memory_mb\":" << peak_memory_mb()
              << ",\"pictures_held_mb\":" << static_cast<double>(game_.textures().cached_bytes()) / (1 << 20)
              << ",\"sounds_held_mb\":" << static_cast<double>(game_.sounds().cached_bytes()) / (1 << 20)
-             << "}\n"
+             << ",\"pictures_made_on_frames\":" << game_.textures().made_when_asked().size() << "}\n"
              << std::flush;
         return ended == options_.shifts && faults == 0 ? 0 : 1;
     }
@@ -270,6 +270,7 @@ private:
     }
 
     void frame() {
+        game_.let_picture_workers_finish();
         const auto start = std::chrono::steady_clock::now();
         hands_.before_frame();
         game_.frame(draw_);

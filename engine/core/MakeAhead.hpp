@@ -1,0 +1,135 @@
+// Things that take longer than a frame to make (a picture, a piece of music), made ahead on worker
+// threads and handed back by name to the thread that asked. Only the asking thread calls these
+// functions; the workers run nothing but the makers they are given, so a maker must touch no
+// mutable state it shares with the rest of the program.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+template <class T>
+class MakeAhead final {
+public:
+    using Made = std::shared_ptr<const T>;
+    using Maker = std::function<Made()>;
+
+    // Up to `workers` threads, started as work comes; one keeps the order things were asked in.
+    explicit MakeAhead(unsigned workers) : max_workers_(std::max(1u, workers)) {}
+    MakeAhead(const MakeAhead&) = delete;
+    MakeAhead& operator=(const MakeAhead&) = delete;
+    ~MakeAhead() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+            jobs_.clear();
+        }
+        wake_.notify_all();
+        for (std::thread& w : workers_) w.join();
+    }
+
+    // Asked for and not taken yet.
+    bool asked(const std::string& name) const { return pending_.count(name) > 0; }
+
+    // Starts making `name` with `make`, unless it is already on its way.
+    void start(const std::string& name, Maker make) {
+        if (pending_.count(name)) return;
+        Job job{name, std::move(make), {}};
+        pending_.emplace(name, job.made.get_future());
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+            if (workers_.size() < max_workers_ && workers_.size() < jobs_.size() + busy_workers_)
+                workers_.emplace_back([this] { work(); });
+        }
+        wake_.notify_one();
+    }
+
+    // What was made for `name`, waiting for it if a worker is making it; one no worker has started
+    // is made here rather than waiting behind the others (and `made_here` says so). Nothing when
+    // it was never asked for.
+    std::optional<Made> take(const std::string& name, bool* made_here = nullptr) {
+        auto it = pending_.find(name);
+        if (it == pending_.end()) return std::nullopt;
+        std::optional<Job> queued = take_queued(name);
+        std::future<Made> made = std::move(it->second);
+        pending_.erase(it);
+        if (made_here) *made_here = queued.has_value();
+        if (queued) return queued->make();
+        return made.get();
+    }
+
+    // Calls off one not started and drops one made; one being made is left to finish (waiting for
+    // it would hold up the frame) and can still be taken.
+    void drop(const std::string& name) {
+        auto it = pending_.find(name);
+        if (it == pending_.end()) return;
+        if (take_queued(name) || it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            pending_.erase(it);
+    }
+
+    // True while something asked for is not made yet.
+    bool busy() const {
+        return std::any_of(pending_.begin(), pending_.end(), [](const auto& p) {
+            return p.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        });
+    }
+
+private:
+    struct Job {
+        std::string name;
+        Maker make;
+        std::promise<Made> made;
+    };
+
+    std::optional<Job> take_queued(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.name == name; });
+        if (job == jobs_.end()) return std::nullopt;
+        std::optional<Job> out(std::move(*job));
+        jobs_.erase(job);
+        return out;
+    }
+
+    void work() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            Job job = std::move(jobs_.front());
+            jobs_.pop_front();
+            ++busy_workers_;
+            lock.unlock();
+            try {
+                job.made.set_value(job.make());
+            } catch (...) {
+                job.made.set_exception(std::current_exception());  // thrown again where it is taken
+            }
+            lock.lock();
+            --busy_workers_;
+        }
+    }
+
+    const unsigned max_workers_;
+    std::map<std::string, std::future<Made>> pending_;  // the asking thread's alone
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    size_t busy_workers_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace engine
