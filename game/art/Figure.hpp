@@ -106,6 +106,8 @@ enum class PartKind {
     Needles,       // steel pins stuck into the scalp and brow (count: how many, 15 if 0)
     Tattoo,  // an inked sign at ExtraPart::at; count picks it: 0 star, 1 claws, 2 crescent, 3 cross, 4 ring,
              // 10+n n eyes
+    Trunk,   // a long trunk from between the eyes over nose and mouth, a tusk on each side; frames
+             // "Doppel1" (a stub) and "Doppel2" (curled the wrong way) are its two fakes
 };
 
 struct EyeLook {

@@ -226,6 +226,8 @@ int layer_of(PartKind k) {
             return 17;
         case PartKind::Cigarette:
             return 18;
+        case PartKind::Trunk:  // over the mouth it replaces
+            return 12;
         case PartKind::Worms:
             return 19;
         case PartKind::Blood:
@@ -388,6 +390,8 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
             const double hw = (40 + 20 * eyes) * s * size, hh = (40 + 12 * eyes) * s * size;
             return {anchor.x - hw, anchor.y - hh, anchor.x + hw, anchor.y + hh};
         }
+        case PartKind::Trunk:
+            return {-150 * s, g.eye_y - 10 * s, 150 * s, h + 200 * s};
         // Root and body space parts
         case PartKind::Body:
             return {-220, -50, 220, 372};
@@ -431,6 +435,8 @@ Vec2 anchor_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, co
             return {0, g.eye_y};
         case PartKind::Zipper:
             return {0, g.nose_y};
+        case PartKind::Trunk:  // its root, between the eyes: it swings from there
+            return {0, g.eye_y + 22 * g.s};
         case PartKind::Mustache:
             return {0, g.mouth_y - 24 * g.s};
         case PartKind::Goatee:
@@ -514,6 +520,10 @@ FigureLayout layout_figure(const FigureDescription& f) {
         if (kind == PartKind::Veins)
             p.animations = {{"Veins", {"", "Pulse1", "Pulse2", "Pulse1"}, 6.0, true}};
         if (kind == PartKind::ExtraEye || kind == PartKind::CyclopsEye) p.animations = moving_eye_animation();
+        if (kind == PartKind::Trunk)
+            p.animations = {{"default", {""}, 1.0, false},
+                            {"DOPPEL_01", {"Doppel1"}, 1.0, false},
+                            {"DOPPEL_02", {"Doppel2"}, 1.0, false}};
         if (kind == PartKind::ExtraMouth)
             p.animations = {{"MOVE", {"", "Talk1", "Talk2", "Talk3", "Talk2", "Talk1"}, 8.0, true}};
         p.frames = frame_list(p.animations);
