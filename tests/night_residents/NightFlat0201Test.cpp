@@ -1,5 +1,6 @@
-// The night tenants of flat F02-01: each variant's one flaw where a careful player looks and its
-// results label, and Chaugnar's trunk that talks in place of a mouth.
+// The two night tenants of flat F02-01: each variant's one flaw where a careful player looks and
+// its results label, Chaugnar's trunk that talks in place of a mouth, and the flat-mates each
+// booking only their own day counterpart.
 #include "engine/nodes/AnimatedSprite.hpp"
 #include "engine/nodes/AnimationPlayer.hpp"
 #include "game/art/FigureRegistry.hpp"
@@ -58,6 +59,54 @@ TEST_F(NightFlat0201Test, EachOfChaugnarsVariantsShowsItsFlawAndIsBookedUnderIts
             {6, {}, "", "", "", 7, {"Head/Mole"}, {}, "", {"Mole", "Lunar", "痣"}},
             {7, {2, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(2,1)", LOGO},
         });
+}
+
+TEST_F(NightFlat0201Test, EachOfNyogthasVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
+    const Lines genuine = {"Head/Ears", "Head/Nose", "Head/Eyes", "Head/Scars", "Head/Mouth"};
+    const Lines doppels = {"Head/Nose_doppel", "Head/Eyes_doppel", "Head/Scars_doppel_01",
+                           "Head/Scars_doppel_02", "Head/Scars_doppel_03"};
+    const game::Text3 scar{"Scar", "Cicatriz", "疤痕"};
+    expect_variants(game::Nyogtha_unit(),
+                    {
+                        {0, {2}, "Nyojtha", "", "", 0, genuine, doppels, "", NAME},
+                        {0, {1}, "", "Z'nog", "", 0, {}, {}, "", NAME},
+                        // One digit short of the folder's twelve.
+                        {1, {2}, "", "", "98643213811", 0, {}, {}, "", NUMBER},
+                        {2, {}, "", "", "", 3, {}, {"Head/Ears"}, "", {"Earless", "Sin orejas", "无耳"}},
+                        {3, {0}, "", "", "", 4, {"Head/Scars_doppel_01"}, {"Head/Scars"}, "", scar},
+                        {3,
+                         {1},
+                         "",
+                         "",
+                         "",
+                         5,
+                         {"Head/Scars_doppel_02"},
+                         {"Head/Scars", "Head/Scars_doppel_01"},
+                         "",
+                         scar},
+                        {3,
+                         {2},
+                         "",
+                         "",
+                         "",
+                         6,
+                         {"Head/Scars_doppel_03"},
+                         {"Head/Scars", "Head/Scars_doppel_02"},
+                         "",
+                         scar},
+                        {4, {}, "", "", "", 2, {"Head/Eyes_doppel"}, {"Head/Eyes"}, "", EYES},
+                        {5,
+                         {},
+                         "",
+                         "",
+                         "",
+                         1,
+                         {"Head/Nose_doppel"},
+                         {"Head/Nose"},
+                         "",
+                         {"Wrong nose", "Nariz falsa", "错误的鼻子"}},
+                        {6, {0, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(0,1)", LOGO},
+                    });
 }
 
 // The fake trunk is the trunk playing another clip: at the window the stub or the wrong curl; on
@@ -119,6 +168,38 @@ TEST_F(NightFlat0201Test, ChaugnarTalksWithItsTrunkAndOnlyStops) {
         EXPECT_EQ(fake.animation(), clip) << "the trunk it shows stays";
         v.delete_free();
         step(0.1);
+    }
+}
+
+// Flat-mates: each genuine member let in returns only its own day counterpart, once; removed, it
+// is killed under its own results name and wakes the entity.
+TEST_F(NightFlat0201Test, EachFlatMateBooksOnlyItsOwnDayCounterpart) {
+    struct Case {
+        const game::NightUnit* unit;
+        std::string key, other, killed;
+    };
+    for (const Case& c : {Case{&game::Chaugnar_unit(), "Arnold_Schmicht", "Gloria_Schmicht", "*Chaugnar"},
+                          Case{&game::Nyogtha_unit(), "Gloria_Schmicht", "Arnold_Schmicht", "*Nyogtha"}}) {
+        SCOPED_TRACE(c.key);
+        auto& g = global();
+        g.reset_values();
+        g.language = game::SPANISH_VALUE;
+        *g.char_at_home_list = {};
+        *g.char_out_home_list = {c.key, c.other};
+        arrive(*c.unit, PLAIN_ARRIVAL);
+        EXPECT_EQ(office->entry_request[2], "P02-01");
+        let_in();
+        EXPECT_EQ(*g.char_at_home_list, (Lines{c.key}));
+        EXPECT_EQ(*g.char_out_home_list, (Lines{c.other}));
+        arrive(*c.unit, PLAIN_ARRIVAL);
+        let_in();
+        EXPECT_EQ(*g.char_at_home_list, (Lines{c.key}));
+
+        office->calls.clear();
+        arrive(*c.unit, PLAIN_ARRIVAL).delete_free();
+        step(0.1);
+        EXPECT_EQ(g.neighbors_killed_info, c.killed);
+        EXPECT_EQ(office->count("set_entity"), 1);
     }
 }
 
