@@ -149,7 +149,7 @@ TEST_F(NightFlat0201Test, ChaugnarTalksWithItsTrunkAndOnlyStops) {
     for (const auto& draws : {std::vector<int>{0, 0, 1, 1}, std::vector<int>{0, 0, 1, 1, 4, 0}}) {
         SCOPED_TRACE(draws.size());
         auto& v = arrive(game::Chaugnar_unit(), draws, draws.size() > 4);
-        auto& trunk = v.get<engine::AnimationPlayer>("Trunk");
+        auto& trunk = v.get<engine::AnimationPlayer>("Head/Trunk/Trunk");
         auto& fake = v.get<engine::AnimatedSprite>("Head/Trunk");
         const std::string clip = fake.animation();
         office->ratio = 0.3;

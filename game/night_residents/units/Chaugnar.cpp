@@ -3,10 +3,10 @@
 // and a crescent inked on the brow. It talks with its trunk. Its doppelgangers get one thing wrong:
 // a name, the ID number, the eyes, horns it does not have, the trunk, the tattoo, a mole, or a
 // fake D.D.D. logo.
-#include "engine/nodes/AnimationPlayer.hpp"
 #include "game/art/NightWardrobe.hpp"
 #include "game/night_residents/NightResidents.hpp"
 #include "game/night_residents/NightUnitKit.hpp"
+#include "game/residents/UnitFigure.hpp"
 
 namespace game {
 namespace {
@@ -15,6 +15,7 @@ namespace night = art::night;
 using art::PartKind;
 
 constexpr engine::Vec2 TATTOO_AT{0, -104};  // the middle of the brow
+constexpr const char* TRUNK_PLAYER = "Head/Trunk/Trunk";
 
 art::ExtraPart tattoo(std::string node, int sign, bool visible) {
     return night_part(std::move(node), PartKind::Tattoo, sign, visible, TATTOO_AT, 1.35);
@@ -62,17 +63,6 @@ art::FigureDescription chaugnar_figure() {
         art::alternate("Head/Mole", PartKind::Mole, mole),
     };
     return f;
-}
-
-// The trunk's talking player: it swings the trunk from its root, whichever trunk the head shows.
-void add_trunk_player(engine::Node2D& root) {
-    auto& player = root.add<engine::AnimationPlayer>("Trunk");
-    engine::Animation talk;
-    talk.length = 0.6;
-    talk.loop = true;
-    talk.tracks.push_back(
-        {"Head/Trunk", "rotation_degrees", {{0.0, 0.0}, {0.15, 7.0}, {0.45, -7.0}, {0.6, 0.0}}, false});
-    player.add_animation("TALK", std::move(talk));
 }
 
 NightUnit make_chaugnar() {
@@ -129,9 +119,12 @@ NightUnit make_chaugnar() {
         face_variant(6, {"Mole", "Lunar", "痣"}, {show("Head/Mole")}, {{{}, photos(7)}}),
         fake_logo_variant(7),
     };
-    u.mouth = {"", "TALK", "CLOSE", {"Trunk"}};  // no mouth: the trunk talks, and only stops
+    u.mouth = {"", "TALK", "CLOSE", {TRUNK_PLAYER}};  // no mouth: the trunk talks, and only stops
     u.figure = chaugnar_figure();
-    u.add_nodes = add_trunk_player;
+    // The trunk's talking player swings it from its root, whichever trunk the head shows.
+    u.add_nodes = [](engine::Node2D& root) {
+        add_sway_player(root, "Head/Trunk", "Trunk", "TALK", 0.6, 7.0);
+    };
     return u;
 }
 
