@@ -103,6 +103,13 @@ Text3 astral_flat_reason(const std::string& room, int floor) {
                           std::string("我的公寓是") + zh[f] + "楼的\n" + room + "号。"});
 }
 
+Text3 planet_reason(const Text3& astral) {
+    static const std::string ASTRAL = "我是这个星界圈的住户。\n";
+    Text3 t = astral;
+    if (t.zh.rfind(ASTRAL, 0) == 0) t.zh = "我是这个星球、这个星座的住户。\n" + t.zh.substr(ASTRAL.size());
+    return t;
+}
+
 void add_night_unit_figures(art::FigureRegistry& registry, const NightUnit& unit) {
     registry.add(unit.figure);
     for (const NightVariant& v : unit.variants) {
