@@ -1,5 +1,10 @@
-// Zoth of flat F02-02: each variant's one flaw where a careful player looks and its results label,
-// the smaller hands seen only at the window included.
+// Zoth of flat F02-02 and Shub of flat F02-03: each variant's one flaw where a careful player looks
+// and its results label, the flaws seen only at the window (smaller hands, a snake fewer), Shub's
+// impossible month, and her snakes that sway from the moment she comes in.
+#include <cmath>
+
+#include "engine/nodes/AnimationPlayer.hpp"
+#include "game/state/Global.hpp"
 #include "tests/night_residents/NightFixture.hpp"
 
 namespace night_residents_test {
@@ -34,6 +39,79 @@ TEST_F(ZothShubTest, EachOfZothsVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
                         {6, {}, "", "", "", 3, {"Head/Eyes_doppel"}, {"Head/Eyes"}, "", eyes},
                         {7, {2, 0}, "", "", "", 0, genuine, doppels, "change_ddd_logo(2,0)", LOGO},
                     });
+}
+
+TEST_F(ZothShubTest, EachOfShubsVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
+    const Lines genuine = {"Head/Snakes/01", "Head/Snakes/07", "Head/Nose", "Head/Tattoo", "Head/Mouth"};
+    const Lines doppels = {"Head/Nose_doppel", "Head/Tattoo_doppel"};
+    const game::Text3 snakes{"Number of snakes", "Número de serpientes", "蛇的数量"};
+    expect_variants(
+        game::Shub_unit(),
+        {
+            {0, {0}, "Shvb", "", "", 0, genuine, doppels, "", NAME},
+            {0, {2}, "", "Nijgurath", "", 0, {}, {}, "", NAME},
+            {1, {3}, "", "", "156897755236", 0, {}, {}, "", NUMBER},
+            {3,
+             {},
+             "",
+             "",
+             "",
+             1,
+             {"Head/Nose_doppel"},
+             {"Head/Nose"},
+             "",
+             {"Wrong nose", "Nariz falsa", "错误的鼻子"}},
+            {4,
+             {},
+             "",
+             "",
+             "",
+             2,
+             {"Head/Tattoo_doppel"},
+             {"Head/Tattoo"},
+             "",
+             {"Wrong tatoo", "Tatuaje falso", "错误的纹身"}},
+            // Genuine papers and photos: six snakes at the window where the record has seven.
+            {5, {}, "", "", "", 0, {"Head/Snakes", "Head/Snakes/02"}, {"Head/Snakes/01"}, "", snakes},
+            {6, {0, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(0,1)", LOGO},
+        });
+}
+
+// The month that does not exist is her only flaw; in Chinese her flat reason makes her a resident
+// of this planet and this constellation.
+TEST_F(ZothShubTest, ShubsImpossibleMonthIsTheOnlyThingWrongWithHerPapers) {
+    global().language = game::CHINESE_VALUE;
+    auto& v = arrive(game::Shub_unit(), {1, 0, 1, 1, 2}, true);
+    EXPECT_EQ(office->id_card,
+              (Lines{"Shub", "Niggurath", "156894755236", "14/1981", "Char_Shub_Small_Photo"}));
+    EXPECT_EQ(office->entry_request,
+              (Lines{"Shub", "Niggurath", "F02-03",
+                     "我是这个星球、这个星座的住户。\n我的公寓是二楼的\n03号。", "Char_Shub_Long_Photo"}));
+    EXPECT_EQ(office->shown, v.hello_text);
+    let_in();
+    EXPECT_EQ(global().doppels_info, "*Shub: 过期日期");
+}
+
+TEST_F(ZothShubTest, ShubsSnakesSwayFromTheMomentSheComesInGenuineOrNot) {
+    for (const bool doppel : {false, true}) {
+        SCOPED_TRACE(doppel ? "doppelganger" : "genuine");
+        std::vector<int> draws = PLAIN_ARRIVAL;
+        if (doppel) draws.push_back(3);
+        auto& v = spawn(game::Shub_unit(), draws, doppel);
+        auto& snakes = v.get<engine::AnimationPlayer>("Snakes");
+        EXPECT_TRUE(snakes.is_playing());
+        EXPECT_EQ(snakes.current_animation(), "IDLE");
+        auto& first = v.get<engine::Node2D>("Head/Snakes/01");
+        auto& second = v.get<engine::Node2D>("Head/Snakes/02");
+        step(0.6);
+        EXPECT_GT(std::abs(first.rotation_degrees), 3.0);
+        EXPECT_LT(first.rotation_degrees * second.rotation_degrees, 0.0) << "out of step with each other";
+        step(game::NightVisitor::TIME_ON_TWEEN + game::NightVisitor::GREETING_DELAY);
+        EXPECT_EQ(office->shown, v.hello_text);
+        EXPECT_TRUE(snakes.is_playing()) << "still swaying at the window";
+        v.delete_free();
+        step(0.1);
+    }
 }
 
 }  // namespace
