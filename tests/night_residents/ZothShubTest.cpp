@@ -1,10 +1,9 @@
 // Zoth of flat F02-02 and Shub of flat F02-03: each variant's one flaw where a careful player looks
-// and its results label, the flaws seen only at the window (smaller hands, a snake fewer), Shub's
-// impossible month, and her snakes that sway from the moment she comes in.
+// and its results label, the flaws seen only at the window (smaller hands, a snake fewer), their
+// Chinese reasons, and Shub's snakes that sway from the moment she comes in.
 #include <cmath>
 
 #include "engine/nodes/AnimationPlayer.hpp"
-#include "game/state/Global.hpp"
 #include "tests/night_residents/NightFixture.hpp"
 
 namespace night_residents_test {
@@ -44,6 +43,9 @@ TEST_F(ZothShubTest, EachOfZothsVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
 TEST_F(ZothShubTest, EachOfShubsVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
     const Lines genuine = {"Head/Snakes/01", "Head/Snakes/07", "Head/Nose", "Head/Tattoo", "Head/Mouth"};
     const Lines doppels = {"Head/Nose_doppel", "Head/Tattoo_doppel"};
+    const game::Text3 expiry{"Expiration date", "Fecha de expiración", "过期日期"};
+    const game::Text3 nose{"Wrong nose", "Nariz falsa", "错误的鼻子"};
+    const game::Text3 tattoo{"Wrong tatoo", "Tatuaje falso", "错误的纹身"};
     const game::Text3 snakes{"Number of snakes", "Número de serpientes", "蛇的数量"};
     expect_variants(
         game::Shub_unit(),
@@ -51,45 +53,36 @@ TEST_F(ZothShubTest, EachOfShubsVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
             {0, {0}, "Shvb", "", "", 0, genuine, doppels, "", NAME},
             {0, {2}, "", "Nijgurath", "", 0, {}, {}, "", NAME},
             {1, {3}, "", "", "156897755236", 0, {}, {}, "", NUMBER},
-            {3,
-             {},
-             "",
-             "",
-             "",
-             1,
-             {"Head/Nose_doppel"},
-             {"Head/Nose"},
-             "",
-             {"Wrong nose", "Nariz falsa", "错误的鼻子"}},
-            {4,
-             {},
-             "",
-             "",
-             "",
-             2,
-             {"Head/Tattoo_doppel"},
-             {"Head/Tattoo"},
-             "",
-             {"Wrong tatoo", "Tatuaje falso", "错误的纹身"}},
+            // The month that does not exist; name, number and photos genuine.
+            {2, {}, "", "", "", 0, genuine, doppels, "", expiry, "14/1981"},
+            {3, {}, "", "", "", 1, {"Head/Nose_doppel"}, {"Head/Nose"}, "", nose},
+            {4, {}, "", "", "", 2, {"Head/Tattoo_doppel"}, {"Head/Tattoo"}, "", tattoo},
             // Genuine papers and photos: six snakes at the window where the record has seven.
             {5, {}, "", "", "", 0, {"Head/Snakes", "Head/Snakes/02"}, {"Head/Snakes/01"}, "", snakes},
             {6, {0, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(0,1)", LOGO},
         });
 }
 
-// The month that does not exist is her only flaw; in Chinese her flat reason makes her a resident
-// of this planet and this constellation.
-TEST_F(ZothShubTest, ShubsImpossibleMonthIsTheOnlyThingWrongWithHerPapers) {
+// In Chinese both open their reasons as residents of this planet and this constellation.
+TEST_F(ZothShubTest, InChineseTheirReasonsPlaceThemOnThisPlanetAndInThisConstellation) {
     global().language = game::CHINESE_VALUE;
-    auto& v = arrive(game::Shub_unit(), {1, 0, 1, 1, 2}, true);
-    EXPECT_EQ(office->id_card,
-              (Lines{"Shub", "Niggurath", "156894755236", "14/1981", "Char_Shub_Small_Photo"}));
-    EXPECT_EQ(office->entry_request,
-              (Lines{"Shub", "Niggurath", "F02-03",
-                     "我是这个星球、这个星座的住户。\n我的公寓是二楼的\n03号。", "Char_Shub_Long_Photo"}));
-    EXPECT_EQ(office->shown, v.hello_text);
-    let_in();
-    EXPECT_EQ(global().doppels_info, "*Shub: 过期日期");
+    const std::string opening = "我是这个星球、这个星座的住户。\n";
+    struct Case {
+        const game::NightUnit& unit;
+        int reason;
+        std::string rest;
+    };
+    for (const Case& c : {Case{game::Zoth_unit(), 0, "我出去举行仪式了。"},
+                          Case{game::Zoth_unit(), 1, "我的公寓是二楼的\n02号。"},
+                          Case{game::Shub_unit(), 0, "我出去制造饥荒了。"},
+                          Case{game::Shub_unit(), 1, "我的公寓是二楼的\n03号。"}}) {
+        SCOPED_TRACE(c.unit.script + " reason " + std::to_string(c.reason));
+        auto& v = arrive(c.unit, {c.reason, 0, 1, 1});
+        ASSERT_EQ(office->entry_request.size(), 5u);
+        EXPECT_EQ(office->entry_request[3], opening + c.rest);
+        v.delete_free();
+        step(0.1);
+    }
 }
 
 TEST_F(ZothShubTest, ShubsSnakesSwayFromTheMomentSheComesInGenuineOrNot) {
