@@ -20,7 +20,7 @@ namespace game::art {
 // The resident's own side. A mole on the resident's left cheek is on the viewer's right.
 enum class Side { Left, Right };
 
-enum class HeadShape { Round, Oval, Long, Square, Slim };
+enum class HeadShape { Round, Oval, Long, Square, Slim, Pointed };  // Pointed: the crown rises to a point
 enum class ChinShape { Normal, Prominent, Thin };
 enum class HairStyle { Bald, Short, Curly, Long, Straight, Ponytails, Slick, Bun };
 enum class EyeShape { Round, Small, Tired, Almond, Stretched };  // Stretched: lids pinned wide open
@@ -108,6 +108,9 @@ enum class PartKind {
              // 10+n n eyes
     Trunk,   // a long trunk from between the eyes over nose and mouth, a tusk on each side; frames
              // "Doppel1" (a stub) and "Doppel2" (curled the wrong way) are its two fakes
+    ChinHands,  // two little hands growing from under the jaw, holding the chin (count: fingers, 4 if 0)
+    EaredHead,  // the face with its own ears, for a head swapped whole when its ears differ
+    Snakes,     // snakes rising from the scalp, one node each under the part: "01", "02"... (count: 7 if 0)
 };
 
 struct EyeLook {

@@ -117,6 +117,13 @@ art::FigureState night_face_state(const art::FigureDescription& figure, const st
     return state;
 }
 
+Text3 planet_reason(const Text3& astral) {
+    static const std::string ASTRAL = "我是这个星界圈的住户。\n";
+    Text3 t = astral;
+    if (t.zh.rfind(ASTRAL, 0) == 0) t.zh = "我是这个星球、这个星座的住户。\n" + t.zh.substr(ASTRAL.size());
+    return t;
+}
+
 void add_night_unit_figures(art::FigureRegistry& registry, const NightUnit& unit) {
     registry.add(unit.figure);
     for (const NightVariant& v : unit.variants) {

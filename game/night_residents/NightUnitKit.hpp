@@ -30,6 +30,10 @@ Text3 astral_reason(const Text3& rest);
 // "My apartment is the <room> on the <floor> floor", after the opening.
 Text3 astral_flat_reason(const std::string& room, int floor);
 
+// The same reason with the Chinese opening of the members who live on this planet and in this
+// constellation rather than in the astral circle.
+Text3 planet_reason(const Text3& astral);
+
 // A part of the figure kit's monster kinds on a night figure: shown for the genuine part, hidden
 // for a doppelganger's.
 art::ExtraPart night_part(std::string node, art::PartKind kind, int count, bool visible,
