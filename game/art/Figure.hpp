@@ -106,11 +106,14 @@ enum class PartKind {
     Needles,       // steel pins stuck into the scalp and brow (count: how many, 15 if 0)
     Tattoo,  // an inked sign at ExtraPart::at; count picks it: 0 star, 1 claws, 2 crescent, 3 cross, 4 ring,
              // 10+n n eyes
+    CheekTeeth,  // teeth in a slit through each cheek (count 0), or bursting out through the cheeks (count 1)
+    Pimples,     // angry red pimples over the brow, the cheeks and the chin
 };
 
 struct EyeLook {
     engine::Color iris;
     engine::Vec2 gaze{0, 0};  // where the pupil looks, -1..1 on each axis; (1, 0) is the viewer's right
+    bool pupil = true;        // false: a blank iris with no pupil in it
 };
 
 struct FigureDescription;

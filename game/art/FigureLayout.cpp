@@ -187,7 +187,10 @@ int layer_of(PartKind k) {
         case PartKind::Tattoo:
             return 5;
         case PartKind::Holes:
+        case PartKind::CheekTeeth:
             return 6;
+        case PartKind::Pimples:
+            return 5;
         case PartKind::CyclopsEye:  // over the top of the nose: it sits where both eyes were
             return 11;
         case PartKind::Eyes:
@@ -388,6 +391,10 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
             const double hw = (40 + 20 * eyes) * s * size, hh = (40 + 12 * eyes) * s * size;
             return {anchor.x - hw, anchor.y - hh, anchor.x + hw, anchor.y + hh};
         }
+        case PartKind::CheekTeeth:
+            return {-w - 80 * s, g.cheek_y - 60 * s, w + 80 * s, g.cheek_y + 70 * s};
+        case PartKind::Pimples:
+            return {-w, -h, w, h + 20 * s};
         // Root and body space parts
         case PartKind::Body:
             return {-220, -50, 220, 372};

@@ -1,0 +1,87 @@
+// Yan of F03-01, Ishtar of F03-02 and Teutates of F03-03: each variant's one flaw where a careful
+// player looks, its results label, and the teeth that show only while Yan or Teutates talks.
+#include "engine/nodes/AnimatedSprite.hpp"
+#include "tests/night_residents/NightFixture.hpp"
+
+namespace night_residents_test {
+namespace {
+
+class YanIshtarTeutatesTest : public NightFixture {};
+
+const game::Text3 WRONG_NAME{"Wrong name", "Nombre falso", "错误的名字"};
+const game::Text3 WRONG_NUMBER{"Wrong ID number", "Número de id falso", "错误的身份证号码"};
+const game::Text3 WRONG_NOSE{"Wrong nose", "Nariz falsa", "错误的鼻子"};
+const game::Text3 WRONG_TEETH{"Wrong teeth", "Dientes falsos", "错误的牙齿"};
+const game::Text3 FAKE_LOGO{"Fake DDD logo", "Logo DDD falso", "伪造的DDD标志"};
+
+TEST_F(YanIshtarTeutatesTest, EachOfYansVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
+    const Lines genuine = {"Head/Teeth", "Head/Nose", "Head/Eyebrows", "Head/Mouth"};
+    const Lines doppels = {"Head/Teeth_doppel", "Head/Nose_doppel", "Head/Eyebrows_doppel"};
+    expect_variants(game::Yan_unit(),
+                    {
+                        {0, {0}, "Yan Lvo", "", "", 0, genuine, doppels, "", WRONG_NAME},
+                        {0, {3}, "", "Wamg Diyu", "", 0, {}, {}, "", WRONG_NAME},
+                        {1, {2}, "", "", "798652498466", 0, {}, {}, "", WRONG_NUMBER},
+                        // Two values of eight carry the fake logo, both booked under its label.
+                        {2, {1, 0}, "", "", "", 0, genuine, doppels, "change_ddd_logo(1,0)", FAKE_LOGO},
+                        {3,
+                         {},
+                         "",
+                         "",
+                         "",
+                         1,
+                         {"Head/Teeth_doppel"},
+                         {"Head/Teeth"},
+                         "",
+                         {"Extra teeth", "Dientes extra", "额外的牙齿"}},
+                        // Nothing shows at rest: the genuine face and papers.
+                        {4, {}, "", "", "", 0, genuine, doppels, "", WRONG_TEETH},
+                        {5, {}, "", "", "", 2, {"Head/Nose_doppel"}, {"Head/Nose"}, "", WRONG_NOSE},
+                        {6,
+                         {},
+                         "",
+                         "",
+                         "",
+                         3,
+                         {"Head/Eyebrows_doppel"},
+                         {"Head/Eyebrows"},
+                         "",
+                         {"Wrong eyebrows", "Cejas falsas", "错误的眉毛"}},
+                        {7, {2, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(2,1)", FAKE_LOGO},
+                        {7, {0, 0}, "", "", "", 0, {}, {}, "change_ddd_logo(0,0)", FAKE_LOGO},
+                        {2, {2, 0}, "", "", "", 0, {}, {}, "change_ddd_logo(2,0)", FAKE_LOGO},
+                    });
+}
+
+// Their wrong teeth show only while a line is typed out; the mouth closes as the genuine one does.
+TEST_F(YanIshtarTeutatesTest, WrongTeethShowOnlyWhileALineIsTypedOut) {
+    struct Case {
+        const char* name;
+        const game::NightUnit& unit;
+        std::vector<int> draws;
+        bool doppel;
+        std::string talking;
+    };
+    const std::vector<Case> cases = {
+        {"genuine Yan", game::Yan_unit(), {0, 0, 1, 1}, false, "TALK"},
+        {"Yan's wrong teeth", game::Yan_unit(), {0, 0, 1, 1, 4}, true, "TALK_DOPPEL"},
+        {"Yan's extra teeth", game::Yan_unit(), {0, 0, 1, 1, 3}, true, "TALK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& v = arrive(c.unit, c.draws, c.doppel);
+        auto& mouth = v.get<engine::AnimatedSprite>("Head/Mouth");
+        office->ratio = 0.3;
+        script->push_back(0);
+        v.play_random_sfx();
+        EXPECT_EQ(mouth.animation(), c.talking);
+        office->ratio = 1.0;
+        v.play_random_sfx();
+        EXPECT_EQ(mouth.animation(), "CLOSE");
+        v.delete_free();
+        step(0.1);
+    }
+}
+
+}  // namespace
+}  // namespace night_residents_test
