@@ -53,6 +53,33 @@ TEST_F(YanIshtarTeutatesTest, EachOfYansVariantsShowsItsFlawAndIsBookedUnderItsL
                     });
 }
 
+TEST_F(YanIshtarTeutatesTest, EachOfIshtarsVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
+    const Lines genuine = {"Head/Nose", "Head/Mouth"};
+    const Lines doppels = {"Head/Nose_doppel_01", "Head/Nose_doppel_02", "Head/Nose_doppel_03",
+                           "Head/Mole",           "Head/Mole2",          "Head/Mole3",
+                           "Head/Scar",           "Head/Scar2",          "Head/Pimples"};
+    const game::Text3 mole{"Mole", "Lunar", "痣"};
+    const game::Text3 scar{"Scar", "Cicatriz", "疤痕"};
+    const Lines other_noses = {"Head/Nose", "Head/Nose_doppel_01", "Head/Nose_doppel_03"};
+    expect_variants(
+        game::Ishtar_unit(),
+        {
+            {0, {1}, "", "Ereskijal", "", 0, genuine, doppels, "", WRONG_NAME},
+            {0, {2}, "Ishtor", "", "", 0, {}, {}, "", WRONG_NAME},
+            {1, {3}, "", "", "945269885896", 0, {}, {}, "", WRONG_NUMBER},
+            {2, {0}, "", "", "", 1, {"Head/Nose_doppel_01"}, {"Head/Nose"}, "", WRONG_NOSE},
+            {2, {1}, "", "", "", 2, {"Head/Nose_doppel_02"}, other_noses, "", WRONG_NOSE},
+            {2, {2}, "", "", "", 3, {"Head/Nose_doppel_03"}, {"Head/Nose"}, "", WRONG_NOSE},
+            // The marks keep the genuine photos: only the face at the window shows them.
+            {3, {0}, "", "", "", 0, {"Head/Mole", "Head/Nose"}, {"Head/Mole2", "Head/Mole3"}, "", mole},
+            {3, {2}, "", "", "", 0, {"Head/Mole3"}, {"Head/Mole", "Head/Mole2"}, "", mole},
+            {4, {0}, "", "", "", 0, {"Head/Scar"}, {"Head/Scar2"}, "", scar},
+            {4, {1}, "", "", "", 0, {"Head/Scar2"}, {"Head/Scar"}, "", scar},
+            {5, {}, "", "", "", 0, {"Head/Pimples"}, {}, "", {"Pimples", "Granos", "痘痘"}},
+            {6, {1, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(1,1)", FAKE_LOGO},
+        });
+}
+
 // Their wrong teeth show only while a line is typed out; the mouth closes as the genuine one does.
 TEST_F(YanIshtarTeutatesTest, WrongTeethShowOnlyWhileALineIsTypedOut) {
     struct Case {
