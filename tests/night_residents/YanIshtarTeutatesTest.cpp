@@ -80,6 +80,72 @@ TEST_F(YanIshtarTeutatesTest, EachOfIshtarsVariantsShowsItsFlawAndIsBookedUnderI
         });
 }
 
+TEST_F(YanIshtarTeutatesTest, EachOfTeutatessVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
+    const Lines genuine = {"Head/Tattoo", "Head/Nose", "Head/Eyes", "Head/Mouth"};
+    const Lines doppels = {"Head/Tattoo_doppel_01", "Head/Tattoo_doppel_02", "Head/Nose_doppel_01",
+                           "Head/Nose_doppel_02", "Head/Eyes_doppel"};
+    const game::Text3 tattoo{"Wrong tattoo", "Tatuaje falso", "错误的纹身"};
+    expect_variants(game::Teutates_unit(),
+                    {
+                        {0, {0}, "Teutattes", "", "", 0, genuine, doppels, "", WRONG_NAME},
+                        {0, {3}, "", "Taramis", "", 0, {}, {}, "", WRONG_NAME},
+                        {1, {0}, "", "", "789584613294", 0, {}, {}, "", WRONG_NUMBER},
+                        {2,
+                         {0},
+                         "",
+                         "",
+                         "",
+                         1,
+                         {"Head/Tattoo_doppel_01"},
+                         {"Head/Tattoo", "Head/Tattoo_doppel_02"},
+                         "",
+                         tattoo},
+                        {2,
+                         {1},
+                         "",
+                         "",
+                         "",
+                         2,
+                         {"Head/Tattoo_doppel_02"},
+                         {"Head/Tattoo", "Head/Tattoo_doppel_01"},
+                         "",
+                         tattoo},
+                        {3,
+                         {0},
+                         "",
+                         "",
+                         "",
+                         3,
+                         {"Head/Nose_doppel_01"},
+                         {"Head/Nose", "Head/Nose_doppel_02"},
+                         "",
+                         WRONG_NOSE},
+                        {3,
+                         {1},
+                         "",
+                         "",
+                         "",
+                         4,
+                         {"Head/Nose_doppel_02"},
+                         {"Head/Nose", "Head/Nose_doppel_01"},
+                         "",
+                         WRONG_NOSE},
+                        {4,
+                         {},
+                         "",
+                         "",
+                         "",
+                         5,
+                         {"Head/Eyes_doppel"},
+                         {"Head/Eyes"},
+                         "",
+                         {"Wrong eyes", "Ojos falsos", "错误的眼睛"}},
+                        // Nothing shows at rest: the genuine face and papers.
+                        {5, {}, "", "", "", 0, genuine, doppels, "", WRONG_TEETH},
+                        {6, {0, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(0,1)", FAKE_LOGO},
+                    });
+}
+
 // Their wrong teeth show only while a line is typed out; the mouth closes as the genuine one does.
 TEST_F(YanIshtarTeutatesTest, WrongTeethShowOnlyWhileALineIsTypedOut) {
     struct Case {
@@ -93,6 +159,9 @@ TEST_F(YanIshtarTeutatesTest, WrongTeethShowOnlyWhileALineIsTypedOut) {
         {"genuine Yan", game::Yan_unit(), {0, 0, 1, 1}, false, "TALK"},
         {"Yan's wrong teeth", game::Yan_unit(), {0, 0, 1, 1, 4}, true, "TALK_DOPPEL"},
         {"Yan's extra teeth", game::Yan_unit(), {0, 0, 1, 1, 3}, true, "TALK"},
+        {"genuine Teutates", game::Teutates_unit(), {0, 0, 1, 1}, false, "TALK"},
+        {"Teutates's wrong teeth", game::Teutates_unit(), {0, 0, 1, 1, 5}, true, "TALK_DOPPEL"},
+        {"Teutates's wrong eyes", game::Teutates_unit(), {0, 0, 1, 1, 4}, true, "TALK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
