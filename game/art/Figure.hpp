@@ -108,14 +108,17 @@ enum class PartKind {
              // 10+n n eyes
     Trunk,   // a long trunk from between the eyes over nose and mouth, a tusk on each side; frames
              // "Doppel1" (a stub) and "Doppel2" (curled the wrong way) are its two fakes
-    ChinHands,  // two little hands growing from under the jaw, holding the chin (count: fingers, 4 if 0)
-    EaredHead,  // the face with its own ears, for a head swapped whole when its ears differ
-    Snakes,     // snakes rising from the scalp, one node each under the part: "01", "02"... (count: 7 if 0)
+    ChinHands,   // two little hands growing from under the jaw, holding the chin (count: fingers, 4 if 0)
+    EaredHead,   // the face with its own ears, for a head swapped whole when its ears differ
+    Snakes,      // snakes rising from the scalp, one node each under the part: "01", "02"... (count: 7 if 0)
+    CheekTeeth,  // teeth in a slit through each cheek (count 0), or bursting out through the cheeks (count 1)
+    Pimples,     // angry red pimples over the brow, the cheeks and the chin
 };
 
 struct EyeLook {
     engine::Color iris;
     engine::Vec2 gaze{0, 0};  // where the pupil looks, -1..1 on each axis; (1, 0) is the viewer's right
+    bool pupil = true;        // false: a blank iris with no pupil in it
 };
 
 struct FigureDescription;

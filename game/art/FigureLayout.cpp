@@ -193,7 +193,10 @@ int layer_of(PartKind k) {
         case PartKind::Tattoo:
             return 5;
         case PartKind::Holes:
+        case PartKind::CheekTeeth:
             return 6;
+        case PartKind::Pimples:
+            return 5;
         case PartKind::CyclopsEye:  // over the top of the nose: it sits where both eyes were
             return 11;
         case PartKind::Eyes:
@@ -410,6 +413,10 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
         }
         case PartKind::Trunk:
             return {-150 * s, g.eye_y - 10 * s, 150 * s, h + 200 * s};
+        case PartKind::CheekTeeth:
+            return {-w - 80 * s, g.cheek_y - 60 * s, w + 80 * s, g.cheek_y + 70 * s};
+        case PartKind::Pimples:
+            return {-w, -h, w, h + 20 * s};
         // Root and body space parts
         case PartKind::Body:
             return {-220, -50, 220, 372};
