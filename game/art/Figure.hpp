@@ -106,6 +106,7 @@ enum class PartKind {
     Needles,       // steel pins stuck into the scalp and brow (count: how many, 15 if 0)
     Tattoo,  // an inked sign at ExtraPart::at; count picks it: 0 star, 1 claws, 2 crescent, 3 cross, 4 ring,
              // 10+n n eyes
+    MouthSeams,  // coarse twine sewn through both lips (count: stitches, 6 if 0; 10+n: n crossed stitches)
 };
 
 struct EyeLook {

@@ -10,4 +10,5 @@ list(APPEND TEST_SOURCES
   night_residents/NightFlat0101Test.cpp
   night_residents/NightFlat0102Test.cpp
   night_residents/NightFlat0104Test.cpp
+  night_residents/DagdaIzanamiPuchTest.cpp
 )

@@ -1,0 +1,123 @@
+// Dagda of F03-04: each variant's flaw where a careful player looks and its results label, the
+// papers' own flaws, how it talks, and the key it books.
+#include "engine/nodes/AnimatedSprite.hpp"
+#include "engine/nodes/AnimationPlayer.hpp"
+#include "game/state/Global.hpp"
+#include "tests/night_residents/NightFixture.hpp"
+
+namespace night_residents_test {
+namespace {
+
+using game::NightVisitor;
+
+const game::Text3 NAME{"Wrong name", "Nombre falso", "错误的名字"};
+const game::Text3 NUMBER{"Wrong ID number", "Número de id falso", "错误的身份证号码"};
+const game::Text3 EYES{"Wrong eyes", "Ojos falsos", "错误的眼睛"};
+const game::Text3 LOGO{"Fake DDD logo", "Logo DDD falso", "伪造的DDD标志"};
+
+class DagdaIzanamiPuchTest : public NightFixture {
+protected:
+    bool playing(NightVisitor& v, const std::string& player) {
+        return v.get<engine::AnimationPlayer>(player).is_playing();
+    }
+};
+
+TEST_F(DagdaIzanamiPuchTest, EachOfDagdasVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
+    const Lines genuine = {"Head/Mouth", "Head/Eyes", "Head/Seams", "Head/Seams/Seams", "Head/Mask"};
+    const Lines doppels = {"Head/Eyes_doppel_01", "Head/Eyes_doppel_02", "Head/Seams/Seams_doppel",
+                           "Head/Scar"};
+    expect_variants(
+        game::Dagda_unit(),
+        {
+            {0, {0}, "Dajda", "", "", 0, genuine, doppels, "", NAME},
+            {0, {3}, "", "Cron Cruach", "", 0, {}, {}, "", NAME},
+            {1, {2}, "", "", "965854863219", 0, {}, {}, "", NUMBER},
+            {3,
+             {},
+             "",
+             "",
+             "",
+             3,
+             {"Head/Seams", "Head/Seams/Seams_doppel"},
+             {"Head/Seams/Seams"},
+             "",
+             {"Seams", "Costuras", "缝合"}},
+            {4, {0}, "", "", "", 1, {"Head/Eyes_doppel_01"}, {"Head/Eyes", "Head/Eyes_doppel_02"}, "", EYES},
+            {4, {1}, "", "", "", 2, {"Head/Eyes_doppel_02"}, {"Head/Eyes", "Head/Eyes_doppel_01"}, "", EYES},
+            {5, {}, "", "", "", 4, {"Head/Scar", "Head/Seams/Seams"}, {}, "", {"Scar", "Cicatriz", "疤痕"}},
+            {6, {2, 0}, "", "", "", 0, genuine, doppels, "change_ddd_logo(2,0)", LOGO},
+        });
+}
+
+// The flaw that only the papers carry: an impossible month on the ID card.
+TEST_F(DagdaIzanamiPuchTest, ThePapersOwnFlawsShowOnlyOnTheirPaper) {
+    struct Case {
+        const game::NightUnit* unit;
+        std::string expiry;
+    };
+    for (const Case& c : {Case{&game::Dagda_unit(), "13/1975"}}) {
+        SCOPED_TRACE(c.unit->script);
+        global().doppels_info.clear();
+        arrive(*c.unit, {0, 0, 1, 1, 2}, true);
+        EXPECT_EQ(office->id_card[3], c.expiry);
+        EXPECT_EQ(office->entry_request[3], c.unit->reasons[0].en);
+        let_in();
+        EXPECT_EQ(global().doppels_info, "*" + c.unit->results_name + ": Expiration date");
+    }
+}
+
+// Dagda's seams strain with its mouth while it talks, genuine or not.
+TEST_F(DagdaIzanamiPuchTest, EachTalksInItsOwnMouthForm) {
+    struct Case {
+        const game::NightUnit* unit;
+        std::vector<int> doppel;  // none: genuine
+        std::string talking, shown;
+    };
+    const Case cases[] = {
+        {&game::Dagda_unit(), {}, "Talk Mouth:TALK Seam_animation", "Mouth:CLOSE"},
+        {&game::Dagda_unit(), {3}, "Talk Mouth:TALK Seam_animation", "Mouth:CLOSE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit->script + (c.doppel.empty() ? " genuine" : " doppelganger"));
+        std::vector<int> draws = PLAIN_ARRIVAL;
+        draws.insert(draws.end(), c.doppel.begin(), c.doppel.end());
+        auto& v = arrive(*c.unit, draws, !c.doppel.empty());
+        // What moves: the players playing and the mouth's clip, if it has a mouth.
+        auto moving = [&] {
+            std::vector<std::string> out;
+            if (playing(v, "Talk")) out.push_back("Talk");
+            if (auto* mouth = v.find_as<engine::AnimatedSprite>("Head/Mouth"))
+                out.push_back("Mouth:" + mouth->animation());
+            if (v.find("Seam_animation") && playing(v, "Seam_animation")) out.push_back("Seam_animation");
+            std::string joined;
+            for (const auto& o : out) joined += (joined.empty() ? "" : " ") + o;
+            return joined;
+        };
+        office->ratio = 0.5;
+        script->push_back(2);
+        v.play_random_sfx();
+        EXPECT_EQ(moving(), c.talking);
+        office->ratio = 1.0;
+        v.play_random_sfx();
+        EXPECT_EQ(moving(), c.shown);
+        v.delete_free();
+        step(0.1);
+    }
+}
+
+// A genuine one let in goes home under its day counterpart's key, once.
+TEST_F(DagdaIzanamiPuchTest, AGenuineOneGoesHomeUnderItsKeyOrIsMournedUnderItsName) {
+    for (const game::NightUnit* unit : {&game::Dagda_unit()}) {
+        SCOPED_TRACE(unit->script);
+        auto& g = global();
+        g.char_out_home_list = game::make_key_list({unit->name_alter});
+        game::list_erase(*g.char_at_home_list, unit->name_alter);
+        arrive(*unit, PLAIN_ARRIVAL);
+        let_in();
+        EXPECT_EQ(std::count(g.char_at_home_list->begin(), g.char_at_home_list->end(), unit->name_alter), 1);
+        EXPECT_TRUE(g.char_out_home_list->empty());
+    }
+}
+
+}  // namespace
+}  // namespace night_residents_test
