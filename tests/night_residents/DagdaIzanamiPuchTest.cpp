@@ -1,5 +1,5 @@
-// Dagda of F03-04: each variant's flaw where a careful player looks and its results label, the
-// papers' own flaws, how it talks, and the key it books.
+// Dagda and Izanami of F03-04: each variant's flaw where a careful player looks and its results
+// label, the papers' own flaws, how each talks, and the keys they book.
 #include "engine/nodes/AnimatedSprite.hpp"
 #include "engine/nodes/AnimationPlayer.hpp"
 #include "game/state/Global.hpp"
@@ -49,13 +49,43 @@ TEST_F(DagdaIzanamiPuchTest, EachOfDagdasVariantsShowsItsFlawAndIsBookedUnderIts
         });
 }
 
+TEST_F(DagdaIzanamiPuchTest, EachOfIzanamisVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
+    const Lines genuine = {"Head/Head", "Head/Nose", "Head/Eyes", "Head/Mouth", "Head/Veins"};
+    const Lines doppels = {"Head/Horns", "Head/Head_doppel", "Head/Nose_doppel_01", "Head/Nose_doppel_02",
+                           "Head/Eyes_doppel"};
+    const game::Text3 nose{"Wrong nose", "Nariz falsa", "错误的鼻子"};
+    expect_variants(
+        game::Izanami_unit(),
+        {
+            {0, {1}, "", "Yami", "", 0, genuine, doppels, "", NAME},
+            {0, {2}, "Izamani", "", "", 0, {}, {}, "", NAME},
+            {1, {3}, "", "", "235689985632", 0, {}, {}, "", NUMBER},
+            // Horns and eyes at the window only: the genuine photos on both papers.
+            {3, {}, "", "", "", 0, {"Head/Horns"}, {}, "", {"Fake horns", "Cuernos falsos", "假角"}},
+            {4, {0}, "", "", "", 1, {"Head/Nose_doppel_01"}, {"Head/Nose", "Head/Nose_doppel_02"}, "", nose},
+            {4, {1}, "", "", "", 2, {"Head/Nose_doppel_02"}, {"Head/Nose", "Head/Nose_doppel_01"}, "", nose},
+            {5, {}, "", "", "", 0, {"Head/Eyes_doppel"}, {"Head/Eyes"}, "", EYES},
+            {6,
+             {},
+             "",
+             "",
+             "",
+             3,
+             {"Head/Head_doppel"},
+             {"Head/Head"},
+             "",
+             {"Fake chin", "Barbilla falsa", "假下巴"}},
+            {7, {1, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(1,1)", LOGO},
+        });
+}
+
 // The flaw that only the papers carry: an impossible month on the ID card.
 TEST_F(DagdaIzanamiPuchTest, ThePapersOwnFlawsShowOnlyOnTheirPaper) {
     struct Case {
         const game::NightUnit* unit;
         std::string expiry;
     };
-    for (const Case& c : {Case{&game::Dagda_unit(), "13/1975"}}) {
+    for (const Case& c : {Case{&game::Dagda_unit(), "13/1975"}, Case{&game::Izanami_unit(), "14/1986"}}) {
         SCOPED_TRACE(c.unit->script);
         global().doppels_info.clear();
         arrive(*c.unit, {0, 0, 1, 1, 2}, true);
@@ -66,7 +96,8 @@ TEST_F(DagdaIzanamiPuchTest, ThePapersOwnFlawsShowOnlyOnTheirPaper) {
     }
 }
 
-// Dagda's seams strain with its mouth while it talks, genuine or not.
+// Dagda's seams strain with its mouth while it talks, genuine or not; Izanami talks with its one
+// mouth.
 TEST_F(DagdaIzanamiPuchTest, EachTalksInItsOwnMouthForm) {
     struct Case {
         const game::NightUnit* unit;
@@ -76,6 +107,7 @@ TEST_F(DagdaIzanamiPuchTest, EachTalksInItsOwnMouthForm) {
     const Case cases[] = {
         {&game::Dagda_unit(), {}, "Talk Mouth:TALK Seam_animation", "Mouth:CLOSE"},
         {&game::Dagda_unit(), {3}, "Talk Mouth:TALK Seam_animation", "Mouth:CLOSE"},
+        {&game::Izanami_unit(), {}, "Talk Mouth:TALK", "Mouth:CLOSE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit->script + (c.doppel.empty() ? " genuine" : " doppelganger"));
@@ -105,9 +137,10 @@ TEST_F(DagdaIzanamiPuchTest, EachTalksInItsOwnMouthForm) {
     }
 }
 
-// A genuine one let in goes home under its day counterpart's key, once.
+// A genuine one let in goes home under its day counterpart's key, once: Izanami's is the list's
+// spelling.
 TEST_F(DagdaIzanamiPuchTest, AGenuineOneGoesHomeUnderItsKeyOrIsMournedUnderItsName) {
-    for (const game::NightUnit* unit : {&game::Dagda_unit()}) {
+    for (const game::NightUnit* unit : {&game::Dagda_unit(), &game::Izanami_unit()}) {
         SCOPED_TRACE(unit->script);
         auto& g = global();
         g.char_out_home_list = game::make_key_list({unit->name_alter});
@@ -117,6 +150,7 @@ TEST_F(DagdaIzanamiPuchTest, AGenuineOneGoesHomeUnderItsKeyOrIsMournedUnderItsNa
         EXPECT_EQ(std::count(g.char_at_home_list->begin(), g.char_at_home_list->end(), unit->name_alter), 1);
         EXPECT_TRUE(g.char_out_home_list->empty());
     }
+    EXPECT_EQ(game::Izanami_unit().name_alter, "Rafttelyn_Cappuccin");
 }
 
 }  // namespace
