@@ -1,5 +1,5 @@
-// Dagda and Izanami of F03-04: each variant's flaw where a careful player looks and its results
-// label, the papers' own flaws, how each talks, and the keys they book.
+// Dagda and Izanami of F03-04 and Puch of F03-03: each variant's flaw where a careful player looks
+// and its results label, the papers' own flaws, how each talks, and the keys and names it books.
 #include "engine/nodes/AnimatedSprite.hpp"
 #include "engine/nodes/AnimationPlayer.hpp"
 #include "game/state/Global.hpp"
@@ -79,13 +79,40 @@ TEST_F(DagdaIzanamiPuchTest, EachOfIzanamisVariantsShowsItsFlawAndIsBookedUnderI
         });
 }
 
-// The flaw that only the papers carry: an impossible month on the ID card.
+TEST_F(DagdaIzanamiPuchTest, EachOfPuchsVariantsShowsItsFlawAndIsBookedUnderItsGenuineName) {
+    const Lines genuine = {"Head/Head", "Head/Head/Ears", "Head/Eyes", "Head/Mask"};
+    const Lines doppels = {"Head/Head_doppel", "Head/Eyes_doppel"};
+    expect_variants(game::Puch_unit(),
+                    {
+                        // Booked as "*Ah Puch: ", whatever its papers said.
+                        {0, {0}, "Ah Pvch", "", "", 0, genuine, doppels, "", NAME},
+                        {0, {1}, "", "Xilbalba", "", 0, {}, {}, "", NAME},
+                        {0, {3}, "", "Xilbalbó", "", 0, {}, {}, "", NAME},
+                        {1, {0}, "", "", "564895231647", 0, {}, {}, "", NUMBER},
+                        {4,
+                         {},
+                         "",
+                         "",
+                         "",
+                         1,
+                         {"Head/Head_doppel"},
+                         {"Head/Head"},
+                         "",
+                         {"Wrong ears", "Orejas falsas", "假耳朵"}},
+                        {5, {}, "", "", "", 2, {"Head/Eyes_doppel"}, {"Head/Eyes"}, "", EYES},
+                        {6, {0, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(0,1)", LOGO},
+                    });
+}
+
+// The flaws that only the papers carry: an impossible month on the ID card, and Puch's false reason
+// on an entry request it withheld, handed over in the language it came with.
 TEST_F(DagdaIzanamiPuchTest, ThePapersOwnFlawsShowOnlyOnTheirPaper) {
     struct Case {
         const game::NightUnit* unit;
         std::string expiry;
     };
-    for (const Case& c : {Case{&game::Dagda_unit(), "13/1975"}, Case{&game::Izanami_unit(), "14/1986"}}) {
+    for (const Case& c : {Case{&game::Dagda_unit(), "13/1975"}, Case{&game::Izanami_unit(), "14/1986"},
+                          Case{&game::Puch_unit(), "14/1982"}}) {
         SCOPED_TRACE(c.unit->script);
         global().doppels_info.clear();
         arrive(*c.unit, {0, 0, 1, 1, 2}, true);
@@ -94,10 +121,25 @@ TEST_F(DagdaIzanamiPuchTest, ThePapersOwnFlawsShowOnlyOnTheirPaper) {
         let_in();
         EXPECT_EQ(global().doppels_info, "*" + c.unit->results_name + ": Expiration date");
     }
+
+    global().reset_values();
+    global().language = game::SPANISH_VALUE;
+    office->calls.clear();
+    const auto& puch = game::Puch_unit();
+    auto& liar = arrive(puch, {1, 0, 1, 0, 3, 1}, true);
+    EXPECT_EQ(office->count("set_entry_request"), 0);
+    EXPECT_EQ(office->id_card[3], "12/1982");
+    global().language = game::ENGLISH_VALUE;  // changed after it came: its papers keep their language
+    ask(liar, {3});
+    EXPECT_EQ(office->entry_request[2], "P03-03");
+    EXPECT_EQ(office->entry_request[3], puch.variant(3)->reasons[1].es);
+    EXPECT_NE(office->entry_request[3].find("30"), std::string::npos) << office->entry_request[3];
+    let_in();
+    EXPECT_EQ(global().doppels_info, "*Ah Puch: Reason for entry");
 }
 
 // Dagda's seams strain with its mouth while it talks, genuine or not; Izanami talks with its one
-// mouth.
+// mouth, and Puch, behind its mask, only nods.
 TEST_F(DagdaIzanamiPuchTest, EachTalksInItsOwnMouthForm) {
     struct Case {
         const game::NightUnit* unit;
@@ -108,6 +150,7 @@ TEST_F(DagdaIzanamiPuchTest, EachTalksInItsOwnMouthForm) {
         {&game::Dagda_unit(), {}, "Talk Mouth:TALK Seam_animation", "Mouth:CLOSE"},
         {&game::Dagda_unit(), {3}, "Talk Mouth:TALK Seam_animation", "Mouth:CLOSE"},
         {&game::Izanami_unit(), {}, "Talk Mouth:TALK", "Mouth:CLOSE"},
+        {&game::Puch_unit(), {}, "Talk", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit->script + (c.doppel.empty() ? " genuine" : " doppelganger"));
@@ -137,8 +180,8 @@ TEST_F(DagdaIzanamiPuchTest, EachTalksInItsOwnMouthForm) {
     }
 }
 
-// A genuine one let in goes home under its day counterpart's key, once: Izanami's is the list's
-// spelling.
+// What a genuine one books: Izanami goes home under the list's spelling of its key, and Puch is
+// mourned under both words of its name.
 TEST_F(DagdaIzanamiPuchTest, AGenuineOneGoesHomeUnderItsKeyOrIsMournedUnderItsName) {
     for (const game::NightUnit* unit : {&game::Dagda_unit(), &game::Izanami_unit()}) {
         SCOPED_TRACE(unit->script);
@@ -151,6 +194,13 @@ TEST_F(DagdaIzanamiPuchTest, AGenuineOneGoesHomeUnderItsKeyOrIsMournedUnderItsNa
         EXPECT_TRUE(g.char_out_home_list->empty());
     }
     EXPECT_EQ(game::Izanami_unit().name_alter, "Rafttelyn_Cappuccin");
+
+    auto& puch = arrive(game::Puch_unit(), PLAIN_ARRIVAL);
+    global().is_3312_active = true;
+    puch.delete_free();
+    frame();
+    EXPECT_EQ(global().neighbors_killed_info, "*Ah Puch");
+    EXPECT_EQ(office->count("set_entity"), 1);
 }
 
 }  // namespace
