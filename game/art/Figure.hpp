@@ -113,6 +113,7 @@ enum class PartKind {
     Snakes,      // snakes rising from the scalp, one node each under the part: "01", "02"... (count: 7 if 0)
     CheekTeeth,  // teeth in a slit through each cheek (count 0), or bursting out through the cheeks (count 1)
     Pimples,     // angry red pimples over the brow, the cheeks and the chin
+    MouthSeams,  // coarse twine sewn through both lips (count: stitches, 6 if 0; 10+n: n crossed stitches)
 };
 
 struct EyeLook {

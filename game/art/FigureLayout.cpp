@@ -247,6 +247,8 @@ int layer_of(PartKind k) {
             return 12;
         case PartKind::Snakes:  // rooted in the scalp, over the hair
             return 14;
+        case PartKind::MouthSeams:  // over the lips they hold shut
+            return 12;
     }
     return 10;
 }
@@ -375,6 +377,8 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
             return {-w - 20 * s, -h, w + 20 * s, g.nose_y + 30 * s};
         case PartKind::Fangs:
             return {-60 * s, g.mouth_y - 20 * s, 60 * s, g.mouth_y + 60 * s};
+        case PartKind::MouthSeams:
+            return {-120 * s, g.mouth_y - 50 * s, 120 * s, g.mouth_y + 50 * s};
         case PartKind::Thorns:
         case PartKind::Needles:
             return {-w - 90 * s * size, -h - 100 * s * size, w + 90 * s * size, 0.2 * h};

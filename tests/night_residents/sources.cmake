@@ -13,4 +13,5 @@ list(APPEND TEST_SOURCES
   night_residents/NightFlat0201Test.cpp
   night_residents/ZothShubTest.cpp
   night_residents/YanIshtarTeutatesTest.cpp
+  night_residents/DagdaIzanamiPuchTest.cpp
 )
