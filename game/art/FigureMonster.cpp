@@ -650,19 +650,20 @@ void chin_hands(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g, 
     }
 }
 
-// One snake rising from the scalp, leaning out by `lean` radians: a scaled body narrowing from
-// its root, a flat head with glowing slit eyes and a forked tongue.
-void snake(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g, Vec2 root, double lean, int i) {
-    const double s = g.s;
+// One snake rising from the scalp, leaning out by `lean` radians, `length` of the longest: a
+// scaled body narrowing from its root, a flat head with glowing slit eyes and a forked tongue.
+void snake(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g, Vec2 root, double lean,
+           double length, int i) {
+    const double s = g.s, l = g.s * length;
     const double c = std::cos(lean), sn = std::sin(lean);
     auto at = [&](double x, double y) { return root + Vec2{x * c - y * sn, x * sn + y * c}; };
     const double wave = (i % 2 ? 1.0 : -1.0) * 26 * s;
     const Color body = mix(mix(f.skin, Color(0.2, 0.36, 0.12), 0.7), pal::NEAR_BLACK, 0.1 * (i % 3));
-    const Vec2 neck = at(-wave * 0.2, -150 * s);
+    const Vec2 neck = at(-wave * 0.2, -150 * l);
     inflamed(cr, root, 26 * s, 12 * s, f.skin, 0.5);
-    flesh_tube(cr, root, at(wave, -50 * s), at(-wave, -105 * s), neck, 20 * s, 11 * s, body, 0);
+    flesh_tube(cr, root, at(wave, -50 * l), at(-wave, -105 * l), neck, 20 * s, 11 * s, body, 0);
     // Its head, turned to look down at the window.
-    const Vec2 head = at(-wave * 0.15, -170 * s);
+    const Vec2 head = at(-wave * 0.15, -150 * l - 20 * s);
     const double hx = 24 * s, hy = 18 * s;
     shape(
         cr, [&](cairo_t* k) { ellipse_path(k, head.x, head.y, hx, hy); }, body, 4 * s,
@@ -789,7 +790,8 @@ void draw_monster_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, co
         case PartKind::Snakes: {
             const int n = p.extra && p.extra->count > 0 ? p.extra->count : 7;
             const double t = n > 1 ? p.index / (n - 1.0) - 0.5 : 0.0;
-            snake(cr, f, g, at, t * 1.7, p.index);
+            // The middle ones shorter, so that all seven heads stand clear under the window's top.
+            snake(cr, f, g, at, t * 2.0, 0.7 + 0.6 * std::abs(t), p.index);
             break;
         }
         case PartKind::HeadArms:
