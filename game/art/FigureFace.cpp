@@ -351,9 +351,11 @@ void draw_eye(cairo_t* cr, double x, double y, double rx, double ry, EyeShape sh
     set_color(cr, look.iris);
     ellipse_path(cr, ix, iy, ir, ir);
     cairo_fill(cr);
-    set_color(cr, pal::NEAR_BLACK);
-    ellipse_path(cr, ix, iy, ir * 0.34, ir * 0.34);
-    cairo_fill(cr);
+    if (look.pupil) {
+        set_color(cr, pal::NEAR_BLACK);
+        ellipse_path(cr, ix, iy, ir * 0.34, ir * 0.34);
+        cairo_fill(cr);
+    }
     set_color(cr, pal::OFF_WHITE);
     ellipse_path(cr, ix - ir * 0.35, iy - ir * 0.35, ir * 0.2, ir * 0.2);
     cairo_fill(cr);

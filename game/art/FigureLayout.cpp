@@ -193,7 +193,10 @@ int layer_of(PartKind k) {
         case PartKind::Tattoo:
             return 5;
         case PartKind::Holes:
+        case PartKind::CheekTeeth:
             return 6;
+        case PartKind::Pimples:
+            return 5;
         case PartKind::CyclopsEye:  // over the top of the nose: it sits where both eyes were
             return 11;
         case PartKind::Eyes:
@@ -232,6 +235,8 @@ int layer_of(PartKind k) {
             return 17;
         case PartKind::Cigarette:
             return 18;
+        case PartKind::Trunk:  // over the mouth it replaces
+            return 12;
         case PartKind::Worms:
             return 19;
         case PartKind::Blood:
@@ -242,6 +247,8 @@ int layer_of(PartKind k) {
             return 12;
         case PartKind::Snakes:  // rooted in the scalp, over the hair
             return 14;
+        case PartKind::MouthSeams:  // over the lips they hold shut
+            return 12;
     }
     return 10;
 }
@@ -370,6 +377,8 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
             return {-w - 20 * s, -h, w + 20 * s, g.nose_y + 30 * s};
         case PartKind::Fangs:
             return {-60 * s, g.mouth_y - 20 * s, 60 * s, g.mouth_y + 60 * s};
+        case PartKind::MouthSeams:
+            return {-120 * s, g.mouth_y - 50 * s, 120 * s, g.mouth_y + 50 * s};
         case PartKind::Thorns:
         case PartKind::Needles:
             return {-w - 90 * s * size, -h - 100 * s * size, w + 90 * s * size, 0.2 * h};
@@ -406,6 +415,12 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
             const double hw = (40 + 20 * eyes) * s * size, hh = (40 + 12 * eyes) * s * size;
             return {anchor.x - hw, anchor.y - hh, anchor.x + hw, anchor.y + hh};
         }
+        case PartKind::Trunk:
+            return {-150 * s, g.eye_y - 10 * s, 150 * s, h + 200 * s};
+        case PartKind::CheekTeeth:
+            return {-w - 80 * s, g.cheek_y - 60 * s, w + 80 * s, g.cheek_y + 70 * s};
+        case PartKind::Pimples:
+            return {-w, -h, w, h + 20 * s};
         // Root and body space parts
         case PartKind::Body:
             return {-220, -50, 220, 372};
@@ -449,6 +464,8 @@ Vec2 anchor_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, co
             return {0, g.eye_y};
         case PartKind::Zipper:
             return {0, g.nose_y};
+        case PartKind::Trunk:  // its root, between the eyes: it swings from there
+            return {0, g.eye_y + 22 * g.s};
         case PartKind::Mustache:
             return {0, g.mouth_y - 24 * g.s};
         case PartKind::Goatee:
@@ -562,6 +579,10 @@ FigureLayout layout_figure(const FigureDescription& f) {
         if (kind == PartKind::Veins)
             p.animations = {{"Veins", {"", "Pulse1", "Pulse2", "Pulse1"}, 6.0, true}};
         if (kind == PartKind::ExtraEye || kind == PartKind::CyclopsEye) p.animations = moving_eye_animation();
+        if (kind == PartKind::Trunk)
+            p.animations = {{"default", {""}, 1.0, false},
+                            {"DOPPEL_01", {"Doppel1"}, 1.0, false},
+                            {"DOPPEL_02", {"Doppel2"}, 1.0, false}};
         if (kind == PartKind::ExtraMouth)
             p.animations = {{"MOVE", {"", "Talk1", "Talk2", "Talk3", "Talk2", "Talk1"}, 8.0, true}};
         p.frames = frame_list(p.animations);

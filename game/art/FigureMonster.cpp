@@ -752,6 +752,9 @@ void draw_monster_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, co
         case PartKind::Peach:
             peach(cr, f, g);
             break;
+        case PartKind::Trunk:
+            draw_trunk(cr, d, frame);
+            break;
         case PartKind::MonsterMouth:
             wound_mouth(cr, 0, g.mouth_y, 82 * s, (6 + 12 * mouth_open_of(frame)) * s, f.skin, true, s);
             break;

@@ -43,6 +43,10 @@ art::ExtraPart night_part(std::string node, art::PartKind kind, int count, bool 
 // not, drawn before its data: no flaw, but asked about its looks it says it forgot them.
 void forgets_earrings(NightUnit& u);
 
+// A face flaw as its photos show it: a part told to play a clip (a fake trunk) shows that clip's
+// first picture, the other changes as the window shows them.
+art::FigureState night_face_state(const art::FigureDescription& figure, const std::vector<FaceOp>& ops);
+
 // The figure of the unit and the photo pair of each face choice that has one.
 void add_night_unit_figures(art::FigureRegistry& registry, const NightUnit& unit);
 

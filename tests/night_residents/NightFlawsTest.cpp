@@ -2,6 +2,7 @@
 // at the window then show; the doppelganger's words are the genuine resident's.
 #include "game/art/GameArt.hpp"
 #include "game/content.hpp"
+#include "game/night_residents/NightStandIn.hpp"
 #include "game/state/Global.hpp"
 #include "tests/night_residents/NightFixture.hpp"
 
@@ -114,7 +115,7 @@ TEST_F(NightFlawsTest, AWithheldPaperIsHandedOverCarryingTheFlaw) {
 }
 
 TEST_F(NightFlawsTest, AStandInsFalseReasonAndFaceFlawShowOnItsPapersAndAtTheWindow) {
-    const auto& u = game::Chaugnar_unit();
+    static const game::NightUnit u = game::make_night_stand_in("Chaugnar");
     // The false reason names a room that does not exist; withheld, the paper handed over carries it.
     auto& liar = arrive(u, {0, 0, 1, 0, 3, 1}, true);
     ask(liar, {3});
