@@ -794,7 +794,7 @@ void draw_monster_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, co
             const int n = p.extra && p.extra->count > 0 ? p.extra->count : 7;
             const double t = n > 1 ? p.index / (n - 1.0) - 0.5 : 0.0;
             // The middle ones shorter, so that all seven heads stand clear under the window's top.
-            snake(cr, f, g, at, t * 2.0, 0.7 + 0.6 * std::abs(t), p.index);
+            snake(cr, f, g, at, t * 2.6, 0.45 + 0.9 * std::abs(t), p.index);
             break;
         }
         case PartKind::HeadArms:
