@@ -497,6 +497,49 @@ void pimples(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
     cairo_restore(cr);
 }
 
+// Twine sewn through both lips: straight stitches side by side, or wide crosses (sign 10 + n).
+void mouth_seams(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g, int count) {
+    const double s = g.s, y = g.mouth_y;
+    const double half = 40 * f.mouth.width * s;
+    const bool crossed = count >= 10;
+    const int n = std::max(1, crossed ? count - 10 : count);
+    const Color twine = Color::hex(0xcbb68a);
+    const double reach = (crossed ? 30 : 22) * s;
+    auto stitch = [&](Vec2 a, Vec2 b) {
+        for (const Vec2 hole : {a, b}) {
+            shape_no_outline(
+                cr, [&](cairo_t* k) { ellipse_path(k, hole.x, hole.y, 5 * s, 4 * s); },
+                mix(f.skin, pal::FLESH_SORE, 0.7));
+            shape_no_outline(
+                cr, [&](cairo_t* k) { ellipse_path(k, hole.x, hole.y, 2.6 * s, 2.2 * s); }, pal::BLOOD_CLOT);
+        }
+        auto line = [&](cairo_t* k) {
+            cairo_move_to(k, a.x, a.y);
+            cairo_line_to(k, b.x, b.y);
+        };
+        stroke(cr, line, pal::NEAR_BLACK, 8 * s);
+        stroke(cr, line, twine, 4.5 * s);
+    };
+    // The lips pulled tight where the thread bites.
+    stroke(
+        cr,
+        [&](cairo_t* k) {
+            cairo_move_to(k, -half * 1.05, y);
+            cairo_line_to(k, half * 1.05, y);
+        },
+        with_alpha(shadow_of(f.skin), 0.8), 5 * s);
+    for (int i = 0; i < n; ++i) {
+        const double x = n > 1 ? -half + 2 * half * i / (n - 1.0) : 0.0;
+        if (crossed) {
+            stitch({x - 16 * s, y - reach}, {x + 16 * s, y + reach});
+            stitch({x + 16 * s, y - reach}, {x - 16 * s, y + reach});
+        } else {
+            stitch({x, y - reach}, {x, y + reach});
+        }
+    }
+    blood_run(cr, {half * 0.3, y + reach + 2 * s}, 26 * s, 4 * s, 1 * s);
+}
+
 }  // namespace
 
 bool draw_wound(cairo_t* cr, const MonsterDraw& d, const std::string& frame) {
@@ -560,6 +603,9 @@ bool draw_wound(cairo_t* cr, const MonsterDraw& d, const std::string& frame) {
             return true;
         case PartKind::Pimples:
             pimples(cr, f, g);
+            return true;
+        case PartKind::MouthSeams:
+            mouth_seams(cr, f, g, p.extra && p.extra->count > 0 ? p.extra->count : 6);
             return true;
         default:
             break;
