@@ -1,7 +1,8 @@
-// Ishtar, F03-02, in the flat of Francis Mosses: she causes pests. A round bruise-coloured head
-// under a mop of curls, a long nose, a smile that runs too far round her face, and big round
-// staring eyes. Her doppelgangers get one thing wrong: a name, the ID number, the nose, a mole, a
-// scar, pimples, or a fake D.D.D. logo. A mole, a scar or pimples leave her photos as they are.
+// Ishtar, F03-02, in the flat of Francis Mosses: she causes pests, and flies crawl on her. A
+// round bruise-coloured head under a mop of curls, a long nose, a smile that runs too far round
+// her face, and big round staring eyes. Her doppelgangers get one thing wrong: a name, the ID
+// number, the nose, a mole, a scar, pimples, or a fake D.D.D. logo. A mole, a scar or pimples
+// leave her photos as they are.
 #include "game/art/NightWardrobe.hpp"
 #include "game/night_residents/NightResidents.hpp"
 #include "game/night_residents/NightUnitKit.hpp"
@@ -49,6 +50,7 @@ art::FigureDescription ishtar_figure() {
     art::ExtraPart lip_mole = art::alternate("Head/Mole3", PartKind::Mole, mole(art::Side::Right));
     lip_mole.at = {40, 88};  // from the cheek down to the chin
     f.extras = {
+        night_part("Head/Flies", PartKind::Flies, 0, true),  // her pests follow her about
         art::alternate("Head/Nose_doppel_01", PartKind::Nose, nose(art::NoseShape::Round, 1.5)),
         art::alternate("Head/Nose_doppel_02", PartKind::Nose, nose(art::NoseShape::Hooked, 1.35)),
         art::alternate("Head/Nose_doppel_03", PartKind::Nose, nose(art::NoseShape::Small, 0.75)),
