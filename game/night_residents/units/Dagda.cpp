@@ -78,30 +78,17 @@ art::FigureDescription dagda_figure() {
 }
 
 NightUnit make_dagda() {
-    const NightUnit& abducius = Abducius_unit();
     NightUnit u;
     u.script = "Dagda";
     u.name_alter = "Alf_Cappuccin";
     u.results_name = "Dagda";
 
-    u.hello = abducius.hello;
-    u.id_not_show = abducius.id_not_show;
-    u.entry_not_show = abducius.entry_not_show;
-    u.entry_text = abducius.entry_text;
-    u.appearance = abducius.appearance;
-    u.today_list = abducius.today_list;
-    u.exit = abducius.exit;
-    u.repeat = abducius.repeat;
-    u.id_text = {{"My ID is perfect."}, {"Mi identificación es perfecta."}, {"我的身份证完美无缺。"}};
-    u.reasons = {astral_reason({"I went out to\nscare some souls.", "Salí a\nasustar algunas almas.",
-                                "我出去吓唬了一些灵魂。"}),
-                 astral_flat_reason("04", 3)};
-    u.excuses = {Lines3{{"I had to scare some souls in an emergency."},
-                        {"Tuve que asustar algunas almas de emergencia."},
-                        {"我不得不紧急去吓唬一些灵魂。"}},
-                 Lines3{{"There must be an error, I should indeed be on the list."},
-                        {"Debe haber un error, sin duda debería estar en la lista."},
-                        {"一定是弄错了，我确实应该在名单上。"}}};
+    third_floor_lines(
+        u, {"I went out to\nscare some souls.", "Salí a\nasustar algunas almas.", "我出去吓唬了一些灵魂。"},
+        "04",
+        Lines3{{"I had to scare some souls in an emergency."},
+               {"Tuve que asustar algunas almas de emergencia."},
+               {"我不得不紧急去吓唬一些灵魂。"}});
 
     const auto photos = [](int n) { return night_photos("Dagda", n); };
     u.last_variant = 6;
