@@ -13,7 +13,8 @@ namespace {
 namespace night = art::night;
 using art::PartKind;
 
-// The seams' own player: the twine pulled down and stretched by the jaw working under it.
+// The seams' own player: the twine pulled down and stretched by the jaw working under it (the
+// group rests at the head's origin).
 void add_seam_animation(engine::Node2D& root) {
     auto& player = root.add<engine::AnimationPlayer>("Seam_animation");
     engine::Animation pulling;
@@ -24,10 +25,9 @@ void add_seam_animation(engine::Node2D& root) {
     player.add_animation("TALK", std::move(pulling));
 }
 
-art::ExtraPart seams(std::string node, int count) {
-    art::ExtraPart e = art::monster(std::move(node), PartKind::MouthSeams, {0, 0}, 1.0, count);
-    e.visible = true;  // under Head/Seams, which the variant leaves shown
-    return e;
+// One row of stitches under Head/Seams: `count` straight ones, or 10 + n crossed ones.
+art::ExtraPart seams(std::string node, int count, bool visible) {
+    return night_part(std::move(node), PartKind::MouthSeams, count, visible);
 }
 
 art::FigureDescription dagda_figure() {
@@ -69,11 +69,10 @@ art::FigureDescription dagda_figure() {
         art::alternate("Head/Eyes_doppel_01", PartKind::Eyes, small_eyes),
         art::alternate("Head/Eyes_doppel_02", PartKind::Eyes, tired_eyes),
         seam_group,
-        seams("Head/Seams/Seams", 6),
-        seams("Head/Seams/Seams_doppel", 13),
+        seams("Head/Seams/Seams", 6, true),
+        seams("Head/Seams/Seams_doppel", 13, false),
         art::alternate("Head/Scar", PartKind::Scar, scarred),
     };
-    f.extras[5].visible = false;
     return f;
 }
 
