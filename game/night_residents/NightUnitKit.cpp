@@ -150,8 +150,8 @@ void third_floor_lines(NightUnit& u, const Text3& errand, const std::string& roo
     u.repeat = abducius.repeat;
     u.id_text = {{"My ID is perfect."}, {"Mi identificación es perfecta."}, {"我的身份证完美无缺。"}};
     u.reasons = {astral_reason(errand), astral_flat_reason(room, 3)};
-    u.excuses = {std::move(emergency), Lines3{{"There must be an error, I should indeed be on the list."},
-                                              {"Debe haber un error, sin duda debería estar en la lista."},
+    u.excuses = {std::move(emergency), Lines3{{"There must be an error; I should indeed be on the list."},
+                                              {"Debe haber un error; sin duda debería estar en la lista."},
                                               {"一定是弄错了，我确实应该在名单上。"}}};
 }
 
