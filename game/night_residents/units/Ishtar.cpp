@@ -65,30 +65,17 @@ art::FigureDescription ishtar_figure() {
 }
 
 NightUnit make_ishtar() {
-    const NightUnit& abducius = Abducius_unit();  // most of her lines are his, word for word
     NightUnit u;
     u.script = "Ishtar";
     u.name_alter = "Francis_Mosses";
     u.results_name = "Ishtar";
 
-    u.hello = abducius.hello;
-    u.id_not_show = abducius.id_not_show;
-    u.entry_not_show = abducius.entry_not_show;
-    u.entry_text = abducius.entry_text;
-    u.appearance = abducius.appearance;
-    u.today_list = abducius.today_list;
-    u.exit = abducius.exit;
-    u.repeat = abducius.repeat;
-    u.id_text = {{"My ID is perfect."}, {"Mi identificación es perfecta."}, {"我的身份证完美无缺。"}};
-    u.reasons = {
-        astral_reason({"I went out\nto cause pests.", "Salí\na causar plagas.", "我出去散播虫害了。"}),
-        astral_flat_reason("02", 3)};
-    u.excuses = {Lines3{{"I had to cause an emergency pest."},
-                        {"Tuve que causar una plaga de emergencia."},
-                        {"我不得不去散播一场紧急虫害。"}},
-                 Lines3{{"There must be an error; I should indeed be on the list."},
-                        {"Debe haber un error; sin duda debería estar en la lista."},
-                        {"一定是弄错了，我确实应该在名单上。"}}};
+    // Most of her lines are Abducius's, word for word, as her floor's neighbours' are.
+    third_floor_lines(u, {"I went out\nto cause pests.", "Salí\na causar plagas.", "我出去散播虫害了。"},
+                      "02",
+                      Lines3{{"I had to cause an emergency pest."},
+                             {"Tuve que causar una plaga de emergencia."},
+                             {"我不得不去散播一场紧急虫害。"}});
 
     const auto nose = [](int n) {
         const std::string node = "Head/Nose_doppel_0" + std::to_string(n);
