@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,7 +141,8 @@ protected:
     }
 
     // One row of a member's variant table: the draws after doppel_number's, what its papers, photos
-    // and face then show, and the label it is booked under when let in.
+    // and face then show, and the label it is booked under when let in. The fields after the label
+    // matter only to the variants that change them.
     struct VariantCase {
         int variant;
         std::vector<int> draws;
@@ -149,10 +151,14 @@ protected:
         Lines shown, hidden;                  // face parts at the window
         std::string logo;                     // the office's fake logo call, if any
         game::Text3 label;
+        std::string expiry = {};                  // the ID card's date; empty: the record's
+        std::optional<game::Text3> reason = {};   // the entry request's; none: the member's first
+        std::optional<game::Lines3> excuse = {};  // the off-list excuse; none: the member's first
     };
     // Plays each row as a doppelganger that greets, answers as the genuine resident would, and is
-    // let in, booked in each of the three languages in turn. `first` are the member's own draws
-    // before the entering ones.
+    // let in, booked in each of the three languages in turn: both papers in full, their photos
+    // drawable, the fake logo before any paper. `first` are the member's own draws before the
+    // entering ones.
     void expect_variants(const game::NightUnit& u, const std::vector<VariantCase>& cases,
                          const std::vector<int>& first = {});
 
