@@ -20,7 +20,7 @@ namespace game::art {
 // The resident's own side. A mole on the resident's left cheek is on the viewer's right.
 enum class Side { Left, Right };
 
-enum class HeadShape { Round, Oval, Long, Square, Slim };
+enum class HeadShape { Round, Oval, Long, Square, Slim, Pointed };  // Pointed: the crown rises to a point
 enum class ChinShape { Normal, Prominent, Thin };
 enum class HairStyle { Bald, Short, Curly, Long, Straight, Ponytails, Slick, Bun };
 enum class EyeShape { Round, Small, Tired, Almond, Stretched };  // Stretched: lids pinned wide open
@@ -106,11 +106,20 @@ enum class PartKind {
     Needles,       // steel pins stuck into the scalp and brow (count: how many, 15 if 0)
     Tattoo,  // an inked sign at ExtraPart::at; count picks it: 0 star, 1 claws, 2 crescent, 3 cross, 4 ring,
              // 10+n n eyes
+    Trunk,   // a long trunk from between the eyes over nose and mouth, a tusk on each side; frames
+             // "Doppel1" (a stub) and "Doppel2" (curled the wrong way) are its two fakes
+    ChinHands,   // two little hands growing from under the jaw, holding the chin (count: fingers, 4 if 0)
+    EaredHead,   // the face with its own ears, for a head swapped whole when its ears differ
+    Snakes,      // snakes rising from the scalp, one node each under the part: "01", "02"... (count: 7 if 0)
+    CheekTeeth,  // teeth in a slit through each cheek (count 0), or bursting out through the cheeks (count 1)
+    Pimples,     // angry red pimples over the brow, the cheeks and the chin
+    MouthSeams,  // coarse twine sewn through both lips (count: stitches, 6 if 0; 10+n: n crossed stitches)
 };
 
 struct EyeLook {
     engine::Color iris;
     engine::Vec2 gaze{0, 0};  // where the pupil looks, -1..1 on each axis; (1, 0) is the viewer's right
+    bool pupil = true;        // false: a blank iris with no pupil in it
 };
 
 struct FigureDescription;

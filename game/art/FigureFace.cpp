@@ -41,6 +41,10 @@ void face_path(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
             break;
         case HeadShape::Oval:
             break;
+        case HeadShape::Pointed:
+            jaw = 0.88;
+            chin_w = 0.42;
+            break;
     }
     if (f.chin == ChinShape::Prominent) {
         chin_w = std::max(chin_w, 0.46);
@@ -51,13 +55,15 @@ void face_path(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
         drop = 8 * s;
     }
     const double temple = f.head == HeadShape::Square ? -0.3 : -0.12;
-    cairo_move_to(cr, 0, -h);
-    cairo_curve_to(cr, crown * w, -h, w, -0.72 * h, w, temple * h);
+    // A pointed crown swells from the temples to its tip; the others are round over the top.
+    const double top = -h - g.crown, shoulder = g.crown > 0 ? 0.14 : crown;
+    cairo_move_to(cr, 0, top);
+    cairo_curve_to(cr, shoulder * w, top + 0.45 * g.crown, w, -0.72 * h, w, temple * h);
     cairo_curve_to(cr, w, 0.38 * h, jaw * w, 0.66 * h, chin_w * w, 0.9 * h + drop * 0.4);
     cairo_curve_to(cr, chin_w * w * 0.5, h + drop, -chin_w * w * 0.5, h + drop, -chin_w * w,
                    0.9 * h + drop * 0.4);
     cairo_curve_to(cr, -jaw * w, 0.66 * h, -w, 0.38 * h, -w, temple * h);
-    cairo_curve_to(cr, -w, -0.72 * h, -crown * w, -h, 0, -h);
+    cairo_curve_to(cr, -w, -0.72 * h, -shoulder * w, top + 0.45 * g.crown, 0, top);
     cairo_close_path(cr);
 }
 
@@ -345,9 +351,11 @@ void draw_eye(cairo_t* cr, double x, double y, double rx, double ry, EyeShape sh
     set_color(cr, look.iris);
     ellipse_path(cr, ix, iy, ir, ir);
     cairo_fill(cr);
-    set_color(cr, pal::NEAR_BLACK);
-    ellipse_path(cr, ix, iy, ir * 0.34, ir * 0.34);
-    cairo_fill(cr);
+    if (look.pupil) {
+        set_color(cr, pal::NEAR_BLACK);
+        ellipse_path(cr, ix, iy, ir * 0.34, ir * 0.34);
+        cairo_fill(cr);
+    }
     set_color(cr, pal::OFF_WHITE);
     ellipse_path(cr, ix - ir * 0.35, iy - ir * 0.35, ir * 0.2, ir * 0.2);
     cairo_fill(cr);

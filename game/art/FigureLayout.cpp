@@ -87,11 +87,17 @@ HeadGeometry head_geometry(const FigureDescription& f) {
             g.w = 100;
             g.h = 154;
             break;
+        case HeadShape::Pointed:
+            g.w = 116;
+            g.h = 150;
+            g.crown = 82;
+            break;
     }
     const double s = f.head_scale;
     g.s = s;
     g.w *= s;
     g.h *= s;
+    g.crown *= s;
     g.eye_y = -0.05 * g.h + f.eyes.height * s;
     g.eye_dx = 0.42 * g.w * f.eyes.spacing;
     g.brow_y = g.eye_y - 36 * s;
@@ -187,7 +193,10 @@ int layer_of(PartKind k) {
         case PartKind::Tattoo:
             return 5;
         case PartKind::Holes:
+        case PartKind::CheekTeeth:
             return 6;
+        case PartKind::Pimples:
+            return 5;
         case PartKind::CyclopsEye:  // over the top of the nose: it sits where both eyes were
             return 11;
         case PartKind::Eyes:
@@ -226,10 +235,20 @@ int layer_of(PartKind k) {
             return 17;
         case PartKind::Cigarette:
             return 18;
+        case PartKind::Trunk:  // over the mouth it replaces
+            return 12;
         case PartKind::Worms:
             return 19;
         case PartKind::Blood:
             return 20;
+        case PartKind::EaredHead:
+            return 3;
+        case PartKind::ChinHands:  // over the jaw and the beard, under nothing on the face
+            return 12;
+        case PartKind::Snakes:  // rooted in the scalp, over the hair
+            return 14;
+        case PartKind::MouthSeams:  // over the lips they hold shut
+            return 12;
     }
     return 10;
 }
@@ -288,7 +307,13 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
             return {-w - 50 * s, -0.45 * h, w + 50 * s, 0.5 * h};
         case PartKind::Face:
         case PartKind::Skull:
-            return {-w - 14, -h - 14, w + 14, h + 50 * s};
+            return {-w - 14, -h - g.crown - 14, w + 14, h + 50 * s};
+        case PartKind::EaredHead:
+            return {-w - 50 * s, -h - g.crown - 14, w + 50 * s, h + 50 * s};
+        case PartKind::ChinHands:
+            return {-w, 0.4 * h, w, h + 150 * s * size};
+        case PartKind::Snakes:  // one snake, leaning out from its root on the scalp
+            return {anchor.x - 190 * s, anchor.y - 200 * s, anchor.x + 190 * s, anchor.y + 40 * s};
         case PartKind::Peach:
             return {-w - 40 * s, -h - 90 * s, w + 40 * s, h + 40 * s};
         case PartKind::JellyFace:
@@ -352,6 +377,8 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
             return {-w - 20 * s, -h, w + 20 * s, g.nose_y + 30 * s};
         case PartKind::Fangs:
             return {-60 * s, g.mouth_y - 20 * s, 60 * s, g.mouth_y + 60 * s};
+        case PartKind::MouthSeams:
+            return {-120 * s, g.mouth_y - 50 * s, 120 * s, g.mouth_y + 50 * s};
         case PartKind::Thorns:
         case PartKind::Needles:
             return {-w - 90 * s * size, -h - 100 * s * size, w + 90 * s * size, 0.2 * h};
@@ -388,6 +415,12 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
             const double hw = (40 + 20 * eyes) * s * size, hh = (40 + 12 * eyes) * s * size;
             return {anchor.x - hw, anchor.y - hh, anchor.x + hw, anchor.y + hh};
         }
+        case PartKind::Trunk:
+            return {-150 * s, g.eye_y - 10 * s, 150 * s, h + 200 * s};
+        case PartKind::CheekTeeth:
+            return {-w - 80 * s, g.cheek_y - 60 * s, w + 80 * s, g.cheek_y + 70 * s};
+        case PartKind::Pimples:
+            return {-w, -h, w, h + 20 * s};
         // Root and body space parts
         case PartKind::Body:
             return {-220, -50, 220, 372};
@@ -431,6 +464,8 @@ Vec2 anchor_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, co
             return {0, g.eye_y};
         case PartKind::Zipper:
             return {0, g.nose_y};
+        case PartKind::Trunk:  // its root, between the eyes: it swings from there
+            return {0, g.eye_y + 22 * g.s};
         case PartKind::Mustache:
             return {0, g.mouth_y - 24 * g.s};
         case PartKind::Goatee:
@@ -476,6 +511,36 @@ Vec2 worm_hole_position(const HeadGeometry& g, int i) {
     return {p[0] * g.w, p[1] * g.h};
 }
 
+// The snakes of a Snakes part: a group, and under it one snake a node ("01", "02"...), rooted
+// in a row over the crown and leaning out the further they stand from its middle.
+void add_snakes(std::vector<PartSpec>& list, const FigureDescription& f, const HeadGeometry& g,
+                const ExtraPart& e) {
+    PartSpec group;
+    group.path = e.node;
+    group.kind = PartKind::Group;
+    group.space = Space::Head;
+    group.layer = layer_of(PartKind::Snakes);
+    group.visible = e.visible;
+    group.extra = &e;
+    group.frames = {};
+    list.push_back(group);
+    const int n = e.count > 0 ? e.count : 7;
+    for (int i = 0; i < n; ++i) {
+        PartSpec snake;
+        snake.path = e.node + "/" + (i < 9 ? "0" : "") + std::to_string(i + 1);
+        snake.kind = PartKind::Snakes;
+        snake.space = Space::Head;
+        snake.look = &f;
+        snake.extra = &e;
+        snake.index = i;
+        snake.layer = i % 2;  // every other one a step behind its neighbours
+        const double t = n > 1 ? i / (n - 1.0) - 0.5 : 0.0;
+        snake.anchor = {std::sin(t * 2.3) * 0.92 * g.w, -std::cos(t * 2.3) * (g.h + g.crown) * 0.94};
+        snake.box = box_of(PartKind::Snakes, f, g, &e, snake.anchor);
+        list.push_back(snake);
+    }
+}
+
 }  // namespace
 
 FigureLayout layout_figure(const FigureDescription& f) {
@@ -514,6 +579,10 @@ FigureLayout layout_figure(const FigureDescription& f) {
         if (kind == PartKind::Veins)
             p.animations = {{"Veins", {"", "Pulse1", "Pulse2", "Pulse1"}, 6.0, true}};
         if (kind == PartKind::ExtraEye || kind == PartKind::CyclopsEye) p.animations = moving_eye_animation();
+        if (kind == PartKind::Trunk)
+            p.animations = {{"default", {""}, 1.0, false},
+                            {"DOPPEL_01", {"Doppel1"}, 1.0, false},
+                            {"DOPPEL_02", {"Doppel2"}, 1.0, false}};
         if (kind == PartKind::ExtraMouth)
             p.animations = {{"MOVE", {"", "Talk1", "Talk2", "Talk3", "Talk2", "Talk1"}, 8.0, true}};
         p.frames = frame_list(p.animations);
@@ -599,6 +668,10 @@ FigureLayout layout_figure(const FigureDescription& f) {
                 w.frames = frame_list(w.animations);
                 list.push_back(w);
             }
+            continue;
+        }
+        if (e.kind == PartKind::Snakes) {
+            add_snakes(list, f, g, e);
             continue;
         }
         add(e.node, e.kind, e.look ? e.look.get() : &f, &e, e.visible);
@@ -715,6 +788,10 @@ void draw_feature(cairo_t* cr, const FigureLayout& L, const PartSpec& p, const F
             break;
         case PartKind::Cigarette:
             draw_cigarette(cr, f, g);
+            break;
+        case PartKind::EaredHead:
+            draw_ears(cr, f, g);
+            draw_face(cr, f, g);
             break;
         default:
             draw_monster_part(cr, L, p, frame);

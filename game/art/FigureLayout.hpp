@@ -18,7 +18,8 @@ struct HeadGeometry {
     double eye_y = 0, eye_dx = 50, brow_y = -34;
     double nose_y = 45, mouth_y = 87;
     double cheek_y = 55, cheek_dx = 66;
-    double s = 1.0;  // the head scale
+    double s = 1.0;    // the head scale
+    double crown = 0;  // how far a pointed crown rises above the top of the face
 };
 HeadGeometry head_geometry(const FigureDescription& look);
 

@@ -624,6 +624,74 @@ void head_arms(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g, i
         }
 }
 
+// Two little hands that grow from under the jaw and hold the chin, fingers curled over its edge.
+void chin_hands(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g, int fingers, double size) {
+    const double s = g.s * size;
+    const Color skin = mix(f.skin, pal::SKIN_GREY, 0.15);
+    for (double sx : {-1.0, 1.0}) {
+        const Vec2 root{sx * 0.3 * g.w, g.h + 130 * s};
+        const Vec2 palm{sx * 0.24 * g.w * (0.6 + 0.4 * size), 0.94 * g.h + 14 * s};
+        flesh_tube(cr, root, root + Vec2{sx * 22 * s, -45 * s}, palm + Vec2{sx * 26 * s, 40 * s}, palm,
+                   11 * s, 8 * s, skin, 2);
+        shape(
+            cr, [&](cairo_t* k) { ellipse_path(k, palm.x, palm.y, 21 * s, 16 * s); }, skin, 4 * s,
+            std::max(2.0, 3.5 * s));
+        for (int j = 0; j < fingers; ++j) {
+            const double spread = fingers > 1 ? j / (fingers - 1.0) - 0.5 : 0.0;
+            const Vec2 knuckle = palm + Vec2{spread * 30 * s, -10 * s};
+            const Vec2 tip = knuckle + Vec2{-sx * 6 * s + spread * 10 * s, -30 * s};
+            flesh_tube(cr, knuckle, knuckle + Vec2{0, -14 * s}, tip + Vec2{sx * 6 * s, 6 * s}, tip, 5.5 * s,
+                       4 * s, skin, 1);
+            // A dark nail at each tip, dug into the chin.
+            shape_no_outline(
+                cr, [&](cairo_t* k) { ellipse_path(k, tip.x, tip.y + 1.5 * s, 3.2 * s, 4 * s); },
+                mix(pal::NEAR_BLACK, f.skin, 0.25));
+        }
+    }
+}
+
+// One snake rising from the scalp, leaning out by `lean` radians: a scaled body narrowing from
+// its root, a flat head with glowing slit eyes and a forked tongue.
+void snake(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g, Vec2 root, double lean, int i) {
+    const double s = g.s;
+    const double c = std::cos(lean), sn = std::sin(lean);
+    auto at = [&](double x, double y) { return root + Vec2{x * c - y * sn, x * sn + y * c}; };
+    const double wave = (i % 2 ? 1.0 : -1.0) * 26 * s;
+    const Color body = mix(mix(f.skin, Color(0.2, 0.36, 0.12), 0.7), pal::NEAR_BLACK, 0.1 * (i % 3));
+    const Vec2 neck = at(-wave * 0.2, -150 * s);
+    inflamed(cr, root, 26 * s, 12 * s, f.skin, 0.5);
+    flesh_tube(cr, root, at(wave, -50 * s), at(-wave, -105 * s), neck, 20 * s, 11 * s, body, 0);
+    // Its head, turned to look down at the window.
+    const Vec2 head = at(-wave * 0.15, -170 * s);
+    const double hx = 24 * s, hy = 18 * s;
+    shape(
+        cr, [&](cairo_t* k) { ellipse_path(k, head.x, head.y, hx, hy); }, body, 4 * s,
+        std::max(2.0, 3.5 * s));
+    for (double ex : {-1.0, 1.0}) {
+        const Vec2 eye = head + Vec2{ex * 10 * s, -3 * s};
+        shape_no_outline(
+            cr, [&](cairo_t* k) { ellipse_path(k, eye.x, eye.y, 5.2 * s, 4.2 * s); }, f.eyes.right.iris);
+        stroke(
+            cr,
+            [&](cairo_t* k) {
+                cairo_move_to(k, eye.x, eye.y - 3 * s);
+                cairo_line_to(k, eye.x, eye.y + 3 * s);
+            },
+            pal::NEAR_BLACK, 1.6 * s);
+    }
+    stroke(
+        cr,
+        [&](cairo_t* k) {
+            const Vec2 mouth = head + Vec2{0, hy * 0.8};
+            cairo_move_to(k, mouth.x, mouth.y);
+            cairo_line_to(k, mouth.x, mouth.y + 12 * s);
+            cairo_line_to(k, mouth.x - 5 * s, mouth.y + 19 * s);
+            cairo_move_to(k, mouth.x, mouth.y + 12 * s);
+            cairo_line_to(k, mouth.x + 5 * s, mouth.y + 19 * s);
+        },
+        Color(0.75, 0.08, 0.1), 2.4 * s);
+}
+
 }  // namespace
 
 void draw_monster_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, const std::string& frame) {
@@ -683,6 +751,9 @@ void draw_monster_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, co
         case PartKind::Peach:
             peach(cr, f, g);
             break;
+        case PartKind::Trunk:
+            draw_trunk(cr, d, frame);
+            break;
         case PartKind::MonsterMouth:
             wound_mouth(cr, 0, g.mouth_y, 82 * s, (6 + 12 * mouth_open_of(frame)) * s, f.skin, true, s);
             break;
@@ -715,6 +786,15 @@ void draw_monster_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, co
         case PartKind::ExtraArms:
             extra_arms(cr, f);
             break;
+        case PartKind::ChinHands:
+            chin_hands(cr, f, g, p.extra && p.extra->count > 0 ? p.extra->count : 4, size);
+            break;
+        case PartKind::Snakes: {
+            const int n = p.extra && p.extra->count > 0 ? p.extra->count : 7;
+            const double t = n > 1 ? p.index / (n - 1.0) - 0.5 : 0.0;
+            snake(cr, f, g, at, t * 1.7, p.index);
+            break;
+        }
         case PartKind::HeadArms:
             head_arms(cr, f, g, p.extra && p.extra->count > 0 ? p.extra->count : 3,
                       p.extra ? p.extra->twist : 0.0, size);

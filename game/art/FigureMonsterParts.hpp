@@ -35,6 +35,9 @@ bool draw_eye_growth(cairo_t* cr, const MonsterDraw& d, const std::string& frame
 // Wounds of the skin: holes, worms, blood, the open skull, the bare skull, seams, veins.
 bool draw_wound(cairo_t* cr, const MonsterDraw& d, const std::string& frame);
 
+// A trunk hanging from between the eyes, tusks beside it; `frame` picks the genuine one or a fake.
+void draw_trunk(cairo_t* cr, const MonsterDraw& d, const std::string& frame);
+
 // A mouth as a wound: swollen sore lips round a dark pit full of long uneven teeth. half_width
 // and the opening are in the caller's units; `torn` splits the corners into the cheeks.
 void wound_mouth(cairo_t* cr, double cx, double cy, double half_width, double open, Color skin, bool torn,

@@ -442,6 +442,104 @@ void tattoo(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g, Vec2
     cairo_restore(cr);
 }
 
+// Teeth where the cheeks are: a slit through each cheek, lined with teeth (`outside` false), or
+// teeth that have pushed out through the skin and jut past the face's outline (`outside` true).
+void cheek_teeth(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g, bool outside) {
+    const double s = g.s;
+    for (double sx : {-1.0, 1.0}) {
+        if (!outside) {
+            const Vec2 at{sx * g.cheek_dx * 1.12, g.cheek_y + 6 * s};
+            inflamed(cr, at, 44 * s, 22 * s, f.skin, 0.55);
+            wound_mouth(cr, at.x, at.y, 30 * s, 9 * s, f.skin, false, s);
+            continue;
+        }
+        Rng rng(sx < 0 ? 57u : 58u);
+        for (int i = 0; i < 5; ++i) {
+            const double y = g.cheek_y - 26 * s + i * 15 * s, root_x = sx * (g.w * 0.72 + (i % 2) * 8 * s);
+            const double tip_x = sx * (g.w + rng.uniform(38, 58) * s), tip_y = y + rng.uniform(4, 16) * s;
+            inflamed(cr, {root_x, y}, 14 * s, 10 * s, f.skin, 0.7);
+            shape(
+                cr,
+                [&](cairo_t* k) {
+                    cairo_move_to(k, root_x, y - 7 * s);
+                    cairo_curve_to(k, (root_x + tip_x) / 2, y - 9 * s, tip_x, tip_y - 6 * s, tip_x, tip_y);
+                    cairo_curve_to(k, tip_x - sx * 10 * s, tip_y, (root_x + tip_x) / 2, y + 7 * s, root_x,
+                                   y + 6 * s);
+                    cairo_close_path(k);
+                },
+                mix(pal::TEETH, pal::BONE_SHADE, rng.uniform(0.1, 0.4)), 0, 3 * s);
+        }
+    }
+}
+
+// Pimples in angry clusters: raised red bumps, some with a yellow head.
+void pimples(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
+    const double s = g.s;
+    constexpr double SPOTS[][2] = {{-0.55, 0.3}, {0.55, 0.34}, {-0.3, 0.62}, {0.32, 0.66}, {0.0, 0.9}};
+    Rng rng(47);
+    clip_to_face(cr, f, g);
+    for (const auto& spot : SPOTS)
+        for (int i = 0; i < 6; ++i) {
+            const Vec2 c{spot[0] * g.w + rng.uniform(-26, 26) * s, spot[1] * g.h + rng.uniform(-16, 16) * s};
+            const double r = rng.uniform(5, 8.5) * s;
+            shape_no_outline(
+                cr, [&](cairo_t* k) { ellipse_path(k, c.x, c.y, r * 1.7, r * 1.5); },
+                with_alpha(mix(f.skin, pal::BLOOD, 0.55), 0.6));
+            shape(
+                cr, [&](cairo_t* k) { ellipse_path(k, c.x, c.y, r, r); },
+                mix(pal::BLOOD, pal::FLESH_SORE, 0.4), 0, 1.5 * s);
+            if (i % 2 == 0)
+                shape_no_outline(
+                    cr,
+                    [&](cairo_t* k) { ellipse_path(k, c.x - r * 0.2, c.y - r * 0.25, r * 0.45, r * 0.45); },
+                    Color(0.93, 0.86, 0.5));
+        }
+    cairo_restore(cr);
+}
+
+// Twine sewn through both lips: straight stitches side by side, or wide crosses (sign 10 + n).
+void mouth_seams(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g, int count) {
+    const double s = g.s, y = g.mouth_y;
+    const double half = 40 * f.mouth.width * s;
+    const bool crossed = count >= 10;
+    const int n = std::max(1, crossed ? count - 10 : count);
+    const Color twine = Color::hex(0xcbb68a);
+    const double reach = (crossed ? 30 : 22) * s;
+    auto stitch = [&](Vec2 a, Vec2 b) {
+        for (const Vec2 hole : {a, b}) {
+            shape_no_outline(
+                cr, [&](cairo_t* k) { ellipse_path(k, hole.x, hole.y, 5 * s, 4 * s); },
+                mix(f.skin, pal::FLESH_SORE, 0.7));
+            shape_no_outline(
+                cr, [&](cairo_t* k) { ellipse_path(k, hole.x, hole.y, 2.6 * s, 2.2 * s); }, pal::BLOOD_CLOT);
+        }
+        auto line = [&](cairo_t* k) {
+            cairo_move_to(k, a.x, a.y);
+            cairo_line_to(k, b.x, b.y);
+        };
+        stroke(cr, line, pal::NEAR_BLACK, 8 * s);
+        stroke(cr, line, twine, 4.5 * s);
+    };
+    // The lips pulled tight where the thread bites.
+    stroke(
+        cr,
+        [&](cairo_t* k) {
+            cairo_move_to(k, -half * 1.05, y);
+            cairo_line_to(k, half * 1.05, y);
+        },
+        with_alpha(shadow_of(f.skin), 0.8), 5 * s);
+    for (int i = 0; i < n; ++i) {
+        const double x = n > 1 ? -half + 2 * half * i / (n - 1.0) : 0.0;
+        if (crossed) {
+            stitch({x - 16 * s, y - reach}, {x + 16 * s, y + reach});
+            stitch({x + 16 * s, y - reach}, {x - 16 * s, y + reach});
+        } else {
+            stitch({x, y - reach}, {x, y + reach});
+        }
+    }
+    blood_run(cr, {half * 0.3, y + reach + 2 * s}, 26 * s, 4 * s, 1 * s);
+}
+
 }  // namespace
 
 bool draw_wound(cairo_t* cr, const MonsterDraw& d, const std::string& frame) {
@@ -499,6 +597,15 @@ bool draw_wound(cairo_t* cr, const MonsterDraw& d, const std::string& frame) {
             return true;
         case PartKind::Tattoo:
             tattoo(cr, f, g, at, size, p.extra ? p.extra->count : 0);
+            return true;
+        case PartKind::CheekTeeth:
+            cheek_teeth(cr, f, g, p.extra && p.extra->count == 1);
+            return true;
+        case PartKind::Pimples:
+            pimples(cr, f, g);
+            return true;
+        case PartKind::MouthSeams:
+            mouth_seams(cr, f, g, p.extra && p.extra->count > 0 ? p.extra->count : 6);
             return true;
         default:
             break;

@@ -29,4 +29,5 @@ list(APPEND GAME_SOURCES
   art/NightFilm.cpp
   art/NightWardrobe.cpp
   art/CardArt.cpp
+  art/FigureTrunk.cpp
 )

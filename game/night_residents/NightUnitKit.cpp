@@ -103,6 +103,27 @@ Text3 astral_flat_reason(const std::string& room, int floor) {
                           std::string("我的公寓是") + zh[f] + "楼的\n" + room + "号。"});
 }
 
+art::FigureState night_face_state(const art::FigureDescription& figure, const std::vector<FaceOp>& ops) {
+    art::FigureState state = face_state(ops);
+    const std::vector<art::FigurePart> parts = art::figure_parts(figure);
+    for (const FaceOp& op : ops) {
+        if (op.kind != FaceOp::Kind::Play) continue;
+        for (const art::FigurePart& part : parts)
+            if (part.path == op.node)
+                for (const art::FrameAnimation& clip : part.animations)
+                    if (clip.name == op.animation && !clip.frames.empty())
+                        state.replace(op.node, clip.frames[0]);
+    }
+    return state;
+}
+
+Text3 planet_reason(const Text3& astral) {
+    static const std::string ASTRAL = "我是这个星界圈的住户。\n";
+    Text3 t = astral;
+    if (t.zh.rfind(ASTRAL, 0) == 0) t.zh = "我是这个星球、这个星座的住户。\n" + t.zh.substr(ASTRAL.size());
+    return t;
+}
+
 void add_night_unit_figures(art::FigureRegistry& registry, const NightUnit& unit) {
     registry.add(unit.figure);
     for (const NightVariant& v : unit.variants) {
@@ -110,7 +131,7 @@ void add_night_unit_figures(art::FigureRegistry& registry, const NightUnit& unit
             if (!c.photos) continue;
             std::vector<FaceOp> all = v.face;
             all.insert(all.end(), c.face.begin(), c.face.end());
-            registry.add_photo_pair(unit.figure.name, face_state(all), c.photos->id_photo,
+            registry.add_photo_pair(unit.figure.name, night_face_state(unit.figure, all), c.photos->id_photo,
                                     c.photos->entry_photo);
         }
     }

@@ -30,6 +30,10 @@ Text3 astral_reason(const Text3& rest);
 // "My apartment is the <room> on the <floor> floor", after the opening.
 Text3 astral_flat_reason(const std::string& room, int floor);
 
+// The same reason with the Chinese opening of the members who live on this planet and in this
+// constellation rather than in the astral circle.
+Text3 planet_reason(const Text3& astral);
+
 // A part of the figure kit's monster kinds on a night figure: shown for the genuine part, hidden
 // for a doppelganger's.
 art::ExtraPart night_part(std::string node, art::PartKind kind, int count, bool visible,
@@ -38,6 +42,10 @@ art::ExtraPart night_part(std::string node, art::PartKind kind, int count, bool 
 // A member with earrings (`Head/Earrings`) that forgets them at home one visit in four, genuine or
 // not, drawn before its data: no flaw, but asked about its looks it says it forgot them.
 void forgets_earrings(NightUnit& u);
+
+// A face flaw as its photos show it: a part told to play a clip (a fake trunk) shows that clip's
+// first picture, the other changes as the window shows them.
+art::FigureState night_face_state(const art::FigureDescription& figure, const std::vector<FaceOp>& ops);
 
 // The figure of the unit and the photo pair of each face choice that has one.
 void add_night_unit_figures(art::FigureRegistry& registry, const NightUnit& unit);

@@ -22,15 +22,18 @@ void play_player(engine::Node& root, const std::string& path, const std::string&
     if (auto* sprite = root.find_as<engine::AnimatedSprite>(path)) {
         if (sprite->has_animation(clip)) sprite->play(clip);
     } else if (auto* player = root.find_as<engine::AnimationPlayer>(path)) {
-        player->play(clip);
+        // Voices follow one another: the swing goes on through them instead of starting over.
+        if (!player->is_playing() || player->current_animation() != clip) player->play(clip);
     }
 }
 
 void stop_player(engine::Node& root, const std::string& path) {
-    if (auto* sprite = root.find_as<engine::AnimatedSprite>(path))
+    if (auto* sprite = root.find_as<engine::AnimatedSprite>(path)) {
         sprite->stop();
-    else if (auto* player = root.find_as<engine::AnimationPlayer>(path))
+    } else if (auto* player = root.find_as<engine::AnimationPlayer>(path)) {
+        player->seek(0.0);  // what it moves comes back to rest, as the head does
         player->stop();
+    }
 }
 
 }  // namespace

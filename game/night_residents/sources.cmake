@@ -3,8 +3,6 @@ list(APPEND GAME_SOURCES
   night_residents/register_night_residents.cpp
   night_residents/NightVisitor.cpp
   night_residents/NightUnitKit.cpp
-  night_residents/NightStandIn.cpp
-  night_residents/NightFigures.cpp
   night_residents/NightResidents.cpp
   night_residents/units/Xezbet.cpp
   night_residents/units/Drugia.cpp

@@ -62,7 +62,8 @@ void Office_Nightmare::clear_desk_for_cards() {
           "Background/Work_Area/Door_Access/Unlock", "Background/Work_Area/Door_Access/Lock",
           "Background/Work_Area/Phone_Body", "Background/Work_Area/Door_Access"})
         get<engine::Node2D>(path).visible = false;
-    phone().call_button().visible = false;
+    // The desk phone draws its own body and handset over the office's: all of it goes.
+    phone().visible = false;
 }
 
 bool Office_Nightmare::_door_panel_shown() const { return get("Background/Work_Area/Door_Access").visible; }

@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Sound.hpp"
 #include "game/night_residents/NightResidents.hpp"
 #include "game/night_residents/NightVisitor.hpp"
 #include "game/office/VisitorOps.hpp"
 #include "game/sound/SoundNames.hpp"
-#include "tests/support/GameFixture.hpp"
+#include "tests/support/ResidentVisitorFixture.hpp"
 
 namespace night_residents_test {
 
@@ -75,40 +74,23 @@ public:
     double ratio = 1.0;
 };
 
-inline constexpr engine::Vec2 START_POINT{100, 280};
+using testing_support::START_POINT;
 // The entering draws: the first reason, the first excuse, both papers handed over.
 inline const std::vector<int> PLAIN_ARRIVAL = {0, 0, 1, 1};
 
-class NightFixture : public testing_support::GameFixture {
+class NightFixture : public testing_support::ResidentVisitorFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
+        ResidentVisitorFixture::SetUp();
         office = &tree->root().add<RecordingNightOffice>();
-        auto clip = std::make_shared<engine::SoundBuffer>();
-        clip->samples.assign(static_cast<size_t>(engine::SAMPLE_RATE * CLIP), 0);
-        clip_ = clip;
     }
 
-    // The office's spawn: the scene under Characters (its entering step runs), the doppelganger
-    // if asked, then the start point.
+    // The office's spawn, with the member's monster voices.
     game::NightVisitor& spawn(const game::NightUnit& unit, const std::vector<int>& draws,
                               bool doppel = false) {
-        script->insert(script->end(), draws.begin(), draws.end());
-        tree->set_random_factory([s = script] { return std::make_unique<engine::ScriptedRandom>(s); });
-        for (int i = 1; i <= 4; ++i) sounds.put(game::sound_names::monster_voice(unit.script, i), clip_);
-        auto& chars = office->get("Characters");
-        auto& v =
-            dynamic_cast<game::NightVisitor&>(chars.add_child(std::make_unique<game::NightVisitor>(unit)));
-        if (doppel) v.make_doppelganger();
-        v.position = START_POINT;
-        return v;
-    }
-    // The 1.5 s walk, then frame by frame until it stands at the window.
-    void walk_to_window(game::NightVisitor& v) {
-        step(game::NightVisitor::TIME_ON_TWEEN - testing_support::FRAME);
-        ASSERT_EQ(v.stage(), game::NightVisitor::Stage::WalkingIn);
-        for (int i = 0; i < 3 && v.stage() == game::NightVisitor::Stage::WalkingIn; ++i) frame();
-        ASSERT_NE(v.stage(), game::NightVisitor::Stage::WalkingIn);
+        draw(draws);
+        put_voices(game::sound_names::monster_voice, unit.script);
+        return place(office->get("Characters"), std::make_unique<game::NightVisitor>(unit), doppel);
     }
     // Walks in with the door locked and waits for the greeting.
     game::NightVisitor& arrive(const game::NightUnit& unit, const std::vector<int>& draws,
@@ -117,17 +99,6 @@ protected:
         walk_to_window(v);
         step(game::NightVisitor::GREETING_DELAY);
         return v;
-    }
-    // The office's questioning of a submitted checklist with these rows crossed.
-    Lines ask(game::NightVisitor& v, std::initializer_list<int> codes) {
-        v.change_current_text(-2);
-        for (int c : codes) v.change_current_text(c);
-        return v.get_text();
-    }
-    void clear_question_flags() {
-        auto& g = global();
-        g.is_id_wrong_answer = g.is_appearance_wrong_answer = false;
-        g.is_entry_request_wrong_answer = g.is_today_list_wrong_answer = false;
     }
     // The player opens the door for the visitor at the window; it walks in and is gone.
     void let_in() {
@@ -162,9 +133,7 @@ protected:
     void expect_variants(const game::NightUnit& u, const std::vector<VariantCase>& cases,
                          const std::vector<int>& first = {});
 
-    static constexpr double CLIP = 0.2;
     RecordingNightOffice* office = nullptr;
-    std::shared_ptr<engine::SoundBuffer> clip_;
 };
 
 }  // namespace night_residents_test

@@ -113,22 +113,5 @@ TEST_F(NightFlawsTest, AWithheldPaperIsHandedOverCarryingTheFlaw) {
     EXPECT_EQ(office->entry_request[1], "Morait");
 }
 
-TEST_F(NightFlawsTest, AStandInsFalseReasonAndFaceFlawShowOnItsPapersAndAtTheWindow) {
-    const auto& u = game::Chaugnar_unit();
-    // The false reason names a room that does not exist; withheld, the paper handed over carries it.
-    auto& liar = arrive(u, {0, 0, 1, 0, 3, 1}, true);
-    ask(liar, {3});
-    EXPECT_NE(office->entry_request[3].find("10"), std::string::npos) << office->entry_request[3];
-    EXPECT_NE(office->entry_request[3], u.reasons[0].en);
-    EXPECT_NE(office->entry_request[3], u.reasons[1].en);
-    liar.delete_free();
-    step(0.1);
-
-    auto& nose = arrive(u, {0, 0, 1, 1, 4}, true);
-    EXPECT_FALSE(shown(nose, "Head/Nose"));
-    EXPECT_TRUE(shown(nose, "Head/Nose_doppel"));
-    EXPECT_EQ(office->id_card[4], "Char_Chaugnar_Small_Photo_doppel_01");
-}
-
 }  // namespace
 }  // namespace night_residents_test

@@ -10,6 +10,7 @@
 #include "game/art/GameArt.hpp"
 #include "game/content.hpp"
 #include "game/night_residents/NightResidents.hpp"
+#include "game/night_residents/NightUnitKit.hpp"
 #include "game/night_residents/NightVisitor.hpp"
 #include "game/nightmare/NightRoster.hpp"
 #include "game/register_scenes.hpp"
@@ -182,7 +183,7 @@ TEST_P(NightUnits, EveryFaceFlawShowsAtTheWindowAndOnItsSmallestPhoto) {
             SCOPED_TRACE("variant " + std::to_string(v.number) + " form " + std::to_string(i));
             std::vector<game::FaceOp> ops = v.face;
             ops.insert(ops.end(), v.choices[i].face.begin(), v.choices[i].face.end());
-            const game::art::FigureState state = game::face_state(ops);
+            const game::art::FigureState state = game::night_face_state(u.figure, ops);
             EXPECT_GE(plainly_changed(*window, *reg.portrait(u.figure.name, state, 0.3)), 40);
             if (v.choices[i].photos) {
                 EXPECT_GE(

@@ -119,7 +119,7 @@ TEST_F(NightVisitorTest, SpeaksInTheVoicesUnderItsMaskAndClosesTheMouthThatTalks
         {"genuine", &abducius(), {0, 0, 1, 1}, false, "Head/Mouth", "TALK"},
         {"second mouth", &abducius(), {0, 0, 1, 1, 4}, true, "Head/Mouth_doppel", "TALK"},
         {"teeth that show only in motion",
-         &game::Chaugnar_unit(),
+         &game::Exael_unit(),
          {0, 0, 1, 1, 5},
          true,
          "Head/Mouth",

@@ -10,4 +10,8 @@ list(APPEND TEST_SOURCES
   night_residents/NightFlat0101Test.cpp
   night_residents/NightFlat0102Test.cpp
   night_residents/NightFlat0104Test.cpp
+  night_residents/NightFlat0201Test.cpp
+  night_residents/ZothShubTest.cpp
+  night_residents/YanIshtarTeutatesTest.cpp
+  night_residents/DagdaIzanamiPuchTest.cpp
 )

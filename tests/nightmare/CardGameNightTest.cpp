@@ -121,7 +121,9 @@ TEST_F(CardGameNightTest, HeAsksAndYesClearsTheDeskOnceBeforeTheRulesAndTheFirst
     EXPECT_FALSE(shows("Camera/Cards"));
     for (const char* gone :
          {"Background/Work_Area/Door_Access", "Background/Work_Area/Phone_Body",
-          "Background/Work_Area/Checklists/Paper", "Background/Folder_A", "Background/Danger/Button_Danger"})
+          "Background/Work_Area/Phone/Phone_Body", "Background/Work_Area/Phone/Phone_Top",
+          "Background/Work_Area/Phone/Call_button", "Background/Work_Area/Checklists/Paper",
+          "Background/Folder_A", "Background/Danger/Button_Danger"})
         EXPECT_FALSE(shows(gone)) << gone;
     for (const char* shown :
          {"Background/Work_Area/Rules", "Background/Work_Area/Cards", "Background/Work_Area/Card_pool"})

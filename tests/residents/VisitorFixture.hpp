@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Sound.hpp"
 #include "game/office/VisitorOps.hpp"
 #include "game/residents/DayResidents.hpp"
 #include "game/residents/DayVisitor.hpp"
 #include "game/sound/SoundNames.hpp"
 #include "tests/residents/StandIn.hpp"
-#include "tests/support/GameFixture.hpp"
+#include "tests/support/ResidentVisitorFixture.hpp"
 
 namespace residents_test {
 
@@ -81,43 +80,24 @@ inline Lines join(std::initializer_list<Lines> parts) {
     return out;
 }
 
-inline constexpr engine::Vec2 START_POINT{100, 280};
+using testing_support::START_POINT;
 // The four arrival draws that hand both papers over and write reason 1.
 inline const std::vector<int> PLAIN_ARRIVAL = {1, 1, 0, 1};
 
-class VisitorFixture : public testing_support::GameFixture {
+class VisitorFixture : public testing_support::ResidentVisitorFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
+        ResidentVisitorFixture::SetUp();
         office = &tree->root().add<RecordingOffice>();
-        // Voice clips of a known length, so the chain of clips can be timed.
-        auto clip = std::make_shared<engine::SoundBuffer>();
-        clip->samples.assign(static_cast<size_t>(engine::SAMPLE_RATE * CLIP), 0);
-        clip_ = clip;
     }
 
-    // The office's spawn: the scene under Characters (its start-up runs), the disguise if asked,
-    // then the start point.
+    // The office's spawn, with the ordinary and the monster voices.
     game::DayVisitor& spawn(const game::ResidentUnit& unit, const std::vector<int>& draws,
                             bool doppel = false) {
         draw(draws);
-        for (int i = 1; i <= 4; ++i) {
-            sounds.put(game::sound_names::voice(unit.key, i), clip_);
-            sounds.put(game::sound_names::monster_voice(unit.key, i), clip_);
-        }
-        auto& chars = office->get("Characters");
-        auto& v = dynamic_cast<game::DayVisitor&>(chars.add_child(std::make_unique<game::DayVisitor>(unit)));
-        if (doppel) v.make_doppelganger();
-        v.position = START_POINT;
-        return v;
-    }
-    // Steps the 1.5 s walk, then frame by frame until the visitor has reached the window (a sum of
-    // ninety 1/60 s steps falls a hair short of 1.5 s, so the walk may end on the next frame).
-    void walk_to_window(game::DayVisitor& v, double walked = 0) {
-        step(game::DayVisitor::TIME_ON_TWEEN - walked - testing_support::FRAME);
-        ASSERT_EQ(v.stage(), game::DayVisitor::Stage::WalkingIn);
-        for (int i = 0; i < 3 && v.stage() == game::DayVisitor::Stage::WalkingIn; ++i) frame();
-        ASSERT_NE(v.stage(), game::DayVisitor::Stage::WalkingIn);
+        put_voices(game::sound_names::voice, unit.key);
+        put_voices(game::sound_names::monster_voice, unit.key);
+        return place(office->get("Characters"), std::make_unique<game::DayVisitor>(unit), doppel);
     }
     // Walks in with the door locked and waits for the greeting (0.5 s).
     game::DayVisitor& arrive(const game::ResidentUnit& unit, const std::vector<int>& draws,
@@ -127,22 +107,6 @@ protected:
         step(game::DayVisitor::GREETING_DELAY);
         return v;
     }
-    // Like script_draws, from a list kept in a table of cases.
-    void draw(const std::vector<int>& draws) {
-        script->insert(script->end(), draws.begin(), draws.end());
-        tree->set_random_factory([s = script] { return std::make_unique<engine::ScriptedRandom>(s); });
-    }
-    // The office's questioning of a submitted checklist with these rows crossed.
-    std::vector<std::string> ask(game::DayVisitor& v, std::initializer_list<int> codes) {
-        v.change_current_text(-2);
-        for (int c : codes) v.change_current_text(c);
-        return v.get_text();
-    }
-    void clear_question_flags() {
-        auto& g = global();
-        g.is_id_wrong_answer = g.is_appearance_wrong_answer = false;
-        g.is_entry_request_wrong_answer = g.is_today_list_wrong_answer = false;
-    }
     void start_shift(std::vector<std::string> today) {
         auto& g = global();
         g.today_list = game::make_key_list(today);
@@ -150,9 +114,7 @@ protected:
         for (const auto& k : today) game::list_erase(*g.char_at_home_list, k);
     }
 
-    static constexpr double CLIP = 0.2;
     RecordingOffice* office = nullptr;
-    std::shared_ptr<engine::SoundBuffer> clip_;
 };
 
 // The template's own tests play a stand-in on Albertosky's record, apart from his real unit and

@@ -167,4 +167,16 @@ TEST(ShiftReport, OneJsonLineWithTheGameTextsEscaped) {
               std::string::npos);
 }
 
+// A night's line carries its card match beside its ending: the rounds each side took, or null when
+// no card was dealt.
+TEST(ShiftReport, ANightLineCarriesItsCardMatch) {
+    sim::ShiftRecord s = consistent_night();
+    EXPECT_NE(sim::to_json(s, 9, "perfect", 0).find("\"ghost_visits\":0,\"card_score\":null,"),
+              std::string::npos);
+    s.card_score = sim::CardScore{1, 2};
+    const std::string line = sim::to_json(s, 9, "perfect", 0);
+    EXPECT_NE(line.find("\"card_score\":{\"player\":1,\"clown\":2},"), std::string::npos) << line;
+    EXPECT_EQ(sim::to_json(consistent_shift(), 9, "perfect", 0).find("card_score"), std::string::npos);
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/art/SampleFigures.hpp"
 #include "game/content.hpp"
 #include "game/night_residents/NightResidents.hpp"
+#include "game/night_residents/NightUnitKit.hpp"
 #include "game/residents/DayResidents.hpp"
 #include "game/residents/UnitFigure.hpp"
 #include "game/visitors/Chester.hpp"
@@ -514,11 +515,12 @@ bool night_unit_sheets(const std::string& dir) {
             for (const game::FaceChoice& c : v.choices) {
                 std::vector<game::FaceOp> all = v.face;
                 all.insert(all.end(), c.face.begin(), c.face.end());
-                cells.push_back({title, c.photos ? "" : "genuine photos", game::face_state(all),
-                                 c.photos ? &*c.photos : nullptr});
+                cells.push_back({title, c.photos ? "" : "genuine photos",
+                                 game::night_face_state(unit->figure, all), c.photos ? &*c.photos : nullptr});
             }
             if (v.choices.empty())
-                cells.push_back({title, "genuine photos", game::face_state(v.face), nullptr});
+                cells.push_back(
+                    {title, "genuine photos", game::night_face_state(unit->figure, v.face), nullptr});
         }
         const int rows = 1 + static_cast<int>((cells.size() + COLS - 1) / COLS);
         Sheet sheet(COLS * CELL_W, rows * CELL_H);

@@ -153,8 +153,14 @@ std::string to_json(const ShiftRecord& s, unsigned long long seed, const std::st
       << ",\"doppel_entered_level\":" << c.doppel_entered_level << ",\"chars_on_level\":" << c.chars_on_level
       << ",\"chars_killed_level\":" << c.chars_killed_level << "},\"rank\":" << str(s.rank)
       << ",\"ended\":" << (s.ended ? "true" : "false");
-    if (s.night)
-        o << ",\"mode\":\"night\",\"ending\":" << str(s.ending) << ",\"ghost_visits\":" << s.ghost_visits;
+    if (s.night) {
+        o << ",\"mode\":\"night\",\"ending\":" << str(s.ending) << ",\"ghost_visits\":" << s.ghost_visits
+          << ",\"card_score\":";
+        if (s.card_score)
+            o << "{\"player\":" << s.card_score->player << ",\"clown\":" << s.card_score->clown << "}";
+        else
+            o << "null";
+    }
     char secs[32];
     std::snprintf(secs, sizeof secs, "%.3f", s.sim_seconds);
     o << ",\"sim_seconds\":" << secs << ",\"frames\":" << s.frames << ",\"game_errors\":" << s.game_errors

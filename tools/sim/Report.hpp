@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ inline constexpr const char* END_LET_IN = "doppelganger_let_in";  // the hands a
 inline constexpr const char* END_ENTITY = "entity";               // the entity's face, then black
 inline constexpr const char* END_CARD_GAME = "card_game";         // the card-game clown's kill
 
+// The card match with the clown, rounds taken by each side.
+struct CardScore {
+    int player = 0, clown = 0;
+};
+
 struct ShiftRecord {
     int index = 0;
     bool night = false;  // a night of the nightmare office (its own checks, no rank)
@@ -47,6 +53,7 @@ struct ShiftRecord {
     std::string ending;
     bool game_over_raised = false;
     int ghost_visits = 0;
+    std::optional<CardScore> card_score;  // as it stood at the end; none: no card was dealt
     std::vector<std::string> faults;
 };
 

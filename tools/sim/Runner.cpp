@@ -334,6 +334,10 @@ private:
         auto& night_office = dynamic_cast<game::Office_Nightmare&>(office);
         const game::Global& g = game_.global();
         shift.game_over_raised = shift.game_over_raised || night_office.is_game_over;
+        if (night_office.card_table().phase() >= game::CardPhase::Playing) {
+            const auto& match = night_office.card_table().game();
+            shift.card_score = CardScore{match.points, match.clown_points};
+        }
         const auto* black = office.find("Camera/Game_Over/Black");
         const auto* hands = office.find("Camera/Game_Over");
         if (night_office.strike_started())

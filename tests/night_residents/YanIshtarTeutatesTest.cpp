@@ -1,0 +1,183 @@
+// Yan of F03-01, Ishtar of F03-02 and Teutates of F03-03: each variant's one flaw where a careful
+// player looks, its results label, and the teeth that show only while Yan or Teutates talks.
+#include "engine/nodes/AnimatedSprite.hpp"
+#include "tests/night_residents/NightFixture.hpp"
+
+namespace night_residents_test {
+namespace {
+
+class YanIshtarTeutatesTest : public NightFixture {};
+
+const game::Text3 WRONG_NAME{"Wrong name", "Nombre falso", "错误的名字"};
+const game::Text3 WRONG_NUMBER{"Wrong ID number", "Número de id falso", "错误的身份证号码"};
+const game::Text3 WRONG_NOSE{"Wrong nose", "Nariz falsa", "错误的鼻子"};
+const game::Text3 WRONG_TEETH{"Wrong teeth", "Dientes falsos", "错误的牙齿"};
+const game::Text3 FAKE_LOGO{"Fake DDD logo", "Logo DDD falso", "伪造的DDD标志"};
+
+TEST_F(YanIshtarTeutatesTest, EachOfYansVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
+    const Lines genuine = {"Head/Teeth", "Head/Nose", "Head/Eyebrows", "Head/Mouth"};
+    const Lines doppels = {"Head/Teeth_doppel", "Head/Nose_doppel", "Head/Eyebrows_doppel"};
+    expect_variants(game::Yan_unit(),
+                    {
+                        {0, {0}, "Yan Lvo", "", "", 0, genuine, doppels, "", WRONG_NAME},
+                        {0, {3}, "", "Wamg Diyu", "", 0, {}, {}, "", WRONG_NAME},
+                        {1, {2}, "", "", "798652498466", 0, {}, {}, "", WRONG_NUMBER},
+                        // Two values of eight carry the fake logo, both booked under its label.
+                        {2, {1, 0}, "", "", "", 0, genuine, doppels, "change_ddd_logo(1,0)", FAKE_LOGO},
+                        {3,
+                         {},
+                         "",
+                         "",
+                         "",
+                         1,
+                         {"Head/Teeth_doppel"},
+                         {"Head/Teeth"},
+                         "",
+                         {"Extra teeth", "Dientes extra", "额外的牙齿"}},
+                        // Nothing shows at rest: the genuine face and papers.
+                        {4, {}, "", "", "", 0, genuine, doppels, "", WRONG_TEETH},
+                        {5, {}, "", "", "", 2, {"Head/Nose_doppel"}, {"Head/Nose"}, "", WRONG_NOSE},
+                        {6,
+                         {},
+                         "",
+                         "",
+                         "",
+                         3,
+                         {"Head/Eyebrows_doppel"},
+                         {"Head/Eyebrows"},
+                         "",
+                         {"Wrong eyebrows", "Cejas falsas", "错误的眉毛"}},
+                        {7, {2, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(2,1)", FAKE_LOGO},
+                        {7, {0, 0}, "", "", "", 0, {}, {}, "change_ddd_logo(0,0)", FAKE_LOGO},
+                        {2, {2, 0}, "", "", "", 0, {}, {}, "change_ddd_logo(2,0)", FAKE_LOGO},
+                    });
+}
+
+TEST_F(YanIshtarTeutatesTest, EachOfIshtarsVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
+    const Lines genuine = {"Head/Nose", "Head/Mouth"};
+    const Lines doppels = {"Head/Nose_doppel_01", "Head/Nose_doppel_02", "Head/Nose_doppel_03",
+                           "Head/Mole",           "Head/Mole2",          "Head/Mole3",
+                           "Head/Scar",           "Head/Scar2",          "Head/Pimples"};
+    const game::Text3 mole{"Mole", "Lunar", "痣"};
+    const game::Text3 scar{"Scar", "Cicatriz", "疤痕"};
+    const Lines other_noses = {"Head/Nose", "Head/Nose_doppel_01", "Head/Nose_doppel_03"};
+    expect_variants(
+        game::Ishtar_unit(),
+        {
+            {0, {1}, "", "Ereskijal", "", 0, genuine, doppels, "", WRONG_NAME},
+            {0, {2}, "Ishtor", "", "", 0, {}, {}, "", WRONG_NAME},
+            {1, {3}, "", "", "945269885896", 0, {}, {}, "", WRONG_NUMBER},
+            {2, {0}, "", "", "", 1, {"Head/Nose_doppel_01"}, {"Head/Nose"}, "", WRONG_NOSE},
+            {2, {1}, "", "", "", 2, {"Head/Nose_doppel_02"}, other_noses, "", WRONG_NOSE},
+            {2, {2}, "", "", "", 3, {"Head/Nose_doppel_03"}, {"Head/Nose"}, "", WRONG_NOSE},
+            // The marks keep the genuine photos: only the face at the window shows them.
+            {3, {0}, "", "", "", 0, {"Head/Mole", "Head/Nose"}, {"Head/Mole2", "Head/Mole3"}, "", mole},
+            {3, {2}, "", "", "", 0, {"Head/Mole3"}, {"Head/Mole", "Head/Mole2"}, "", mole},
+            {4, {0}, "", "", "", 0, {"Head/Scar"}, {"Head/Scar2"}, "", scar},
+            {4, {1}, "", "", "", 0, {"Head/Scar2"}, {"Head/Scar"}, "", scar},
+            {5, {}, "", "", "", 0, {"Head/Pimples"}, {}, "", {"Pimples", "Granos", "痘痘"}},
+            {6, {1, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(1,1)", FAKE_LOGO},
+        });
+}
+
+TEST_F(YanIshtarTeutatesTest, EachOfTeutatessVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
+    const Lines genuine = {"Head/Tattoo", "Head/Nose", "Head/Eyes", "Head/Mouth"};
+    const Lines doppels = {"Head/Tattoo_doppel_01", "Head/Tattoo_doppel_02", "Head/Nose_doppel_01",
+                           "Head/Nose_doppel_02", "Head/Eyes_doppel"};
+    const game::Text3 tattoo{"Wrong tattoo", "Tatuaje falso", "错误的纹身"};
+    expect_variants(game::Teutates_unit(),
+                    {
+                        {0, {0}, "Teutattes", "", "", 0, genuine, doppels, "", WRONG_NAME},
+                        {0, {3}, "", "Taramis", "", 0, {}, {}, "", WRONG_NAME},
+                        {1, {0}, "", "", "789584613294", 0, {}, {}, "", WRONG_NUMBER},
+                        {2,
+                         {0},
+                         "",
+                         "",
+                         "",
+                         1,
+                         {"Head/Tattoo_doppel_01"},
+                         {"Head/Tattoo", "Head/Tattoo_doppel_02"},
+                         "",
+                         tattoo},
+                        {2,
+                         {1},
+                         "",
+                         "",
+                         "",
+                         2,
+                         {"Head/Tattoo_doppel_02"},
+                         {"Head/Tattoo", "Head/Tattoo_doppel_01"},
+                         "",
+                         tattoo},
+                        {3,
+                         {0},
+                         "",
+                         "",
+                         "",
+                         3,
+                         {"Head/Nose_doppel_01"},
+                         {"Head/Nose", "Head/Nose_doppel_02"},
+                         "",
+                         WRONG_NOSE},
+                        {3,
+                         {1},
+                         "",
+                         "",
+                         "",
+                         4,
+                         {"Head/Nose_doppel_02"},
+                         {"Head/Nose", "Head/Nose_doppel_01"},
+                         "",
+                         WRONG_NOSE},
+                        {4,
+                         {},
+                         "",
+                         "",
+                         "",
+                         5,
+                         {"Head/Eyes_doppel"},
+                         {"Head/Eyes"},
+                         "",
+                         {"Wrong eyes", "Ojos falsos", "错误的眼睛"}},
+                        // Nothing shows at rest: the genuine face and papers.
+                        {5, {}, "", "", "", 0, genuine, doppels, "", WRONG_TEETH},
+                        {6, {0, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(0,1)", FAKE_LOGO},
+                    });
+}
+
+// Their wrong teeth show only while a line is typed out; the mouth closes as the genuine one does.
+TEST_F(YanIshtarTeutatesTest, WrongTeethShowOnlyWhileALineIsTypedOut) {
+    struct Case {
+        const char* name;
+        const game::NightUnit& unit;
+        std::vector<int> draws;
+        bool doppel;
+        std::string talking;
+    };
+    const std::vector<Case> cases = {
+        {"genuine Yan", game::Yan_unit(), {0, 0, 1, 1}, false, "TALK"},
+        {"Yan's wrong teeth", game::Yan_unit(), {0, 0, 1, 1, 4}, true, "TALK_DOPPEL"},
+        {"Yan's extra teeth", game::Yan_unit(), {0, 0, 1, 1, 3}, true, "TALK"},
+        {"genuine Teutates", game::Teutates_unit(), {0, 0, 1, 1}, false, "TALK"},
+        {"Teutates's wrong teeth", game::Teutates_unit(), {0, 0, 1, 1, 5}, true, "TALK_DOPPEL"},
+        {"Teutates's wrong eyes", game::Teutates_unit(), {0, 0, 1, 1, 4}, true, "TALK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& v = arrive(c.unit, c.draws, c.doppel);
+        auto& mouth = v.get<engine::AnimatedSprite>("Head/Mouth");
+        office->ratio = 0.3;
+        script->push_back(0);
+        v.play_random_sfx();
+        EXPECT_EQ(mouth.animation(), c.talking);
+        office->ratio = 1.0;
+        v.play_random_sfx();
+        EXPECT_EQ(mouth.animation(), "CLOSE");
+        v.delete_free();
+        step(0.1);
+    }
+}
+
+}  // namespace
+}  // namespace night_residents_test
