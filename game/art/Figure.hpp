@@ -114,6 +114,7 @@ enum class PartKind {
     CheekTeeth,  // teeth in a slit through each cheek (count 0), or bursting out through the cheeks (count 1)
     Pimples,     // angry red pimples over the brow, the cheeks and the chin
     MouthSeams,  // coarse twine sewn through both lips (count: stitches, 6 if 0; 10+n: n crossed stitches)
+    Flies,       // flies about the head, a few settled on the face (count: how many, 9 if 0)
 };
 
 struct EyeLook {

@@ -197,6 +197,8 @@ int layer_of(PartKind k) {
             return 6;
         case PartKind::Pimples:
             return 5;
+        case PartKind::Flies:
+            return 18;
         case PartKind::CyclopsEye:  // over the top of the nose: it sits where both eyes were
             return 11;
         case PartKind::Eyes:
@@ -421,6 +423,8 @@ Box box_of(PartKind k, const FigureDescription& f, const HeadGeometry& g, const 
             return {-w - 80 * s, g.cheek_y - 60 * s, w + 80 * s, g.cheek_y + 70 * s};
         case PartKind::Pimples:
             return {-w, -h, w, h + 20 * s};
+        case PartKind::Flies:
+            return {-w - 110 * s, -h - 120 * s, w + 110 * s, h + 60 * s};
         // Root and body space parts
         case PartKind::Body:
             return {-220, -50, 220, 372};

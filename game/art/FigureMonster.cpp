@@ -357,6 +357,31 @@ void fangs(cairo_t* cr, const HeadGeometry& g) {
             pal::OFF_WHITE, 3 * s, 3 * s);
 }
 
+// Flies: black bodies with smoky wings, most circling the head, the first few settled on the face.
+void flies(cairo_t* cr, const HeadGeometry& g, int count) {
+    static constexpr double SPOTS[][3] = {{-0.3, -0.3, 0.4},  {0.25, 0.85, -0.9}, {-0.75, -0.35, 2.2},
+                                          {1.25, -0.55, 0.8}, {-1.3, -0.2, -0.6}, {0.9, -1.3, 2.6},
+                                          {-0.8, -1.25, 1.4}, {1.35, 0.5, -1.9},  {-1.2, 0.75, 0.2},
+                                          {0.1, -1.5, -2.4},  {0.7, 1.05, 1.1},   {-1.45, -0.9, 2.9}};
+    const double s = g.s * 1.6;  // big enough to tell for flies at the window
+    for (int i = 0; i < count; ++i) {
+        const auto& spot = SPOTS[i % 12];
+        const double x = spot[0] * g.w, y = spot[1] * g.h, turn = spot[2];
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, turn);
+        for (double side : {-1.0, 1.0})
+            shape(
+                cr, [&](cairo_t* k) { ellipse_path(k, side * 8 * s, -7 * s, 9 * s, 5 * s); },
+                with_alpha(Color(0.8, 0.82, 0.85), 0.6), 0, 1.5 * s);
+        shape(
+            cr, [&](cairo_t* k) { ellipse_path(k, 0, 0, 5.5 * s, 9 * s); }, pal::NEAR_BLACK, 0, 1.5 * s);
+        shape_no_outline(
+            cr, [&](cairo_t* k) { ellipse_path(k, 0, -8 * s, 4.5 * s, 4 * s); }, Color(0.45, 0.08, 0.06));
+        cairo_restore(cr);
+    }
+}
+
 void bone_mask(cairo_t* cr, const HeadGeometry& g) {
     const double s = g.s, w = g.w, top = -0.82 * g.h, bottom = g.nose_y + 10 * s;
     shape(
@@ -650,19 +675,20 @@ void chin_hands(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g, 
     }
 }
 
-// One snake rising from the scalp, leaning out by `lean` radians: a scaled body narrowing from
-// its root, a flat head with glowing slit eyes and a forked tongue.
-void snake(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g, Vec2 root, double lean, int i) {
-    const double s = g.s;
+// One snake rising from the scalp, leaning out by `lean` radians, `length` of the longest: a
+// scaled body narrowing from its root, a flat head with glowing slit eyes and a forked tongue.
+void snake(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g, Vec2 root, double lean,
+           double length, int i) {
+    const double s = g.s, l = g.s * length;
     const double c = std::cos(lean), sn = std::sin(lean);
     auto at = [&](double x, double y) { return root + Vec2{x * c - y * sn, x * sn + y * c}; };
     const double wave = (i % 2 ? 1.0 : -1.0) * 26 * s;
     const Color body = mix(mix(f.skin, Color(0.2, 0.36, 0.12), 0.7), pal::NEAR_BLACK, 0.1 * (i % 3));
-    const Vec2 neck = at(-wave * 0.2, -150 * s);
+    const Vec2 neck = at(-wave * 0.2, -150 * l);
     inflamed(cr, root, 26 * s, 12 * s, f.skin, 0.5);
-    flesh_tube(cr, root, at(wave, -50 * s), at(-wave, -105 * s), neck, 20 * s, 11 * s, body, 0);
+    flesh_tube(cr, root, at(wave, -50 * l), at(-wave, -105 * l), neck, 20 * s, 11 * s, body, 0);
     // Its head, turned to look down at the window.
-    const Vec2 head = at(-wave * 0.15, -170 * s);
+    const Vec2 head = at(-wave * 0.15, -150 * l - 20 * s);
     const double hx = 24 * s, hy = 18 * s;
     shape(
         cr, [&](cairo_t* k) { ellipse_path(k, head.x, head.y, hx, hy); }, body, 4 * s,
@@ -742,6 +768,9 @@ void draw_monster_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, co
         case PartKind::BoneMask:
             bone_mask(cr, g);
             break;
+        case PartKind::Flies:
+            flies(cr, g, p.extra && p.extra->count > 0 ? p.extra->count : 9);
+            break;
         case PartKind::Thorns:
             thorns(cr, g, p.extra && p.extra->count > 0 ? p.extra->count : 15, size);
             break;
@@ -792,7 +821,8 @@ void draw_monster_part(cairo_t* cr, const FigureLayout& L, const PartSpec& p, co
         case PartKind::Snakes: {
             const int n = p.extra && p.extra->count > 0 ? p.extra->count : 7;
             const double t = n > 1 ? p.index / (n - 1.0) - 0.5 : 0.0;
-            snake(cr, f, g, at, t * 1.7, p.index);
+            // The middle ones shorter, so that all seven heads stand clear under the window's top.
+            snake(cr, f, g, at, t * 2.6, 0.45 + 0.9 * std::abs(t), p.index);
             break;
         }
         case PartKind::HeadArms:

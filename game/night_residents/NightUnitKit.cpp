@@ -1,5 +1,6 @@
 #include "game/night_residents/NightUnitKit.hpp"
 
+#include "game/night_residents/NightResidents.hpp"
 #include "game/night_residents/NightVisitor.hpp"
 #include "game/residents/UnitFigure.hpp"
 
@@ -135,6 +136,23 @@ void add_night_unit_figures(art::FigureRegistry& registry, const NightUnit& unit
                                     c.photos->entry_photo);
         }
     }
+}
+
+void third_floor_lines(NightUnit& u, const Text3& errand, const std::string& room, Lines3 emergency) {
+    const NightUnit& abducius = Abducius_unit();
+    u.hello = abducius.hello;
+    u.id_not_show = abducius.id_not_show;
+    u.entry_not_show = abducius.entry_not_show;
+    u.entry_text = abducius.entry_text;
+    u.appearance = abducius.appearance;
+    u.today_list = abducius.today_list;
+    u.exit = abducius.exit;
+    u.repeat = abducius.repeat;
+    u.id_text = {{"My ID is perfect."}, {"Mi identificación es perfecta."}, {"我的身份证完美无缺。"}};
+    u.reasons = {astral_reason(errand), astral_flat_reason(room, 3)};
+    u.excuses = {std::move(emergency), Lines3{{"There must be an error; I should indeed be on the list."},
+                                              {"Debe haber un error; sin duda debería estar en la lista."},
+                                              {"一定是弄错了，我确实应该在名单上。"}}};
 }
 
 }  // namespace game

@@ -50,4 +50,10 @@ art::FigureState night_face_state(const art::FigureDescription& figure, const st
 // The figure of the unit and the photo pair of each face choice that has one.
 void add_night_unit_figures(art::FigureRegistry& registry, const NightUnit& unit);
 
+// The lines the tenants of the third floor's rooms 02 to 04 share: Abducius's greeting, hand-overs,
+// answers to the entry request, the looks and the list, exit and repeat lines; a plain claim that
+// its ID is perfect; its errand or its room as the entry reason; the errand done as an emergency or
+// an error on the list as the excuse.
+void third_floor_lines(NightUnit& u, const Text3& errand, const std::string& room, Lines3 emergency);
+
 }  // namespace game

@@ -14,6 +14,7 @@ const game::Text3 NAME{"Wrong name", "Nombre falso", "错误的名字"};
 const game::Text3 NUMBER{"Wrong ID number", "Número de id falso", "错误的身份证号码"};
 const game::Text3 EYES{"Wrong eyes", "Ojos falsos", "错误的眼睛"};
 const game::Text3 LOGO{"Fake DDD logo", "Logo DDD falso", "伪造的DDD标志"};
+const game::Text3 EXPIRY{"Expiration date", "Fecha de expiración", "过期日期"};
 
 class DagdaIzanamiPuchTest : public NightFixture {
 protected:
@@ -60,6 +61,7 @@ TEST_F(DagdaIzanamiPuchTest, EachOfIzanamisVariantsShowsItsFlawAndIsBookedUnderI
             {0, {1}, "", "Yami", "", 0, genuine, doppels, "", NAME},
             {0, {2}, "Izamani", "", "", 0, {}, {}, "", NAME},
             {1, {3}, "", "", "235689985632", 0, {}, {}, "", NUMBER},
+            {2, {}, "", "", "", 0, {}, {}, "", EXPIRY, "14/1986"},
             // Horns and eyes at the window only: the genuine photos on both papers.
             {3, {}, "", "", "", 0, {"Head/Horns"}, {}, "", {"Fake horns", "Cuernos falsos", "假角"}},
             {4, {0}, "", "", "", 1, {"Head/Nose_doppel_01"}, {"Head/Nose", "Head/Nose_doppel_02"}, "", nose},
@@ -82,49 +84,38 @@ TEST_F(DagdaIzanamiPuchTest, EachOfIzanamisVariantsShowsItsFlawAndIsBookedUnderI
 TEST_F(DagdaIzanamiPuchTest, EachOfPuchsVariantsShowsItsFlawAndIsBookedUnderItsGenuineName) {
     const Lines genuine = {"Head/Head", "Head/Head/Ears", "Head/Eyes", "Head/Mask"};
     const Lines doppels = {"Head/Head_doppel", "Head/Eyes_doppel"};
-    expect_variants(game::Puch_unit(),
-                    {
-                        // Booked as "*Ah Puch: ", whatever its papers said.
-                        {0, {0}, "Ah Pvch", "", "", 0, genuine, doppels, "", NAME},
-                        {0, {1}, "", "Xilbalba", "", 0, {}, {}, "", NAME},
-                        {0, {3}, "", "Xilbalbó", "", 0, {}, {}, "", NAME},
-                        {1, {0}, "", "", "564895231647", 0, {}, {}, "", NUMBER},
-                        {4,
-                         {},
-                         "",
-                         "",
-                         "",
-                         1,
-                         {"Head/Head_doppel"},
-                         {"Head/Head"},
-                         "",
-                         {"Wrong ears", "Orejas falsas", "假耳朵"}},
-                        {5, {}, "", "", "", 2, {"Head/Eyes_doppel"}, {"Head/Eyes"}, "", EYES},
-                        {6, {0, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(0,1)", LOGO},
-                    });
+    const auto& puch = game::Puch_unit();
+    const game::Text3 REASON{"Reason for entry", "Motivo de entrada", "入境原因"};
+    expect_variants(
+        puch, {
+                  // Booked as "*Ah Puch: ", whatever its papers said.
+                  {0, {0}, "Ah Pvch", "", "", 0, genuine, doppels, "", NAME},
+                  {0, {1}, "", "Xilbalba", "", 0, {}, {}, "", NAME},
+                  {0, {3}, "", "Xilbalbó", "", 0, {}, {}, "", NAME},
+                  {1, {0}, "", "", "564895231647", 0, {}, {}, "", NUMBER},
+                  {2, {}, "", "", "", 0, {}, {}, "", EXPIRY, "14/1982"},
+                  // It went out to heal bones, or lives in a thirtieth flat.
+                  {3, {0}, "", "", "", 0, genuine, doppels, "", REASON, "", puch.variant(3)->reasons[0]},
+                  {3, {1}, "", "", "", 0, {}, {}, "", REASON, "", puch.variant(3)->reasons[1]},
+                  {4,
+                   {},
+                   "",
+                   "",
+                   "",
+                   1,
+                   {"Head/Head_doppel"},
+                   {"Head/Head"},
+                   "",
+                   {"Wrong ears", "Orejas falsas", "假耳朵"}},
+                  {5, {}, "", "", "", 2, {"Head/Eyes_doppel"}, {"Head/Eyes"}, "", EYES},
+                  {6, {0, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(0,1)", LOGO},
+              });
 }
 
-// The flaws that only the papers carry: an impossible month on the ID card, and Puch's false reason
-// on an entry request it withheld, handed over in the language it came with.
-TEST_F(DagdaIzanamiPuchTest, ThePapersOwnFlawsShowOnlyOnTheirPaper) {
-    struct Case {
-        const game::NightUnit* unit;
-        std::string expiry;
-    };
-    for (const Case& c : {Case{&game::Dagda_unit(), "13/1975"}, Case{&game::Izanami_unit(), "14/1986"},
-                          Case{&game::Puch_unit(), "14/1982"}}) {
-        SCOPED_TRACE(c.unit->script);
-        global().doppels_info.clear();
-        arrive(*c.unit, {0, 0, 1, 1, 2}, true);
-        EXPECT_EQ(office->id_card[3], c.expiry);
-        EXPECT_EQ(office->entry_request[3], c.unit->reasons[0].en);
-        let_in();
-        EXPECT_EQ(global().doppels_info, "*" + c.unit->results_name + ": Expiration date");
-    }
-
-    global().reset_values();
+// A Puch whose entry request was withheld hands over its false reason when asked, in the language
+// it came with.
+TEST_F(DagdaIzanamiPuchTest, AWithheldEntryRequestCarriesPuchsFalseReasonInTheLanguageItCameWith) {
     global().language = game::SPANISH_VALUE;
-    office->calls.clear();
     const auto& puch = game::Puch_unit();
     auto& liar = arrive(puch, {1, 0, 1, 0, 3, 1}, true);
     EXPECT_EQ(office->count("set_entry_request"), 0);

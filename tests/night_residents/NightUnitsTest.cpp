@@ -208,4 +208,28 @@ TEST(NightResidentScenes, EveryMemberHasItsSceneInItsDayCounterpartsOrder) {
     }
 }
 
+// The members' own rows of the night's cast: their day counterpart, the last variant and how their
+// mouth talks (its node, none for no mouth, and the players that talk with it).
+TEST(NightMembers, EachHasItsCounterpartVariantsAndMouthForm) {
+    struct Row {
+        const NightUnit* unit;
+        const char* name_alter;
+        int last_variant;
+        const char* mouth;
+        std::vector<std::string> players;
+    };
+    const Row rows[] = {
+        {&game::Dagda_unit(), "Alf_Cappuccin", 6, "Head/Mouth", {"Seam_animation"}},
+        {&game::Izanami_unit(), "Rafttelyn_Cappuccin", 7, "Head/Mouth", {}},
+        {&game::Puch_unit(), "Mclooy_Rudboys", 6, "", {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.unit->script);
+        EXPECT_EQ(r.unit->name_alter, r.name_alter);
+        EXPECT_EQ(r.unit->last_variant, r.last_variant);
+        EXPECT_EQ(r.unit->mouth.node, r.mouth);
+        EXPECT_EQ(r.unit->mouth.players, r.players);
+    }
+}
+
 }  // namespace

@@ -13,7 +13,8 @@ namespace {
 namespace night = art::night;
 using art::PartKind;
 
-// The seams' own player: the twine pulled down and stretched by the jaw working under it.
+// The seams' own player: the twine pulled down and stretched by the jaw working under it (the
+// group rests at the head's origin).
 void add_seam_animation(engine::Node2D& root) {
     auto& player = root.add<engine::AnimationPlayer>("Seam_animation");
     engine::Animation pulling;
@@ -24,10 +25,9 @@ void add_seam_animation(engine::Node2D& root) {
     player.add_animation("TALK", std::move(pulling));
 }
 
-art::ExtraPart seams(std::string node, int count) {
-    art::ExtraPart e = art::monster(std::move(node), PartKind::MouthSeams, {0, 0}, 1.0, count);
-    e.visible = true;  // under Head/Seams, which the variant leaves shown
-    return e;
+// One row of stitches under Head/Seams: `count` straight ones, or 10 + n crossed ones.
+art::ExtraPart seams(std::string node, int count, bool visible) {
+    return night_part(std::move(node), PartKind::MouthSeams, count, visible);
 }
 
 art::FigureDescription dagda_figure() {
@@ -69,39 +69,25 @@ art::FigureDescription dagda_figure() {
         art::alternate("Head/Eyes_doppel_01", PartKind::Eyes, small_eyes),
         art::alternate("Head/Eyes_doppel_02", PartKind::Eyes, tired_eyes),
         seam_group,
-        seams("Head/Seams/Seams", 6),
-        seams("Head/Seams/Seams_doppel", 13),
+        seams("Head/Seams/Seams", 6, true),
+        seams("Head/Seams/Seams_doppel", 13, false),
         art::alternate("Head/Scar", PartKind::Scar, scarred),
     };
-    f.extras[5].visible = false;
     return f;
 }
 
 NightUnit make_dagda() {
-    const NightUnit& abducius = Abducius_unit();
     NightUnit u;
     u.script = "Dagda";
     u.name_alter = "Alf_Cappuccin";
     u.results_name = "Dagda";
 
-    u.hello = abducius.hello;
-    u.id_not_show = abducius.id_not_show;
-    u.entry_not_show = abducius.entry_not_show;
-    u.entry_text = abducius.entry_text;
-    u.appearance = abducius.appearance;
-    u.today_list = abducius.today_list;
-    u.exit = abducius.exit;
-    u.repeat = abducius.repeat;
-    u.id_text = {{"My ID is perfect."}, {"Mi identificación es perfecta."}, {"我的身份证完美无缺。"}};
-    u.reasons = {astral_reason({"I went out to\nscare some souls.", "Salí a\nasustar algunas almas.",
-                                "我出去吓唬了一些灵魂。"}),
-                 astral_flat_reason("04", 3)};
-    u.excuses = {Lines3{{"I had to scare some souls in an emergency."},
-                        {"Tuve que asustar algunas almas de emergencia."},
-                        {"我不得不紧急去吓唬一些灵魂。"}},
-                 Lines3{{"There must be an error, I should indeed be on the list."},
-                        {"Debe haber un error, sin duda debería estar en la lista."},
-                        {"一定是弄错了，我确实应该在名单上。"}}};
+    third_floor_lines(
+        u, {"I went out to\nscare some souls.", "Salí a\nasustar algunas almas.", "我出去吓唬了一些灵魂。"},
+        "04",
+        Lines3{{"I had to scare some souls in an emergency."},
+               {"Tuve que asustar algunas almas de emergencia."},
+               {"我不得不紧急去吓唬一些灵魂。"}});
 
     const auto photos = [](int n) { return night_photos("Dagda", n); };
     u.last_variant = 6;

@@ -1,7 +1,8 @@
-// Ishtar, F03-02, in the flat of Francis Mosses: she causes pests. A round bruise-coloured head
-// under a mop of curls, a long nose, a smile that runs too far round her face, and big round
-// staring eyes. Her doppelgangers get one thing wrong: a name, the ID number, the nose, a mole, a
-// scar, pimples, or a fake D.D.D. logo. A mole, a scar or pimples leave her photos as they are.
+// Ishtar, F03-02, in the flat of Francis Mosses: she causes pests, and flies crawl on her. A
+// round bruise-coloured head under a mop of curls, a long nose, a smile that runs too far round
+// her face, and big round staring eyes. Her doppelgangers get one thing wrong: a name, the ID
+// number, the nose, a mole, a scar, pimples, or a fake D.D.D. logo. A mole, a scar or pimples
+// leave her photos as they are.
 #include "game/art/NightWardrobe.hpp"
 #include "game/night_residents/NightResidents.hpp"
 #include "game/night_residents/NightUnitKit.hpp"
@@ -49,6 +50,7 @@ art::FigureDescription ishtar_figure() {
     art::ExtraPart lip_mole = art::alternate("Head/Mole3", PartKind::Mole, mole(art::Side::Right));
     lip_mole.at = {40, 88};  // from the cheek down to the chin
     f.extras = {
+        night_part("Head/Flies", PartKind::Flies, 0, true),  // her pests follow her about
         art::alternate("Head/Nose_doppel_01", PartKind::Nose, nose(art::NoseShape::Round, 1.5)),
         art::alternate("Head/Nose_doppel_02", PartKind::Nose, nose(art::NoseShape::Hooked, 1.35)),
         art::alternate("Head/Nose_doppel_03", PartKind::Nose, nose(art::NoseShape::Small, 0.75)),
@@ -63,30 +65,17 @@ art::FigureDescription ishtar_figure() {
 }
 
 NightUnit make_ishtar() {
-    const NightUnit& abducius = Abducius_unit();  // most of her lines are his, word for word
     NightUnit u;
     u.script = "Ishtar";
     u.name_alter = "Francis_Mosses";
     u.results_name = "Ishtar";
 
-    u.hello = abducius.hello;
-    u.id_not_show = abducius.id_not_show;
-    u.entry_not_show = abducius.entry_not_show;
-    u.entry_text = abducius.entry_text;
-    u.appearance = abducius.appearance;
-    u.today_list = abducius.today_list;
-    u.exit = abducius.exit;
-    u.repeat = abducius.repeat;
-    u.id_text = {{"My ID is perfect."}, {"Mi identificación es perfecta."}, {"我的身份证完美无缺。"}};
-    u.reasons = {
-        astral_reason({"I went out\nto cause pests.", "Salí\na causar plagas.", "我出去散播虫害了。"}),
-        astral_flat_reason("02", 3)};
-    u.excuses = {Lines3{{"I had to cause an emergency pest."},
-                        {"Tuve que causar una plaga de emergencia."},
-                        {"我不得不去散播一场紧急虫害。"}},
-                 Lines3{{"There must be an error; I should indeed be on the list."},
-                        {"Debe haber un error; sin duda debería estar en la lista."},
-                        {"一定是弄错了，我确实应该在名单上。"}}};
+    // Most of her lines are Abducius's, word for word, as her floor's neighbours' are.
+    third_floor_lines(u, {"I went out\nto cause pests.", "Salí\na causar plagas.", "我出去散播虫害了。"},
+                      "02",
+                      Lines3{{"I had to cause an emergency pest."},
+                             {"Tuve que causar una plaga de emergencia."},
+                             {"我不得不去散播一场紧急虫害。"}});
 
     const auto nose = [](int n) {
         const std::string node = "Head/Nose_doppel_0" + std::to_string(n);

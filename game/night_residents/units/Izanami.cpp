@@ -56,30 +56,18 @@ art::FigureDescription izanami_figure() {
 }
 
 NightUnit make_izanami() {
-    const NightUnit& abducius = Abducius_unit();
     NightUnit u;
     u.script = "Izanami";
     u.name_alter = "Rafttelyn_Cappuccin";  // the key's spelling, one "l" short of the day record's
     u.results_name = "Izanami";
 
-    u.hello = abducius.hello;
-    u.id_not_show = abducius.id_not_show;
-    u.entry_not_show = abducius.entry_not_show;
-    u.entry_text = abducius.entry_text;
-    u.appearance = abducius.appearance;
-    u.today_list = abducius.today_list;
-    u.exit = abducius.exit;
-    u.repeat = abducius.repeat;
-    u.id_text = {{"My ID is perfect."}, {"Mi identificación es perfecta."}, {"我的身份证完美无缺。"}};
-    u.reasons = {astral_reason({"I went out to\ndistort some faces.", "Salí a\ndeformar algunos rostros.",
-                                "我出去扭曲了一些面孔。"}),
-                 astral_flat_reason("04", 3)};
-    u.excuses = {Lines3{{"I had to distort a face in an emergency."},
-                        {"Tuve que deformar un rostro de emergencia."},
-                        {"我不得不紧急去扭曲一张脸。"}},
-                 Lines3{{"There must be an error, I should indeed be on the list."},
-                        {"Debe haber un error, sin duda debería estar en la lista."},
-                        {"一定是弄错了，我确实应该在名单上。"}}};
+    third_floor_lines(
+        u,
+        {"I went out to\ndistort some faces.", "Salí a\ndeformar algunos rostros.", "我出去扭曲了一些面孔。"},
+        "04",
+        Lines3{{"I had to distort a face in an emergency."},
+               {"Tuve que deformar un rostro de emergencia."},
+               {"我不得不紧急去扭曲一张脸。"}});
 
     const auto photos = [](int n) { return night_photos("Izanami", n); };
     u.last_variant = 7;

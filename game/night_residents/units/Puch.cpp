@@ -66,30 +66,17 @@ art::FigureDescription puch_figure() {
 }
 
 NightUnit make_puch() {
-    const NightUnit& abducius = Abducius_unit();
     NightUnit u;
     u.script = "Puch";
     u.name_alter = "Mclooy_Rudboys";
     u.results_name = "Ah Puch";
 
-    u.hello = abducius.hello;
-    u.id_not_show = abducius.id_not_show;
-    u.entry_not_show = abducius.entry_not_show;
-    u.entry_text = abducius.entry_text;
-    u.appearance = abducius.appearance;
-    u.today_list = abducius.today_list;
-    u.exit = abducius.exit;
-    u.repeat = abducius.repeat;
-    u.id_text = {{"My ID is perfect."}, {"Mi identificación es perfecta."}, {"我的身份证完美无缺。"}};
-    u.reasons = {astral_reason({"I went out to\nbreak some bones.", "Salí a\nromper algunos huesos.",
-                                "我出去打断了一些骨头。"}),
-                 astral_flat_reason("03", 3)};
-    u.excuses = {Lines3{{"I had to break a bone in an emergency."},
-                        {"Tuve que romper un hueso de emergencia."},
-                        {"我不得不紧急去打断一根骨头。"}},
-                 Lines3{{"There must be an error, I should indeed be on the list."},
-                        {"Debe haber un error, sin duda debería estar en la lista."},
-                        {"一定是弄错了，我确实应该在名单上。"}}};
+    third_floor_lines(
+        u, {"I went out to\nbreak some bones.", "Salí a\nromper algunos huesos.", "我出去打断了一些骨头。"},
+        "03",
+        Lines3{{"I had to break a bone in an emergency."},
+               {"Tuve que romper un hueso de emergencia."},
+               {"我不得不紧急去打断一根骨头。"}});
 
     const auto photos = [](int n) { return night_photos("Puch", n); };
     u.last_variant = 6;

@@ -49,6 +49,7 @@ art::FigureDescription teutates_figure() {
 
     f.extras = {
         tattoo("Head/Tattoo", 4, true, BROW_AT, 1.05),
+        night_part("Head/Fangs", PartKind::Fangs, 0, true),     // the sharp teeth of its record
         tattoo("Head/Tattoo_Cheeks", 1, true, {-72, 52}, 0.8),  // the claw marks never change
         tattoo("Head/Tattoo_Cheeks2", 1, true, {72, 52}, 0.8),
         tattoo("Head/Tattoo_doppel_01", 0, false, BROW_AT, 1.05),

@@ -42,6 +42,7 @@ art::FigureDescription yan_figure() {
 
     f.extras = {
         night_part("Head/Teeth", PartKind::CheekTeeth, 0, true),
+        night_part("Head/Fangs", PartKind::Fangs, 0, true),  // the sharp teeth of its record
         night_part("Head/Teeth_doppel", PartKind::CheekTeeth, 1, false),
         art::alternate("Head/Nose_doppel", PartKind::Nose, hooked),
         art::alternate("Head/Eyebrows_doppel", PartKind::Eyebrows, bushy),
