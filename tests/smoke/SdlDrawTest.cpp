@@ -155,6 +155,27 @@ TEST_F(SdlDraw, AFrameThatChangesLittleIsDrawnRightWhereItChangedAndWhereItDidNo
     EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 500, 500), {0, 0, 0}));
 }
 
+TEST_F(SdlDraw, OnlyWhatChangedIsSentToTheWindowUntilItsPixelsAreLost) {
+    textures.put("quarters", quarters());
+    const DrawItem wall = rect(at(0, 0), {1920, 1080}, {0.2, 0.2, 0.2});
+    auto frame = [&](double x) { return engine::DrawList{wall, picture(at(100, 100)), picture(at(x, 600))}; };
+    const engine::SdlRenderer& r = platform->renderer();
+    const size_t view = 1920 * 1080;
+    platform->present(frame(600), textures);
+    EXPECT_EQ(r.presented_pixels(), view) << "the first frame";
+    platform->present(frame(600), textures);
+    EXPECT_EQ(r.presented_pixels(), 0u) << "nothing changed";
+    // The moved picture's old and new places, with a pixel of margin round each.
+    platform->present(frame(700), textures);
+    EXPECT_EQ(r.presented_pixels(), 2u * 66u * 66u);
+    // Uncovered, the window shows nothing of its own: the next frame goes whole.
+    platform->renderer().show_whole_next();
+    platform->present(frame(700), textures);
+    EXPECT_EQ(r.presented_pixels(), view) << "after the window was uncovered";
+    platform->present(frame(700), textures);
+    EXPECT_EQ(r.presented_pixels(), 0u);
+}
+
 TEST_F(SdlDraw, AReplacedPictureIsUploadedAgainAndAnUnchangedOneIsNot) {
     textures.put("quarters", quarters());
     const engine::DrawList list = {picture(at(100, 100))};

@@ -103,8 +103,11 @@ std::string SdlPlatform::renderer_name() const {
 bool SdlPlatform::poll_events(std::vector<InputEvent>& out) {
     bool open = true;
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED)
+            renderer_->show_whole_next();
         if (!events_->convert(e, out)) open = false;
+    }
     return open;
 }
 
@@ -142,7 +145,7 @@ void SdlPlatform::present(const DrawList& list, TextureLibrary& textures) {
         capture_ = false;
         read_frame();
     }
-    SDL_RenderPresent(sdl_renderer_.get());
+    renderer_->present();
 }
 
 void SdlPlatform::set_pointer_visible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }

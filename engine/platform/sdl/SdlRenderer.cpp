@@ -183,8 +183,7 @@ SdlRenderer::Copy* SdlRenderer::copy_for(const std::string& name, Uploaded& u, T
     Copy& c = copies_[key];
     if (c.texture) SDL_DestroyTexture(c.texture);
     c = Copy{texture, u.generation, w, h, opaque, frame_};
-    // What was drawn the long way while the copy was not made yet is drawn again with it.
-    redraw_all_ = true;
+    made_copy_ = true;
     return &c;
 }
 
@@ -381,7 +380,7 @@ bool SdlRenderer::changed_areas(const DrawList& list, TextureLibrary& textures, 
     const ViewSize v = view_size(renderer_);
     // A new window size brings a new buffer, with the bars around the view to draw too.
     const ViewSize o = output_size(renderer_);
-    if (redraw_all_ || shown_.size() != list.size() || shown_scale_ != pixel_scale || shown_view_w_ != v.w ||
+    if (shown_.size() != list.size() || shown_scale_ != pixel_scale || shown_view_w_ != v.w ||
         shown_view_h_ != v.h || shown_output_w_ != o.w || shown_output_h_ != o.h)
         return false;
     std::vector<Bounds> areas;
@@ -396,6 +395,7 @@ bool SdlRenderer::changed_areas(const DrawList& list, TextureLibrary& textures, 
         add(boxes_[i]);
         add(shown_boxes_[i]);
     }
+    for (const Bounds& b : redraw_) add(b);
     // Overlapping areas become one; too many become their union.
     auto overlap = [](const Bounds& a, const Bounds& b) {
         return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
@@ -489,6 +489,9 @@ void SdlRenderer::draw_items(const DrawList& list, TextureLibrary& textures, siz
                 const SDL_Color c{to_byte(item.color.r), to_byte(item.color.g), to_byte(item.color.b),
                                   to_byte(item.color.a)};
                 const bool copied = !plain_ && software_ && blit(item, u, textures, c);
+                // What was drawn the long way while the copy was not made yet is drawn again
+                // with it next frame, where it was not drawn this frame.
+                if (std::exchange(made_copy_, false)) redraw_.push_back(b);
                 u.drawn = true;
                 u.last_drawn = frame_;
                 if (copied) break;
@@ -523,7 +526,8 @@ void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
     // since the last frame is drawn again; a hardware renderer's buffer is gone once shown.
     std::vector<SDL_Rect>& areas = changed_;
     const bool partial = !plain_ && software_ && changed_areas(list, textures, pixel_scale, areas);
-    redraw_all_ = false;
+    partial_ = partial;
+    redraw_.clear();
     if (partial) {
         for (const SDL_Rect& area : areas) {
             SDL_RenderSetClipRect(renderer_, &area);
@@ -544,6 +548,26 @@ void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
     if (!plain_ && software_) remember_shown(list, textures, pixel_scale);
     text_.evict(frame_);
     evict_copies(textures);
+}
+
+void SdlRenderer::present() {
+    const ViewSize v = view_size(renderer_), o = output_size(renderer_);
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    // The areas are in view pixels, so only a window the size of the view takes them as they are;
+    // sending the whole frame costs the display server a copy of every pixel.
+    if (!partial_ || show_whole_ || !window || v.w != o.w || v.h != o.h) {
+        SDL_RenderPresent(renderer_);
+        show_whole_ = false;
+        presented_pixels_ = static_cast<size_t>(v.w) * static_cast<size_t>(v.h);
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    presented_pixels_ = 0;
+    for (const SDL_Rect& a : changed_)
+        presented_pixels_ += static_cast<size_t>(a.w) * static_cast<size_t>(a.h);
+    if (!changed_.empty() &&
+        SDL_UpdateWindowSurfaceRects(window, changed_.data(), static_cast<int>(changed_.size())) != 0)
+        SDL_RenderPresent(renderer_);
 }
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 // the last opaque item that covers the whole view. On the software renderer, pictures that are
 // only moved, scaled or mirrored are copied one to one: the mirrored or scaled picture is made once
 // (per scale) and kept while it is drawn, and only the part inside the view is copied; and since
-// its frame stays in the window's buffer, only the areas where the frame changed are drawn again.
+// its frame stays in the window's buffer, only the areas where the frame changed are drawn again,
+// and only those are sent to the window.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +46,13 @@ public:
     // Clears the target (unless an opaque item covers it) and draws the list in order (does not
     // present it).
     void draw(const DrawList& list, TextureLibrary& textures);
+    // Shows the frame drawn: the software renderer sends the window only the areas that changed
+    // since the frame before (nothing when none did), the whole frame when it was drawn whole.
+    void present();
+    // The window's pixels were lost (it was uncovered or restored): the next frame is sent whole.
+    void show_whole_next() { show_whole_ = true; }
+    // Pixels of the view the last present sent to the window.
+    size_t presented_pixels() const { return presented_pixels_; }
     SdlText& text() { return text_; }
     size_t uploaded_count() const { return uploaded_.size(); }
     size_t copy_count() const { return copies_.size(); }
@@ -129,8 +137,12 @@ private:
     size_t drawn_ = 0;
     std::vector<Bounds> boxes_;
     std::vector<Placement> placements_;
-    bool redraw_all_ = false;
+    bool made_copy_ = false;      // set when copy_for made a copy
+    std::vector<Bounds> redraw_;  // the places of pictures copied last frame, drawn again
     std::vector<SDL_Rect> changed_;
+    bool partial_ = false;  // the last frame drew only the areas in changed_
+    bool show_whole_ = true;
+    size_t presented_pixels_ = 0;
     // The frame last drawn by the software renderer, to find what changed.
     DrawList shown_;
     std::vector<Bounds> shown_boxes_;
