@@ -55,11 +55,23 @@ std::vector<std::string> opening_pictures(int scene) {
     return out;
 }
 
+namespace {
+
+// The figure a visitor scene shows: most are named as their scene, but a day resident's scene is
+// named by its full name ("Voze_Dadurudu") and its figure by the first ("Voze").
+std::string figure_of_scene(const std::string& script) {
+    for (const ResidentUnit* unit : day_resident_units())
+        if (unit->script == script) return unit->figure.name;
+    return script;
+}
+
+}  // namespace
+
 void make_visitor_pictures_ahead(engine::TextureLibrary& textures, const std::string& visitor_scene) {
     constexpr std::string_view prefix = "Scenes/";
     if (visitor_scene.rfind(prefix, 0) != 0) return;
-    for (const std::string& name : game_figures().picture_names_of(visitor_scene.substr(prefix.size())))
-        textures.make_ahead(name);
+    const std::string figure = figure_of_scene(visitor_scene.substr(prefix.size()));
+    for (const std::string& name : game_figures().picture_names_of(figure)) textures.make_ahead(name);
 }
 
 }  // namespace game

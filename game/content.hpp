@@ -21,8 +21,8 @@ void install_content(engine::TextureLibrary& textures, engine::SoundLibrary& sou
 // ahead while the loading screen shows; none for a scene whose pictures are quick to make.
 std::vector<std::string> opening_pictures(int scene);
 
-// Starts making ahead the pictures of the visitor a scene brings ("Scenes/<figure>"), so the
-// frame it walks in on does not wait for them. Nothing for a scene with no figure of its name.
+// Starts making ahead the pictures of the visitor a scene brings, so the frame it walks in on does
+// not wait for them. Nothing for a scene with no figure.
 void make_visitor_pictures_ahead(engine::TextureLibrary& textures, const std::string& visitor_scene);
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "engine/nodes/Label.hpp"
+#include "game/content.hpp"
+#include "game/residents/DayResidents.hpp"
 #include "game/state/loading_screen.hpp"
 #include "tests/support/GameFixture.hpp"
 
@@ -99,6 +101,21 @@ TEST_F(LoadingScreenTest, TheOfficesPicturesAndItsFirstVisitorsAreMadeAheadNotOn
         std::string names;
         for (const std::string& name : made) names += " " + name;
         EXPECT_TRUE(made.empty()) << "made on a frame:" << names;
+    }
+}
+
+TEST_F(LoadingScreenTest, EveryDayResidentsPicturesAreMadeAheadByItsScene) {
+    // A resident's scene is named by the full name and its figure by the first name alone.
+    textures.set_make_ahead(true);
+    for (const game::ResidentUnit* unit : game::day_resident_units()) {
+        SCOPED_TRACE(unit->script);
+        const size_t before = textures.made_when_asked().size();
+        game::make_visitor_pictures_ahead(textures, "Scenes/" + unit->script);
+        while (textures.making_ahead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::vector<std::string> names = game::game_figures().picture_names_of(unit->figure.name);
+        ASSERT_FALSE(names.empty());
+        for (const std::string& name : names) textures.get(name);
+        EXPECT_EQ(textures.made_when_asked().size(), before) << "made when asked, not ahead";
     }
 }
 
