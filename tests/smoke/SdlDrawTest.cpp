@@ -109,6 +109,13 @@ TEST_F(SdlDraw, ItemsLandWhereTheirTransformSaysInTheirColours) {
         {"picture cut by the view's edge",
          {picture(at(-32, -32, 0, {1.5, 1.5}))},
          {{5, 5, red}, {30, 5, green}, {5, 30, blue}, {30, 30, white}, {70, 5, black}}},
+        // Stretched as it is drawn: the pixels the view's edge cuts keep their places.
+        {"picture enlarged, cut by the view's edge",
+         {picture(at(-50, -50, 0, {3, 3}))},
+         {{44, 5, red}, {47, 5, green}, {5, 44, red}, {5, 47, blue}, {140, 140, white}, {143, 5, black}}},
+        {"picture enlarged across the whole view",
+         {picture(at(-1000, -1000, 0, {40, 40}))},
+         {{275, 275, red}, {285, 275, green}, {275, 285, blue}, {1500, 1000, white}, {1600, 1000, black}}},
         {"picture wholly outside the view", {picture(at(1930, 100))}, {{1915, 110, black}}},
         {"modulate tints", {picture(at(100, 500), {1, 0, 0, 1})}, {{150, 550, red}, {150, 510, black}}},
         {"half alpha blends",
@@ -221,6 +228,13 @@ TEST_F(SdlDraw, APictureIsMadeOnceForItsSizeAndItsPixelsGoOnceNothingReadsThem) 
         platform->present({}, textures);
     EXPECT_EQ(textures.cached_bytes(), 0u);
     EXPECT_EQ(platform->renderer().copy_count(), 0u);
+}
+
+TEST_F(SdlDraw, AnEnlargedPictureIsStretchedFromItselfWithoutACopy) {
+    textures.put("quarters", quarters());
+    for (int i = 0; i < 3; ++i) draw({picture(at(100, 100, 0, {3, 2.5}))});
+    EXPECT_EQ(platform->renderer().copy_count(), 0u);
+    EXPECT_EQ(platform->renderer().uploaded_count(), 1u);
 }
 
 TEST_F(SdlDraw, AnUnknownPictureShowsThePlaceholderInsteadOfFailing) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Image.hpp"
 #include "engine/core/Log.hpp"
@@ -86,6 +87,43 @@ Rect region_px(const DrawItem& item, Vec2 picture) {
 }
 Vec2 item_size(const DrawItem& item, Vec2 picture) { return item.size.x > 0 ? item.size : picture; }
 
+// A run of a picture's whole pixels along one axis and the view pixels it is stretched over.
+struct Span {
+    int from, count;  // picture pixels
+    int to, length;   // view pixels
+};
+
+// The picture's pixels from `start` for `extent` (its region), drawn from view position `origin`
+// at `scale` view pixels each, as they show in a view `view` pixels long: the pixels wholly
+// inside it, and at each end the pixel the view's edge cuts, over what shows of it. Nothing is
+// stretched past the view, so SDL stretches straight into the frame, not through a scratch
+// surface, and every pixel keeps its place.
+std::vector<Span> spans(double start, double extent, double origin, double scale, int view) {
+    const auto at = [&](double px) { return origin + (px - start) * scale; };
+    const auto cut = [&](double x) {
+        return static_cast<int>(std::lround(std::clamp(x, 0.0, double(view))));
+    };
+    const double first = std::max(start, start - origin / scale);
+    const double last = std::min(start + extent, start + (view - origin) / scale);
+    if (last <= first) return {};
+    // Whole pixels wholly inside the view.
+    const int inner0 = static_cast<int>(std::ceil(first - 1e-6)),
+              inner1 = static_cast<int>(std::floor(last + 1e-6));
+    std::vector<Span> out;
+    auto add = [&](int from, int count) {
+        const int to = cut(at(from)), end = cut(at(from + count));
+        if (count > 0 && end > to) out.push_back({from, count, to, end - to});
+    };
+    if (inner1 < inner0) {  // one pixel spans the whole view
+        add(static_cast<int>(std::floor(first)), 1);
+        return out;
+    }
+    if (inner0 > first + 1e-6) add(inner0 - 1, 1);
+    add(inner0, inner1 - inner0);
+    if (inner1 < last - 1e-6) add(inner1, 1);
+    return out;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, GameFonts fonts, bool plain)
@@ -149,7 +187,7 @@ void SdlRenderer::keep_shown(const DrawList& list, size_t first) {
         if (u == uploaded_.end() || !u->second.drawn) continue;
         u->second.last_drawn = frame_;
         const Placement& p = placements_[i];
-        auto c = p.ok && !p.unit ? copies_.find(copy_key(list[i].texture, p)) : copies_.end();
+        auto c = p.ok && !p.unit && !p.enlarged ? copies_.find(copy_key(list[i].texture, p)) : copies_.end();
         if (c != copies_.end())
             c->second.last_used = frame_;
         else if (u->second.texture)
@@ -198,6 +236,7 @@ SdlRenderer::Placement SdlRenderer::place(const DrawItem& item, const Uploaded& 
     p.kx = t.a * s.x / r.w;
     p.ky = t.d * s.y / r.h;
     p.unit = std::abs(p.kx - 1) < 1e-4 && std::abs(p.ky - 1) < 1e-4;
+    p.enlarged = !p.unit && (std::abs(p.kx) > 1 + 1e-4 || std::abs(p.ky) > 1 + 1e-4);
     p.width = p.unit ? static_cast<int>(u.size.x)
                      : std::max(1, static_cast<int>(std::lround(u.size.x * std::abs(p.kx))));
     p.height = p.unit ? static_cast<int>(u.size.y)
@@ -207,9 +246,31 @@ SdlRenderer::Placement SdlRenderer::place(const DrawItem& item, const Uploaded& 
     return p;
 }
 
+bool SdlRenderer::stretch(const DrawItem& item, Uploaded& u, TextureLibrary& textures, const Placement& p,
+                          SDL_Color c) {
+    if (p.kx < 0 || p.ky < 0) return false;
+    SDL_Texture* texture = base_texture(item.texture, u, textures);
+    if (!texture) return false;
+    const Rect r = region_px(item, u.size);
+    const ViewSize v = view_size(renderer_);
+    const std::vector<Span> across = spans(r.x, r.w, item.transform.tx, p.kx, v.w);
+    const std::vector<Span> down = spans(r.y, r.h, item.transform.ty, p.ky, v.h);
+    if (across.empty() || down.empty()) return true;
+    SDL_SetTextureBlendMode(texture, u.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    for (const Span& y : down)
+        for (const Span& x : across) {
+            const SDL_Rect src{x.from, y.from, x.count, y.count}, dst{x.to, y.to, x.length, y.length};
+            SDL_RenderCopy(renderer_, texture, &src, &dst);
+        }
+    return true;
+}
+
 bool SdlRenderer::blit(const DrawItem& item, Uploaded& u, TextureLibrary& textures, SDL_Color c) {
     const Placement p = place(item, u);
     if (!p.ok) return false;
+    if (p.enlarged) return stretch(item, u, textures, p, c);
     const Rect r = region_px(item, u.size);
     SDL_Texture* texture = nullptr;
     double per_px_x = 1, per_px_y = 1;  // drawn texture's pixels per picture pixel
@@ -496,7 +557,8 @@ void SdlRenderer::draw_items(const DrawList& list, TextureLibrary& textures, siz
                 u.last_drawn = frame_;
                 if (copied) break;
                 const Placement& p = placements_[i];
-                SDL_Texture* texture = base_texture(item.texture, u, textures, p.ok && !p.unit);
+                SDL_Texture* texture =
+                    base_texture(item.texture, u, textures, p.ok && !p.unit && !p.enlarged);
                 if (!texture) break;
                 const Rect r = region_px(item, u.size);
                 const Rect uv{r.x / u.size.x, r.y / u.size.y, r.w / u.size.x, r.h / u.size.y};

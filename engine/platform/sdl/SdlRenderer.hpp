@@ -2,8 +2,9 @@
 // library replaces one), every item placed by its full affine transform, with its modulate colour
 // and straight-alpha blending. Items that miss the view are skipped, and nothing is drawn under
 // the last opaque item that covers the whole view. On the software renderer, pictures that are
-// only moved, scaled or mirrored are copied one to one: the mirrored or scaled picture is made once
-// (per scale) and kept while it is drawn, and only the part inside the view is copied; and since
+// only moved, scaled or mirrored are copied one to one: the mirrored or shrunk picture is made once
+// (per scale) and kept while it is drawn, an enlarged one is stretched from the picture, and only
+// the part inside the view is copied; and since
 // its frame stays in the window's buffer, only the areas where the frame changed are drawn again,
 // and only those are sent to the window.
 #pragma once
@@ -90,13 +91,20 @@ private:
     bool blit(const DrawItem& item, Uploaded& u, TextureLibrary& textures, SDL_Color c);
     // Where a picture that is only moved, scaled or mirrored lands when copied one to one.
     struct Placement {
-        bool ok = false;            // the item is such a picture
-        double kx = 1, ky = 1;      // picture pixels to view units, negative when mirrored
-        bool unit = false;          // drawn at its own size: no copy needed
+        bool ok = false;        // the item is such a picture
+        double kx = 1, ky = 1;  // picture pixels to view units, negative when mirrored
+        bool unit = false;      // drawn at its own size: no copy needed
+        // Drawn larger than the picture: stretched from it as it is drawn, since a copy would hold
+        // more pixels than the picture and copying it costs about as much as stretching.
+        bool enlarged = false;
         int width = 0, height = 0;  // the whole picture at that scale
         int x = 0, y = 0;           // the view pixel of the item's top-left corner
     };
     static Placement place(const DrawItem& item, const Uploaded& u);
+    // Stretches the part of an enlarged picture inside the view from its texture; false when it
+    // is mirrored (that goes the long way).
+    bool stretch(const DrawItem& item, Uploaded& u, TextureLibrary& textures, const Placement& p,
+                 SDL_Color c);
     Copy* copy_for(const std::string& name, Uploaded& u, TextureLibrary& textures, const Placement& p);
     static std::string copy_key(const std::string& name, const Placement& p);
     // Marks the pictures still on screen as in use, drawn again this frame or not.
