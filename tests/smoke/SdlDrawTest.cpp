@@ -116,6 +116,13 @@ TEST_F(SdlDraw, ItemsLandWhereTheirTransformSaysInTheirColours) {
         {"picture enlarged across the whole view",
          {picture(at(-1000, -1000, 0, {40, 40}))},
          {{275, 275, red}, {285, 275, green}, {275, 285, blue}, {1500, 1000, white}, {1600, 1000, black}}},
+        // Mostly outside the view: copied only where it shows.
+        {"picture halved, mostly outside the view",
+         {picture(at(-22, 100, 0, {0.5, 0.5}))},
+         {{5, 105, green}, {5, 125, white}, {12, 105, black}}},
+        {"picture halved and mirrored, mostly outside the view",
+         {picture(at(10, 200, 0, {-0.5, 0.5}))},
+         {{5, 205, red}, {5, 225, blue}, {12, 205, black}}},
         {"picture wholly outside the view", {picture(at(1930, 100))}, {{1915, 110, black}}},
         {"modulate tints", {picture(at(100, 500), {1, 0, 0, 1})}, {{150, 550, red}, {150, 510, black}}},
         {"half alpha blends",
@@ -230,11 +237,19 @@ TEST_F(SdlDraw, APictureIsMadeOnceForItsSizeAndItsPixelsGoOnceNothingReadsThem) 
     EXPECT_EQ(platform->renderer().copy_count(), 0u);
 }
 
-TEST_F(SdlDraw, AnEnlargedPictureIsStretchedFromItselfWithoutACopy) {
+TEST_F(SdlDraw, CopiesHoldOnlyWhatSavesDrawingTime) {
     textures.put("quarters", quarters());
+    // Halved to 32x32 with only 10 columns in the view: those are all each copy holds.
+    textures.put("mirrored", quarters());
+    DrawItem mirrored = picture(at(10, 200, 0, {-0.5, 0.5}));
+    mirrored.texture = "mirrored";
+    for (int i = 0; i < 3; ++i) draw({picture(at(-22, 100, 0, {0.5, 0.5})), mirrored});
+    EXPECT_EQ(platform->renderer().copy_count(), 2u);
+    EXPECT_EQ(platform->renderer().copy_pixels(), 2u * 10 * 32);
+    // Enlarged: stretched from the picture itself, with no copy.
     for (int i = 0; i < 3; ++i) draw({picture(at(100, 100, 0, {3, 2.5}))});
-    EXPECT_EQ(platform->renderer().copy_count(), 0u);
-    EXPECT_EQ(platform->renderer().uploaded_count(), 1u);
+    EXPECT_EQ(platform->renderer().copy_count(), 2u);
+    EXPECT_EQ(platform->renderer().uploaded_count(), 2u);
 }
 
 TEST_F(SdlDraw, AnUnknownPictureShowsThePlaceholderInsteadOfFailing) {

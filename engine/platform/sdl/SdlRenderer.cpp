@@ -87,6 +87,14 @@ Rect region_px(const DrawItem& item, Vec2 picture) {
 }
 Vec2 item_size(const DrawItem& item, Vec2 picture) { return item.size.x > 0 ? item.size : picture; }
 
+// The part of `image` from (x, y), w by h pixels.
+Image cropped(const Image& image, int x, int y, int w, int h) {
+    Image out(w, h);
+    for (int row = 0; row < h; ++row)
+        std::copy_n(image.at(x, y + row), static_cast<size_t>(w) * 4, out.at(0, row));
+    return out;
+}
+
 // A run of a picture's whole pixels along one axis and the view pixels it is stretched over.
 struct Span {
     int from, count;  // picture pixels
@@ -140,6 +148,12 @@ SdlRenderer::~SdlRenderer() {
         if (c.texture) SDL_DestroyTexture(c.texture);
 }
 
+size_t SdlRenderer::copy_pixels() const {
+    size_t n = 0;
+    for (const auto& [key, c] : copies_) n += static_cast<size_t>(c.width) * static_cast<size_t>(c.height);
+    return n;
+}
+
 SdlRenderer::Uploaded& SdlRenderer::picture(const std::string& name, TextureLibrary& textures) {
     const uint64_t generation = textures.generation(name);
     auto it = uploaded_.find(name);
@@ -174,8 +188,12 @@ SDL_Texture* SdlRenderer::base_texture(const std::string& name, Uploaded& u, Tex
 }
 
 std::string SdlRenderer::copy_key(const std::string& name, const Placement& p) {
-    return name + '\x1f' + std::to_string(p.width) + 'x' + std::to_string(p.height) + (p.kx < 0 ? "m" : "") +
-           (p.ky < 0 ? "v" : "");
+    std::string key = name + '\x1f' + std::to_string(p.width) + 'x' + std::to_string(p.height) +
+                      (p.kx < 0 ? "m" : "") + (p.ky < 0 ? "v" : "");
+    if (p.cropped())
+        key += '@' + std::to_string(p.crop_x) + ',' + std::to_string(p.crop_y) + ',' +
+               std::to_string(p.crop_w) + ',' + std::to_string(p.crop_h);
+    return key;
 }
 
 void SdlRenderer::keep_shown(const DrawList& list, size_t first) {
@@ -214,18 +232,19 @@ SdlRenderer::Copy* SdlRenderer::copy_for(const std::string& name, Uploaded& u, T
     const std::shared_ptr<const Image> image = textures.get(name);
     if (!image || image->empty()) return nullptr;
     Image scaled = resampled(*image, w, h, mirror_x, mirror_y);
+    if (p.cropped()) scaled = cropped(scaled, p.crop_x, p.crop_y, p.crop_w, p.crop_h);
     const bool opaque = all_opaque(scaled);
     SDL_Texture* texture = upload_rgba(renderer_, texture_format_, std::move(scaled), true);
     if (!texture) return nullptr;
     if (!u.resized) textures.release_pixels(name);
     Copy& c = copies_[key];
     if (c.texture) SDL_DestroyTexture(c.texture);
-    c = Copy{texture, u.generation, w, h, opaque, frame_};
+    c = Copy{texture, u.generation, p.crop_x, p.crop_y, p.crop_w, p.crop_h, opaque, frame_};
     made_copy_ = true;
     return &c;
 }
 
-SdlRenderer::Placement SdlRenderer::place(const DrawItem& item, const Uploaded& u) {
+SdlRenderer::Placement SdlRenderer::place(const DrawItem& item, const Uploaded& u, int view_w, int view_h) {
     Placement p;
     const Transform2D& t = item.transform;
     const Rect r = region_px(item, u.size);
@@ -243,6 +262,18 @@ SdlRenderer::Placement SdlRenderer::place(const DrawItem& item, const Uploaded& 
                       : std::max(1, static_cast<int>(std::lround(u.size.y * std::abs(p.ky))));
     p.x = static_cast<int>(std::lround(std::min(t.tx, t.tx + t.a * s.x)));
     p.y = static_cast<int>(std::lround(std::min(t.ty, t.ty + t.d * s.y)));
+    p.crop_w = p.width;
+    p.crop_h = p.height;
+    if (p.unit || p.enlarged) return p;
+    const int x0 = std::clamp(-p.x, 0, p.width), x1 = std::clamp(view_w - p.x, 0, p.width);
+    const int y0 = std::clamp(-p.y, 0, p.height), y1 = std::clamp(view_h - p.y, 0, p.height);
+    const double shown = static_cast<double>(x1 - x0) * (y1 - y0);
+    if (shown > 0 && 2 * shown < static_cast<double>(p.width) * p.height) {
+        p.crop_x = x0;
+        p.crop_y = y0;
+        p.crop_w = x1 - x0;
+        p.crop_h = y1 - y0;
+    }
     return p;
 }
 
@@ -268,35 +299,39 @@ bool SdlRenderer::stretch(const DrawItem& item, Uploaded& u, TextureLibrary& tex
 }
 
 bool SdlRenderer::blit(const DrawItem& item, Uploaded& u, TextureLibrary& textures, SDL_Color c) {
-    const Placement p = place(item, u);
+    const ViewSize v = view_size(renderer_);
+    const Placement p = place(item, u, v.w, v.h);
     if (!p.ok) return false;
     if (p.enlarged) return stretch(item, u, textures, p, c);
     const Rect r = region_px(item, u.size);
     SDL_Texture* texture = nullptr;
-    double per_px_x = 1, per_px_y = 1;  // drawn texture's pixels per picture pixel
-    int tw = static_cast<int>(u.size.x), th = static_cast<int>(u.size.y);
+    // The whole picture at the drawn scale, and the part of it the texture holds.
+    int full_w = static_cast<int>(u.size.x), full_h = static_cast<int>(u.size.y);
+    int left = 0, top = 0, tw = full_w, th = full_h;
     bool opaque = u.opaque;
     if (p.unit) {
         texture = base_texture(item.texture, u, textures);
     } else if (Copy* copy = copy_for(item.texture, u, textures, p)) {
         texture = copy->texture;
-        per_px_x = copy->width / u.size.x;
-        per_px_y = copy->height / u.size.y;
+        full_w = p.width;
+        full_h = p.height;
+        left = copy->left;
+        top = copy->top;
         tw = copy->width;
         th = copy->height;
         opaque = copy->opaque;
         copy->last_used = frame_;
     }
     if (!texture) return false;
+    const double per_px_x = full_w / u.size.x, per_px_y = full_h / u.size.y;  // per picture pixel
     double rx = r.x * per_px_x, ry = r.y * per_px_y;
     const double rw = r.w * per_px_x, rh = r.h * per_px_y;
-    if (p.kx < 0) rx = tw - rx - rw;
-    if (p.ky < 0) ry = th - ry - rh;
-    SDL_Rect src{static_cast<int>(std::lround(rx)), static_cast<int>(std::lround(ry)),
+    if (p.kx < 0) rx = full_w - rx - rw;
+    if (p.ky < 0) ry = full_h - ry - rh;
+    SDL_Rect src{static_cast<int>(std::lround(rx)) - left, static_cast<int>(std::lround(ry)) - top,
                  static_cast<int>(std::lround(rw)), static_cast<int>(std::lround(rh))};
     SDL_Rect dst{p.x, p.y, 0, 0};
     // Only the part inside the view and inside the picture is copied.
-    const ViewSize v = view_size(renderer_);
     const int cut_left = std::max({0, -dst.x, -src.x}), cut_top = std::max({0, -dst.y, -src.y});
     src.x += cut_left;
     dst.x += cut_left;
@@ -504,6 +539,7 @@ void SdlRenderer::remember_shown(const DrawList& list, TextureLibrary& textures,
 void SdlRenderer::measure(const DrawList& list, TextureLibrary& textures, double pixel_scale) {
     boxes_.clear();
     placements_.clear();
+    const ViewSize v = view_size(renderer_);
     for (const DrawItem& item : list) {
         Bounds b{0, 0, -1, -1};  // shows nothing
         Placement p;
@@ -515,7 +551,7 @@ void SdlRenderer::measure(const DrawList& list, TextureLibrary& textures, double
                 case DrawItem::Kind::Texture:
                     if (const Uploaded& u = picture(item.texture, textures); !u.failed) {
                         b = bounds_of(item.transform, {}, item_size(item, u.size));
-                        if (software_ && !plain_) p = place(item, u);
+                        if (software_ && !plain_) p = place(item, u, v.w, v.h);
                     }
                     break;
                 case DrawItem::Kind::Text:

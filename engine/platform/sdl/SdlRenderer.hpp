@@ -57,6 +57,8 @@ public:
     SdlText& text() { return text_; }
     size_t uploaded_count() const { return uploaded_.size(); }
     size_t copy_count() const { return copies_.size(); }
+    // Pixels the copies hold, all together.
+    size_t copy_pixels() const;
     // Items the last frame drew, after those that miss the view or lie under an opaque cover.
     size_t drawn_count() const { return drawn_; }
 
@@ -78,7 +80,8 @@ private:
     struct Copy {
         SDL_Texture* texture = nullptr;
         uint64_t generation = 0;
-        int width = 0, height = 0;
+        int left = 0, top = 0;      // where it lies in the whole picture at its scale
+        int width = 0, height = 0;  // its own size
         bool opaque = false;
         uint64_t last_used = 0;
     };
@@ -99,8 +102,12 @@ private:
         bool enlarged = false;
         int width = 0, height = 0;  // the whole picture at that scale
         int x = 0, y = 0;           // the view pixel of the item's top-left corner
+        // The part of the whole picture at that scale its copy holds: all of it, unless less
+        // than half shows in the view (a panel slid mostly out of it), then what shows.
+        int crop_x = 0, crop_y = 0, crop_w = 0, crop_h = 0;
+        bool cropped() const { return crop_w != width || crop_h != height; }
     };
-    static Placement place(const DrawItem& item, const Uploaded& u);
+    static Placement place(const DrawItem& item, const Uploaded& u, int view_w, int view_h);
     // Stretches the part of an enlarged picture inside the view from its texture; false when it
     // is mirrored (that goes the long way).
     bool stretch(const DrawItem& item, Uploaded& u, TextureLibrary& textures, const Placement& p,
