@@ -252,6 +252,28 @@ TEST_F(SdlDraw, CopiesHoldOnlyWhatSavesDrawingTime) {
     EXPECT_EQ(platform->renderer().uploaded_count(), 2u);
 }
 
+TEST_F(SdlDraw, APictureBreathingByAFewPixelsKeepsOneCopyAndStillFillsItsSize) {
+    textures.put("quarters", quarters());
+    const Rgb red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, black{0, 0, 0};
+    for (int height : {32, 33, 34, 33, 32, 31, 30, 34}) {
+        engine::Image img;
+        for (int frame = 0; frame < 3; ++frame) img = draw({picture(at(100, 100, 0, {0.5, height / 64.0}))});
+        EXPECT_EQ(platform->renderer().copy_count(), 1u) << height;
+        const Probe probes[] = {{105, 100 + height / 2 - 2, red},
+                                {105, 100 + height / 2 + 2, blue},
+                                {114, 105, red},
+                                {118, 105, green},
+                                {105, 100 + height - 1, blue},
+                                {105, 100 + height + 1, black}};
+        for (const Probe& p : probes)
+            EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, p.x, p.y), p.expect, 8))
+                << "height " << height << " at " << p.x << "," << p.y;
+    }
+    // Far from the copy's size, it is copied again.
+    for (int frame = 0; frame < 3; ++frame) draw({picture(at(100 + frame, 100, 0, {0.5, 0.75}))});
+    EXPECT_EQ(platform->renderer().copy_count(), 2u);
+}
+
 TEST_F(SdlDraw, AnUnknownPictureShowsThePlaceholderInsteadOfFailing) {
     DrawItem i = picture(at(100, 100));
     i.texture = "no such picture";

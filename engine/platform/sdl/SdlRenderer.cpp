@@ -108,9 +108,8 @@ struct Span {
 // surface, and every pixel keeps its place.
 std::vector<Span> spans(double start, double extent, double origin, double scale, int view) {
     const auto at = [&](double px) { return origin + (px - start) * scale; };
-    const auto cut = [&](double x) {
-        return static_cast<int>(std::lround(std::clamp(x, 0.0, double(view))));
-    };
+    const double low = std::max(0.0, origin), high = std::min<double>(view, at(start + extent));
+    const auto cut = [&](double x) { return static_cast<int>(std::lround(std::clamp(x, low, high))); };
     const double first = std::max(start, start - origin / scale);
     const double last = std::min(start + extent, start + (view - origin) / scale);
     if (last <= first) return {};
@@ -206,8 +205,10 @@ void SdlRenderer::keep_shown(const DrawList& list, size_t first) {
         u->second.last_drawn = frame_;
         const Placement& p = placements_[i];
         auto c = p.ok && !p.unit && !p.enlarged ? copies_.find(copy_key(list[i].texture, p)) : copies_.end();
-        if (c != copies_.end())
-            c->second.last_used = frame_;
+        Copy* kept = c != copies_.end() ? &c->second : nullptr;
+        if (!kept && p.ok && !p.unit && !p.enlarged) kept = near_copy(list[i].texture, u->second, p);
+        if (kept)
+            kept->last_used = frame_;
         else if (u->second.texture)
             u->second.last_used = frame_;
     }
@@ -240,6 +241,9 @@ SdlRenderer::Copy* SdlRenderer::copy_for(const std::string& name, Uploaded& u, T
     Copy& c = copies_[key];
     if (c.texture) SDL_DestroyTexture(c.texture);
     c = Copy{texture, u.generation, p.crop_x, p.crop_y, p.crop_w, p.crop_h, opaque, frame_};
+    c.mirror_x = mirror_x;
+    c.mirror_y = mirror_y;
+    c.cropped = p.cropped();
     made_copy_ = true;
     return &c;
 }
@@ -277,17 +281,13 @@ SdlRenderer::Placement SdlRenderer::place(const DrawItem& item, const Uploaded& 
     return p;
 }
 
-bool SdlRenderer::stretch(const DrawItem& item, Uploaded& u, TextureLibrary& textures, const Placement& p,
+void SdlRenderer::stretch(SDL_Texture* texture, Rect from, Vec2 origin, Vec2 scale, bool opaque,
                           SDL_Color c) {
-    if (p.kx < 0 || p.ky < 0) return false;
-    SDL_Texture* texture = base_texture(item.texture, u, textures);
-    if (!texture) return false;
-    const Rect r = region_px(item, u.size);
     const ViewSize v = view_size(renderer_);
-    const std::vector<Span> across = spans(r.x, r.w, item.transform.tx, p.kx, v.w);
-    const std::vector<Span> down = spans(r.y, r.h, item.transform.ty, p.ky, v.h);
-    if (across.empty() || down.empty()) return true;
-    SDL_SetTextureBlendMode(texture, u.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const std::vector<Span> across = spans(from.x, from.w, origin.x, scale.x, v.w);
+    const std::vector<Span> down = spans(from.y, from.h, origin.y, scale.y, v.h);
+    if (across.empty() || down.empty()) return;
+    SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     for (const Span& y : down)
@@ -295,15 +295,53 @@ bool SdlRenderer::stretch(const DrawItem& item, Uploaded& u, TextureLibrary& tex
             const SDL_Rect src{x.from, y.from, x.count, y.count}, dst{x.to, y.to, x.length, y.length};
             SDL_RenderCopy(renderer_, texture, &src, &dst);
         }
-    return true;
+}
+
+SdlRenderer::Copy* SdlRenderer::near_copy(const std::string& name, const Uploaded& u, const Placement& p) {
+    if (p.cropped()) return nullptr;
+    const std::string family = name + '\x1f';
+    auto near = [](int kept, int wanted) { return std::abs(kept - wanted) <= std::max(3, wanted / 32); };
+    Copy* best = nullptr;
+    for (auto& [key, c] : copies_) {
+        if (c.generation != u.generation || c.cropped || c.mirror_x != (p.kx < 0) ||
+            c.mirror_y != (p.ky < 0) || !near(c.width, p.width) || !near(c.height, p.height) ||
+            key.compare(0, family.size(), family) != 0)
+            continue;
+        if (!best || std::abs(c.width - p.width) + std::abs(c.height - p.height) <
+                         std::abs(best->width - p.width) + std::abs(best->height - p.height))
+            best = &c;
+    }
+    return best;
 }
 
 bool SdlRenderer::blit(const DrawItem& item, Uploaded& u, TextureLibrary& textures, SDL_Color c) {
     const ViewSize v = view_size(renderer_);
     const Placement p = place(item, u, v.w, v.h);
     if (!p.ok) return false;
-    if (p.enlarged) return stretch(item, u, textures, p, c);
     const Rect r = region_px(item, u.size);
+    if (p.enlarged) {
+        if (p.kx < 0 || p.ky < 0) return false;  // mirrored: the long way
+        SDL_Texture* texture = base_texture(item.texture, u, textures);
+        if (!texture) return false;
+        stretch(texture, r, {item.transform.tx, item.transform.ty}, {p.kx, p.ky}, u.opaque, c);
+        return true;
+    }
+    // A picture whose size changes by a few pixels from frame to frame (a visitor breathing)
+    // is stretched from the copy nearest its size rather than copied again at every size.
+    if (!p.unit && !copies_.contains(copy_key(item.texture, p)))
+        if (Copy* near = near_copy(item.texture, u, p)) {
+            near->last_used = frame_;
+            const double per_px_x = near->width / u.size.x, per_px_y = near->height / u.size.y;
+            Rect from{r.x * per_px_x, r.y * per_px_y, r.w * per_px_x, r.h * per_px_y};
+            if (p.kx < 0) from.x = near->width - from.x - from.w;
+            if (p.ky < 0) from.y = near->height - from.y - from.h;
+            const Transform2D& t = item.transform;
+            const Vec2 s = item_size(item, u.size);
+            const Vec2 origin{std::min(t.tx, t.tx + t.a * s.x), std::min(t.ty, t.ty + t.d * s.y)};
+            stretch(near->texture, from, origin, {std::abs(p.kx) / per_px_x, std::abs(p.ky) / per_px_y},
+                    near->opaque, c);
+            return true;
+        }
     SDL_Texture* texture = nullptr;
     // The whole picture at the drawn scale, and the part of it the texture holds.
     int full_w = static_cast<int>(u.size.x), full_h = static_cast<int>(u.size.y);

@@ -84,6 +84,8 @@ private:
         int width = 0, height = 0;  // its own size
         bool opaque = false;
         uint64_t last_used = 0;
+        bool mirror_x = false, mirror_y = false;
+        bool cropped = false;  // holds only part of the picture
     };
     Uploaded& picture(const std::string& name, TextureLibrary& textures);
     // keep_pixels: a scaled copy is still to be made from the library's pixels.
@@ -108,10 +110,12 @@ private:
         bool cropped() const { return crop_w != width || crop_h != height; }
     };
     static Placement place(const DrawItem& item, const Uploaded& u, int view_w, int view_h);
-    // Stretches the part of an enlarged picture inside the view from its texture; false when it
-    // is mirrored (that goes the long way).
-    bool stretch(const DrawItem& item, Uploaded& u, TextureLibrary& textures, const Placement& p,
-                 SDL_Color c);
+    // Stretches the part `from` of a texture (in its pixels) over the view from `origin`, at
+    // `scale` view pixels per texture pixel: only what shows in the view.
+    void stretch(SDL_Texture* texture, Rect from, Vec2 origin, Vec2 scale, bool opaque, SDL_Color c);
+    // A kept whole copy of the picture, mirrored as wanted, within a few pixels of the size
+    // wanted; null when there is none.
+    Copy* near_copy(const std::string& name, const Uploaded& u, const Placement& p);
     Copy* copy_for(const std::string& name, Uploaded& u, TextureLibrary& textures, const Placement& p);
     static std::string copy_key(const std::string& name, const Placement& p);
     // Marks the pictures still on screen as in use, drawn again this frame or not.
