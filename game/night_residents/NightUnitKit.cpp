@@ -138,16 +138,21 @@ void add_night_unit_figures(art::FigureRegistry& registry, const NightUnit& unit
     }
 }
 
-void third_floor_lines(NightUnit& u, const Text3& errand, const std::string& room, Lines3 emergency) {
+void abducius_common_lines(NightUnit& u) {
     const NightUnit& abducius = Abducius_unit();
     u.hello = abducius.hello;
     u.id_not_show = abducius.id_not_show;
     u.entry_not_show = abducius.entry_not_show;
+    u.exit = abducius.exit;
+    u.repeat = abducius.repeat;
+}
+
+void third_floor_lines(NightUnit& u, const Text3& errand, const std::string& room, Lines3 emergency) {
+    const NightUnit& abducius = Abducius_unit();
+    abducius_common_lines(u);
     u.entry_text = abducius.entry_text;
     u.appearance = abducius.appearance;
     u.today_list = abducius.today_list;
-    u.exit = abducius.exit;
-    u.repeat = abducius.repeat;
     u.id_text = {{"My ID is perfect."}, {"Mi identificación es perfecta."}, {"我的身份证完美无缺。"}};
     u.reasons = {astral_reason(errand), astral_flat_reason(room, 3)};
     u.excuses = {std::move(emergency), Lines3{{"There must be an error; I should indeed be on the list."},

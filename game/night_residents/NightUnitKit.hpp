@@ -50,6 +50,9 @@ art::FigureState night_face_state(const art::FigureDescription& figure, const st
 // The figure of the unit and the photo pair of each face choice that has one.
 void add_night_unit_figures(art::FigureRegistry& registry, const NightUnit& unit);
 
+// Abducius's greeting, hand-over, exit and repeat lines, which most night tenants say word for word.
+void abducius_common_lines(NightUnit& u);
+
 // The lines the tenants of the third floor's rooms 02 to 04 share: Abducius's greeting, hand-overs,
 // answers to the entry request, the looks and the list, exit and repeat lines; a plain claim that
 // its ID is perfect; its errand or its room as the entry reason; the errand done as an emergency or

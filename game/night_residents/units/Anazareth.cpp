@@ -56,13 +56,8 @@ NightUnit make_anazareth() {
     u.name_alter = "Selenne_Sverchzt";
     u.results_name = "Anazareth";
 
-    const NightUnit& abducius = Abducius_unit();  // his greeting, hand-over, exit and repeat lines
     const NightUnit& barbatos = Barbatos_unit();  // and Barbatos's answers about the papers and the list
-    u.hello = abducius.hello;
-    u.id_not_show = abducius.id_not_show;
-    u.entry_not_show = abducius.entry_not_show;
-    u.exit = abducius.exit;
-    u.repeat = abducius.repeat;
+    abducius_common_lines(u);
     u.entry_text = barbatos.entry_text;
     u.today_list = barbatos.today_list;
     u.id_text = {{"My ID is perfect; I think I should curse you."},

@@ -54,12 +54,7 @@ NightUnit make_barbatos() {
     u.name_alter = "Robertosky_Peachman";
     u.results_name = "Barbatos";
 
-    const NightUnit& abducius = Abducius_unit();  // his greeting, hand-over, exit and repeat lines
-    u.hello = abducius.hello;
-    u.id_not_show = abducius.id_not_show;
-    u.entry_not_show = abducius.entry_not_show;
-    u.exit = abducius.exit;
-    u.repeat = abducius.repeat;
+    abducius_common_lines(u);
     u.id_text = {{"My identification is perfect; you would make good prey."},
                  {"Mi identificación es perfecta; serías una buena presa."},
                  {"我的身份证完美无缺，你会是个不错的猎物。"}};

@@ -72,11 +72,7 @@ NightUnit make_chaugnar() {
     u.name_alter = "Arnold_Schmicht";
     u.results_name = "Chaugnar";
 
-    u.hello = abducius.hello;
-    u.id_not_show = abducius.id_not_show;
-    u.entry_not_show = abducius.entry_not_show;
-    u.exit = abducius.exit;
-    u.repeat = abducius.repeat;
+    abducius_common_lines(u);
     u.id_text = {{"Don't you see that my identification is perfect?"},
                  {"¿Acaso no ves que mi identificación es perfecta?"},
                  {"你难道看不出我的身份证完美无缺吗？"}};

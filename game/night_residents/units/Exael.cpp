@@ -53,11 +53,7 @@ NightUnit make_exael() {
 
     const NightUnit& abducius = Abducius_unit();  // his greeting, hand-over, exit and repeat lines
     const NightUnit& barbatos = Barbatos_unit();
-    u.hello = abducius.hello;
-    u.id_not_show = abducius.id_not_show;
-    u.entry_not_show = abducius.entry_not_show;
-    u.exit = abducius.exit;
-    u.repeat = abducius.repeat;
+    abducius_common_lines(u);
     u.id_text = {{"My identification is perfect; you seem to want to be tortured."},
                  {"Mi identificación es perfecta; parece que quieres ser torturado."},
                  {"我的身份证完美无缺，你似乎很想被折磨。"}};

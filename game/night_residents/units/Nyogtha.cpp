@@ -70,18 +70,13 @@ art::FigureDescription nyogtha_figure() {
 }
 
 NightUnit make_nyogtha() {
-    const NightUnit& abducius = Abducius_unit();  // his greeting, hand-over, exit and repeat lines
     const NightUnit& chaugnar = Chaugnar_unit();  // its flat-mate's answers to the checklist
     NightUnit u;
     u.script = "Nyogtha";
     u.name_alter = "Gloria_Schmicht";
     u.results_name = "Nyogtha";
 
-    u.hello = abducius.hello;
-    u.id_not_show = abducius.id_not_show;
-    u.entry_not_show = abducius.entry_not_show;
-    u.exit = abducius.exit;
-    u.repeat = abducius.repeat;
+    abducius_common_lines(u);
     u.id_text = chaugnar.id_text;
     u.entry_text = chaugnar.entry_text;
     u.appearance = chaugnar.appearance;

@@ -100,12 +100,8 @@ NightUnit make_quachil() {
     u.name_alter = "Anastacha_Mikaelys";
     u.results_name = "Quachil";
 
-    u.hello = abducius.hello;
-    u.id_not_show = abducius.id_not_show;
-    u.entry_not_show = abducius.entry_not_show;
+    abducius_common_lines(u);
     u.entry_text = abducius.entry_text;
-    u.exit = abducius.exit;
-    u.repeat = abducius.repeat;
     u.id_text = {{"My ID is perfect."}, {"Mi identificación es perfecta."}, {"我的身份证完美无缺。"}};
     u.appearance = {{"Everything about my appearance is perfect; I can see it with each of my eyes."},
                     {"Todo en mi apariencia es perfecto; puedo verlo con cada uno de mis ojos."},

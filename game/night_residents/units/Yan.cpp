@@ -51,17 +51,12 @@ art::FigureDescription yan_figure() {
 }
 
 NightUnit make_yan() {
-    const NightUnit& abducius = Abducius_unit();  // her greeting, hand-over, exit and repeat lines
     NightUnit u;
     u.script = "Yan";
     u.name_alter = "Mia_Stone";
     u.results_name = "Yan Luo";
 
-    u.hello = abducius.hello;
-    u.id_not_show = abducius.id_not_show;
-    u.entry_not_show = abducius.entry_not_show;
-    u.exit = abducius.exit;
-    u.repeat = abducius.repeat;
+    abducius_common_lines(u);
     u.id_text = {{"Can't you see that my ID is perfect?"},
                  {"¿No ves que mi identificación es perfecta?"},
                  {"你看不出我的身份证完美无缺吗？"}};

@@ -68,14 +68,10 @@ NightUnit make_yog() {
     u.name_alter = "Nacha_Mikaelys";
     u.results_name = "Yog";
 
-    u.hello = abducius.hello;
-    u.id_not_show = abducius.id_not_show;
-    u.entry_not_show = abducius.entry_not_show;
+    abducius_common_lines(u);
     u.entry_text = abducius.entry_text;
     u.appearance = abducius.appearance;
     u.today_list = abducius.today_list;
-    u.exit = abducius.exit;
-    u.repeat = abducius.repeat;
     u.id_text = Quachil_unit().id_text;
     u.reasons = {
         astral_reason({"I went out\nto consume blood.", "Salí a\nconsumir sangre.", "我出去吸血了。"}),

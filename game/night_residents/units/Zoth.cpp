@@ -65,14 +65,10 @@ NightUnit make_zoth() {
     u.name_alter = "Izaack_Gauss";
     u.results_name = "Zoth";
 
-    u.hello = abducius.hello;
-    u.id_not_show = abducius.id_not_show;
-    u.entry_not_show = abducius.entry_not_show;
+    abducius_common_lines(u);
     u.entry_text = abducius.entry_text;
     u.appearance = abducius.appearance;
     u.today_list = abducius.today_list;
-    u.exit = abducius.exit;
-    u.repeat = abducius.repeat;
     u.id_text = {{"My ID is perfect."}, {"Mi identificación es perfecta."}, {"我的身份证完美无缺。"}};
     u.reasons = {planet_reason(astral_reason({"I went out to\npractise rituals.",
                                               "Salí a\npracticar rituales.", "我出去举行仪式了。"})),
