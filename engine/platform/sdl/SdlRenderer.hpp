@@ -3,8 +3,9 @@
 // and straight-alpha blending. Items that miss the view are skipped, and nothing is drawn under
 // the last opaque item that covers the whole view. On the software renderer, pictures that are
 // only moved, scaled or mirrored are copied one to one: the mirrored or shrunk picture is made once
-// (per scale) and kept while it is drawn, an enlarged one is stretched from the picture, and only
-// the part inside the view is copied; and since
+// (per scale, only the part that shows when most of it is outside the view) and kept while it is
+// drawn, one a few pixels off a kept size is stretched from that copy, an enlarged one from the
+// picture, and only the part inside the view is copied; and since
 // its frame stays in the window's buffer, only the areas where the frame changed are drawn again,
 // and only those are sent to the window.
 #pragma once
