@@ -109,6 +109,20 @@ TEST_F(SdlDraw, ItemsLandWhereTheirTransformSaysInTheirColours) {
         {"picture cut by the view's edge",
          {picture(at(-32, -32, 0, {1.5, 1.5}))},
          {{5, 5, red}, {30, 5, green}, {5, 30, blue}, {30, 30, white}, {70, 5, black}}},
+        // Stretched as it is drawn: the pixels the view's edge cuts keep their places.
+        {"picture enlarged, cut by the view's edge",
+         {picture(at(-50, -50, 0, {3, 3}))},
+         {{44, 5, red}, {47, 5, green}, {5, 44, red}, {5, 47, blue}, {140, 140, white}, {143, 5, black}}},
+        {"picture enlarged across the whole view",
+         {picture(at(-1000, -1000, 0, {40, 40}))},
+         {{275, 275, red}, {285, 275, green}, {275, 285, blue}, {1500, 1000, white}, {1600, 1000, black}}},
+        // Mostly outside the view: copied only where it shows.
+        {"picture halved, mostly outside the view",
+         {picture(at(-22, 100, 0, {0.5, 0.5}))},
+         {{5, 105, green}, {5, 125, white}, {12, 105, black}}},
+        {"picture halved and mirrored, mostly outside the view",
+         {picture(at(10, 200, 0, {-0.5, 0.5}))},
+         {{5, 205, red}, {5, 225, blue}, {12, 205, black}}},
         {"picture wholly outside the view", {picture(at(1930, 100))}, {{1915, 110, black}}},
         {"modulate tints", {picture(at(100, 500), {1, 0, 0, 1})}, {{150, 550, red}, {150, 510, black}}},
         {"half alpha blends",
@@ -221,6 +235,43 @@ TEST_F(SdlDraw, APictureIsMadeOnceForItsSizeAndItsPixelsGoOnceNothingReadsThem) 
         platform->present({}, textures);
     EXPECT_EQ(textures.cached_bytes(), 0u);
     EXPECT_EQ(platform->renderer().copy_count(), 0u);
+}
+
+TEST_F(SdlDraw, CopiesHoldOnlyWhatSavesDrawingTime) {
+    textures.put("quarters", quarters());
+    // Halved to 32x32 with only 10 columns in the view: those are all each copy holds.
+    textures.put("mirrored", quarters());
+    DrawItem mirrored = picture(at(10, 200, 0, {-0.5, 0.5}));
+    mirrored.texture = "mirrored";
+    for (int i = 0; i < 3; ++i) draw({picture(at(-22, 100, 0, {0.5, 0.5})), mirrored});
+    EXPECT_EQ(platform->renderer().copy_count(), 2u);
+    EXPECT_EQ(platform->renderer().copy_pixels(), 2u * 10 * 32);
+    // Enlarged: stretched from the picture itself, with no copy.
+    for (int i = 0; i < 3; ++i) draw({picture(at(100, 100, 0, {3, 2.5}))});
+    EXPECT_EQ(platform->renderer().copy_count(), 2u);
+    EXPECT_EQ(platform->renderer().uploaded_count(), 2u);
+}
+
+TEST_F(SdlDraw, APictureBreathingByAFewPixelsKeepsOneCopyAndStillFillsItsSize) {
+    textures.put("quarters", quarters());
+    const Rgb red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, black{0, 0, 0};
+    for (int height : {32, 33, 34, 33, 32, 31, 30, 34}) {
+        engine::Image img;
+        for (int frame = 0; frame < 3; ++frame) img = draw({picture(at(100, 100, 0, {0.5, height / 64.0}))});
+        EXPECT_EQ(platform->renderer().copy_count(), 1u) << height;
+        const Probe probes[] = {{105, 100 + height / 2 - 2, red},
+                                {105, 100 + height / 2 + 2, blue},
+                                {114, 105, red},
+                                {118, 105, green},
+                                {105, 100 + height - 1, blue},
+                                {105, 100 + height + 1, black}};
+        for (const Probe& p : probes)
+            EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, p.x, p.y), p.expect, 8))
+                << "height " << height << " at " << p.x << "," << p.y;
+    }
+    // Far from the copy's size, it is copied again.
+    for (int frame = 0; frame < 3; ++frame) draw({picture(at(100 + frame, 100, 0, {0.5, 0.75}))});
+    EXPECT_EQ(platform->renderer().copy_count(), 2u);
 }
 
 TEST_F(SdlDraw, AnUnknownPictureShowsThePlaceholderInsteadOfFailing) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Image.hpp"
 #include "engine/core/Log.hpp"
@@ -86,6 +87,50 @@ Rect region_px(const DrawItem& item, Vec2 picture) {
 }
 Vec2 item_size(const DrawItem& item, Vec2 picture) { return item.size.x > 0 ? item.size : picture; }
 
+// The part of `image` from (x, y), w by h pixels.
+Image cropped(const Image& image, int x, int y, int w, int h) {
+    Image out(w, h);
+    for (int row = 0; row < h; ++row)
+        std::copy_n(image.at(x, y + row), static_cast<size_t>(w) * 4, out.at(0, row));
+    return out;
+}
+
+// A run of a picture's whole pixels along one axis and the view pixels it is stretched over.
+struct Span {
+    int from, count;  // picture pixels
+    int to, length;   // view pixels
+};
+
+// The picture's pixels from `start` for `extent` (its region), drawn from view position `origin`
+// at `scale` view pixels each, as they show in a view `view` pixels long: the pixels wholly
+// inside it, and at each end the pixel the view's edge cuts, over what shows of it. Nothing is
+// stretched past the view, so SDL stretches straight into the frame, not through a scratch
+// surface, and every pixel keeps its place.
+std::vector<Span> spans(double start, double extent, double origin, double scale, int view) {
+    const auto at = [&](double px) { return origin + (px - start) * scale; };
+    const double low = std::max(0.0, origin), high = std::min<double>(view, at(start + extent));
+    const auto cut = [&](double x) { return static_cast<int>(std::lround(std::clamp(x, low, high))); };
+    const double first = std::max(start, start - origin / scale);
+    const double last = std::min(start + extent, start + (view - origin) / scale);
+    if (last <= first) return {};
+    // Whole pixels wholly inside the view.
+    const int inner0 = static_cast<int>(std::ceil(first - 1e-6)),
+              inner1 = static_cast<int>(std::floor(last + 1e-6));
+    std::vector<Span> out;
+    auto add = [&](int from, int count) {
+        const int to = cut(at(from)), end = cut(at(from + count));
+        if (count > 0 && end > to) out.push_back({from, count, to, end - to});
+    };
+    if (inner1 < inner0) {  // one pixel spans the whole view
+        add(static_cast<int>(std::floor(first)), 1);
+        return out;
+    }
+    if (inner0 > first + 1e-6) add(inner0 - 1, 1);
+    add(inner0, inner1 - inner0);
+    if (inner1 < last - 1e-6) add(inner1, 1);
+    return out;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, GameFonts fonts, bool plain)
@@ -100,6 +145,12 @@ SdlRenderer::~SdlRenderer() {
         if (u.texture) SDL_DestroyTexture(u.texture);
     for (auto& [key, c] : copies_)
         if (c.texture) SDL_DestroyTexture(c.texture);
+}
+
+size_t SdlRenderer::copy_pixels() const {
+    size_t n = 0;
+    for (const auto& [key, c] : copies_) n += static_cast<size_t>(c.width) * static_cast<size_t>(c.height);
+    return n;
 }
 
 SdlRenderer::Uploaded& SdlRenderer::picture(const std::string& name, TextureLibrary& textures) {
@@ -136,8 +187,12 @@ SDL_Texture* SdlRenderer::base_texture(const std::string& name, Uploaded& u, Tex
 }
 
 std::string SdlRenderer::copy_key(const std::string& name, const Placement& p) {
-    return name + '\x1f' + std::to_string(p.width) + 'x' + std::to_string(p.height) + (p.kx < 0 ? "m" : "") +
-           (p.ky < 0 ? "v" : "");
+    std::string key = name + '\x1f' + std::to_string(p.width) + 'x' + std::to_string(p.height) +
+                      (p.kx < 0 ? "m" : "") + (p.ky < 0 ? "v" : "");
+    if (p.cropped())
+        key += '@' + std::to_string(p.crop_x) + ',' + std::to_string(p.crop_y) + ',' +
+               std::to_string(p.crop_w) + ',' + std::to_string(p.crop_h);
+    return key;
 }
 
 void SdlRenderer::keep_shown(const DrawList& list, size_t first) {
@@ -149,9 +204,11 @@ void SdlRenderer::keep_shown(const DrawList& list, size_t first) {
         if (u == uploaded_.end() || !u->second.drawn) continue;
         u->second.last_drawn = frame_;
         const Placement& p = placements_[i];
-        auto c = p.ok && !p.unit ? copies_.find(copy_key(list[i].texture, p)) : copies_.end();
-        if (c != copies_.end())
-            c->second.last_used = frame_;
+        auto c = p.ok && !p.unit && !p.enlarged ? copies_.find(copy_key(list[i].texture, p)) : copies_.end();
+        Copy* kept = c != copies_.end() ? &c->second : nullptr;
+        if (!kept && p.ok && !p.unit && !p.enlarged) kept = near_copy(list[i].texture, u->second, p);
+        if (kept)
+            kept->last_used = frame_;
         else if (u->second.texture)
             u->second.last_used = frame_;
     }
@@ -176,18 +233,22 @@ SdlRenderer::Copy* SdlRenderer::copy_for(const std::string& name, Uploaded& u, T
     const std::shared_ptr<const Image> image = textures.get(name);
     if (!image || image->empty()) return nullptr;
     Image scaled = resampled(*image, w, h, mirror_x, mirror_y);
+    if (p.cropped()) scaled = cropped(scaled, p.crop_x, p.crop_y, p.crop_w, p.crop_h);
     const bool opaque = all_opaque(scaled);
     SDL_Texture* texture = upload_rgba(renderer_, texture_format_, std::move(scaled), true);
     if (!texture) return nullptr;
     if (!u.resized) textures.release_pixels(name);
     Copy& c = copies_[key];
     if (c.texture) SDL_DestroyTexture(c.texture);
-    c = Copy{texture, u.generation, w, h, opaque, frame_};
+    c = Copy{texture, u.generation, p.crop_x, p.crop_y, p.crop_w, p.crop_h, opaque, frame_};
+    c.mirror_x = mirror_x;
+    c.mirror_y = mirror_y;
+    c.cropped = p.cropped();
     made_copy_ = true;
     return &c;
 }
 
-SdlRenderer::Placement SdlRenderer::place(const DrawItem& item, const Uploaded& u) {
+SdlRenderer::Placement SdlRenderer::place(const DrawItem& item, const Uploaded& u, int view_w, int view_h) {
     Placement p;
     const Transform2D& t = item.transform;
     const Rect r = region_px(item, u.size);
@@ -198,44 +259,117 @@ SdlRenderer::Placement SdlRenderer::place(const DrawItem& item, const Uploaded& 
     p.kx = t.a * s.x / r.w;
     p.ky = t.d * s.y / r.h;
     p.unit = std::abs(p.kx - 1) < 1e-4 && std::abs(p.ky - 1) < 1e-4;
+    p.enlarged = !p.unit && (std::abs(p.kx) > 1 + 1e-4 || std::abs(p.ky) > 1 + 1e-4);
     p.width = p.unit ? static_cast<int>(u.size.x)
                      : std::max(1, static_cast<int>(std::lround(u.size.x * std::abs(p.kx))));
     p.height = p.unit ? static_cast<int>(u.size.y)
                       : std::max(1, static_cast<int>(std::lround(u.size.y * std::abs(p.ky))));
     p.x = static_cast<int>(std::lround(std::min(t.tx, t.tx + t.a * s.x)));
     p.y = static_cast<int>(std::lround(std::min(t.ty, t.ty + t.d * s.y)));
+    p.crop_w = p.width;
+    p.crop_h = p.height;
+    if (p.unit || p.enlarged) return p;
+    const int x0 = std::clamp(-p.x, 0, p.width), x1 = std::clamp(view_w - p.x, 0, p.width);
+    const int y0 = std::clamp(-p.y, 0, p.height), y1 = std::clamp(view_h - p.y, 0, p.height);
+    const double shown = static_cast<double>(x1 - x0) * (y1 - y0);
+    if (shown > 0 && 2 * shown < static_cast<double>(p.width) * p.height) {
+        p.crop_x = x0;
+        p.crop_y = y0;
+        p.crop_w = x1 - x0;
+        p.crop_h = y1 - y0;
+    }
     return p;
 }
 
+void SdlRenderer::stretch(SDL_Texture* texture, Rect from, Vec2 origin, Vec2 scale, bool opaque,
+                          SDL_Color c) {
+    const ViewSize v = view_size(renderer_);
+    const std::vector<Span> across = spans(from.x, from.w, origin.x, scale.x, v.w);
+    const std::vector<Span> down = spans(from.y, from.h, origin.y, scale.y, v.h);
+    if (across.empty() || down.empty()) return;
+    SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    for (const Span& y : down)
+        for (const Span& x : across) {
+            const SDL_Rect src{x.from, y.from, x.count, y.count}, dst{x.to, y.to, x.length, y.length};
+            SDL_RenderCopy(renderer_, texture, &src, &dst);
+        }
+}
+
+SdlRenderer::Copy* SdlRenderer::near_copy(const std::string& name, const Uploaded& u, const Placement& p) {
+    if (p.cropped()) return nullptr;
+    const std::string family = name + '\x1f';
+    auto near = [](int kept, int wanted) { return std::abs(kept - wanted) <= std::max(3, wanted / 32); };
+    Copy* best = nullptr;
+    for (auto& [key, c] : copies_) {
+        if (c.generation != u.generation || c.cropped || c.mirror_x != (p.kx < 0) ||
+            c.mirror_y != (p.ky < 0) || !near(c.width, p.width) || !near(c.height, p.height) ||
+            key.compare(0, family.size(), family) != 0)
+            continue;
+        if (!best || std::abs(c.width - p.width) + std::abs(c.height - p.height) <
+                         std::abs(best->width - p.width) + std::abs(best->height - p.height))
+            best = &c;
+    }
+    return best;
+}
+
 bool SdlRenderer::blit(const DrawItem& item, Uploaded& u, TextureLibrary& textures, SDL_Color c) {
-    const Placement p = place(item, u);
+    const ViewSize v = view_size(renderer_);
+    const Placement p = place(item, u, v.w, v.h);
     if (!p.ok) return false;
     const Rect r = region_px(item, u.size);
+    if (p.enlarged) {
+        if (p.kx < 0 || p.ky < 0) return false;  // mirrored: the long way
+        SDL_Texture* texture = base_texture(item.texture, u, textures);
+        if (!texture) return false;
+        stretch(texture, r, {item.transform.tx, item.transform.ty}, {p.kx, p.ky}, u.opaque, c);
+        return true;
+    }
+    // A picture whose size changes by a few pixels from frame to frame (a visitor breathing)
+    // is stretched from the copy nearest its size rather than copied again at every size.
+    if (!p.unit && !copies_.contains(copy_key(item.texture, p)))
+        if (Copy* near = near_copy(item.texture, u, p)) {
+            near->last_used = frame_;
+            const double per_px_x = near->width / u.size.x, per_px_y = near->height / u.size.y;
+            Rect from{r.x * per_px_x, r.y * per_px_y, r.w * per_px_x, r.h * per_px_y};
+            if (p.kx < 0) from.x = near->width - from.x - from.w;
+            if (p.ky < 0) from.y = near->height - from.y - from.h;
+            const Transform2D& t = item.transform;
+            const Vec2 s = item_size(item, u.size);
+            const Vec2 origin{std::min(t.tx, t.tx + t.a * s.x), std::min(t.ty, t.ty + t.d * s.y)};
+            stretch(near->texture, from, origin, {std::abs(p.kx) / per_px_x, std::abs(p.ky) / per_px_y},
+                    near->opaque, c);
+            return true;
+        }
     SDL_Texture* texture = nullptr;
-    double per_px_x = 1, per_px_y = 1;  // drawn texture's pixels per picture pixel
-    int tw = static_cast<int>(u.size.x), th = static_cast<int>(u.size.y);
+    // The whole picture at the drawn scale, and the part of it the texture holds.
+    int full_w = static_cast<int>(u.size.x), full_h = static_cast<int>(u.size.y);
+    int left = 0, top = 0, tw = full_w, th = full_h;
     bool opaque = u.opaque;
     if (p.unit) {
         texture = base_texture(item.texture, u, textures);
     } else if (Copy* copy = copy_for(item.texture, u, textures, p)) {
         texture = copy->texture;
-        per_px_x = copy->width / u.size.x;
-        per_px_y = copy->height / u.size.y;
+        full_w = p.width;
+        full_h = p.height;
+        left = copy->left;
+        top = copy->top;
         tw = copy->width;
         th = copy->height;
         opaque = copy->opaque;
         copy->last_used = frame_;
     }
     if (!texture) return false;
+    const double per_px_x = full_w / u.size.x, per_px_y = full_h / u.size.y;  // per picture pixel
     double rx = r.x * per_px_x, ry = r.y * per_px_y;
     const double rw = r.w * per_px_x, rh = r.h * per_px_y;
-    if (p.kx < 0) rx = tw - rx - rw;
-    if (p.ky < 0) ry = th - ry - rh;
-    SDL_Rect src{static_cast<int>(std::lround(rx)), static_cast<int>(std::lround(ry)),
+    if (p.kx < 0) rx = full_w - rx - rw;
+    if (p.ky < 0) ry = full_h - ry - rh;
+    SDL_Rect src{static_cast<int>(std::lround(rx)) - left, static_cast<int>(std::lround(ry)) - top,
                  static_cast<int>(std::lround(rw)), static_cast<int>(std::lround(rh))};
     SDL_Rect dst{p.x, p.y, 0, 0};
     // Only the part inside the view and inside the picture is copied.
-    const ViewSize v = view_size(renderer_);
     const int cut_left = std::max({0, -dst.x, -src.x}), cut_top = std::max({0, -dst.y, -src.y});
     src.x += cut_left;
     dst.x += cut_left;
@@ -443,6 +577,7 @@ void SdlRenderer::remember_shown(const DrawList& list, TextureLibrary& textures,
 void SdlRenderer::measure(const DrawList& list, TextureLibrary& textures, double pixel_scale) {
     boxes_.clear();
     placements_.clear();
+    const ViewSize v = view_size(renderer_);
     for (const DrawItem& item : list) {
         Bounds b{0, 0, -1, -1};  // shows nothing
         Placement p;
@@ -454,7 +589,7 @@ void SdlRenderer::measure(const DrawList& list, TextureLibrary& textures, double
                 case DrawItem::Kind::Texture:
                     if (const Uploaded& u = picture(item.texture, textures); !u.failed) {
                         b = bounds_of(item.transform, {}, item_size(item, u.size));
-                        if (software_ && !plain_) p = place(item, u);
+                        if (software_ && !plain_) p = place(item, u, v.w, v.h);
                     }
                     break;
                 case DrawItem::Kind::Text:
@@ -496,7 +631,8 @@ void SdlRenderer::draw_items(const DrawList& list, TextureLibrary& textures, siz
                 u.last_drawn = frame_;
                 if (copied) break;
                 const Placement& p = placements_[i];
-                SDL_Texture* texture = base_texture(item.texture, u, textures, p.ok && !p.unit);
+                SDL_Texture* texture =
+                    base_texture(item.texture, u, textures, p.ok && !p.unit && !p.enlarged);
                 if (!texture) break;
                 const Rect r = region_px(item, u.size);
                 const Rect uv{r.x / u.size.x, r.y / u.size.y, r.w / u.size.x, r.h / u.size.y};

@@ -2,8 +2,10 @@
 // library replaces one), every item placed by its full affine transform, with its modulate colour
 // and straight-alpha blending. Items that miss the view are skipped, and nothing is drawn under
 // the last opaque item that covers the whole view. On the software renderer, pictures that are
-// only moved, scaled or mirrored are copied one to one: the mirrored or scaled picture is made once
-// (per scale) and kept while it is drawn, and only the part inside the view is copied; and since
+// only moved, scaled or mirrored are copied one to one: the mirrored or shrunk picture is made once
+// (per scale, only the part that shows when most of it is outside the view) and kept while it is
+// drawn, one a few pixels off a kept size is stretched from that copy, an enlarged one from the
+// picture, and only the part inside the view is copied; and since
 // its frame stays in the window's buffer, only the areas where the frame changed are drawn again,
 // and only those are sent to the window.
 #pragma once
@@ -56,6 +58,8 @@ public:
     SdlText& text() { return text_; }
     size_t uploaded_count() const { return uploaded_.size(); }
     size_t copy_count() const { return copies_.size(); }
+    // Pixels the copies hold, all together.
+    size_t copy_pixels() const;
     // Items the last frame drew, after those that miss the view or lie under an opaque cover.
     size_t drawn_count() const { return drawn_; }
 
@@ -77,9 +81,12 @@ private:
     struct Copy {
         SDL_Texture* texture = nullptr;
         uint64_t generation = 0;
-        int width = 0, height = 0;
+        int left = 0, top = 0;      // where it lies in the whole picture at its scale
+        int width = 0, height = 0;  // its own size
         bool opaque = false;
         uint64_t last_used = 0;
+        bool mirror_x = false, mirror_y = false;
+        bool cropped = false;  // holds only part of the picture
     };
     Uploaded& picture(const std::string& name, TextureLibrary& textures);
     // keep_pixels: a scaled copy is still to be made from the library's pixels.
@@ -90,13 +97,26 @@ private:
     bool blit(const DrawItem& item, Uploaded& u, TextureLibrary& textures, SDL_Color c);
     // Where a picture that is only moved, scaled or mirrored lands when copied one to one.
     struct Placement {
-        bool ok = false;            // the item is such a picture
-        double kx = 1, ky = 1;      // picture pixels to view units, negative when mirrored
-        bool unit = false;          // drawn at its own size: no copy needed
+        bool ok = false;        // the item is such a picture
+        double kx = 1, ky = 1;  // picture pixels to view units, negative when mirrored
+        bool unit = false;      // drawn at its own size: no copy needed
+        // Drawn larger than the picture: stretched from it as it is drawn, since a copy would hold
+        // more pixels than the picture and copying it costs about as much as stretching.
+        bool enlarged = false;
         int width = 0, height = 0;  // the whole picture at that scale
         int x = 0, y = 0;           // the view pixel of the item's top-left corner
+        // The part of the whole picture at that scale its copy holds: all of it, unless less
+        // than half shows in the view (a panel slid mostly out of it), then what shows.
+        int crop_x = 0, crop_y = 0, crop_w = 0, crop_h = 0;
+        bool cropped() const { return crop_w != width || crop_h != height; }
     };
-    static Placement place(const DrawItem& item, const Uploaded& u);
+    static Placement place(const DrawItem& item, const Uploaded& u, int view_w, int view_h);
+    // Stretches the part `from` of a texture (in its pixels) over the view from `origin`, at
+    // `scale` view pixels per texture pixel: only what shows in the view.
+    void stretch(SDL_Texture* texture, Rect from, Vec2 origin, Vec2 scale, bool opaque, SDL_Color c);
+    // A kept whole copy of the picture, mirrored as wanted, within a few pixels of the size
+    // wanted; null when there is none.
+    Copy* near_copy(const std::string& name, const Uploaded& u, const Placement& p);
     Copy* copy_for(const std::string& name, Uploaded& u, TextureLibrary& textures, const Placement& p);
     static std::string copy_key(const std::string& name, const Placement& p);
     // Marks the pictures still on screen as in use, drawn again this frame or not.
