@@ -147,6 +147,18 @@ void abducius_common_lines(NightUnit& u) {
     u.repeat = abducius.repeat;
 }
 
+void same_answers_as(NightUnit& u, const NightUnit& other) {
+    u.hello = other.hello;
+    u.id_text = other.id_text;
+    u.id_not_show = other.id_not_show;
+    u.entry_not_show = other.entry_not_show;
+    u.entry_text = other.entry_text;
+    u.appearance = other.appearance;
+    u.today_list = other.today_list;
+    u.exit = other.exit;
+    u.repeat = other.repeat;
+}
+
 void third_floor_lines(NightUnit& u, const Text3& errand, const std::string& room, Lines3 emergency) {
     const NightUnit& abducius = Abducius_unit();
     abducius_common_lines(u);

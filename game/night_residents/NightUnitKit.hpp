@@ -53,6 +53,10 @@ void add_night_unit_figures(art::FigureRegistry& registry, const NightUnit& unit
 // Abducius's greeting, hand-over, exit and repeat lines, which most night tenants say word for word.
 void abducius_common_lines(NightUnit& u);
 
+// Every line `other` says but its entry reasons and off-list excuses, for tenants who answer the
+// checklist word for word as another does.
+void same_answers_as(NightUnit& u, const NightUnit& other);
+
 // The lines the tenants of the third floor's rooms 02 to 04 share: Abducius's greeting, hand-overs,
 // answers to the entry request, the looks and the list, exit and repeat lines; a plain claim that
 // its ID is perfect; its errand or its room as the entry reason; the errand done as an emergency or

@@ -76,11 +76,7 @@ NightUnit make_nyogtha() {
     u.name_alter = "Gloria_Schmicht";
     u.results_name = "Nyogtha";
 
-    abducius_common_lines(u);
-    u.id_text = chaugnar.id_text;
-    u.entry_text = chaugnar.entry_text;
-    u.appearance = chaugnar.appearance;
-    u.today_list = chaugnar.today_list;
+    same_answers_as(u, chaugnar);
     u.reasons = {astral_reason({"I went out to\nbury some humans.", "Salí a\nenterrar algunos humanos.",
                                 "我出去埋了一些人类。"}),
                  astral_flat_reason("01", 2)};

@@ -75,15 +75,7 @@ NightUnit make_shub() {
     u.name_alter = "Margarette_Bubbles";
     u.results_name = "Shub";
 
-    u.hello = zoth.hello;
-    u.id_text = zoth.id_text;
-    u.id_not_show = zoth.id_not_show;
-    u.entry_not_show = zoth.entry_not_show;
-    u.entry_text = zoth.entry_text;
-    u.appearance = zoth.appearance;
-    u.today_list = zoth.today_list;
-    u.exit = zoth.exit;
-    u.repeat = zoth.repeat;
+    same_answers_as(u, zoth);
     u.reasons = {planet_reason(astral_reason(
                      {"I went out to\ngenerate famine.", "Salí a\ngenerar hambruna.", "我出去制造饥荒了。"})),
                  planet_reason(astral_flat_reason("03", 2))};

@@ -62,29 +62,16 @@ art::FigureDescription teutates_figure() {
 }
 
 NightUnit make_teutates() {
-    // Its lines are its floor-mate Ishtar's, but for its errand.
-    const NightUnit& ishtar = Ishtar_unit();
     NightUnit u;
     u.script = "Teutates";
     u.name_alter = "Steven_Rudboys";
     u.results_name = "Teutates";
 
-    u.hello = ishtar.hello;
-    u.id_text = ishtar.id_text;
-    u.id_not_show = ishtar.id_not_show;
-    u.entry_not_show = ishtar.entry_not_show;
-    u.entry_text = ishtar.entry_text;
-    u.appearance = ishtar.appearance;
-    u.today_list = ishtar.today_list;
-    u.exit = ishtar.exit;
-    u.repeat = ishtar.repeat;
-    u.reasons = {astral_reason(
-                     {"I went out\nto annihilate things.", "Salí\na aniquilar cosas.", "我出去毁灭东西了。"}),
-                 astral_flat_reason("03", 3)};
-    u.excuses = {Lines3{{"I had an emergency annihilation."},
-                        {"Tuve una aniquilación de emergencia."},
-                        {"我有一场紧急的毁灭要处理。"}},
-                 ishtar.excuses[1]};
+    third_floor_lines(
+        u, {"I went out\nto annihilate things.", "Salí\na aniquilar cosas.", "我出去毁灭东西了。"}, "03",
+        Lines3{{"I had an emergency annihilation."},
+               {"Tuve una aniquilación de emergencia."},
+               {"我有一场紧急的毁灭要处理。"}});
 
     const auto photos = [](int n) { return night_photos("Teutates", n); };
     u.last_variant = 6;
