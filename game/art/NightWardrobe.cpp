@@ -26,4 +26,12 @@ void dress(FigureDescription& f, Skin s, engine::Color iris, const Tenant& tenan
     f.clothes = {tenant.clothes, tenant.main, tenant.accent, tenant.tie};
 }
 
+FigureDescription other_eyes(const FigureDescription& f, EyeShape shape, engine::Color iris, double size) {
+    FigureDescription g = f;
+    g.eyes.shape = shape;
+    if (size > 0) g.eyes.size = size;
+    g.eyes.right.iris = g.eyes.left.iris = iris;
+    return g;
+}
+
 }  // namespace game::art::night

@@ -29,4 +29,8 @@ struct Tenant {
 // Dresses a figure for the night: the skin, both irises, dark lips and hair, and the clothes.
 void dress(FigureDescription& f, Skin s, engine::Color iris, const Tenant& tenant);
 
+// The same figure with other eyes, both irises one colour: a doppelganger's look. `size` 0 keeps
+// the figure's.
+FigureDescription other_eyes(const FigureDescription& f, EyeShape shape, engine::Color iris, double size = 0);
+
 }  // namespace game::art::night

@@ -37,13 +37,8 @@ art::FigureDescription chaugnar_figure() {
 
     // What the doppelgangers get wrong: red staring eyes or sickly half-shut ones, and a mole on
     // the cheek beside the trunk.
-    art::FigureDescription staring = f;
-    staring.eyes.shape = art::EyeShape::Round;
-    staring.eyes.size = 1.4;
-    staring.eyes.right.iris = staring.eyes.left.iris = night::EYE_RED;
-    art::FigureDescription sickly = f;
-    sickly.eyes.shape = art::EyeShape::Tired;
-    sickly.eyes.right.iris = sickly.eyes.left.iris = night::EYE_BILE;
+    art::FigureDescription staring = night::other_eyes(f, art::EyeShape::Round, night::EYE_RED, 1.4);
+    art::FigureDescription sickly = night::other_eyes(f, art::EyeShape::Tired, night::EYE_BILE);
     art::FigureDescription mole = f;
     mole.mole = {true, art::Side::Left, 2.2};
 

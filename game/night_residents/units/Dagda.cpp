@@ -49,12 +49,8 @@ art::FigureDescription dagda_figure() {
 
     // What the doppelgangers get wrong: small red or tired green eyes where its are round and
     // amber, three crossed stitches where it has six straight ones, and a scar down the cheek.
-    art::FigureDescription small_eyes = f;
-    small_eyes.eyes.shape = art::EyeShape::Small;
-    small_eyes.eyes.right.iris = small_eyes.eyes.left.iris = night::EYE_RED;
-    art::FigureDescription tired_eyes = f;
-    tired_eyes.eyes.shape = art::EyeShape::Tired;
-    tired_eyes.eyes.right.iris = tired_eyes.eyes.left.iris = night::EYE_BILE;
+    art::FigureDescription small_eyes = night::other_eyes(f, art::EyeShape::Small, night::EYE_RED);
+    art::FigureDescription tired_eyes = night::other_eyes(f, art::EyeShape::Tired, night::EYE_BILE);
     art::FigureDescription scarred = f;
     scarred.scars = {{art::ScarPlace::Cheek, art::Side::Left}};
 

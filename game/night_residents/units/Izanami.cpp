@@ -34,10 +34,7 @@ art::FigureDescription izanami_figure() {
     hooked.nose = {art::NoseShape::Hooked, 1.25};
     art::FigureDescription small_nose = f;
     small_nose.nose = {art::NoseShape::Small, 0.8};
-    art::FigureDescription round_eyes = f;
-    round_eyes.eyes.shape = art::EyeShape::Round;
-    round_eyes.eyes.size = 1.3;
-    round_eyes.eyes.right.iris = round_eyes.eyes.left.iris = night::EYE_BILE;
+    art::FigureDescription round_eyes = night::other_eyes(f, art::EyeShape::Round, night::EYE_BILE, 1.3);
     art::FigureDescription jutting = f;
     jutting.head = art::HeadShape::Oval;
     jutting.chin = art::ChinShape::Prominent;

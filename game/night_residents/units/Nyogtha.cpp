@@ -42,10 +42,7 @@ art::FigureDescription nyogtha_figure() {
     using art::Side;
     // What the doppelgangers get wrong: the scars (on the other sides, in other places, or only
     // one of them), wide bile-yellow eyes, and a thin pointed nose.
-    art::FigureDescription stretched = f;
-    stretched.eyes.shape = art::EyeShape::Stretched;
-    stretched.eyes.size = 1.2;
-    stretched.eyes.right.iris = stretched.eyes.left.iris = night::EYE_BILE;
+    art::FigureDescription stretched = night::other_eyes(f, art::EyeShape::Stretched, night::EYE_BILE, 1.2);
     art::FigureDescription pointed = f;
     pointed.nose = {art::NoseShape::Pointed, 1.0};
     // Its ears poke out through the curls, so the folder shows them.

@@ -36,12 +36,8 @@ art::FigureDescription orcus_figure() {
     jutting.head = art::HeadShape::Oval;  // the jaw drawn longer under the mask
     art::FigureDescription pointed = f;
     pointed.chin = art::ChinShape::Thin;
-    art::FigureDescription dull_eyes = f;
-    dull_eyes.eyes.shape = art::EyeShape::Small;
-    dull_eyes.eyes.right.iris = dull_eyes.eyes.left.iris = night::EYE_BILE;
-    art::FigureDescription slit_eyes = f;
-    slit_eyes.eyes.shape = art::EyeShape::Tired;
-    slit_eyes.eyes.right.iris = slit_eyes.eyes.left.iris = night::EYE_RED;
+    art::FigureDescription dull_eyes = night::other_eyes(f, art::EyeShape::Small, night::EYE_BILE);
+    art::FigureDescription slit_eyes = night::other_eyes(f, art::EyeShape::Tired, night::EYE_RED);
     art::FigureDescription scarred = f;
     scarred.scars = {{art::ScarPlace::Forehead, art::Side::Left}};
 

@@ -48,10 +48,7 @@ art::FigureDescription puch_figure() {
     genuine.ears = {true, 1.2};
     art::FigureDescription big_ears = f;
     big_ears.ears = {true, 1.8};
-    art::FigureDescription wide_eyes = f;
-    wide_eyes.eyes.shape = art::EyeShape::Round;
-    wide_eyes.eyes.size = 1.25;
-    wide_eyes.eyes.right.iris = wide_eyes.eyes.left.iris = night::EYE_BILE;
+    art::FigureDescription wide_eyes = night::other_eyes(f, art::EyeShape::Round, night::EYE_BILE, 1.25);
 
     for (auto& part : head("Head/Head", genuine, true)) f.extras.push_back(part);
     for (auto& part : head("Head/Head_doppel", big_ears, false)) f.extras.push_back(part);

@@ -42,10 +42,7 @@ art::FigureDescription teutates_figure() {
     round_nose.nose = {art::NoseShape::Round, 1.45};
     art::FigureDescription small_nose = f;
     small_nose.nose = {art::NoseShape::Small, 0.7};
-    art::FigureDescription staring = f;
-    staring.eyes.shape = art::EyeShape::Round;
-    staring.eyes.size = 1.35;
-    staring.eyes.right.iris = staring.eyes.left.iris = night::EYE_RED;
+    art::FigureDescription staring = night::other_eyes(f, art::EyeShape::Round, night::EYE_RED, 1.35);
 
     f.extras = {
         tattoo("Head/Tattoo", 4, true, BROW_AT, 1.05),

@@ -36,9 +36,7 @@ art::FigureDescription yog_figure() {
     art::FigureDescription round_eyes = f;
     round_eyes.eyes.shape = art::EyeShape::Round;
     round_eyes.eyes.size = 1.25;
-    art::FigureDescription small_eyes = f;
-    small_eyes.eyes.shape = art::EyeShape::Small;
-    small_eyes.eyes.right.iris = small_eyes.eyes.left.iris = night::EYE_BILE;
+    art::FigureDescription small_eyes = night::other_eyes(f, art::EyeShape::Small, night::EYE_BILE);
     art::FigureDescription bushy = f;
     bushy.eyebrows = {art::BrowShape::Bushy, 1.6, 2, std::nullopt};
     art::FigureDescription scarred = f;

@@ -42,9 +42,7 @@ art::FigureDescription zoth_figure() {
     bushy.eyebrows = {art::BrowShape::Bushy, 1.7, 2, std::nullopt};
     art::FigureDescription hooked = f;
     hooked.nose = {art::NoseShape::Hooked, 1.5};
-    art::FigureDescription tired = f;
-    tired.eyes.shape = art::EyeShape::Tired;
-    tired.eyes.right.iris = tired.eyes.left.iris = night::EYE_BILE;
+    art::FigureDescription tired = night::other_eyes(f, art::EyeShape::Tired, night::EYE_BILE);
 
     f.extras = {
         shown_part(art::alternate("Head/Head", PartKind::EaredHead, own_ears)),
