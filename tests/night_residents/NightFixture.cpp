@@ -1,5 +1,6 @@
 #include "tests/night_residents/NightFixture.hpp"
 
+#include "engine/nodes/AnimatedSprite.hpp"
 #include "game/art/GameArt.hpp"
 #include "game/content.hpp"
 #include "game/night_residents/NightUnitKit.hpp"
@@ -54,6 +55,21 @@ void NightFixture::expect_variants(const game::NightUnit& u, const std::vector<V
         EXPECT_EQ(global().doppels_info, "*" + u.results_name + ": " + c.label.in(lang));
         EXPECT_EQ(office->visitor(), nullptr);
     }
+}
+
+void NightFixture::expect_mouth_while_talking(const game::NightUnit& u, const std::vector<int>& draws,
+                                              bool doppel, const std::string& talking) {
+    auto& v = arrive(u, draws, doppel);
+    auto& mouth = v.get<engine::AnimatedSprite>("Head/Mouth");
+    office->ratio = 0.3;
+    script->push_back(0);
+    v.play_random_sfx();
+    EXPECT_EQ(mouth.animation(), talking);
+    office->ratio = 1.0;
+    v.play_random_sfx();
+    EXPECT_EQ(mouth.animation(), "CLOSE");
+    v.delete_free();
+    step(0.1);
 }
 
 }  // namespace night_residents_test

@@ -133,6 +133,11 @@ protected:
     void expect_variants(const game::NightUnit& u, const std::vector<VariantCase>& cases,
                          const std::vector<int>& first = {});
 
+    // The visitor arrives and speaks: `Head/Mouth` plays `talking` while the line is typed out and
+    // "CLOSE" once it is fully shown; then it leaves.
+    void expect_mouth_while_talking(const game::NightUnit& u, const std::vector<int>& draws, bool doppel,
+                                    const std::string& talking);
+
     RecordingNightOffice* office = nullptr;
 };
 

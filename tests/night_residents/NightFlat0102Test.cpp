@@ -1,6 +1,5 @@
 // The two night tenants of flat F01-02: each variant's one flaw where a careful player looks, and
 // its results label.
-#include "engine/nodes/AnimatedSprite.hpp"
 #include "tests/night_residents/NightFixture.hpp"
 
 namespace night_residents_test {
@@ -120,17 +119,7 @@ TEST_F(NightFlat0102Test, WrongTeethShowOnlyWhileALineIsTypedOut) {
                           Case{"wrong teeth", {0, 0, 1, 1, 5}, true, "TALK_DOPPEL"},
                           Case{"another variant", {0, 0, 1, 1, 4}, true, "TALK"}}) {
         SCOPED_TRACE(c.name);
-        auto& v = arrive(game::Exael_unit(), c.draws, c.doppel);
-        auto& mouth = v.get<engine::AnimatedSprite>("Head/Mouth");
-        office->ratio = 0.3;
-        script->push_back(0);
-        v.play_random_sfx();
-        EXPECT_EQ(mouth.animation(), c.talking);
-        office->ratio = 1.0;
-        v.play_random_sfx();
-        EXPECT_EQ(mouth.animation(), "CLOSE");
-        v.delete_free();
-        step(0.1);
+        expect_mouth_while_talking(game::Exael_unit(), c.draws, c.doppel, c.talking);
     }
 }
 

@@ -1,6 +1,5 @@
 // Yan of F03-01, Ishtar of F03-02 and Teutates of F03-03: each variant's one flaw where a careful
 // player looks, its results label, and the teeth that show only while Yan or Teutates talks.
-#include "engine/nodes/AnimatedSprite.hpp"
 #include "tests/night_residents/NightFixture.hpp"
 
 namespace night_residents_test {
@@ -165,17 +164,7 @@ TEST_F(YanIshtarTeutatesTest, WrongTeethShowOnlyWhileALineIsTypedOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto& v = arrive(c.unit, c.draws, c.doppel);
-        auto& mouth = v.get<engine::AnimatedSprite>("Head/Mouth");
-        office->ratio = 0.3;
-        script->push_back(0);
-        v.play_random_sfx();
-        EXPECT_EQ(mouth.animation(), c.talking);
-        office->ratio = 1.0;
-        v.play_random_sfx();
-        EXPECT_EQ(mouth.animation(), "CLOSE");
-        v.delete_free();
-        step(0.1);
+        expect_mouth_while_talking(c.unit, c.draws, c.doppel, c.talking);
     }
 }
 
