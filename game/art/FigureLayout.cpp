@@ -515,19 +515,24 @@ Vec2 worm_hole_position(const HeadGeometry& g, int i) {
     return {p[0] * g.w, p[1] * g.h};
 }
 
-// The snakes of a Snakes part: a group, and under it one snake a node ("01", "02"...), rooted
-// in a row over the crown and leaning out the further they stand from its middle.
-void add_snakes(std::vector<PartSpec>& list, const FigureDescription& f, const HeadGeometry& g,
-                const ExtraPart& e) {
+// The group in the head that holds a part's many pieces (worms, snakes), at the part's layer.
+PartSpec head_group(const ExtraPart& e, PartKind kind) {
     PartSpec group;
     group.path = e.node;
     group.kind = PartKind::Group;
     group.space = Space::Head;
-    group.layer = layer_of(PartKind::Snakes);
+    group.layer = layer_of(kind);
     group.visible = e.visible;
     group.extra = &e;
     group.frames = {};
-    list.push_back(group);
+    return group;
+}
+
+// The snakes of a Snakes part: a group, and under it one snake a node ("01", "02"...), rooted
+// in a row over the crown and leaning out the further they stand from its middle.
+void add_snakes(std::vector<PartSpec>& list, const FigureDescription& f, const HeadGeometry& g,
+                const ExtraPart& e) {
+    list.push_back(head_group(e, PartKind::Snakes));
     const int n = e.count > 0 ? e.count : 7;
     for (int i = 0; i < n; ++i) {
         PartSpec snake;
@@ -637,15 +642,7 @@ FigureLayout layout_figure(const FigureDescription& f) {
             std::remove_if(list.begin(), list.end(), [&](const PartSpec& p) { return p.path == e.node; }),
             list.end());
         if (e.kind == PartKind::Worms) {
-            PartSpec group;
-            group.path = e.node;
-            group.kind = PartKind::Group;
-            group.space = Space::Head;
-            group.layer = layer_of(PartKind::Worms);
-            group.visible = e.visible;
-            group.extra = &e;
-            group.frames = {};
-            list.push_back(group);
+            list.push_back(head_group(e, PartKind::Worms));
             const int n = e.count > 0 ? e.count : (e.names.empty() ? 7 : static_cast<int>(e.names.size()));
             for (int i = 0; i < n; ++i) {
                 const std::string hole =
