@@ -388,8 +388,8 @@ void alarm_glow(cairo_t* cr, int w, int h, int frame) {
 
 void room_light(cairo_t* cr, int w, int h) {
     const Color c = pal::DANGER_RED;
-    radial_fade(cr, 0, 0, w, h, w / 2.0, h * 0.35, 100, w / 2.0, h * 0.45, w * 0.6, Color{c.r, c.g, c.b, 0.38},
-                Color{c.r * 0.6, c.g * 0.3, c.b * 0.3, 0.55});
+    radial_fade(cr, 0, 0, w, h, w / 2.0, h * 0.35, 100, w / 2.0, h * 0.45, w * 0.6,
+                Color{c.r, c.g, c.b, 0.38}, Color{c.r * 0.6, c.g * 0.3, c.b * 0.3, 0.55});
 }
 
 // A shield with a star: Chester's badge. Drawn at any size into the given box.
