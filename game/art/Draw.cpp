@@ -57,6 +57,19 @@ inline uint32_t div255(uint32_t x) {
     return (x + (x >> 8)) >> 8;
 }
 
+// The three colour bytes of a pixel times keep / 255, plus add, each rounded and held at 255:
+// the three at once, one to each 16-bit lane of a 64-bit word.
+inline uint32_t grain_colour(uint32_t d, uint32_t keep, uint32_t add) {
+    constexpr uint64_t LANES = 0x000000ff00ff00ffull;
+    uint64_t x = ((static_cast<uint64_t>(d) & 0xff00ff) | (static_cast<uint64_t>(d & 0xff00) << 24)) * keep;
+    x += 0x0000008000800080ull;
+    x = ((x + ((x >> 8) & LANES)) >> 8) & LANES;
+    x += add * 0x0000000100010001ull;
+    x |= ((x >> 8) & 0x0000000100010001ull) * 0xff;  // a lane past 255 is held there
+    x &= LANES;
+    return static_cast<uint32_t>((x & 0xff00ff) | ((x >> 24) & 0xff00));
+}
+
 // The rectangles of the surface that drawing on `cr` reaches, when grain can be laid on its
 // pixels directly: drawing straight onto an image surface, untransformed, clipped (if at all) to
 // whole pixels. Empty otherwise, and the grain goes through cairo.
@@ -129,11 +142,7 @@ void grain_pixels_atop(cairo_t* cr, const std::vector<cairo_rectangle_int_t>& ar
                     if (x < r.x) continue;
                     if (x >= x_end) break;
                     const uint32_t d = row[x];
-                    const uint32_t add = div255(k.add * (d >> 24));
-                    const uint32_t b = std::min<uint32_t>(div255((d & 0xff) * k.keep) + add, 255);
-                    const uint32_t g = std::min<uint32_t>(div255(((d >> 8) & 0xff) * k.keep) + add, 255);
-                    const uint32_t rr = std::min<uint32_t>(div255(((d >> 16) & 0xff) * k.keep) + add, 255);
-                    row[x] = (d & 0xff000000u) | (rr << 16) | (g << 8) | b;
+                    row[x] = (d & 0xff000000u) | grain_colour(d, k.keep, div255(k.add * (d >> 24)));
                 }
         }
         cairo_surface_mark_dirty_rectangle(target, r.x, r.y, r.width, r.height);
