@@ -41,6 +41,8 @@ void outlined_stroke(cairo_t* cr, const PathFn& path, Color color, double width,
 void grain(cairo_t* cr, double strength, uint32_t seed = 1);
 // Darkened edges over the whole surface.
 void vignette(cairo_t* cr, int width, int height, double strength);
+// The vignette's gradient alone (the caller destroys it), for a picture that keeps it drawn.
+cairo_pattern_t* vignette_pattern(int width, int height, double strength);
 
 enum class Align { Left, Center, Right };
 enum class Font { Sans, SansBold, Paper, PaperBold };

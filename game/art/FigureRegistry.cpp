@@ -1,6 +1,7 @@
 #include "game/art/FigureRegistry.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "game/art/Canvas.hpp"
@@ -134,6 +135,50 @@ double hat_height(const FigureDescription& f) {
     return 30;
 }
 
+int photo_index(PhotoKind kind) { return static_cast<int>(kind); }
+
+// A photo's light: the wall with the flash's bright spot behind the head, and the darkening of the
+// corners laid over the figure. Both are the same for every photo of a kind, and their radial
+// gradients are the dearest thing in a small photo, so each thread draws them once a kind and
+// paints the kept pixels after that (a cairo surface is one thread's at a time).
+struct PhotoLight {
+    SurfacePtr wall, corners;
+};
+
+const PhotoLight& photo_light(PhotoKind kind, int w, int h) {
+    thread_local std::array<PhotoLight, 3> lights;
+    PhotoLight& light = lights[static_cast<std::size_t>(photo_index(kind))];
+    if (light.wall) return light;
+    namespace pal = palette;
+    light.wall.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    {
+        cairo_t* cr = cairo_create(light.wall.get());
+        set_color(cr, pal::PHOTO_WALL);
+        cairo_paint(cr);
+        cairo_pattern_t* flash =
+            cairo_pattern_create_radial(w * 0.42, h * 0.3, 0, w * 0.42, h * 0.3, w * 0.75);
+        const Color c = pal::OFF_WHITE;
+        cairo_pattern_add_color_stop_rgba(flash, 0, c.r, c.g, c.b, 0.55);
+        cairo_pattern_add_color_stop_rgba(flash, 1, c.r, c.g, c.b, 0);
+        cairo_set_source(cr, flash);
+        cairo_paint(cr);
+        cairo_pattern_destroy(flash);
+        cairo_destroy(cr);
+    }
+    // Less darkening on the smallest photo: at its size it would eat the marks.
+    light.corners.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    {
+        cairo_t* cr = cairo_create(light.corners.get());
+        cairo_pattern_t* g = vignette_pattern(w, h, kind == PhotoKind::Smallest ? 0.22 : 0.35);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source(cr, g);
+        cairo_paint(cr);
+        cairo_pattern_destroy(g);
+        cairo_destroy(cr);
+    }
+    return light;
+}
+
 }  // namespace
 
 void FigureRegistry::compose(Entry& e, const FigureState& state, cairo_t* cr, const cairo_matrix_t& root) {
@@ -228,19 +273,11 @@ std::shared_ptr<const engine::Image> FigureRegistry::render_photo(Entry& e, cons
 
     Canvas canvas(w, h);
     cairo_t* cr = canvas.cr();
-    // A plain wall and the flash's bright spot behind the head.
-    set_color(cr, pal::PHOTO_WALL);
+    const PhotoLight& light = photo_light(kind, w, h);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, light.wall.get(), 0, 0);
     cairo_paint(cr);
-    {
-        cairo_pattern_t* flash =
-            cairo_pattern_create_radial(w * 0.42, h * 0.3, 0, w * 0.42, h * 0.3, w * 0.75);
-        const Color c = pal::OFF_WHITE;
-        cairo_pattern_add_color_stop_rgba(flash, 0, c.r, c.g, c.b, 0.55);
-        cairo_pattern_add_color_stop_rgba(flash, 1, c.r, c.g, c.b, 0);
-        cairo_set_source(cr, flash);
-        cairo_paint(cr);
-        cairo_pattern_destroy(flash);
-    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 
     cairo_matrix_t root;
     cairo_matrix_init_identity(&root);
@@ -249,10 +286,14 @@ std::shared_ptr<const engine::Image> FigureRegistry::render_photo(Entry& e, cons
     cairo_matrix_translate(&root, 0, -top);
     compose(e, state, cr, root);
 
-    // Less grain and darkening on the smallest photo: at its size they would eat the marks.
-    const bool smallest = kind == PhotoKind::Smallest;
-    vignette(cr, w, h, smallest ? 0.22 : 0.35);
-    grain(cr, smallest ? 0.18 : 0.35, 3);
+    // The corners darkened within the photo's alpha, as vignette() lays them; less grain on the
+    // smallest photo, where it would eat the marks.
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_source_surface(cr, light.corners.get(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    grain(cr, kind == PhotoKind::Smallest ? 0.18 : 0.35, 3);
     set_color(cr, pal::OUTLINE);
     cairo_set_line_width(cr, 2);
     cairo_rectangle(cr, 1, 1, w - 2, h - 2);
