@@ -5,6 +5,7 @@
 #include "game/art/FigureRegistry.hpp"
 #include "game/art/GameArt.hpp"
 #include "game/art/SampleFigures.hpp"
+#include "game/content.hpp"
 
 namespace art = game::art;
 
@@ -37,6 +38,16 @@ void resident_photos(benchmark::State& state) {
     }
 }
 
+// One visitor's pictures, as the office makes them ahead when the visitor is spawned: every part
+// with its frames and every photo of the resident, its doppelgangers' photos included.
+void one_visitor(benchmark::State& state) {
+    art::FigureRegistry& figures = game::game_figures();
+    const std::vector<std::string> names = figures.picture_names_of("Roman");
+    for (auto _ : state)
+        for (const std::string& name : names) benchmark::DoNotOptimize(figures.picture(name));
+    state.counters["pictures"] = static_cast<double>(names.size());
+}
+
 void everything(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& name : art::office_picture_names())
@@ -53,6 +64,7 @@ void everything(benchmark::State& state) {
 BENCHMARK(office_pictures)->Unit(benchmark::kMillisecond);
 BENCHMARK(resident_figures)->Unit(benchmark::kMillisecond);
 BENCHMARK(resident_photos)->Unit(benchmark::kMillisecond);
+BENCHMARK(one_visitor)->Unit(benchmark::kMillisecond);
 BENCHMARK(everything)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
