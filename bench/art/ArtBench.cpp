@@ -45,6 +45,16 @@ void resident_photos(benchmark::State& state) {
     }
 }
 
+// One visitor's pictures, as the office makes them ahead when the visitor is spawned: every part
+// with its frames and every photo of the resident, its doppelgangers' photos included.
+void one_visitor(benchmark::State& state) {
+    art::FigureRegistry& figures = game::game_figures();
+    const std::vector<std::string> names = figures.picture_names_of("Roman");
+    for (auto _ : state)
+        for (const std::string& name : names) benchmark::DoNotOptimize(figures.picture(name));
+    state.counters["pictures"] = static_cast<double>(names.size());
+}
+
 void everything(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& name : art::office_picture_names())
@@ -94,6 +104,7 @@ BENCHMARK(one_shift)->Unit(benchmark::kMillisecond);
 BENCHMARK(office_pictures)->Unit(benchmark::kMillisecond);
 BENCHMARK(resident_figures)->Unit(benchmark::kMillisecond);
 BENCHMARK(resident_photos)->Unit(benchmark::kMillisecond);
+BENCHMARK(one_visitor)->Unit(benchmark::kMillisecond);
 BENCHMARK(everything)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -243,6 +243,16 @@ void grain(cairo_t* cr, double strength, uint32_t seed) {
     cairo_restore(cr);
 }
 
+cairo_pattern_t* vignette_pattern(int width, int height, double strength) {
+    const double cx = width / 2.0, cy = height / 2.0;
+    const double r = std::hypot(cx, cy);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy * 0.9, r * 0.35, cx, cy, r);
+    const Color d = palette::WALL_TEAL_DEEP;
+    cairo_pattern_add_color_stop_rgba(g, 0, d.r, d.g, d.b, 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, d.r * 0.5, d.g * 0.5, d.b * 0.5, strength);
+    return g;
+}
+
 void radial_fade(cairo_t* cr, double x, double y, double w, double h, double cx0, double cy0, double r0,
                  double cx1, double cy1, double r1, Color inner, Color outer, cairo_operator_t op) {
     constexpr double K = 4;

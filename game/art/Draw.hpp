@@ -46,6 +46,8 @@ void vignette(cairo_t* cr, int width, int height, double strength);
 void radial_fade(cairo_t* cr, double x, double y, double w, double h, double cx0, double cy0, double r0,
                  double cx1, double cy1, double r1, Color inner, Color outer,
                  cairo_operator_t op = CAIRO_OPERATOR_OVER);
+// The vignette's gradient alone (the caller destroys it), for a picture that keeps it drawn.
+cairo_pattern_t* vignette_pattern(int width, int height, double strength);
 
 enum class Align { Left, Center, Right };
 enum class Font { Sans, SansBold, Paper, PaperBold };
