@@ -44,8 +44,14 @@ void TextureLibrary::set_make_ahead(bool on) {
 #ifdef __GLIBC__
     // A picture made on a worker is freed by the frame's thread once the renderer has it; with a
     // heap for each thread, the workers' heaps would keep every megabyte they ever held beside the
-    // frame's own. One heap for all threads reuses it.
-    if (on) mallopt(M_ARENA_MAX, 1);
+    // frame's own. One heap for all threads reuses it. And a picture's pixels (a few hundred
+    // kilobytes up) are mapped on their own, so freeing them gives the memory back at once: left
+    // to itself, malloc soon puts buffers of several megabytes in the heap, where the gaps the
+    // pictures let go of stay resident.
+    if (on) {
+        mallopt(M_ARENA_MAX, 1);
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    }
 #endif
     make_ahead_on_ = on;
 }
