@@ -155,6 +155,10 @@ void TextureLibrary::keep_only(const std::vector<std::string>& names) {
     if (dropped) ++let_go_count_;
 }
 
+void TextureLibrary::let_go_unasked(const std::vector<std::string>& names) {
+    for (const std::string& name : names) making_.drop(name);
+}
+
 bool TextureLibrary::holds(const std::string& name) const {
     return cache_.count(name) || released_sizes_.count(name) || generations_.count(name) ||
            making_.asked(name);

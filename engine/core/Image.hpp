@@ -66,6 +66,8 @@ public:
     // again when a scene needs it. One a worker is still making is let go once it is done.
     // Pictures given with put() are kept, and everything is while making ahead is off.
     void keep_only(const std::vector<std::string>& names);
+    // Lets go of those named that were made ahead and never asked for (nothing showed them).
+    void let_go_unasked(const std::vector<std::string>& names);
     // Bumped whenever keep_only lets go of something, so a renderer knows to give back its
     // textures of what the library no longer holds.
     uint64_t let_go_count() const { return let_go_count_; }
