@@ -237,6 +237,27 @@ TEST_F(SdlDraw, APictureIsMadeOnceForItsSizeAndItsPixelsGoOnceNothingReadsThem) 
     EXPECT_EQ(platform->renderer().copy_count(), 0u);
 }
 
+TEST_F(SdlDraw, PicturesTheLibraryLetsGoOfGiveBackTheirTexturesAndCopiesAtOnce) {
+    textures.set_make_ahead(true);
+    textures.add_source([](const std::string& name) -> std::shared_ptr<const engine::Image> {
+        return name == "made" || name == "kept" ? quarters() : nullptr;
+    });
+    DrawItem scaled = picture(at(100, 100, 0, {0.84, 0.84})), whole = picture(at(300, 100));
+    scaled.texture = "made";
+    whole.texture = "kept";
+    const engine::DrawList list = {scaled, whole};
+    const engine::Image shown = draw(list);
+    ASSERT_EQ(platform->renderer().copy_count(), 1u);
+    ASSERT_EQ(platform->renderer().uploaded_count(), 2u);
+    // Its scene closes: the next frame draws nothing, and only the picture kept stays uploaded.
+    textures.keep_only({"kept"});
+    draw({});
+    EXPECT_EQ(platform->renderer().copy_count(), 0u);
+    EXPECT_EQ(platform->renderer().uploaded_count(), 1u);
+    // Shown again, it is made again and looks the same.
+    EXPECT_EQ(draw(list).pixels, shown.pixels);
+}
+
 TEST_F(SdlDraw, CopiesHoldOnlyWhatSavesDrawingTime) {
     textures.put("quarters", quarters());
     // Halved to 32x32 with only 10 columns in the view: those are all each copy holds.

@@ -480,6 +480,24 @@ void SdlRenderer::evict_copies(TextureLibrary& textures) {
         SDL_DestroyTexture(entry.second.texture);
         return true;
     });
+    // Pictures the library let go of entirely (a scene that showed them has closed) give back
+    // their textures and copies now, before the next scene's are made.
+    if (textures.let_go_count() == let_go_seen_) return;
+    let_go_seen_ = textures.let_go_count();
+    for (auto it = uploaded_.begin(); it != uploaded_.end();) {
+        if (textures.holds(it->first)) {
+            ++it;
+            continue;
+        }
+        const std::string family = it->first + '\x1f';
+        std::erase_if(copies_, [&](auto& entry) {
+            if (entry.first.compare(0, family.size(), family) != 0) return false;
+            SDL_DestroyTexture(entry.second.texture);
+            return true;
+        });
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = uploaded_.erase(it);
+    }
 }
 
 bool SdlRenderer::same_as_shown(const DrawItem& item, size_t i, TextureLibrary& textures) const {

@@ -154,6 +154,7 @@ private:
     // seen two frames running, so a picture being zoomed does not make a copy every frame.
     std::unordered_map<std::string, uint64_t> seen_;
     uint64_t frame_ = 0;
+    uint64_t let_go_seen_ = 0;  // the library's let_go_count() when last looked at
     size_t drawn_ = 0;
     std::vector<Bounds> boxes_;
     std::vector<Placement> placements_;
