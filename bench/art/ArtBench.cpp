@@ -1,10 +1,18 @@
-// How long the game art takes to draw from nothing: every office, paper and screen picture, and
-// the twenty residents' parts and photos. The target is under a second for all of it together.
+// How long the game art takes to draw from nothing: every office, paper and screen picture, the
+// twenty residents' parts and photos, and what one shift draws (its art and sound together should
+// take under half a second).
 #include <benchmark/benchmark.h>
 
+#include <mutex>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Image.hpp"
 #include "game/art/FigureRegistry.hpp"
 #include "game/art/GameArt.hpp"
 #include "game/art/SampleFigures.hpp"
+#include "game/content.hpp"
+#include "tools/sim/Runner.hpp"
 
 namespace art = game::art;
 
@@ -37,6 +45,16 @@ void resident_photos(benchmark::State& state) {
     }
 }
 
+// One visitor's pictures, as the office makes them ahead when the visitor is spawned: every part
+// with its frames and every photo of the resident, its doppelgangers' photos included.
+void one_visitor(benchmark::State& state) {
+    art::FigureRegistry& figures = game::game_figures();
+    const std::vector<std::string> names = figures.picture_names_of("Roman");
+    for (auto _ : state)
+        for (const std::string& name : names) benchmark::DoNotOptimize(figures.picture(name));
+    state.counters["pictures"] = static_cast<double>(names.size());
+}
+
 void everything(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& name : art::office_picture_names())
@@ -48,11 +66,45 @@ void everything(benchmark::State& state) {
     }
 }
 
+// The pictures one seed-1 shift of the perfect player draws, every frame drawn: the office, the
+// visitors of its queue, and the results, folders and dial it opens.
+const std::vector<std::string>& one_shift_picture_names() {
+    static const std::vector<std::string> names = [] {
+        std::mutex mutex;
+        std::set<std::string> seen;
+        std::vector<std::string> out;
+        art::set_drawn_picture_recorder([&](const std::string& name) {
+            const std::lock_guard lock(mutex);
+            if (seen.insert(name).second) out.push_back(name);
+        });
+        sim::RunOptions options;
+        options.draw = true;
+        std::ostringstream report;
+        sim::run(options, report);
+        art::set_drawn_picture_recorder({});
+        return out;
+    }();
+    return names;
+}
+
+// A fresh library each round: each picture drawn once, as a shift draws it.
+void one_shift(benchmark::State& state) {
+    const std::vector<std::string>& names = one_shift_picture_names();
+    for (auto _ : state) {
+        engine::TextureLibrary library;
+        art::install_game_art(library, game::game_figures());
+        for (const std::string& name : names) benchmark::DoNotOptimize(library.get(name));
+    }
+    state.counters["pictures"] = static_cast<double>(names.size());
+}
+
 }  // namespace
 
+BENCHMARK(one_shift)->Unit(benchmark::kMillisecond);
 BENCHMARK(office_pictures)->Unit(benchmark::kMillisecond);
 BENCHMARK(resident_figures)->Unit(benchmark::kMillisecond);
 BENCHMARK(resident_photos)->Unit(benchmark::kMillisecond);
+BENCHMARK(one_visitor)->Unit(benchmark::kMillisecond);
 BENCHMARK(everything)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -9,7 +9,10 @@ namespace engine {
 
 int16_t to_sample(float level) {
     if (!std::isfinite(level)) return 0;  // a fault in a synthesiser plays as silence, not noise
-    return static_cast<int16_t>(std::lround(std::clamp(level, -1.0f, 1.0f) * 32767.0f));
+    // Rounded half away from zero as lround does, without its switch of the rounding mode (the
+    // sum is exact in double).
+    const double v = static_cast<double>(std::clamp(level, -1.0f, 1.0f) * 32767.0f);
+    return static_cast<int16_t>(v >= 0.0 ? static_cast<int>(v + 0.5) : -static_cast<int>(0.5 - v));
 }
 
 float to_level(int16_t sample) { return static_cast<float>(sample) / 32767.0f; }

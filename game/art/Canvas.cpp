@@ -10,7 +10,9 @@ namespace game::art {
 Canvas::Canvas(int width, int height)
     : width_(width < 1 ? 1 : width),
       height_(height < 1 ? 1 : height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)),
+      pixels_(std::make_shared<engine::Image>(width_, height_)),
+      surface_(cairo_image_surface_create_for_data(pixels_->pixels.data(), CAIRO_FORMAT_ARGB32, width_,
+                                                   height_, width_ * 4)),
       cr_(cairo_create(surface_)) {
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error(cairo_status_to_string(cairo_surface_status(surface_)));
@@ -21,10 +23,6 @@ Canvas::Canvas(int width, int height)
 Canvas::~Canvas() {
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);
-}
-
-std::shared_ptr<const engine::Image> Canvas::image() const {
-    return std::make_shared<engine::Image>(image_from_surface(surface_));
 }
 
 namespace {
@@ -41,7 +39,41 @@ const uint8_t* unpremultiply_table() {
     return table.data();
 }
 
+// One row of cairo's pixels to straight R,G,B,A bytes; `out` may be the row itself.
+void unpremultiply_row(const uint32_t* row, uint8_t* out, int width) {
+    const uint8_t* unmul = unpremultiply_table();
+    for (int x = 0; x < width; ++x, out += 4) {
+        const uint32_t px = row[x];
+        const uint32_t a = px >> 24;
+        if (a == 255) {  // most of a picture: nothing to divide
+            out[0] = static_cast<uint8_t>(px >> 16);
+            out[1] = static_cast<uint8_t>(px >> 8);
+            out[2] = static_cast<uint8_t>(px);
+            out[3] = 255;
+            continue;
+        }
+        const uint8_t* row_of_a = unmul + a * 256;  // row 0 is all zeros: transparent stays so
+        out[0] = row_of_a[(px >> 16) & 0xff];
+        out[1] = row_of_a[(px >> 8) & 0xff];
+        out[2] = row_of_a[px & 0xff];
+        out[3] = static_cast<uint8_t>(a);
+    }
+}
+
 }  // namespace
+
+std::shared_ptr<const engine::Image> Canvas::image() {
+    if (finished_) return pixels_;
+    cairo_surface_flush(surface_);
+    for (int y = 0; y < height_; ++y) {
+        uint8_t* row = pixels_->at(0, y);
+        unpremultiply_row(reinterpret_cast<const uint32_t*>(row), row, width_);
+    }
+    // The pixels are not cairo's any more: anything drawn after this is dropped.
+    cairo_surface_finish(surface_);
+    finished_ = true;
+    return pixels_;
+}
 
 engine::Image image_from_surface(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
@@ -50,28 +82,9 @@ engine::Image image_from_surface(cairo_surface_t* surface) {
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     engine::Image img(w, h);
-    const uint8_t* unmul = unpremultiply_table();
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-        uint8_t* out = img.at(0, y);
-        for (int x = 0; x < w; ++x, out += 4) {
-            const uint32_t px = row[x];
-            const uint32_t a = px >> 24;
-            if (a == 0) continue;  // the image starts transparent
-            if (a == 255) {        // most of a picture: nothing to divide
-                out[0] = static_cast<uint8_t>(px >> 16);
-                out[1] = static_cast<uint8_t>(px >> 8);
-                out[2] = static_cast<uint8_t>(px);
-                out[3] = 255;
-                continue;
-            }
-            const uint8_t* row_of_a = unmul + a * 256;
-            out[0] = row_of_a[(px >> 16) & 0xff];
-            out[1] = row_of_a[(px >> 8) & 0xff];
-            out[2] = row_of_a[px & 0xff];
-            out[3] = static_cast<uint8_t>(a);
-        }
-    }
+    for (int y = 0; y < h; ++y)
+        unpremultiply_row(reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride),
+                          img.at(0, y), w);
     return img;
 }
 

@@ -10,7 +10,8 @@
 
 namespace game::art {
 
-// Owns one ARGB32 surface and its context. Cleared to transparent when made.
+// Owns one ARGB32 surface and its context. Cleared to transparent when made. The surface draws
+// straight into the pixels of the picture it will give, so a big picture is not held twice.
 class Canvas final {
 public:
     Canvas(int width, int height);
@@ -23,12 +24,16 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // The finished picture in the engine's straight-alpha RGBA form.
-    std::shared_ptr<const engine::Image> image() const;
+    // The finished picture in the engine's straight-alpha RGBA form, converted where it was drawn:
+    // call it last. The canvas is spent by it (drawing after it does nothing; asking again gives
+    // the same picture).
+    std::shared_ptr<const engine::Image> image();
 
 private:
     int width_;
     int height_;
+    std::shared_ptr<engine::Image> pixels_;
+    bool finished_ = false;
     cairo_surface_t* surface_;
     cairo_t* cr_;
 };

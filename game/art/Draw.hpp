@@ -41,6 +41,13 @@ void outlined_stroke(cairo_t* cr, const PathFn& path, Color color, double width,
 void grain(cairo_t* cr, double strength, uint32_t seed = 1);
 // Darkened edges over the whole surface.
 void vignette(cairo_t* cr, int width, int height, double strength);
+// A radial fade from `inner` at r0 to `outer` at r1 over the rectangle, drawn from a quarter-size
+// copy: a smooth fade loses nothing by it and costs a sixteenth of the pixels.
+void radial_fade(cairo_t* cr, double x, double y, double w, double h, double cx0, double cy0, double r0,
+                 double cx1, double cy1, double r1, Color inner, Color outer,
+                 cairo_operator_t op = CAIRO_OPERATOR_OVER);
+// The vignette's gradient alone (the caller destroys it), for a picture that keeps it drawn.
+cairo_pattern_t* vignette_pattern(int width, int height, double strength);
 
 enum class Align { Left, Center, Right };
 enum class Font { Sans, SansBold, Paper, PaperBold };

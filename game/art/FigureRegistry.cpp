@@ -1,7 +1,10 @@
 #include "game/art/FigureRegistry.hpp"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 
 #include "game/art/Canvas.hpp"
 #include "game/art/Draw.hpp"
@@ -16,6 +19,13 @@ using engine::Vec2;
 struct FigureRegistry::Entry {
     FigureDescription description;
     detail::FigureLayout layout;
+    // Never the same for two entries, so a picture kept from one is never taken for another's.
+    std::uint64_t id = next_id();
+
+    static std::uint64_t next_id() {
+        static std::atomic<std::uint64_t> count{0};
+        return ++count;
+    }
 };
 
 std::string photo_name(const std::string& figure, PhotoKind kind) {
@@ -134,10 +144,97 @@ double hat_height(const FigureDescription& f) {
     return 30;
 }
 
+int photo_index(PhotoKind kind) { return static_cast<int>(kind); }
+
+// How many parts, in drawing order, come before the first one a state changes.
+std::size_t unchanged_parts(const detail::FigureLayout& layout, const FigureState& state) {
+    for (std::size_t i = 0; i < layout.parts.size(); ++i)
+        if (state.change(layout.parts[i].path)) return i;
+    return layout.parts.size();
+}
+
+// A figure's photos of one kind (its own and its doppelgangers') share the wall and the parts drawn
+// before the first one a doppelganger changes: the body, the arms, often the whole face. Each thread
+// keeps that start of the last figure it photographed, one for each kind, and goes on from a copy
+// of it; later drawing depends only on the pixels underneath, so the photo comes out the same.
+struct PhotoStart {
+    std::uint64_t entry = 0;
+    std::size_t parts = 0;
+    SurfacePtr pixels;
+};
+
+PhotoStart& photo_start(PhotoKind kind) {
+    thread_local std::array<PhotoStart, 3> starts;
+    return starts[static_cast<std::size_t>(photo_index(kind))];
+}
+
+// A photo's light: the wall with the flash's bright spot behind the head, and the darkening of the
+// corners laid over the figure. Both are the same for every photo of a kind, and their radial
+// gradients are the dearest thing in a small photo, so each thread draws them once a kind and
+// paints the kept pixels after that (a cairo surface is one thread's at a time).
+struct PhotoLight {
+    SurfacePtr wall, corners;
+};
+
+const PhotoLight& photo_light(PhotoKind kind, int w, int h) {
+    thread_local std::array<PhotoLight, 3> lights;
+    PhotoLight& light = lights[static_cast<std::size_t>(photo_index(kind))];
+    if (light.wall) return light;
+    namespace pal = palette;
+    light.wall.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    {
+        cairo_t* cr = cairo_create(light.wall.get());
+        set_color(cr, pal::PHOTO_WALL);
+        cairo_paint(cr);
+        cairo_pattern_t* flash =
+            cairo_pattern_create_radial(w * 0.42, h * 0.3, 0, w * 0.42, h * 0.3, w * 0.75);
+        const Color c = pal::OFF_WHITE;
+        cairo_pattern_add_color_stop_rgba(flash, 0, c.r, c.g, c.b, 0.55);
+        cairo_pattern_add_color_stop_rgba(flash, 1, c.r, c.g, c.b, 0);
+        cairo_set_source(cr, flash);
+        cairo_paint(cr);
+        cairo_pattern_destroy(flash);
+        cairo_destroy(cr);
+    }
+    // Less darkening on the smallest photo: at its size it would eat the marks.
+    light.corners.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    {
+        cairo_t* cr = cairo_create(light.corners.get());
+        cairo_pattern_t* g = vignette_pattern(w, h, kind == PhotoKind::Smallest ? 0.22 : 0.35);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source(cr, g);
+        cairo_paint(cr);
+        cairo_pattern_destroy(g);
+        cairo_destroy(cr);
+    }
+    return light;
+}
+
 }  // namespace
 
-void FigureRegistry::compose(Entry& e, const FigureState& state, cairo_t* cr, const cairo_matrix_t& root) {
+std::size_t FigureRegistry::shared_photo_parts(const Entry& e, PhotoKind kind) const {
+    // The start that saves most: how many parts it holds times how many photos can go on from it
+    // (a doppelganger that changes the body early is drawn whole instead).
+    std::vector<std::size_t> unchanged;
+    for (const auto& [name, p] : photos_)
+        if (p.kind == kind && p.figure == e.description.name)
+            unchanged.push_back(unchanged_parts(e.layout, p.state));
+    std::sort(unchanged.begin(), unchanged.end());
+    std::size_t best = 0, saved = 0;
+    for (std::size_t i = 0; i < unchanged.size(); ++i) {
+        const std::size_t photos = unchanged.size() - i;
+        if (photos > 1 && unchanged[i] * photos > saved) {
+            best = unchanged[i];
+            saved = unchanged[i] * photos;
+        }
+    }
+    return best;
+}
+
+void FigureRegistry::compose(Entry& e, const FigureState& state, cairo_t* cr, const cairo_matrix_t& root,
+                             std::size_t from, std::size_t to) {
     const detail::FigureLayout& L = e.layout;
+    std::size_t index = 0;
     // Each node's place: its own offset and scale on top of its parent's.
     std::map<std::string, cairo_matrix_t> node_matrix;
     std::map<std::string, bool> node_visible;
@@ -160,7 +257,9 @@ void FigureRegistry::compose(Entry& e, const FigureState& state, cairo_t* cr, co
         node_matrix[p.path] = m;
         const bool visible = parent_visible && (ch && ch->visible ? *ch->visible : p.visible);
         node_visible[p.path] = visible;
-        if (!visible || p.frames.empty()) continue;
+        const std::size_t at = index++;
+        if (at >= to) break;
+        if (at < from || !visible || p.frames.empty()) continue;
 
         // The part is drawn from its own shapes at the photo's scale: the same drawing as its
         // picture, clipped to the picture's bounds, so the photo and the sprite cannot differ.
@@ -228,31 +327,50 @@ std::shared_ptr<const engine::Image> FigureRegistry::render_photo(Entry& e, cons
 
     Canvas canvas(w, h);
     cairo_t* cr = canvas.cr();
-    // A plain wall and the flash's bright spot behind the head.
-    set_color(cr, pal::PHOTO_WALL);
-    cairo_paint(cr);
-    {
-        cairo_pattern_t* flash =
-            cairo_pattern_create_radial(w * 0.42, h * 0.3, 0, w * 0.42, h * 0.3, w * 0.75);
-        const Color c = pal::OFF_WHITE;
-        cairo_pattern_add_color_stop_rgba(flash, 0, c.r, c.g, c.b, 0.55);
-        cairo_pattern_add_color_stop_rgba(flash, 1, c.r, c.g, c.b, 0);
-        cairo_set_source(cr, flash);
-        cairo_paint(cr);
-        cairo_pattern_destroy(flash);
-    }
-
     cairo_matrix_t root;
     cairo_matrix_init_identity(&root);
     cairo_matrix_translate(&root, w / 2.0, 0);
     cairo_matrix_scale(&root, scale, scale);
     cairo_matrix_translate(&root, 0, -top);
-    compose(e, state, cr, root);
+    auto paint_copy = [cr](cairo_surface_t* pixels) {
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, pixels, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    };
 
-    // Less grain and darkening on the smallest photo: at its size they would eat the marks.
-    const bool smallest = kind == PhotoKind::Smallest;
-    vignette(cr, w, h, smallest ? 0.22 : 0.35);
-    grain(cr, smallest ? 0.18 : 0.35, 3);
+    const std::size_t shared = shared_photo_parts(e, kind);
+    PhotoStart& start = photo_start(kind);
+    if (shared == 0 || unchanged_parts(L, state) < shared) {
+        paint_copy(photo_light(kind, w, h).wall.get());
+        compose(e, state, cr, root);
+    } else if (start.entry == e.id && start.parts == shared && start.pixels) {
+        paint_copy(start.pixels.get());
+        compose(e, state, cr, root, shared);
+    } else {
+        // The state changes none of the shared parts, so they are drawn as every photo draws them.
+        paint_copy(photo_light(kind, w, h).wall.get());
+        compose(e, state, cr, root, 0, shared);
+        start.pixels.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+        cairo_t* keep = cairo_create(start.pixels.get());
+        cairo_set_operator(keep, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(keep, canvas.surface(), 0, 0);
+        cairo_paint(keep);
+        cairo_destroy(keep);
+        start.entry = e.id;
+        start.parts = shared;
+        compose(e, state, cr, root, shared);
+    }
+
+    // The corners darkened within the photo's alpha, as vignette() lays them; less grain on the
+    // smallest photo, where it would eat the marks.
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_source_surface(cr, photo_light(kind, w, h).corners.get(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    grain(cr, kind == PhotoKind::Smallest ? 0.18 : 0.35, 3);
     set_color(cr, pal::OUTLINE);
     cairo_set_line_width(cr, 2);
     cairo_rectangle(cr, 1, 1, w - 2, h - 2);

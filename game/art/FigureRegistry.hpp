@@ -2,6 +2,8 @@
 // every photo (genuine and doppelganger pairs). The texture source of the game answers these names.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -84,8 +86,13 @@ private:
     std::shared_ptr<const engine::Image> part_picture(Entry& e, const std::string& path,
                                                       const std::string& frame);
     std::shared_ptr<const engine::Image> render_photo(Entry& e, const FigureState& state, PhotoKind kind);
-    // Draws every shown part of the figure through the given root transform.
-    void compose(Entry& e, const FigureState& state, _cairo* cr, const _cairo_matrix& root);
+    // Draws every shown part of the figure through the given root transform, or those from `from`
+    // up to `to` in drawing order (the ones before are already drawn).
+    void compose(Entry& e, const FigureState& state, _cairo* cr, const _cairo_matrix& root,
+                 std::size_t from = 0, std::size_t to = SIZE_MAX);
+    // How many parts, in drawing order, the registered photos of the figure of that kind share: the
+    // start kept for them (0 for none).
+    std::size_t shared_photo_parts(const Entry& e, PhotoKind kind) const;
 
     std::map<std::string, std::unique_ptr<Entry>> figures_;
     std::map<std::string, PhotoEntry> photos_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <mutex>
 
 #include "game/art/Canvas.hpp"
 #include "game/art/FigureRegistry.hpp"
@@ -13,11 +14,30 @@
 
 namespace game::art {
 
+namespace {
+
+std::mutex recorder_mutex;
+std::function<void(const std::string&)> recorder;
+
+void record_drawn(const std::string& name) {
+    const std::lock_guard lock(recorder_mutex);
+    if (recorder) recorder(name);
+}
+
+}  // namespace
+
+void set_drawn_picture_recorder(std::function<void(const std::string&)> r) {
+    const std::lock_guard lock(recorder_mutex);
+    recorder = std::move(r);
+}
+
 void install_game_art(engine::TextureLibrary& library, FigureRegistry& registry) {
     library.add_source([&registry](const std::string& name) -> std::shared_ptr<const engine::Image> {
-        if (auto img = office_picture(name)) return img;
-        if (auto img = screen_picture(name)) return img;
-        return registry.picture(name);
+        auto img = office_picture(name);
+        if (!img) img = screen_picture(name);
+        if (!img) img = registry.picture(name);
+        if (img) record_drawn(name);
+        return img;
     });
 }
 

@@ -2,6 +2,7 @@
 // drawing each on first use (the library keeps it). No cairo in this header.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@ class FigureRegistry;
 // Adds the source of every office, paper and screen picture and of the figures and photos of
 // `registry`, which must outlive the library.
 void install_game_art(engine::TextureLibrary& library, FigureRegistry& registry);
+
+// While set, every picture the game art draws through install_game_art is named to it, on
+// whichever thread draws it (the art bench lists what one shift draws this way). Empty: none.
+void set_drawn_picture_recorder(std::function<void(const std::string&)> recorder);
 
 // The office, paper and screen pictures alone; null for a name that is not one of them.
 std::shared_ptr<const engine::Image> office_picture(const std::string& name);

@@ -14,14 +14,11 @@ namespace {
 
 // A fluorescent tube with its pale halo.
 void tube(cairo_t* cr, double cx, double cy, double len) {
-    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 10, cx, cy, len * 0.9);
+    // The halo is clear at its rim, so its square is filled rather than its disc.
+    const double r = len * 0.9;
     const Color g = pal::TUBE_GLOW;
-    cairo_pattern_add_color_stop_rgba(glow, 0, g.r, g.g, g.b, 0.35);
-    cairo_pattern_add_color_stop_rgba(glow, 1, g.r, g.g, g.b, 0);
-    cairo_set_source(cr, glow);
-    cairo_arc(cr, cx, cy, len * 0.9, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(glow);
+    radial_fade(cr, cx - r, cy - r, 2 * r, 2 * r, cx, cy, 10, cx, cy, r, Color{g.r, g.g, g.b, 0.35},
+                Color{g.r, g.g, g.b, 0});
     shape(
         cr, [&](cairo_t* k) { rounded_rect_path(k, cx - len / 2 - 20, cy - 22, len + 40, 30, 6); },
         pal::METAL_DARK, 4);
@@ -263,14 +260,9 @@ void glass(cairo_t* cr, int w, int h) {
     cairo_paint(cr);
     // The corridor light dies towards the frame: the edges of the pane sink into the dark.
     {
-        cairo_pattern_t* edge =
-            cairo_pattern_create_radial(w * 0.5, h * 0.42, h * 0.34, w * 0.5, h * 0.5, h * 0.82);
         const Color d = pal::WALL_TEAL_DEEP;
-        cairo_pattern_add_color_stop_rgba(edge, 0, d.r, d.g, d.b, 0);
-        cairo_pattern_add_color_stop_rgba(edge, 1, d.r * 0.6, d.g * 0.6, d.b * 0.6, 0.55);
-        cairo_set_source(cr, edge);
-        cairo_paint(cr);
-        cairo_pattern_destroy(edge);
+        radial_fade(cr, 0, 0, w, h, w * 0.5, h * 0.42, h * 0.34, w * 0.5, h * 0.5, h * 0.82,
+                    Color{d.r, d.g, d.b, 0}, Color{d.r * 0.6, d.g * 0.6, d.b * 0.6, 0.55});
     }
     for (const auto& [x, width] : {std::pair{0.18, 90.0}, std::pair{0.3, 30.0}, std::pair{0.72, 60.0}}) {
         cairo_move_to(cr, w * x, h);
@@ -395,13 +387,9 @@ void alarm_glow(cairo_t* cr, int w, int h, int frame) {
 }
 
 void room_light(cairo_t* cr, int w, int h) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(w / 2.0, h * 0.35, 100, w / 2.0, h * 0.45, w * 0.6);
     const Color c = pal::DANGER_RED;
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.38);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r * 0.6, c.g * 0.3, c.b * 0.3, 0.55);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
+    radial_fade(cr, 0, 0, w, h, w / 2.0, h * 0.35, 100, w / 2.0, h * 0.45, w * 0.6,
+                Color{c.r, c.g, c.b, 0.38}, Color{c.r * 0.6, c.g * 0.3, c.b * 0.3, 0.55});
 }
 
 // A shield with a star: Chester's badge. Drawn at any size into the given box.

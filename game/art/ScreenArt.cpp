@@ -31,39 +31,6 @@ void cut_rect_path(cairo_t* cr, double x, double y, double w, double h, uint32_t
     cairo_close_path(cr);
 }
 
-void radial_fade(cairo_t* cr, double x, double y, double w, double h, double cx0, double cy0, double r0,
-                 double cx1, double cy1, double r1, Color inner, Color outer, cairo_operator_t op) {
-    constexpr double K = 4;
-    const int sw = static_cast<int>(std::ceil(w / K)) + 2, sh = static_cast<int>(std::ceil(h / K)) + 2;
-    SurfacePtr small(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh));
-    cairo_t* s = cairo_create(small.get());
-    cairo_pattern_t* g = cairo_pattern_create_radial((cx0 - x) / K + 1, (cy0 - y) / K + 1, r0 / K,
-                                                     (cx1 - x) / K + 1, (cy1 - y) / K + 1, r1 / K);
-    cairo_pattern_add_color_stop_rgba(g, 0, inner.r, inner.g, inner.b, inner.a);
-    cairo_pattern_add_color_stop_rgba(g, 1, outer.r, outer.g, outer.b, outer.a);
-    cairo_set_source(s, g);
-    cairo_paint(s);
-    cairo_pattern_destroy(g);
-    cairo_destroy(s);
-    cairo_save(cr);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_clip(cr);
-    cairo_translate(cr, x - K, y - K);
-    cairo_scale(cr, K, K);
-    cairo_set_source_surface(cr, small.get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-    cairo_set_operator(cr, op);
-    cairo_paint(cr);
-    cairo_restore(cr);
-}
-
-void screen_vignette(cairo_t* cr, int w, int h, double strength) {
-    const double cx = w / 2.0, cy = h / 2.0, r = std::hypot(cx, cy);
-    const Color d = pal::WALL_TEAL_DEEP;
-    radial_fade(cr, 0, 0, w, h, cx, cy * 0.9, r * 0.35, cx, cy, r, with_alpha(d, 0),
-                Color{d.r * 0.5, d.g * 0.5, d.b * 0.5, strength}, CAIRO_OPERATOR_ATOP);
-}
-
 void screen_tube(cairo_t* cr, double cx, double cy, double len, double glow) {
     const double r = len * 1.1;
     radial_fade(cr, cx - r, cy - r, 2 * r, 2 * r, cx, cy, 10, cx, cy, r, with_alpha(pal::TUBE_GLOW, glow),

@@ -115,7 +115,7 @@ void language_back(cairo_t* cr, int w, int h) {
         },
         pal::INK_FADED, 3);
     pin(cr, 958, 226, 17);
-    screen_vignette(cr, w, h, 0.75);
+    vignette(cr, w, h, 0.75);
     grain(cr, 0.5, 12);
 }
 
@@ -169,7 +169,7 @@ void warning_back(cairo_t* cr, int w, int h) {
                 with_alpha(pal::PAPER_LINE, 0.22), 3);
     }
     screen_tube(cr, 960, 40, 520, 0.22);
-    screen_vignette(cr, w, h, 0.85);
+    vignette(cr, w, h, 0.85);
     grain(cr, 0.45, 23);
 }
 
@@ -461,7 +461,7 @@ void menu_back(cairo_t* cr, int w, int h) {
         cr, [&](cairo_t* k) { cairo_arc(k, 955, 940, 18, -1.4, 1.4); }, pal::CARD_BLUE_DARK, 4);
     // The vignette covers the whole picture, not the scene's shifted frame.
     cairo_identity_matrix(cr);
-    screen_vignette(cr, w, h, 0.7);
+    vignette(cr, w, h, 0.7);
     grain(cr, 0.5, 31);
 }
 
@@ -551,7 +551,7 @@ void results_back(cairo_t* cr, int w, int h) {
         cr, [&](cairo_t* k) { ellipse_path(k, 1690, 1010, 16, 12); }, with_alpha(pal::NEAR_BLACK, 0.7));
     shape_no_outline(
         cr, [&](cairo_t* k) { ellipse_path(k, 1690, 1010, 26, 20); }, with_alpha(pal::NEAR_BLACK, 0.25));
-    screen_vignette(cr, w, h, 0.9);
+    vignette(cr, w, h, 0.9);
     grain(cr, 0.55, 62);
 }
 

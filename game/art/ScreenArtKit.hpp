@@ -17,13 +17,6 @@ inline void add_button(Table& table, const screen_pictures::Picture& p, ButtonPa
 // A wobbly closed outline through the corners of a rectangle, the way scissors cut it: each edge
 // bows a little, by amounts fixed by the seed.
 void cut_rect_path(cairo_t* cr, double x, double y, double w, double h, uint32_t seed, double wobble = 4);
-// A radial fade from `inner` at r0 to `outer` at r1 over the rectangle, drawn from a quarter-size
-// copy: a smooth fade loses nothing by it and costs a sixteenth of the pixels.
-void radial_fade(cairo_t* cr, double x, double y, double w, double h, double cx0, double cy0, double r0,
-                 double cx1, double cy1, double r1, Color inner, Color outer,
-                 cairo_operator_t op = CAIRO_OPERATOR_OVER);
-// The darkened edges of a whole picture (as the office's vignette, at a fraction of the cost).
-void screen_vignette(cairo_t* cr, int w, int h, double strength);
 // A fluorescent tube with its halo, centred at (cx, cy).
 void screen_tube(cairo_t* cr, double cx, double cy, double len, double glow = 0.35);
 // Strips of tape holding a paper's corner.

@@ -12,6 +12,7 @@
 #include "game/sound/Oscillators.hpp"
 #include "game/sound/Recipes.hpp"
 #include "game/sound/SoundNames.hpp"
+#include "game/sound/Tables.hpp"
 
 namespace game::synth {
 
@@ -94,7 +95,7 @@ Samples window_sfx() {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / RATE;
         // The slats rattle over the rail joints.
-        s[i] *= static_cast<float>(0.55 + 0.45 * std::sin(2.0 * std::numbers::pi * 33.0 * t));
+        s[i] *= static_cast<float>(0.55 + 0.45 * sine_turns(33.0 * t));
     }
     ring_modulate(s, 170.0, 0.3);
     fade_in(s, 0.05);

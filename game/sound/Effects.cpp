@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/sound/Oscillators.hpp"
+#include "game/sound/Tables.hpp"
 
 namespace game::synth {
 
@@ -21,7 +22,7 @@ void distort(Samples& s, double drive) {
     constexpr double KEEP = 0.9986;
     double last_in = 0.0, last_out = 0.0;
     for (float& x : s) {
-        const double clipped = std::tanh(drive * x) * norm;
+        const double clipped = soft_clip(drive * x) * norm;
         last_out = clipped - last_in + KEEP * last_out;
         last_in = clipped;
         x = static_cast<float>(last_out);

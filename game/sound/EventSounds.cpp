@@ -13,6 +13,7 @@
 #include "game/sound/Oscillators.hpp"
 #include "game/sound/Recipes.hpp"
 #include "game/sound/SoundNames.hpp"
+#include "game/sound/Tables.hpp"
 #include "game/sound/VoiceCast.hpp"
 
 namespace game::synth {
@@ -27,7 +28,7 @@ constexpr double TWO_PI = 2.0 * std::numbers::pi;
 Samples siren() {
     const double cycle = 1.6, loop = 2 * cycle, overlap = 0.1;
     auto freq = [cycle](double t) {
-        const double k = 0.5 - 0.5 * std::cos(TWO_PI * t / cycle);
+        const double k = 0.5 - 0.5 * sine_turns(t / cycle + 0.25);
         return 520.0 + 520.0 * k;
     };
     Samples s = sweep(Wave::Saw, freq, loop + overlap);
@@ -189,9 +190,9 @@ Samples voice_07() {
 Samples entity() {
     const double seconds = 2.6;
     Samples s = sweep(
-        Wave::Saw, [](double t) { return 48.0 + 10.0 * std::sin(TWO_PI * 0.7 * t) + 6.0 * t; }, seconds);
+        Wave::Saw, [](double t) { return 48.0 + 10.0 * sine_turns(0.7 * t) + 6.0 * t; }, seconds);
     const Samples second = sweep(
-        Wave::Saw, [](double t) { return 71.0 + 8.0 * std::sin(TWO_PI * 1.1 * t); }, seconds);
+        Wave::Saw, [](double t) { return 71.0 + 8.0 * sine_turns(1.1 * t); }, seconds);
     mix_into(s, second, 0.0, 0.7);
     Samples breath = noise(Colour::Brown, seconds, seed_of(ENTITY));
     mix_into(s, breath, 0.0, 0.6);
@@ -225,7 +226,7 @@ Samples squishy() {
         mix_into(s, blob, random.range(0.0, seconds - 0.45), 0.7 + 0.3 * random.uniform());
     }
     Samples creak = sweep(
-        Wave::Saw, [](double t) { return 38.0 + 8.0 * std::sin(TWO_PI * 0.5 * t); }, seconds);
+        Wave::Saw, [](double t) { return 38.0 + 8.0 * sine_turns(0.5 * t); }, seconds);
     filter(creak, Biquad::Kind::Band, 600.0, 3.0);
     apply_adsr(creak, {0.8, 0.5, 0.6, 1.0});
     mix_into(s, creak, 0.0, 0.35);
@@ -263,8 +264,7 @@ Samples honk() {
     Samples s;
     for (int k = 0; k < 2; ++k) {
         Samples h = sweep(
-            Wave::Saw,
-            [k](double t) { return (k ? 330.0 : 392.0) * (1.0 + 0.03 * std::sin(TWO_PI * 9 * t)); }, 0.2);
+            Wave::Saw, [k](double t) { return (k ? 330.0 : 392.0) * (1.0 + 0.03 * sine_turns(9 * t)); }, 0.2);
         filter(h, Biquad::Kind::Band, 1200.0, 1.2);
         distort(h, 2.5);
         apply_adsr(h, {0.01, 0.05, 0.8, 0.05});
@@ -297,8 +297,7 @@ Samples interference() {
     Samples s = noise(Colour::White, seconds, seed_of(FILM_INTERFERENCE));
     filter(s, Biquad::Kind::Band, 2500.0, 0.5);
     Samples squeal = sweep(
-        Wave::Sine, [](double t) { return 3200.0 - 2000.0 * t + 300.0 * std::sin(TWO_PI * 13 * t); },
-        seconds);
+        Wave::Sine, [](double t) { return 3200.0 - 2000.0 * t + 300.0 * sine_turns(13 * t); }, seconds);
     mix_into(s, squeal, 0.0, 0.25);
     ring_modulate(s, 50.0, 0.4);
     apply_adsr(s, {0.01, 0.2, 0.7, 0.3});
@@ -329,7 +328,7 @@ Samples trypophobia() {
     Samples s;
     for (double f : {233.1, 246.9, 349.2, 370.0, 493.9}) {
         Samples v = sweep(
-            Wave::Saw, [f](double t) { return f * (1.0 + 0.004 * std::sin(TWO_PI * 6.3 * t)); }, seconds);
+            Wave::Saw, [f](double t) { return f * (1.0 + 0.004 * sine_turns(6.3 * t)); }, seconds);
         mix_into(s, v, 0.0, 0.25);
     }
     filter(s, Biquad::Kind::Low, 3000.0);

@@ -14,11 +14,6 @@ double clamp_freq(double hz) { return std::clamp(hz, 10.0, RATE * 0.45); }
 
 void OnePole::set_cutoff(double hz) { a_ = 1.0 - std::exp(-2.0 * std::numbers::pi * clamp_freq(hz) / RATE); }
 
-float OnePole::process(float x) {
-    low_ += a_ * (x - low_);
-    return static_cast<float>(kind_ == Kind::Low ? low_ : x - low_);
-}
-
 void Biquad::set(double freq, double q) {
     // The audio-EQ cookbook forms; the band pass has 0 dB at its centre.
     const double w = 2.0 * std::numbers::pi * std::clamp(freq, 10.0, rate_ * 0.45) / rate_;
@@ -47,15 +42,6 @@ void Biquad::set(double freq, double q) {
     b2_ /= a0;
     a1_ = -2.0 * cw / a0;
     a2_ = (1.0 - alpha) / a0;
-}
-
-float Biquad::process(float x) {
-    const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
-    x2_ = x1_;
-    x1_ = x;
-    y2_ = y1_;
-    y1_ = y;
-    return static_cast<float>(y);
 }
 
 void one_pole(Samples& s, OnePole::Kind kind, double cutoff) {
@@ -112,12 +98,6 @@ void FormantFilter::set(const Vowel& v, double shift, double q) {
         bands_[i].set(v.freq[i] * shift, q);
         gains_[i] = v.gain[i];
     }
-}
-
-float FormantFilter::process(float x) {
-    double y = 0.0;
-    for (std::size_t i = 0; i < 3; ++i) y += gains_[i] * bands_[i].process(x);
-    return static_cast<float>(y);
 }
 
 }  // namespace game::synth

@@ -14,7 +14,10 @@ public:
     enum class Kind { Low, High };
     OnePole(Kind kind, double cutoff) : kind_(kind) { set_cutoff(cutoff); }
     void set_cutoff(double hz);
-    float process(float x);
+    float process(float x) {
+        low_ += a_ * (x - low_);
+        return static_cast<float>(kind_ == Kind::Low ? low_ : x - low_);
+    }
 
 private:
     Kind kind_;
@@ -29,7 +32,15 @@ public:
     Biquad(Kind kind, double freq, double q, double rate = RATE) : kind_(kind), rate_(rate) { set(freq, q); }
     // New centre or corner frequency and quality; the state is kept, so sweeps do not click.
     void set(double freq, double q);
-    float process(float x);
+    // In the header: every recipe runs it once a sample, and a call costs as much as the sums.
+    float process(float x) {
+        const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+        x2_ = x1_;
+        x1_ = x;
+        y2_ = y1_;
+        y1_ = y;
+        return static_cast<float>(y);
+    }
 
 private:
     Kind kind_;
@@ -61,7 +72,11 @@ class FormantFilter final {
 public:
     FormantFilter();
     void set(const Vowel& v, double shift, double q = 8.0);
-    float process(float x);
+    float process(float x) {
+        double y = 0.0;
+        for (std::size_t i = 0; i < 3; ++i) y += gains_[i] * bands_[i].process(x);
+        return static_cast<float>(y);
+    }
 
 private:
     std::array<Biquad, 3> bands_;

@@ -8,6 +8,7 @@
 #include "game/sound/Filters.hpp"
 #include "game/sound/Noise.hpp"
 #include "game/sound/Oscillators.hpp"
+#include "game/sound/Tables.hpp"
 
 namespace game::synth {
 
@@ -23,9 +24,16 @@ Samples click(double freq, double tau, double noise_share, std::uint64_t seed) {
 }
 
 Samples thump(double freq, double tau) {
-    const double seconds = tau * 7.0;
-    Samples s = sweep(
-        Wave::Sine, [freq, tau](double t) { return freq * (0.67 + 0.33 * std::exp(-t / tau)); }, seconds);
+    // The pitch falls from freq to two thirds of it as exp(-t / tau), the exponential kept by one
+    // multiply a sample.
+    Samples s(frames(tau * 7.0));
+    Oscillator osc(Wave::Sine);
+    const double fall = std::exp(-1.0 / (tau * RATE));
+    double left = 1.0;
+    for (float& x : s) {
+        x = osc.next(freq * (0.67 + 0.33 * left));
+        left *= fall;
+    }
     apply_decay(s, tau, 0.002);
     return s;
 }
@@ -77,7 +85,8 @@ Samples line_tone(double f1, double f2, double seconds) {
     const Samples b = tone(Wave::Sine, f2, seconds);
     for (std::size_t i = 0; i < a.size(); ++i) a[i] = 0.5f * (a[i] + b[i]);
     // A touch of the line's own grit, as a handset earpiece gives it.
-    for (float& x : a) x = static_cast<float>(std::tanh(1.6 * x) / std::tanh(1.6));
+    const double norm = 1.0 / std::tanh(1.6);
+    for (float& x : a) x = static_cast<float>(soft_clip(1.6 * x) * norm);
     filter(a, Biquad::Kind::High, 300.0);
     filter(a, Biquad::Kind::Low, 3400.0);
     return a;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/sound/Tables.hpp"
+
 namespace game::synth {
 
 namespace {
@@ -27,7 +29,7 @@ float Oscillator::next(double freq) {
     double v = 0.0;
     switch (wave_) {
         case Wave::Sine:
-            v = std::sin(2.0 * std::numbers::pi * phase_);
+            v = sine_turns(phase_);
             break;
         case Wave::Saw:
             v = 2.0 * phase_ - 1.0 - poly_blep(phase_, dt);
@@ -54,17 +56,10 @@ SinePhasor::SinePhasor(double freq, double phase)
       step_re_(std::cos(2.0 * std::numbers::pi * freq / RATE)),
       step_im_(std::sin(2.0 * std::numbers::pi * freq / RATE)) {}
 
-float SinePhasor::next() {
-    const float out = static_cast<float>(im_);
-    const double re = re_ * step_re_ - im_ * step_im_;
-    im_ = re_ * step_im_ + im_ * step_re_;
-    re_ = re;
-    if (++count_ % 1024 == 0) {
-        const double norm = 1.0 / std::sqrt(re_ * re_ + im_ * im_);
-        re_ *= norm;
-        im_ *= norm;
-    }
-    return out;
+void SinePhasor::renormalise() {
+    const double norm = 1.0 / std::sqrt(re_ * re_ + im_ * im_);
+    re_ *= norm;
+    im_ *= norm;
 }
 
 Samples tone(Wave wave, double freq, double seconds) {

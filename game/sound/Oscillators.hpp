@@ -27,9 +27,17 @@ private:
 class SinePhasor final {
 public:
     explicit SinePhasor(double freq, double phase = 0.0);
-    float next();
+    float next() {
+        const float out = static_cast<float>(im_);
+        const double re = re_ * step_re_ - im_ * step_im_;
+        im_ = re_ * step_im_ + im_ * step_re_;
+        re_ = re;
+        if (++count_ % 1024 == 0) renormalise();
+        return out;
+    }
 
 private:
+    void renormalise();
     double re_, im_, step_re_, step_im_;
     unsigned count_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "game/sound/Oscillators.hpp"
 #include "game/sound/SoundNames.hpp"
 #include "game/sound/SynthRandom.hpp"
+#include "game/sound/Tables.hpp"
 
 namespace game {
 
@@ -145,7 +146,7 @@ Samples speak(const VoiceDescription& described, const Speech& speech) {
                 }
             }
             // Each syllable swells and fades, so the babble does not sound like one long vowel.
-            const double shape = std::sin(std::numbers::pi * std::clamp(into / syl.length, 0.0, 1.0));
+            const double shape = sine_turns(0.5 * std::clamp(into / syl.length, 0.0, 1.0));
             voiced_target *= 0.35 + 0.65 * shape;
         }
         voicing = smooth_towards(voicing, voiced_target, smooth);
@@ -162,7 +163,7 @@ Samples speak(const VoiceDescription& described, const Speech& speech) {
             fricative.set(centre * std::sqrt(voice.formant_shift), syl.kind == Consonant::H ? 0.7 : 2.0);
         }
 
-        const double vibrato = 1.0 + 0.012 * std::sin(2.0 * std::numbers::pi * vibrato_rate * t);
+        const double vibrato = 1.0 + 0.012 * sine_turns(vibrato_rate * t);
         const double f0 = voice.pitch * pitch_factor * vibrato * (1.0 + jitter);
         double source = glottis.next(f0);
         if (glottis.phase() < last_phase) {

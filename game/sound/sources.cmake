@@ -13,6 +13,7 @@ list(APPEND GAME_SOURCES
   sound/Oscillators.cpp
   sound/Samples.cpp
   sound/SoundAnalysis.cpp
+  sound/Tables.cpp
   sound/VoiceCast.cpp
   sound/Voices.cpp
 )

@@ -2,6 +2,11 @@
 // the face by accident.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "game/art/FigureRegistry.hpp"
 #include "game/art/SampleFigures.hpp"
 
@@ -84,6 +89,43 @@ TEST_F(PhotoTest, ReplacingAFigureForgetsItsOldPictures) {
     registry.add(changed);
     EXPECT_FALSE(same_pixels(*before, *registry.picture("Char_Elenois_Smallest_Photo")));
     EXPECT_FALSE(same_pixels(*nose_before, *registry.picture(art::figure_texture("Elenois", "Head/Nose"))));
+}
+
+// A figure's photos of a kind go on from the parts they share, kept from the one made before: each
+// comes out as it does drawn whole (a registry that holds one photo of the kind keeps nothing), on
+// any thread, and a figure replaced under its name is drawn anew.
+TEST_F(PhotoTest, APhotoIsTheSameWhicheverPhotoOfItsFigureCameBefore) {
+    const FigureState states[] = {FigureState{}, FigureState{}.hide("Head/Mole").show("Head/Mole_Doppel"),
+                                  FigureState{}.hide("Head/Nose").show("Head/Nose_Doppel"),
+                                  FigureState{}.hide("Body/Arms")};
+    auto with_pairs = [&states](art::FigureRegistry& r, const art::FigureDescription& figure) {
+        r.add(figure);
+        for (std::size_t i = 1; i < std::size(states); ++i)
+            r.add_photo_pair("Elenois", states[i], "Small_" + std::to_string(i), "Long_" + std::to_string(i));
+    };
+    const art::FigureDescription figure = *registry.find("Elenois");
+    with_pairs(registry, figure);
+    for (PhotoKind kind : {PhotoKind::Small, PhotoKind::Long}) {
+        std::vector<std::shared_ptr<const engine::Image>> in_order;
+        for (const FigureState& s : states) in_order.push_back(registry.photo("Elenois", s, kind));
+        for (std::size_t i = 0; i < std::size(states); ++i) {
+            art::FigureRegistry whole;
+            whole.add(figure);
+            EXPECT_TRUE(same_pixels(*in_order[i], *whole.photo("Elenois", states[i], kind))) << i;
+        }
+        std::shared_ptr<const engine::Image> on_worker;
+        std::thread([&] { on_worker = registry.photo("Elenois", states[1], kind); }).join();
+        EXPECT_TRUE(same_pixels(*in_order[1], *on_worker));
+    }
+    const auto before_change = registry.photo("Elenois", states[2], PhotoKind::Small);
+    art::FigureDescription changed = figure;
+    changed.skin = {0.9, 0.5, 0.5, 1};
+    with_pairs(registry, changed);
+    art::FigureRegistry whole;
+    whole.add(changed);
+    const auto again = registry.photo("Elenois", states[2], PhotoKind::Small);
+    EXPECT_FALSE(same_pixels(*again, *before_change));
+    EXPECT_TRUE(same_pixels(*again, *whole.photo("Elenois", states[2], PhotoKind::Small)));
 }
 
 TEST_F(PhotoTest, UnknownNamesGiveNothing) {

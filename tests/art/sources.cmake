@@ -1,5 +1,6 @@
 # Tests of art, relative to tests/.
 list(APPEND TEST_SOURCES
+  art/CanvasTest.cpp
   art/FigureTest.cpp
   art/MonsterArtTest.cpp
   art/OfficeArtTest.cpp

@@ -5,8 +5,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Sound.hpp"
 #include "engine/nodes/AudioPlayer.hpp"
@@ -34,6 +36,18 @@ struct CountingSource {
         };
     }
 };
+
+// A level becomes the nearest 16-bit step, halves away from zero, clipped to full scale; a fault's
+// NaN or infinity plays as silence.
+TEST(SoundBuffer, LevelsRoundToTheNearestStepAndClip) {
+    constexpr float STEP = 1.0f / 32767.0f;
+    const std::pair<float, int16_t> cases[] = {
+        {0.0f, 0},          {0.5f * STEP, 1},     {-0.5f * STEP, -1},    {0.49f * STEP, 0},
+        {-0.49f * STEP, 0}, {1.5f * STEP, 2},     {-2.5f * STEP, -3},    {1.0f, 32767},
+        {-1.0f, -32767},    {7.0f, 32767},        {-7.0f, -32767},       {std::nanf(""), 0},
+        {INFINITY, 0},      {0.49999997f, 16383}, {-0.49999997f, -16383}};
+    for (const auto& [level, sample] : cases) EXPECT_EQ(engine::to_sample(level), sample) << level;
+}
 
 TEST(SoundLibrary, MadeAheadOnAWorkerOnceAndHandedBackWhole) {
     for (const bool ahead : {true, false}) {

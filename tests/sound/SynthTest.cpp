@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "game/sound/Effects.hpp"
 #include "game/sound/Envelopes.hpp"
@@ -9,6 +11,7 @@
 #include "game/sound/Oscillators.hpp"
 #include "game/sound/Samples.hpp"
 #include "game/sound/SoundAnalysis.hpp"
+#include "game/sound/Tables.hpp"
 #include "tests/sound/SignalProbe.hpp"
 
 namespace {
@@ -27,6 +30,25 @@ TEST(Synth, EveryWaveformRunsAtItsFrequency) {
     const Samples glide = sweep(
         Wave::Sine, [](double t) { return t < 0.5 ? 300.0 : 600.0; }, 1.0);
     for (std::size_t i = 1; i < glide.size(); ++i) ASSERT_LT(std::fabs(glide[i] - glide[i - 1]), 0.1f) << i;
+}
+
+// The tables stand in for sin and tanh once a sample: they must stay well under the 16-bit step
+// (3e-5) everywhere, at the wrap of a turn and past the ends of the clip's table too.
+TEST(Synth, TablesMatchTheFunctionsTheyReplace) {
+    for (double turns : {0.0, 0.25, 0.5, 1.0, 1e-9, 0.999999999, -0.3, -1.75, 123.456, -98765.4321, 2e15}) {
+        EXPECT_NEAR(sine_turns(turns), std::sin(2.0 * std::numbers::pi * turns), 1e-6) << turns;
+    }
+    for (double x : {0.0, 0.3, -0.3, 1.6, -2.5, 9.999, -9.999, 10.0, -10.0, 40.0, -1e300})
+        EXPECT_NEAR(soft_clip(x), std::tanh(x), 1e-6) << x;
+    double worst = 0.0;
+    for (int i = -20000; i <= 20000; ++i) {
+        const double u = i * 0.000737;
+        worst = std::max({worst, std::fabs(sine_turns(u) - std::sin(2.0 * std::numbers::pi * u)),
+                          std::fabs(soft_clip(u) - std::tanh(u))});
+    }
+    EXPECT_LT(worst, 1e-6);
+    EXPECT_TRUE(std::isnan(soft_clip(std::nan(""))));
+    EXPECT_TRUE(std::isnan(sine_turns(std::nan(""))));
 }
 
 TEST(Synth, FiltersPassTheirBandAndCutTheRest) {
