@@ -1,5 +1,8 @@
 #include "game/content.hpp"
 
+#include <algorithm>
+#include <set>
+
 #include "game/art/GameArt.hpp"
 #include "game/night_residents/NightResidents.hpp"
 #include "game/night_residents/NightUnitKit.hpp"
@@ -65,13 +68,28 @@ std::string figure_of_scene(const std::string& script) {
     return script;
 }
 
+std::vector<std::string> visitor_pictures(const std::string& visitor_scene) {
+    constexpr std::string_view prefix = "Scenes/";
+    if (visitor_scene.rfind(prefix, 0) != 0) return {};
+    return game_figures().picture_names_of(figure_of_scene(visitor_scene.substr(prefix.size())));
+}
+
 }  // namespace
 
-void make_visitor_pictures_ahead(engine::TextureLibrary& textures, const std::string& visitor_scene) {
-    constexpr std::string_view prefix = "Scenes/";
-    if (visitor_scene.rfind(prefix, 0) != 0) return;
-    const std::string figure = figure_of_scene(visitor_scene.substr(prefix.size()));
-    for (const std::string& name : game_figures().picture_names_of(figure)) textures.make_ahead(name);
+void make_visitor_pictures_ahead(engine::TextureLibrary& textures, const std::string& visitor_scene,
+                                 const std::string& gone_scene) {
+    const std::vector<std::string> next = visitor_pictures(visitor_scene);
+    if (!gone_scene.empty() && gone_scene != visitor_scene) {
+        // Photos stay: the list and the folders show them whoever is at the window.
+        const std::vector<std::string> photos = game_figures().photo_names();
+        const std::set<std::string> kept(photos.begin(), photos.end());
+        std::vector<std::string> gone = visitor_pictures(gone_scene);
+        std::erase_if(gone, [&](const std::string& name) {
+            return kept.count(name) || std::ranges::find(next, name) != next.end();
+        });
+        textures.let_go_unasked(gone);
+    }
+    for (const std::string& name : next) textures.make_ahead(name);
 }
 
 }  // namespace game

@@ -22,7 +22,10 @@ void install_content(engine::TextureLibrary& textures, engine::SoundLibrary& sou
 std::vector<std::string> opening_pictures(int scene);
 
 // Starts making ahead the pictures of the visitor a scene brings, so the frame it walks in on does
-// not wait for them. Nothing for a scene with no figure.
-void make_visitor_pictures_ahead(engine::TextureLibrary& textures, const std::string& visitor_scene);
+// not wait for them. Nothing for a scene with no figure. The pictures made ahead for the visitor
+// who has gone (`gone_scene`) that nothing ever asked for (faces it never made) are let go of,
+// but for its photos and those the next one shares.
+void make_visitor_pictures_ahead(engine::TextureLibrary& textures, const std::string& visitor_scene,
+                                 const std::string& gone_scene = {});
 
 }  // namespace game

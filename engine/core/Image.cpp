@@ -1,6 +1,7 @@
 #include "engine/core/Image.hpp"
 
 #include <algorithm>
+#include <set>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -43,8 +44,14 @@ void TextureLibrary::set_make_ahead(bool on) {
 #ifdef __GLIBC__
     // A picture made on a worker is freed by the frame's thread once the renderer has it; with a
     // heap for each thread, the workers' heaps would keep every megabyte they ever held beside the
-    // frame's own. One heap for all threads reuses it.
-    if (on) mallopt(M_ARENA_MAX, 1);
+    // frame's own. One heap for all threads reuses it. And a picture's pixels (a few hundred
+    // kilobytes up) are mapped on their own, so freeing them gives the memory back at once: left
+    // to itself, malloc soon puts buffers of several megabytes in the heap, where the gaps the
+    // pictures let go of stay resident.
+    if (on) {
+        mallopt(M_ARENA_MAX, 1);
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    }
 #endif
     make_ahead_on_ = on;
 }
@@ -127,6 +134,34 @@ void TextureLibrary::release_pixels(const std::string& name) {
     if (it == cache_.end() || generations_.count(name) || !it->second || it->second == placeholder()) return;
     released_sizes_[name] = {static_cast<double>(it->second->width), static_cast<double>(it->second->height)};
     cache_.erase(it);
+}
+
+void TextureLibrary::keep_only(const std::vector<std::string>& names) {
+    // Without making ahead (the tests, the headless runner) every picture is kept as made.
+    if (!make_ahead_on_) return;
+    const std::set<std::string> keep(names.begin(), names.end());
+    const auto let_go = [&](const std::string& name) {
+        return !keep.count(name) && !generations_.count(name);
+    };
+    const size_t before = cache_.size() + released_sizes_.size();
+    std::erase_if(cache_, [&](const auto& entry) { return let_go(entry.first); });
+    std::erase_if(released_sizes_, [&](const auto& entry) { return let_go(entry.first); });
+    bool dropped = cache_.size() + released_sizes_.size() != before;
+    for (const std::string& name : making_.names())
+        if (let_go(name)) {
+            making_.drop(name);
+            dropped = true;
+        }
+    if (dropped) ++let_go_count_;
+}
+
+void TextureLibrary::let_go_unasked(const std::vector<std::string>& names) {
+    for (const std::string& name : names) making_.drop(name);
+}
+
+bool TextureLibrary::holds(const std::string& name) const {
+    return cache_.count(name) || released_sizes_.count(name) || generations_.count(name) ||
+           making_.asked(name);
 }
 
 void TextureLibrary::clear_cache() {

@@ -61,6 +61,19 @@ public:
     // its size stays known, and get() makes it again if it is asked for. Pictures given with
     // put() are kept, since nothing could make them again.
     void release_pixels(const std::string& name);
+    // Lets go of every picture a source made except those named (a scene opens, and the one
+    // before is gone): its pixels, its size, one made ahead and not taken, so it is made ahead
+    // again when a scene needs it. One a worker is still making is let go once it is done.
+    // Pictures given with put() are kept, and everything is while making ahead is off.
+    void keep_only(const std::vector<std::string>& names);
+    // Lets go of those named that were made ahead and never asked for (nothing showed them).
+    void let_go_unasked(const std::vector<std::string>& names);
+    // Bumped whenever keep_only lets go of something, so a renderer knows to give back its
+    // textures of what the library no longer holds.
+    uint64_t let_go_count() const { return let_go_count_; }
+    // The library has the picture, its pixels, their size or one being made: false once it was
+    // let go of entirely (or for one never made).
+    bool holds(const std::string& name) const;
     void clear_cache();
     size_t cached_count() const { return cache_.size(); }
     // The pixels the library holds, in bytes.
@@ -81,6 +94,7 @@ private:
     std::map<std::string, uint64_t> generations_;
     std::map<std::string, Vec2> released_sizes_;
     std::vector<std::string> made_when_asked_;
+    uint64_t let_go_count_ = 0;
     // Last, so its workers stop before anything they could hand back to is gone.
     MakeAhead<Image> making_{picture_workers()};
     static unsigned picture_workers();

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,7 +46,11 @@ public:
 
     // Starts making `name` with `make`, unless it is already on its way.
     void start(const std::string& name, Maker make) {
-        if (pending_.count(name)) return;
+        sweep();
+        if (pending_.count(name)) {
+            unwanted_.erase(name);  // dropped while being made, and wanted again
+            return;
+        }
         Job job{name, std::move(make), {}};
         pending_.emplace(name, job.made.get_future());
         {
@@ -66,25 +71,36 @@ public:
         std::optional<Job> queued = take_queued(name);
         std::future<Made> made = std::move(it->second);
         pending_.erase(it);
+        unwanted_.erase(name);
         if (made_here) *made_here = queued.has_value();
         if (queued) return queued->make();
         return made.get();
     }
 
     // Calls off one not started and drops one made; one being made is left to finish (waiting for
-    // it would hold up the frame) and can still be taken.
+    // it would hold up the frame) and can still be taken, or is dropped once made when something
+    // else is started or dropped.
     void drop(const std::string& name) {
+        sweep();
         auto it = pending_.find(name);
         if (it == pending_.end()) return;
-        if (take_queued(name) || it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        if (take_queued(name) || ready(it->second))
             pending_.erase(it);
+        else
+            unwanted_.insert(name);
+    }
+
+    // Everything asked for and not taken yet, made or not.
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& [name, made] : pending_) out.push_back(name);
+        return out;
     }
 
     // True while something asked for is not made yet.
     bool busy() const {
-        return std::any_of(pending_.begin(), pending_.end(), [](const auto& p) {
-            return p.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-        });
+        return std::any_of(pending_.begin(), pending_.end(),
+                           [this](const auto& p) { return !ready(p.second) && !unwanted_.count(p.first); });
     }
 
 private:
@@ -93,6 +109,20 @@ private:
         Maker make;
         std::promise<Made> made;
     };
+
+    static bool ready(const std::future<Made>& made) {
+        return made.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+
+    // Lets go of what was dropped while being made and is made now.
+    void sweep() {
+        std::erase_if(unwanted_, [this](const std::string& name) {
+            auto it = pending_.find(name);
+            if (it != pending_.end() && !ready(it->second)) return false;
+            if (it != pending_.end()) pending_.erase(it);
+            return true;
+        });
+    }
 
     std::optional<Job> take_queued(const std::string& name) {
         std::lock_guard lock(mutex_);
@@ -124,6 +154,7 @@ private:
 
     const unsigned max_workers_;
     std::map<std::string, std::future<Made>> pending_;  // the asking thread's alone
+    std::set<std::string> unwanted_;                    // dropped while being made; likewise
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;

@@ -155,17 +155,32 @@ std::size_t unchanged_parts(const detail::FigureLayout& layout, const FigureStat
 
 // A figure's photos of one kind (its own and its doppelgangers') share the wall and the parts drawn
 // before the first one a doppelganger changes: the body, the arms, often the whole face. Each thread
-// keeps that start of the last figure it photographed, one for each kind, and goes on from a copy
-// of it; later drawing depends only on the pixels underneath, so the photo comes out the same.
+// keeps such starts of the last figure it photographed, two for each kind (a doppelganger that
+// changes the body early shares less), and goes on from a copy of one; later drawing depends only
+// on the pixels underneath, so the photo comes out the same.
 struct PhotoStart {
     std::uint64_t entry = 0;
     std::size_t parts = 0;
     SurfacePtr pixels;
 };
 
-PhotoStart& photo_start(PhotoKind kind) {
-    thread_local std::array<PhotoStart, 3> starts;
-    return starts[static_cast<std::size_t>(photo_index(kind))];
+PhotoStart& photo_start(PhotoKind kind, std::size_t level) {
+    thread_local std::array<std::array<PhotoStart, FigureRegistry::PHOTO_STARTS>, 3> starts;
+    return starts[static_cast<std::size_t>(photo_index(kind))][level];
+}
+
+// The start that saves most for photos that leave the given numbers of parts unchanged (sorted):
+// how many parts it holds times how many photos can go on from it; 0 for none worth keeping.
+std::size_t best_start(const std::vector<std::size_t>& unchanged) {
+    std::size_t best = 0, saved = 0;
+    for (std::size_t i = 0; i < unchanged.size(); ++i) {
+        const std::size_t photos = unchanged.size() - i;
+        if (photos > 1 && unchanged[i] * photos > saved) {
+            best = unchanged[i];
+            saved = unchanged[i] * photos;
+        }
+    }
+    return best;
 }
 
 // A photo's light: the wall with the flash's bright spot behind the head, and the darkening of the
@@ -212,23 +227,21 @@ const PhotoLight& photo_light(PhotoKind kind, int w, int h) {
 
 }  // namespace
 
-std::size_t FigureRegistry::shared_photo_parts(const Entry& e, PhotoKind kind) const {
-    // The start that saves most: how many parts it holds times how many photos can go on from it
-    // (a doppelganger that changes the body early is drawn whole instead).
+std::array<std::size_t, FigureRegistry::PHOTO_STARTS> FigureRegistry::shared_photo_parts(
+    const Entry& e, PhotoKind kind) const {
     std::vector<std::size_t> unchanged;
     for (const auto& [name, p] : photos_)
         if (p.kind == kind && p.figure == e.description.name)
             unchanged.push_back(unchanged_parts(e.layout, p.state));
     std::sort(unchanged.begin(), unchanged.end());
-    std::size_t best = 0, saved = 0;
-    for (std::size_t i = 0; i < unchanged.size(); ++i) {
-        const std::size_t photos = unchanged.size() - i;
-        if (photos > 1 && unchanged[i] * photos > saved) {
-            best = unchanged[i];
-            saved = unchanged[i] * photos;
-        }
+    // Each start after the first serves the photos that change a part the one before holds.
+    std::array<std::size_t, PHOTO_STARTS> starts{};
+    for (std::size_t& start : starts) {
+        start = best_start(unchanged);
+        if (start == 0) break;
+        unchanged.erase(std::lower_bound(unchanged.begin(), unchanged.end(), start), unchanged.end());
     }
-    return best;
+    return starts;
 }
 
 void FigureRegistry::compose(Entry& e, const FigureState& state, cairo_t* cr, const cairo_matrix_t& root,
@@ -340,12 +353,16 @@ std::shared_ptr<const engine::Image> FigureRegistry::render_photo(Entry& e, cons
         cairo_restore(cr);
     };
 
-    const std::size_t shared = shared_photo_parts(e, kind);
-    PhotoStart& start = photo_start(kind);
-    if (shared == 0 || unchanged_parts(L, state) < shared) {
+    const auto starts = shared_photo_parts(e, kind);
+    const std::size_t own = unchanged_parts(L, state);
+    std::size_t level = 0;
+    while (level < PHOTO_STARTS && starts[level] > 0 && own < starts[level]) ++level;
+    const std::size_t shared = level < PHOTO_STARTS ? starts[level] : 0;
+    if (shared == 0) {
         paint_copy(photo_light(kind, w, h).wall.get());
         compose(e, state, cr, root);
-    } else if (start.entry == e.id && start.parts == shared && start.pixels) {
+    } else if (PhotoStart& start = photo_start(kind, level);
+               start.entry == e.id && start.parts == shared && start.pixels) {
         paint_copy(start.pixels.get());
         compose(e, state, cr, root, shared);
     } else {

@@ -2,6 +2,7 @@
 // every photo (genuine and doppelganger pairs). The texture source of the game answers these names.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -38,6 +39,9 @@ std::string photo_name(const std::string& figure, PhotoKind kind);
 
 class FigureRegistry final {
 public:
+    // How many starts of photos each worker keeps for each kind of photo.
+    static constexpr std::size_t PHOTO_STARTS = 2;
+
     FigureRegistry();
     ~FigureRegistry();
     FigureRegistry(const FigureRegistry&) = delete;
@@ -91,8 +95,8 @@ private:
     void compose(Entry& e, const FigureState& state, _cairo* cr, const _cairo_matrix& root,
                  std::size_t from = 0, std::size_t to = SIZE_MAX);
     // How many parts, in drawing order, the registered photos of the figure of that kind share: the
-    // start kept for them (0 for none).
-    std::size_t shared_photo_parts(const Entry& e, PhotoKind kind) const;
+    // starts kept for them, most parts first (0 for none).
+    std::array<std::size_t, PHOTO_STARTS> shared_photo_parts(const Entry& e, PhotoKind kind) const;
 
     std::map<std::string, std::unique_ptr<Entry>> figures_;
     std::map<std::string, PhotoEntry> photos_;

@@ -300,6 +300,7 @@ public:
     std::vector<std::string> normal_char_level_list, normal_char_not_today_level_list,
         special_char_level_list, doppel_char_level_list;
     std::string current_char;
+    std::string visitor_made_ahead_;  // the scene of the visitor whose pictures were made ahead last
     bool is_neighbor_on_ = false;
     bool is_doppel = false, is_not_on_today_list = false;
     std::vector<std::string> text_on_talk;  // the call's lines are the phone's (PhoneCalls::text_on_call)

@@ -175,9 +175,10 @@ void OfficeCore::start_time_between_char() {
 
 void OfficeCore::_make_next_visitor_ahead() {
     // The wait gives the picture workers time to draw the one who comes next.
-    if (chars_level_list.empty()) return;
-    if (const std::string scene = _scene_for_code(chars_level_list.front()); !scene.empty())
-        make_visitor_pictures_ahead(tree()->textures(), scene);
+    // ...and lets go of what was made for the one before it and never shown.
+    const std::string scene = chars_level_list.empty() ? "" : _scene_for_code(chars_level_list.front());
+    make_visitor_pictures_ahead(tree()->textures(), scene, visitor_made_ahead_);
+    visitor_made_ahead_ = scene;
 }
 
 void OfficeCore::_on_between_chars_timeout() {

@@ -69,8 +69,11 @@ void LoadingScreen::ready() {
         text_->set_text(LOADING_TEXT[static_cast<size_t>(g.language)]);
     if (const std::string_view music = music_of(g.scene); !music.empty())
         tree()->sounds().make_ahead(std::string(music));
-    // Likewise the pictures it shows from its first frame, on the picture workers.
-    for (const std::string& name : opening_pictures(g.scene)) tree()->textures().make_ahead(name);
+    // Likewise the pictures it shows from its first frame, on the picture workers; those only
+    // the scene before showed are let go of.
+    const std::vector<std::string> opening = opening_pictures(g.scene);
+    tree()->textures().keep_only(opening);
+    for (const std::string& name : opening) tree()->textures().make_ahead(name);
     timer_->start();
 }
 

@@ -97,7 +97,7 @@ TEST_F(PhotoTest, ReplacingAFigureForgetsItsOldPictures) {
 TEST_F(PhotoTest, APhotoIsTheSameWhicheverPhotoOfItsFigureCameBefore) {
     const FigureState states[] = {FigureState{}, FigureState{}.hide("Head/Mole").show("Head/Mole_Doppel"),
                                   FigureState{}.hide("Head/Nose").show("Head/Nose_Doppel"),
-                                  FigureState{}.hide("Body/Arms")};
+                                  FigureState{}.hide("Body/Arms"), FigureState{}.hide("Body")};
     auto with_pairs = [&states](art::FigureRegistry& r, const art::FigureDescription& figure) {
         r.add(figure);
         for (std::size_t i = 1; i < std::size(states); ++i)

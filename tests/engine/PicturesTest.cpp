@@ -1,6 +1,6 @@
-// Pictures: the library lets go of pixels a renderer has copied and makes them again on demand;
-// pictures asked for ahead are made on workers, once each, and handed back whole; a picture
-// resampled to another size averages what it covers and keeps its edges' colour.
+// Pictures: the library lets go of pixels a renderer has copied and makes them again on demand,
+// and of a closed scene's pictures altogether; pictures asked for ahead are made on workers, once each, and
+// handed back whole; a picture resampled to another size averages what it covers and keeps its edges' colour.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -96,6 +96,58 @@ TEST(TextureLibrary, AGivenPictureWinsOverOneMadeAheadAndAFaultInAMakerReachesTh
     library.put("Wall", given);
     EXPECT_EQ(library.get("Wall"), given);
     EXPECT_THROW(library.get("Broken"), std::runtime_error);
+}
+
+TEST(TextureLibrary, AClosedScenesPicturesAreLetGoOfInEveryStateAndMadeAheadAgainTheSame) {
+    std::atomic<int> made{0};
+    std::atomic<bool> hold{false};  // keeps a worker on "Slow" until the test lets it go
+    std::atomic<bool> started{false};
+    engine::TextureLibrary library;
+    library.set_make_ahead(true);
+    library.add_source([&](const std::string& name) -> std::shared_ptr<const engine::Image> {
+        if (name == "Slow") started = true;
+        while (name == "Slow" && hold) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ++made;
+        return filled(10 + static_cast<int>(name.size()), 6, static_cast<uint8_t>(name[0]), 7, 8);
+    });
+    library.put("Given", filled(2, 2, 1, 1, 1));
+    // One drawn and kept, one drawn and let go of by its renderer, one made and never asked for,
+    // one still being made.
+    for (const char* name : {"Kept", "Cached", "Released", "Unasked"}) library.make_ahead(name);
+    const std::vector<uint8_t> before = library.get("Cached")->pixels;
+    library.get("Kept");
+    library.get("Released");
+    library.release_pixels("Released");
+    for (int i = 0; i < 5000 && library.making_ahead(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    hold = true;
+    library.make_ahead("Slow");
+    for (int i = 0; i < 5000 && !started; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const uint64_t count = library.let_go_count();
+    library.keep_only({"Kept"});
+    EXPECT_GT(library.let_go_count(), count);
+    for (const char* name : {"Cached", "Released", "Unasked"}) EXPECT_FALSE(library.holds(name)) << name;
+    EXPECT_TRUE(library.holds("Kept"));
+    EXPECT_TRUE(library.holds("Given"));
+    EXPECT_EQ(library.cached_bytes(), library.get("Kept")->pixels.size() + 2u * 2u * 4u);
+    // The one being made holds up no loading screen, and goes once it is done.
+    EXPECT_FALSE(library.making_ahead());
+    hold = false;
+    for (int i = 0; i < 5000 && library.holds("Slow"); ++i) {
+        library.keep_only({"Kept"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(library.holds("Slow"));
+    library.make_ahead("Cached");
+    // Asked for ahead again, a picture let go of is made again, the same as before.
+    EXPECT_EQ(library.get("Cached")->pixels, before);
+    EXPECT_EQ(made, 6);
+    // Nothing is let go of while making ahead is off.
+    engine::TextureLibrary kept;
+    kept.add_source([](const std::string&) { return filled(3, 3, 1, 1, 1); });
+    kept.get("Wall");
+    kept.keep_only({});
+    EXPECT_EQ(kept.cached_bytes(), 3u * 3u * 4u);
 }
 
 TEST(Resample, SmallerAveragesLargerSmoothsEdgesKeepTheirColourAndMirrorsFlip) {

@@ -237,6 +237,27 @@ TEST_F(SdlDraw, APictureIsMadeOnceForItsSizeAndItsPixelsGoOnceNothingReadsThem) 
     EXPECT_EQ(platform->renderer().copy_count(), 0u);
 }
 
+TEST_F(SdlDraw, PicturesTheLibraryLetsGoOfGiveBackTheirTexturesAndCopiesAtOnce) {
+    textures.set_make_ahead(true);
+    textures.add_source([](const std::string& name) -> std::shared_ptr<const engine::Image> {
+        return name == "made" || name == "kept" ? quarters() : nullptr;
+    });
+    DrawItem scaled = picture(at(100, 100, 0, {0.84, 0.84})), whole = picture(at(300, 100));
+    scaled.texture = "made";
+    whole.texture = "kept";
+    const engine::DrawList list = {scaled, whole};
+    const engine::Image shown = draw(list);
+    ASSERT_EQ(platform->renderer().copy_count(), 1u);
+    ASSERT_EQ(platform->renderer().uploaded_count(), 2u);
+    // Its scene closes: the next frame draws nothing, and only the picture kept stays uploaded.
+    textures.keep_only({"kept"});
+    draw({});
+    EXPECT_EQ(platform->renderer().copy_count(), 0u);
+    EXPECT_EQ(platform->renderer().uploaded_count(), 1u);
+    // Shown again, it is made again and looks the same.
+    EXPECT_EQ(draw(list).pixels, shown.pixels);
+}
+
 TEST_F(SdlDraw, CopiesHoldOnlyWhatSavesDrawingTime) {
     textures.put("quarters", quarters());
     // Halved to 32x32 with only 10 columns in the view: those are all each copy holds.
@@ -272,6 +293,54 @@ TEST_F(SdlDraw, APictureBreathingByAFewPixelsKeepsOneCopyAndStillFillsItsSize) {
     // Far from the copy's size, it is copied again.
     for (int frame = 0; frame < 3; ++frame) draw({picture(at(100 + frame, 100, 0, {0.5, 0.75}))});
     EXPECT_EQ(platform->renderer().copy_count(), 2u);
+}
+
+TEST_F(SdlDraw, ATurnedPictureIsDrawnRightInTheAreasThatChangedWithoutBeingMadeAgain) {
+    int made = 0;
+    textures.add_source([&made](const std::string& name) -> std::shared_ptr<const engine::Image> {
+        if (name != "made") return nullptr;
+        ++made;
+        return quarters();
+    });
+    const Rgb grey{40, 40, 40}, red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255};
+    const DrawItem wall = rect(at(0, 0), {1920, 1080}, {40 / 255.0, 40 / 255.0, 40 / 255.0});
+    // Turned under the camera's uneven scale, so skewed: no rectangle SDL could copy.
+    auto turned = [](double degrees, Color tint = {}) {
+        DrawItem i = picture(Transform2D{0.84, 0, 0, 0.9, 0, 0} * at(600, 400, degrees, {3, 3}), tint);
+        i.texture = "made";
+        return i;
+    };
+    // A small cover that moves over one corner of it.
+    auto frame = [&](double degrees, double cover_x, Color tint = {}) {
+        return engine::DrawList{wall, turned(degrees, tint), rect(at(cover_x, 300), {20, 20}, {0, 0, 0})};
+    };
+    auto check = [&](const engine::Image& img, double degrees, const char* when) {
+        const Transform2D t = turned(degrees).transform;
+        const std::pair<Vec2, Rgb> quarter_centres[] = {
+            {{16, 16}, red}, {{48, 16}, green}, {{16, 48}, blue}, {{48, 48}, white}, {{-8, 32}, grey}};
+        for (const auto& [local, colour] : quarter_centres) {
+            const Vec2 at_view = t.apply(local);
+            const Rgb got = sdl_testing::pixel(img, static_cast<int>(at_view.x), static_cast<int>(at_view.y));
+            EXPECT_TRUE(sdl_testing::near(got, colour, 8))
+                << when << ": local " << local.x << "," << local.y << " got " << got.r << "," << got.g << ","
+                << got.b;
+        }
+    };
+    const Vec2 red_corner = turned(10).transform.apply({4, 4});
+    check(draw(frame(10, 100)), 10, "drawn whole");
+    // Only the cover moves, onto the red quarter and off again: the area it left shows red.
+    draw(frame(10, red_corner.x - 10));
+    engine::Image img = draw(frame(10, 100));
+    EXPECT_TRUE(sdl_testing::near(
+        sdl_testing::pixel(img, static_cast<int>(red_corner.x), static_cast<int>(red_corner.y)), red, 8));
+    // Turning on, it is drawn at each new angle, tinted too.
+    for (double degrees : {12.0, 20.0, 45.0, -30.0}) check(draw(frame(degrees, 100)), degrees, "turning");
+    img = draw(frame(-30, 100, {0, 1, 0, 1}));
+    const Vec2 white_centre = turned(-30).transform.apply({48, 48});
+    EXPECT_TRUE(sdl_testing::near(
+        sdl_testing::pixel(img, static_cast<int>(white_centre.x), static_cast<int>(white_centre.y)), green,
+        8));
+    EXPECT_EQ(made, 1) << "turning needs the picture made once";
 }
 
 TEST_F(SdlDraw, AnUnknownPictureShowsThePlaceholderInsteadOfFailing) {

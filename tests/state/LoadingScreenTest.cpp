@@ -4,6 +4,7 @@
 // made while it shows, and its visitors' while they are on their way, so no frame makes any.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -116,6 +117,28 @@ TEST_F(LoadingScreenTest, EveryDayResidentsPicturesAreMadeAheadByItsScene) {
         ASSERT_FALSE(names.empty());
         for (const std::string& name : names) textures.get(name);
         EXPECT_EQ(textures.made_when_asked().size(), before) << "made when asked, not ahead";
+    }
+}
+
+TEST_F(LoadingScreenTest, AVisitorWhoHasGoneLetsGoOfThePicturesItNeverShowedButKeepsItsPhotos) {
+    textures.set_make_ahead(true);
+    const auto& units = game::day_resident_units();
+    ASSERT_GE(units.size(), 2u);
+    const std::string gone = "Scenes/" + units[0]->script, next = "Scenes/" + units[1]->script;
+    const std::vector<std::string> names = game::game_figures().picture_names_of(units[0]->figure.name);
+    const std::vector<std::string> photos = game::game_figures().photo_names(),
+                                   shared = game::game_figures().picture_names_of(units[1]->figure.name);
+    auto is_photo = [&](const std::string& name) { return std::ranges::find(photos, name) != photos.end(); };
+    const auto shown = std::ranges::find_if(names, [&](const std::string& n) { return !is_photo(n); });
+    ASSERT_NE(shown, names.end());
+    game::make_visitor_pictures_ahead(textures, gone);
+    while (textures.making_ahead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    textures.get(*shown);
+    game::make_visitor_pictures_ahead(textures, next, gone);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(textures.holds(name),
+                  name == *shown || is_photo(name) || std::ranges::find(shared, name) != shared.end());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Resample.hpp"
 #include "engine/platform/sdl/SdlTexture.hpp"
+#include "engine/platform/sdl/TurnedSampling.hpp"
 
 namespace engine {
 namespace {
@@ -145,6 +146,7 @@ SdlRenderer::~SdlRenderer() {
         if (u.texture) SDL_DestroyTexture(u.texture);
     for (auto& [key, c] : copies_)
         if (c.texture) SDL_DestroyTexture(c.texture);
+    if (scratch_) SDL_DestroyTexture(scratch_);
 }
 
 size_t SdlRenderer::copy_pixels() const {
@@ -209,7 +211,7 @@ void SdlRenderer::keep_shown(const DrawList& list, size_t first) {
         if (!kept && p.ok && !p.unit && !p.enlarged) kept = near_copy(list[i].texture, u->second, p);
         if (kept)
             kept->last_used = frame_;
-        else if (u->second.texture)
+        else if (u->second.texture || u->second.pixels)
             u->second.last_used = frame_;
     }
 }
@@ -415,6 +417,74 @@ bool SdlRenderer::turned_copy(SDL_Texture* texture, const Transform2D& t, Vec2 o
     return true;
 }
 
+bool SdlRenderer::sampled(const DrawItem& item, Uploaded& u, TextureLibrary& textures, SDL_Color c,
+                          const Bounds& b, const SDL_Rect* area) {
+    const Rect r = region_px(item, u.size);
+    const Vec2 s = item_size(item, u.size);
+    const Transform2D& t = item.transform;
+    if (u.failed || r.w <= 0 || r.h <= 0 || s.x <= 0 || s.y <= 0 || t.a * t.d - t.b * t.c == 0) return false;
+    const ViewSize v = view_size(renderer_);
+    int x0 = std::max(0, static_cast<int>(std::floor(b.x0))),
+        y0 = std::max(0, static_cast<int>(std::floor(b.y0)));
+    int x1 = std::min(v.w, static_cast<int>(std::ceil(b.x1))),
+        y1 = std::min(v.h, static_cast<int>(std::ceil(b.y1)));
+    if (area) {
+        x0 = std::max(x0, area->x);
+        y0 = std::max(y0, area->y);
+        x1 = std::min(x1, area->x + area->w);
+        y1 = std::min(y1, area->y + area->h);
+    }
+    if (x1 <= x0 || y1 <= y0) return true;
+    const int w = x1 - x0;
+    // The renderer's pixels are little-endian words: ARGB, or the picture's own RGBA order.
+    const bool argb = texture_format_ == SDL_PIXELFORMAT_ARGB8888;
+    if (!argb && texture_format_ != SDL_PIXELFORMAT_RGBA32) return false;
+    if (!u.pixels) {
+        u.pixels = textures.get(item.texture);
+        if (!u.pixels || u.pixels->width != static_cast<int>(u.size.x) ||
+            u.pixels->height != static_cast<int>(u.size.y)) {
+            u.pixels = nullptr;
+            return false;
+        }
+        // Held here while it turns (the library's own, shared): the library need not keep it
+        // too unless more copies are to be made of it.
+        if (!u.resized) textures.release_pixels(item.texture);
+    }
+    u.last_used = frame_;
+    // One band of rows as wide as the view, made once: the picture is sampled into it a band at
+    // a time.
+    if (!scratch_ || scratch_w_ != v.w) {
+        if (scratch_) SDL_DestroyTexture(scratch_);
+        scratch_w_ = v.w;
+        scratch_ = SDL_CreateTexture(renderer_, texture_format_, SDL_TEXTUREACCESS_STREAMING, scratch_w_,
+                                     SCRATCH_ROWS);
+        if (!scratch_) {
+            scratch_w_ = 0;
+            return false;
+        }
+        SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(scratch_, SDL_ScaleModeNearest);
+    }
+    scratch_used_ = frame_;
+    SDL_SetTextureColorMod(scratch_, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(scratch_, c.a);
+    const Transform2D local_to_picture{r.w / s.x, 0, 0, r.h / s.y, r.x, r.y};
+    const Transform2D view_to_picture = local_to_picture * t.inverse();
+    for (int top = y0; top < y1; top += SCRATCH_ROWS) {
+        const int rows = std::min(SCRATCH_ROWS, y1 - top);
+        const SDL_Rect part{0, 0, w, rows};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(scratch_, &part, &pixels, &pitch) != 0) return top != y0;
+        sample_turned({u.pixels->pixels.data(), u.pixels->width, u.pixels->height}, argb, r, view_to_picture,
+                      x0, top, w, rows, static_cast<uint32_t*>(pixels), pitch / 4);
+        SDL_UnlockTexture(scratch_);
+        const SDL_Rect dst{x0, top, w, rows};
+        SDL_RenderCopy(renderer_, scratch_, &part, &dst);
+    }
+    return true;
+}
+
 void SdlRenderer::quad(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv,
                        Color color, bool opaque) {
     const SDL_Color c{to_byte(color.r), to_byte(color.g), to_byte(color.b), to_byte(color.a)};
@@ -470,16 +540,40 @@ void SdlRenderer::evict_copies(TextureLibrary& textures) {
             SDL_DestroyTexture(u.texture);
             u.texture = nullptr;
         }
+        if (u.pixels && u.last_used + KEEP_UNUSED_COPY_FRAMES < frame_) u.pixels = nullptr;
         if (u.drawn && u.last_drawn + KEEP_UNUSED_COPY_FRAMES < frame_) {
             textures.release_pixels(name);
             u.drawn = u.resized = false;
         }
+    }
+    if (scratch_ && scratch_used_ + KEEP_UNUSED_COPY_FRAMES < frame_) {
+        SDL_DestroyTexture(scratch_);
+        scratch_ = nullptr;
+        scratch_w_ = 0;
     }
     std::erase_if(copies_, [&](auto& entry) {
         if (entry.second.last_used + KEEP_UNUSED_COPY_FRAMES >= frame_) return false;
         SDL_DestroyTexture(entry.second.texture);
         return true;
     });
+    // Pictures the library let go of entirely (a scene that showed them has closed) give back
+    // their textures and copies now, before the next scene's are made.
+    if (textures.let_go_count() == let_go_seen_) return;
+    let_go_seen_ = textures.let_go_count();
+    for (auto it = uploaded_.begin(); it != uploaded_.end();) {
+        if (textures.holds(it->first)) {
+            ++it;
+            continue;
+        }
+        const std::string family = it->first + '\x1f';
+        std::erase_if(copies_, [&](auto& entry) {
+            if (entry.first.compare(0, family.size(), family) != 0) return false;
+            SDL_DestroyTexture(entry.second.texture);
+            return true;
+        });
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = uploaded_.erase(it);
+    }
 }
 
 bool SdlRenderer::same_as_shown(const DrawItem& item, size_t i, TextureLibrary& textures) const {
@@ -631,6 +725,8 @@ void SdlRenderer::draw_items(const DrawList& list, TextureLibrary& textures, siz
                 u.last_drawn = frame_;
                 if (copied) break;
                 const Placement& p = placements_[i];
+                if (!plain_ && software_ && !p.ok && c.a != 0 && sampled(item, u, textures, c, b, area))
+                    break;
                 SDL_Texture* texture =
                     base_texture(item.texture, u, textures, p.ok && !p.unit && !p.enlarged);
                 if (!texture) break;

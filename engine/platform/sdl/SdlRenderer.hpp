@@ -5,12 +5,14 @@
 // only moved, scaled or mirrored are copied one to one: the mirrored or shrunk picture is made once
 // (per scale, only the part that shows when most of it is outside the view) and kept while it is
 // drawn, one a few pixels off a kept size is stretched from that copy, an enlarged one from the
-// picture, and only the part inside the view is copied; and since
+// picture, and only the part inside the view is copied; a turned or skewed picture is sampled
+// by hand over the part of the view being drawn and copied one to one; and since
 // its frame stays in the window's buffer, only the areas where the frame changed are drawn again,
 // and only those are sent to the window.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +28,7 @@ struct SDL_Rect;
 namespace engine {
 
 class TextureLibrary;
+struct Image;
 
 class SdlRenderer final {
 public:
@@ -76,6 +79,8 @@ private:
         bool resized = false;
         uint64_t last_used = 0;   // when its texture was last drawn
         uint64_t last_drawn = 0;  // when the picture was last drawn, by any path
+        // Its pixels, kept while it is drawn turned or skewed.
+        std::shared_ptr<const Image> pixels;
     };
     // A picture scaled and/or mirrored ahead of time, drawn one to one.
     struct Copy {
@@ -124,6 +129,11 @@ private:
     // Draws a turned picture as a turned copy; false when the transform is not a turn.
     bool turned_copy(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv,
                      SDL_Color c);
+    // Draws a turned or skewed picture by sampling it into the scratch texture over the part of
+    // the view being drawn (`area`, or all of it), then copying that one to one; false when it
+    // cannot.
+    bool sampled(const DrawItem& item, Uploaded& u, TextureLibrary& textures, SDL_Color c, const Bounds& b,
+                 const SDL_Rect* area);
     void quad(SDL_Texture* texture, const Transform2D& t, Vec2 origin, Vec2 size, Rect uv, Color color,
               bool opaque = false);
     // The index of the last item that covers the whole view with opaque pixels; 0 when none does.
@@ -154,6 +164,12 @@ private:
     // seen two frames running, so a picture being zoomed does not make a copy every frame.
     std::unordered_map<std::string, uint64_t> seen_;
     uint64_t frame_ = 0;
+    uint64_t let_go_seen_ = 0;  // the library's let_go_count() when last looked at
+    // Where sampled pictures are drawn before being copied, a band of rows at a time.
+    static constexpr int SCRATCH_ROWS = 64;
+    SDL_Texture* scratch_ = nullptr;
+    int scratch_w_ = 0;
+    uint64_t scratch_used_ = 0;
     size_t drawn_ = 0;
     std::vector<Bounds> boxes_;
     std::vector<Placement> placements_;
