@@ -56,10 +56,18 @@ void TextureLibrary::set_make_ahead(bool on) {
     make_ahead_on_ = on;
 }
 
-void TextureLibrary::add_source(ImageFactory factory) {
+void TextureLibrary::add_source(ImageFactory factory, std::function<void()> let_go_of_scratch) {
     auto sources = std::make_shared<Sources>(*sources_);
     sources->push_back(std::move(factory));
     sources_ = std::move(sources);
+    if (!let_go_of_scratch) return;
+    const std::lock_guard lock(scratch_mutex_);
+    scratch_releasers_.push_back(std::move(let_go_of_scratch));
+}
+
+void TextureLibrary::let_go_of_scratch() {
+    const std::lock_guard lock(scratch_mutex_);
+    for (const auto& release : scratch_releasers_) release();
 }
 
 std::shared_ptr<const Image> TextureLibrary::make(const Sources& sources, const std::string& name) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,10 @@ public:
     TextureLibrary(const TextureLibrary&) = delete;
     TextureLibrary& operator=(const TextureLibrary&) = delete;
 
-    void add_source(ImageFactory factory);
+    // `let_go_of_scratch`, when given, runs on a worker thread each time it has nothing more to
+    // make: a source that keeps per-thread scratch while it makes a batch (a visitor's photos)
+    // lets go of it there, so it is not held until the next batch.
+    void add_source(ImageFactory factory, std::function<void()> let_go_of_scratch = {});
     void set_make_ahead(bool on);
     // Starts making the picture on a worker, when making ahead is on and it is not made yet.
     void make_ahead(const std::string& name);
@@ -95,8 +99,11 @@ private:
     std::map<std::string, Vec2> released_sizes_;
     std::vector<std::string> made_when_asked_;
     uint64_t let_go_count_ = 0;
+    std::mutex scratch_mutex_;
+    std::vector<std::function<void()>> scratch_releasers_;
+    void let_go_of_scratch();
     // Last, so its workers stop before anything they could hand back to is gone.
-    MakeAhead<Image> making_{picture_workers()};
+    MakeAhead<Image> making_{picture_workers(), [this] { let_go_of_scratch(); }};
     static unsigned picture_workers();
 };
 

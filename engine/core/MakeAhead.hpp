@@ -28,7 +28,10 @@ public:
     using Maker = std::function<Made()>;
 
     // Up to `workers` threads, started as work comes; one keeps the order things were asked in.
-    explicit MakeAhead(unsigned workers) : max_workers_(std::max(1u, workers)) {}
+    // `idle` runs on a worker each time it finds nothing more to make: a maker that keeps
+    // per-thread scratch for the work of one batch lets go of it there.
+    explicit MakeAhead(unsigned workers, std::function<void()> idle = {})
+        : max_workers_(std::max(1u, workers)), idle_(std::move(idle)) {}
     MakeAhead(const MakeAhead&) = delete;
     MakeAhead& operator=(const MakeAhead&) = delete;
     ~MakeAhead() {
@@ -149,10 +152,16 @@ private:
             }
             lock.lock();
             --busy_workers_;
+            if (idle_ && jobs_.empty() && !stopping_) {
+                lock.unlock();
+                idle_();
+                lock.lock();
+            }
         }
     }
 
     const unsigned max_workers_;
+    const std::function<void()> idle_;
     std::map<std::string, std::future<Made>> pending_;  // the asking thread's alone
     std::set<std::string> unwanted_;                    // dropped while being made; likewise
     std::mutex mutex_;

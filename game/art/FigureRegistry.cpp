@@ -164,9 +164,10 @@ struct PhotoStart {
     SurfacePtr pixels;
 };
 
+thread_local std::array<std::array<PhotoStart, FigureRegistry::PHOTO_STARTS>, 3> photo_starts;
+
 PhotoStart& photo_start(PhotoKind kind, std::size_t level) {
-    thread_local std::array<std::array<PhotoStart, FigureRegistry::PHOTO_STARTS>, 3> starts;
-    return starts[static_cast<std::size_t>(photo_index(kind))][level];
+    return photo_starts[static_cast<std::size_t>(photo_index(kind))][level];
 }
 
 // The start that saves most for photos that leave the given numbers of parts unchanged (sorted):
@@ -191,9 +192,10 @@ struct PhotoLight {
     SurfacePtr wall, corners;
 };
 
+thread_local std::array<PhotoLight, 3> photo_lights;
+
 const PhotoLight& photo_light(PhotoKind kind, int w, int h) {
-    thread_local std::array<PhotoLight, 3> lights;
-    PhotoLight& light = lights[static_cast<std::size_t>(photo_index(kind))];
+    PhotoLight& light = photo_lights[static_cast<std::size_t>(photo_index(kind))];
     if (light.wall) return light;
     namespace pal = palette;
     light.wall.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
@@ -226,6 +228,11 @@ const PhotoLight& photo_light(PhotoKind kind, int w, int h) {
 }
 
 }  // namespace
+
+void let_go_of_photo_scratch() {
+    photo_starts = {};
+    photo_lights = {};
+}
 
 std::array<std::size_t, FigureRegistry::PHOTO_STARTS> FigureRegistry::shared_photo_parts(
     const Entry& e, PhotoKind kind) const {

@@ -37,6 +37,10 @@ inline constexpr int SMALLEST_PHOTO_W = 116, SMALLEST_PHOTO_H = 140;
 
 std::string photo_name(const std::string& figure, PhotoKind kind);
 
+// Lets go of the pixels this thread keeps while it makes a run of photos (their wall, light and
+// shared starts); the next photo draws them again.
+void let_go_of_photo_scratch();
+
 class FigureRegistry final {
 public:
     // How many starts of photos each worker keeps for each kind of photo.

@@ -32,13 +32,15 @@ void set_drawn_picture_recorder(std::function<void(const std::string&)> r) {
 }
 
 void install_game_art(engine::TextureLibrary& library, FigureRegistry& registry) {
-    library.add_source([&registry](const std::string& name) -> std::shared_ptr<const engine::Image> {
-        auto img = office_picture(name);
-        if (!img) img = screen_picture(name);
-        if (!img) img = registry.picture(name);
-        if (img) record_drawn(name);
-        return img;
-    });
+    library.add_source(
+        [&registry](const std::string& name) -> std::shared_ptr<const engine::Image> {
+            auto img = office_picture(name);
+            if (!img) img = screen_picture(name);
+            if (!img) img = registry.picture(name);
+            if (img) record_drawn(name);
+            return img;
+        },
+        let_go_of_photo_scratch);
 }
 
 std::shared_ptr<const engine::Image> office_picture(const std::string& name) {

@@ -93,7 +93,8 @@ TEST_F(PhotoTest, ReplacingAFigureForgetsItsOldPictures) {
 
 // A figure's photos of a kind go on from the parts they share, kept from the one made before: each
 // comes out as it does drawn whole (a registry that holds one photo of the kind keeps nothing), on
-// any thread, and a figure replaced under its name is drawn anew.
+// any thread, after the thread has let go of what it kept, and a figure replaced under its name is
+// drawn anew.
 TEST_F(PhotoTest, APhotoIsTheSameWhicheverPhotoOfItsFigureCameBefore) {
     const FigureState states[] = {FigureState{}, FigureState{}.hide("Head/Mole").show("Head/Mole_Doppel"),
                                   FigureState{}.hide("Head/Nose").show("Head/Nose_Doppel"),
@@ -116,6 +117,9 @@ TEST_F(PhotoTest, APhotoIsTheSameWhicheverPhotoOfItsFigureCameBefore) {
         std::shared_ptr<const engine::Image> on_worker;
         std::thread([&] { on_worker = registry.photo("Elenois", states[1], kind); }).join();
         EXPECT_TRUE(same_pixels(*in_order[1], *on_worker));
+        // A thread that let go of its kept pixels between two batches draws them again the same.
+        art::let_go_of_photo_scratch();
+        EXPECT_TRUE(same_pixels(*in_order[2], *registry.photo("Elenois", states[2], kind)));
     }
     const auto before_change = registry.photo("Elenois", states[2], PhotoKind::Small);
     art::FigureDescription changed = figure;

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -96,6 +97,25 @@ TEST(TextureLibrary, AGivenPictureWinsOverOneMadeAheadAndAFaultInAMakerReachesTh
     library.put("Wall", given);
     EXPECT_EQ(library.get("Wall"), given);
     EXPECT_THROW(library.get("Broken"), std::runtime_error);
+}
+
+TEST(TextureLibrary, AWorkerLetsGoOfItsScratchOnceItHasNothingMoreToMake) {
+    std::promise<std::thread::id> idle;
+    std::atomic<int> idles{0};
+    engine::TextureLibrary library;
+    library.set_make_ahead(true);
+    library.add_source(
+        [](const std::string& name) -> std::shared_ptr<const engine::Image> {
+            return filled(3, 3, static_cast<uint8_t>(name[0]), 0, 0);
+        },
+        [&] {
+            if (idles++ == 0) idle.set_value(std::this_thread::get_id());
+        });
+    for (const char* name : {"A", "B", "C"}) library.make_ahead(name);
+    auto on = idle.get_future();
+    ASSERT_EQ(on.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_NE(on.get(), std::this_thread::get_id());
+    EXPECT_EQ(library.get("B")->pixels[0], 'B');
 }
 
 TEST(TextureLibrary, AClosedScenesPicturesAreLetGoOfInEveryStateAndMadeAheadAgainTheSame) {
