@@ -67,7 +67,17 @@ struct DrawCase {
     std::vector<Probe> probes;
 };
 
-class SdlDraw : public sdl_testing::SdlFixture {};
+class SdlDraw : public sdl_testing::SdlFixture {
+protected:
+    // The picture "made" is the quarters, counted each time the library makes it.
+    void count_made(int& made) {
+        textures.add_source([&made](const std::string& name) -> std::shared_ptr<const engine::Image> {
+            if (name != "made") return nullptr;
+            ++made;
+            return quarters();
+        });
+    }
+};
 
 TEST_F(SdlDraw, ItemsLandWhereTheirTransformSaysInTheirColours) {
     textures.put("quarters", quarters());
@@ -207,11 +217,7 @@ TEST_F(SdlDraw, AReplacedPictureIsUploadedAgainAndAnUnchangedOneIsNot) {
 
 TEST_F(SdlDraw, APictureIsMadeOnceForItsSizeAndItsPixelsGoOnceNothingReadsThem) {
     int made = 0;
-    textures.add_source([&made](const std::string& name) -> std::shared_ptr<const engine::Image> {
-        if (name != "made") return nullptr;
-        ++made;
-        return quarters();
-    });
+    count_made(made);
     auto at_scale = [](double k) {
         DrawItem i = picture(at(100, 100, 0, {k, k}));
         i.texture = "made";
@@ -297,11 +303,7 @@ TEST_F(SdlDraw, APictureBreathingByAFewPixelsKeepsOneCopyAndStillFillsItsSize) {
 
 TEST_F(SdlDraw, ATurnedPictureIsDrawnRightInTheAreasThatChangedWithoutBeingMadeAgain) {
     int made = 0;
-    textures.add_source([&made](const std::string& name) -> std::shared_ptr<const engine::Image> {
-        if (name != "made") return nullptr;
-        ++made;
-        return quarters();
-    });
+    count_made(made);
     const Rgb grey{40, 40, 40}, red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255};
     const DrawItem wall = rect(at(0, 0), {1920, 1080}, {40 / 255.0, 40 / 255.0, 40 / 255.0});
     // Turned under the camera's uneven scale, so skewed: no rectangle SDL could copy.
