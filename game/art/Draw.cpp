@@ -243,13 +243,28 @@ void grain(cairo_t* cr, double strength, uint32_t seed) {
     cairo_restore(cr);
 }
 
-cairo_pattern_t* vignette_pattern(int width, int height, double strength) {
-    const double cx = width / 2.0, cy = height / 2.0;
-    const double r = std::hypot(cx, cy);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy * 0.9, r * 0.35, cx, cy, r);
+namespace {
+
+// The darkened edges' fade: clear a little above the middle, the wall's deep teal at the corners.
+struct VignetteFade {
+    double cx, cy0, r0, cy1, r1;
+    Color inner, outer;
+};
+
+VignetteFade vignette_fade(int width, int height, double strength) {
+    const double cx = width / 2.0, cy = height / 2.0, r = std::hypot(cx, cy);
     const Color d = palette::WALL_TEAL_DEEP;
-    cairo_pattern_add_color_stop_rgba(g, 0, d.r, d.g, d.b, 0);
-    cairo_pattern_add_color_stop_rgba(g, 1, d.r * 0.5, d.g * 0.5, d.b * 0.5, strength);
+    return {
+        cx, cy * 0.9, r * 0.35, cy, r, with_alpha(d, 0), Color{d.r * 0.5, d.g * 0.5, d.b * 0.5, strength}};
+}
+
+}  // namespace
+
+cairo_pattern_t* vignette_pattern(int width, int height, double strength) {
+    const VignetteFade f = vignette_fade(width, height, strength);
+    cairo_pattern_t* g = cairo_pattern_create_radial(f.cx, f.cy0, f.r0, f.cx, f.cy1, f.r1);
+    cairo_pattern_add_color_stop_rgba(g, 0, f.inner.r, f.inner.g, f.inner.b, f.inner.a);
+    cairo_pattern_add_color_stop_rgba(g, 1, f.outer.r, f.outer.g, f.outer.b, f.outer.a);
     return g;
 }
 
@@ -280,10 +295,9 @@ void radial_fade(cairo_t* cr, double x, double y, double w, double h, double cx0
 }
 
 void vignette(cairo_t* cr, int width, int height, double strength) {
-    const double cx = width / 2.0, cy = height / 2.0, r = std::hypot(cx, cy);
-    const Color d = palette::WALL_TEAL_DEEP;
-    radial_fade(cr, 0, 0, width, height, cx, cy * 0.9, r * 0.35, cx, cy, r, with_alpha(d, 0),
-                Color{d.r * 0.5, d.g * 0.5, d.b * 0.5, strength}, CAIRO_OPERATOR_ATOP);
+    const VignetteFade f = vignette_fade(width, height, strength);
+    radial_fade(cr, 0, 0, width, height, f.cx, f.cy0, f.r0, f.cx, f.cy1, f.r1, f.inner, f.outer,
+                CAIRO_OPERATOR_ATOP);
 }
 
 void print_text(cairo_t* cr, const std::string& text, double x, double y, double size, Color color, Font font,
