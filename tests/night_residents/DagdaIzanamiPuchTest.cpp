@@ -10,12 +10,6 @@ namespace {
 
 using game::NightVisitor;
 
-const game::Text3 NAME{"Wrong name", "Nombre falso", "错误的名字"};
-const game::Text3 NUMBER{"Wrong ID number", "Número de id falso", "错误的身份证号码"};
-const game::Text3 EYES{"Wrong eyes", "Ojos falsos", "错误的眼睛"};
-const game::Text3 LOGO{"Fake DDD logo", "Logo DDD falso", "伪造的DDD标志"};
-const game::Text3 EXPIRY{"Expiration date", "Fecha de expiración", "过期日期"};
-
 class DagdaIzanamiPuchTest : public NightFixture {
 protected:
     bool playing(NightVisitor& v, const std::string& player) {
@@ -54,7 +48,6 @@ TEST_F(DagdaIzanamiPuchTest, EachOfIzanamisVariantsShowsItsFlawAndIsBookedUnderI
     const Lines genuine = {"Head/Head", "Head/Nose", "Head/Eyes", "Head/Mouth", "Head/Veins"};
     const Lines doppels = {"Head/Horns", "Head/Head_doppel", "Head/Nose_doppel_01", "Head/Nose_doppel_02",
                            "Head/Eyes_doppel"};
-    const game::Text3 nose{"Wrong nose", "Nariz falsa", "错误的鼻子"};
     expect_variants(
         game::Izanami_unit(),
         {
@@ -64,19 +57,10 @@ TEST_F(DagdaIzanamiPuchTest, EachOfIzanamisVariantsShowsItsFlawAndIsBookedUnderI
             {2, {}, "", "", "", 0, {}, {}, "", EXPIRY, "14/1986"},
             // Horns and eyes at the window only: the genuine photos on both papers.
             {3, {}, "", "", "", 0, {"Head/Horns"}, {}, "", {"Fake horns", "Cuernos falsos", "假角"}},
-            {4, {0}, "", "", "", 1, {"Head/Nose_doppel_01"}, {"Head/Nose", "Head/Nose_doppel_02"}, "", nose},
-            {4, {1}, "", "", "", 2, {"Head/Nose_doppel_02"}, {"Head/Nose", "Head/Nose_doppel_01"}, "", nose},
+            {4, {0}, "", "", "", 1, {"Head/Nose_doppel_01"}, {"Head/Nose", "Head/Nose_doppel_02"}, "", NOSE},
+            {4, {1}, "", "", "", 2, {"Head/Nose_doppel_02"}, {"Head/Nose", "Head/Nose_doppel_01"}, "", NOSE},
             {5, {}, "", "", "", 0, {"Head/Eyes_doppel"}, {"Head/Eyes"}, "", EYES},
-            {6,
-             {},
-             "",
-             "",
-             "",
-             3,
-             {"Head/Head_doppel"},
-             {"Head/Head"},
-             "",
-             {"Fake chin", "Barbilla falsa", "假下巴"}},
+            {6, {}, "", "", "", 3, {"Head/Head_doppel"}, {"Head/Head"}, "", CHIN},
             {7, {1, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(1,1)", LOGO},
         });
 }
@@ -85,7 +69,6 @@ TEST_F(DagdaIzanamiPuchTest, EachOfPuchsVariantsShowsItsFlawAndIsBookedUnderItsG
     const Lines genuine = {"Head/Head", "Head/Head/Ears", "Head/Eyes", "Head/Mask"};
     const Lines doppels = {"Head/Head_doppel", "Head/Eyes_doppel"};
     const auto& puch = game::Puch_unit();
-    const game::Text3 REASON{"Reason for entry", "Motivo de entrada", "入境原因"};
     expect_variants(
         puch, {
                   // Booked as "*Ah Puch: ", whatever its papers said.
@@ -97,16 +80,7 @@ TEST_F(DagdaIzanamiPuchTest, EachOfPuchsVariantsShowsItsFlawAndIsBookedUnderItsG
                   // It went out to heal bones, or lives in a thirtieth flat.
                   {3, {0}, "", "", "", 0, genuine, doppels, "", REASON, "", puch.variant(3)->reasons[0]},
                   {3, {1}, "", "", "", 0, {}, {}, "", REASON, "", puch.variant(3)->reasons[1]},
-                  {4,
-                   {},
-                   "",
-                   "",
-                   "",
-                   1,
-                   {"Head/Head_doppel"},
-                   {"Head/Head"},
-                   "",
-                   {"Wrong ears", "Orejas falsas", "假耳朵"}},
+                  {4, {}, "", "", "", 1, {"Head/Head_doppel"}, {"Head/Head"}, "", EARS},
                   {5, {}, "", "", "", 2, {"Head/Eyes_doppel"}, {"Head/Eyes"}, "", EYES},
                   {6, {0, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(0,1)", LOGO},
               });

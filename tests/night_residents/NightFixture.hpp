@@ -18,6 +18,17 @@ namespace night_residents_test {
 
 using Lines = std::vector<std::string>;
 
+// The labels of flaws that several members share, as the booking shows them.
+inline const game::Text3 NAME{"Wrong name", "Nombre falso", "错误的名字"};
+inline const game::Text3 NUMBER{"Wrong ID number", "Número de id falso", "错误的身份证号码"};
+inline const game::Text3 EYES{"Wrong eyes", "Ojos falsos", "错误的眼睛"};
+inline const game::Text3 NOSE{"Wrong nose", "Nariz falsa", "错误的鼻子"};
+inline const game::Text3 EARS{"Wrong ears", "Orejas falsas", "假耳朵"};
+inline const game::Text3 CHIN{"Fake chin", "Barbilla falsa", "假下巴"};
+inline const game::Text3 LOGO{"Fake DDD logo", "Logo DDD falso", "伪造的DDD标志"};
+inline const game::Text3 EXPIRY{"Expiration date", "Fecha de expiración", "过期日期"};
+inline const game::Text3 REASON{"Reason for entry", "Motivo de entrada", "入境原因"};
+
 class RecordingNightOffice final : public engine::Node2D, public game::OfficeOps {
 public:
     RecordingNightOffice() : engine::Node2D("Office") { add<engine::Node2D>("Characters"); }

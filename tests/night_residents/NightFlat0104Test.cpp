@@ -8,11 +8,6 @@ namespace {
 
 class NightFlat0104Test : public NightFixture {};
 
-const game::Text3 NAME{"Wrong name", "Nombre falso", "错误的名字"};
-const game::Text3 NUMBER{"Wrong ID number", "Número de id falso", "错误的身份证号码"};
-const game::Text3 NOSE{"Wrong nose", "Nariz falsa", "错误的鼻子"};
-const game::Text3 LOGO{"Fake DDD logo", "Logo DDD falso", "伪造的DDD标志"};
-
 TEST_F(NightFlat0104Test, EachOfLilithsVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
     const Lines genuine = {"Head/Head", "Head/Tatoo", "Head/Nose", "Head/Mouth", "Head/Earrings"};
     const Lines doppels = {"Head/Head_doppel", "Head/Tatoo_doppel_01", "Head/Tatoo_doppel_02",
@@ -30,16 +25,7 @@ TEST_F(NightFlat0104Test, EachOfLilithsVariantsShowsItsFlawAndIsBookedUnderItsLa
                         {5, {0}, "", "", "", 4, {"Head/Tatoo_doppel_01"}, {"Head/Tatoo"}, "", tattoo},
                         {5, {1}, "", "", "", 3, {"Head/Tatoo_doppel_02"}, {"Head/Tatoo"}, "", tattoo},
                         {5, {2}, "", "", "", 2, {"Head/Tatoo_doppel_03"}, {"Head/Tatoo"}, "", tattoo},
-                        {6,
-                         {},
-                         "",
-                         "",
-                         "",
-                         5,
-                         {"Head/Head_doppel"},
-                         {"Head/Head"},
-                         "",
-                         {"Fake chin", "Barbilla falsa", "假下巴"}},
+                        {6, {}, "", "", "", 5, {"Head/Head_doppel"}, {"Head/Head"}, "", CHIN},
                         {7, {0, 0}, "", "", "", 0, genuine, doppels, "change_ddd_logo(0,0)", LOGO},
                     },
                     {2});

@@ -13,11 +13,6 @@ namespace {
 
 class NightFlat0201Test : public NightFixture {};
 
-const game::Text3 NAME{"Wrong name", "Nombre falso", "错误的名字"};
-const game::Text3 NUMBER{"Wrong ID number", "Número de id falso", "错误的身份证号码"};
-const game::Text3 EYES{"Wrong eyes", "Ojos falsos", "错误的眼睛"};
-const game::Text3 LOGO{"Fake DDD logo", "Logo DDD falso", "伪造的DDD标志"};
-
 TEST_F(NightFlat0201Test, EachOfChaugnarsVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
     const Lines genuine = {"Head/Eyes", "Head/Trunk", "Head/Tattoo"};
     const Lines doppels = {"Head/Eyes_doppel",     "Head/Eyes_doppel2",    "Head/Horns",
@@ -95,16 +90,7 @@ TEST_F(NightFlat0201Test, EachOfNyogthasVariantsShowsItsFlawAndIsBookedUnderItsL
                          "",
                          scar},
                         {4, {}, "", "", "", 2, {"Head/Eyes_doppel"}, {"Head/Eyes"}, "", EYES},
-                        {5,
-                         {},
-                         "",
-                         "",
-                         "",
-                         1,
-                         {"Head/Nose_doppel"},
-                         {"Head/Nose"},
-                         "",
-                         {"Wrong nose", "Nariz falsa", "错误的鼻子"}},
+                        {5, {}, "", "", "", 1, {"Head/Nose_doppel"}, {"Head/Nose"}, "", NOSE},
                         {6, {0, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(0,1)", LOGO},
                     });
 }

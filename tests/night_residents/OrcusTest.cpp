@@ -9,26 +9,14 @@ namespace {
 class OrcusTest : public NightFixture {};
 
 TEST_F(OrcusTest, EachVariantShowsItsFlawAndBooksItsLabel) {
-    const game::Text3 name{"Wrong name", "Nombre falso", "错误的名字"};
-    const game::Text3 eyes{"Wrong eyes", "Ojos falsos", "错误的眼睛"};
-    const game::Text3 chin{"Fake chin", "Barbilla falsa", "假下巴"};
     const Lines genuine_face = {"Head/Head", "Head/Eyes", "Head/Mask", "Head/Mouth"};
     const Lines doppel_parts = {"Head/Head_doppel_01", "Head/Head_doppel_02", "Head/Eyes_doppel_01",
                                 "Head/Eyes_doppel_02", "Head/Spikes",         "Head/Scar"};
     expect_variants(game::Orcus_unit(),
                     {
-                        {0, {2}, "Orcuz", "", "", 0, genuine_face, doppel_parts, "", name},
-                        {0, {1}, "", "Diz Pater", "", 0, {}, {}, "", name},
-                        {1,
-                         {0},
-                         "",
-                         "",
-                         "632525984694",
-                         0,
-                         {},
-                         {},
-                         "",
-                         {"Wrong ID number", "Número de id falso", "错误的身份证号码"}},
+                        {0, {2}, "Orcuz", "", "", 0, genuine_face, doppel_parts, "", NAME},
+                        {0, {1}, "", "Diz Pater", "", 0, {}, {}, "", NAME},
+                        {1, {0}, "", "", "632525984694", 0, {}, {}, "", NUMBER},
                         {2,
                          {},
                          "",
@@ -41,22 +29,13 @@ TEST_F(OrcusTest, EachVariantShowsItsFlawAndBooksItsLabel) {
                          {"Expiration date", "Fecha de expiración", "过期日期"},
                          "15/1967"},
                         // Changed eyes at the window, the genuine photos on both papers.
-                        {3, {0}, "", "", "", 0, {"Head/Eyes_doppel_01"}, {"Head/Eyes"}, "", eyes},
-                        {3, {1}, "", "", "", 0, {"Head/Eyes_doppel_02"}, {"Head/Eyes"}, "", eyes},
-                        {4, {0}, "", "", "", 1, {"Head/Head_doppel_01"}, {"Head/Head"}, "", chin},
-                        {4, {1}, "", "", "", 2, {"Head/Head_doppel_02"}, {"Head/Head"}, "", chin},
+                        {3, {0}, "", "", "", 0, {"Head/Eyes_doppel_01"}, {"Head/Eyes"}, "", EYES},
+                        {3, {1}, "", "", "", 0, {"Head/Eyes_doppel_02"}, {"Head/Eyes"}, "", EYES},
+                        {4, {0}, "", "", "", 1, {"Head/Head_doppel_01"}, {"Head/Head"}, "", CHIN},
+                        {4, {1}, "", "", "", 2, {"Head/Head_doppel_02"}, {"Head/Head"}, "", CHIN},
                         {5, {}, "", "", "", 3, {"Head/Spikes"}, {}, "", {"Spikes", "Picos", "尖刺"}},
                         {6, {}, "", "", "", 4, {"Head/Scar"}, {}, "", {"Scar", "Cicatriz", "疤痕"}},
-                        {7,
-                         {0, 1},
-                         "",
-                         "",
-                         "",
-                         0,
-                         genuine_face,
-                         doppel_parts,
-                         "change_ddd_logo(0,1)",
-                         {"Fake DDD logo", "Logo DDD falso", "伪造的DDD标志"}},
+                        {7, {0, 1}, "", "", "", 0, genuine_face, doppel_parts, "change_ddd_logo(0,1)", LOGO},
                     });
 }
 

@@ -11,10 +11,6 @@ namespace {
 
 using game::NightVisitor;
 
-const game::Text3 NAME{"Wrong name", "Nombre falso", "错误的名字"};
-const game::Text3 NUMBER{"Wrong ID number", "Número de id falso", "错误的身份证号码"};
-const game::Text3 LOGO{"Fake DDD logo", "Logo DDD falso", "伪造的DDD标志"};
-
 class F0204Test : public NightFixture {
 protected:
     const engine::AnimationPlayer& player(NightVisitor& v, const std::string& name) {
@@ -188,18 +184,16 @@ TEST_F(F0204Test, EachOfYogsVariantsShowsItsFlawAndBooksItsLabel) {
     const Lines genuine_face = {"Head/Nose", "Head/Eyes", "Head/Eyebrows", "Head/Nose_Ring", "Head/Fangs"};
     const Lines doppel_parts = {"Head/Nose_doppel_01", "Head/Nose_doppel_02",  "Head/Eyes_doppel",
                                 "Head/Eyes_doppel_02", "Head/Eyebrows_doppel", "Head/Scar"};
-    const game::Text3 nose{"Wrong nose", "Nariz falsa", "错误的鼻子"};
-    const game::Text3 eyes{"Wrong eyes", "Ojos falsos", "错误的眼睛"};
     expect_variants(
         game::Yog_unit(),
         {
             {0, {0}, "Yoj", "", "", 0, genuine_face, doppel_parts, "", NAME},
             {0, {3}, "", "Sotthoth", "", 0, {}, {}, "", NAME},
             {1, {1}, "", "", "689544764823", 0, {}, {}, "", NUMBER},
-            {2, {0}, "", "", "", 5, {"Head/Nose_doppel_01"}, {"Head/Nose", "Head/Nose_doppel_02"}, "", nose},
-            {2, {1}, "", "", "", 4, {"Head/Nose_doppel_02"}, {"Head/Nose", "Head/Nose_doppel_01"}, "", nose},
-            {3, {0}, "", "", "", 2, {"Head/Eyes_doppel"}, {"Head/Eyes", "Head/Eyes_doppel_02"}, "", eyes},
-            {3, {1}, "", "", "", 3, {"Head/Eyes_doppel_02"}, {"Head/Eyes", "Head/Eyes_doppel"}, "", eyes},
+            {2, {0}, "", "", "", 5, {"Head/Nose_doppel_01"}, {"Head/Nose", "Head/Nose_doppel_02"}, "", NOSE},
+            {2, {1}, "", "", "", 4, {"Head/Nose_doppel_02"}, {"Head/Nose", "Head/Nose_doppel_01"}, "", NOSE},
+            {3, {0}, "", "", "", 2, {"Head/Eyes_doppel"}, {"Head/Eyes", "Head/Eyes_doppel_02"}, "", EYES},
+            {3, {1}, "", "", "", 3, {"Head/Eyes_doppel_02"}, {"Head/Eyes", "Head/Eyes_doppel"}, "", EYES},
             {4,
              {},
              "",

@@ -7,22 +7,18 @@ namespace {
 
 class YanIshtarTeutatesTest : public NightFixture {};
 
-const game::Text3 WRONG_NAME{"Wrong name", "Nombre falso", "错误的名字"};
-const game::Text3 WRONG_NUMBER{"Wrong ID number", "Número de id falso", "错误的身份证号码"};
-const game::Text3 WRONG_NOSE{"Wrong nose", "Nariz falsa", "错误的鼻子"};
 const game::Text3 WRONG_TEETH{"Wrong teeth", "Dientes falsos", "错误的牙齿"};
-const game::Text3 FAKE_LOGO{"Fake DDD logo", "Logo DDD falso", "伪造的DDD标志"};
 
 TEST_F(YanIshtarTeutatesTest, EachOfYansVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
     const Lines genuine = {"Head/Teeth", "Head/Nose", "Head/Eyebrows", "Head/Mouth"};
     const Lines doppels = {"Head/Teeth_doppel", "Head/Nose_doppel", "Head/Eyebrows_doppel"};
     expect_variants(game::Yan_unit(),
                     {
-                        {0, {0}, "Yan Lvo", "", "", 0, genuine, doppels, "", WRONG_NAME},
-                        {0, {3}, "", "Wamg Diyu", "", 0, {}, {}, "", WRONG_NAME},
-                        {1, {2}, "", "", "798652498466", 0, {}, {}, "", WRONG_NUMBER},
+                        {0, {0}, "Yan Lvo", "", "", 0, genuine, doppels, "", NAME},
+                        {0, {3}, "", "Wamg Diyu", "", 0, {}, {}, "", NAME},
+                        {1, {2}, "", "", "798652498466", 0, {}, {}, "", NUMBER},
                         // Two values of eight carry the fake logo, both booked under its label.
-                        {2, {1, 0}, "", "", "", 0, genuine, doppels, "change_ddd_logo(1,0)", FAKE_LOGO},
+                        {2, {1, 0}, "", "", "", 0, genuine, doppels, "change_ddd_logo(1,0)", LOGO},
                         {3,
                          {},
                          "",
@@ -35,7 +31,7 @@ TEST_F(YanIshtarTeutatesTest, EachOfYansVariantsShowsItsFlawAndIsBookedUnderItsL
                          {"Extra teeth", "Dientes extra", "额外的牙齿"}},
                         // Nothing shows at rest: the genuine face and papers.
                         {4, {}, "", "", "", 0, genuine, doppels, "", WRONG_TEETH},
-                        {5, {}, "", "", "", 2, {"Head/Nose_doppel"}, {"Head/Nose"}, "", WRONG_NOSE},
+                        {5, {}, "", "", "", 2, {"Head/Nose_doppel"}, {"Head/Nose"}, "", NOSE},
                         {6,
                          {},
                          "",
@@ -46,9 +42,9 @@ TEST_F(YanIshtarTeutatesTest, EachOfYansVariantsShowsItsFlawAndIsBookedUnderItsL
                          {"Head/Eyebrows"},
                          "",
                          {"Wrong eyebrows", "Cejas falsas", "错误的眉毛"}},
-                        {7, {2, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(2,1)", FAKE_LOGO},
-                        {7, {0, 0}, "", "", "", 0, {}, {}, "change_ddd_logo(0,0)", FAKE_LOGO},
-                        {2, {2, 0}, "", "", "", 0, {}, {}, "change_ddd_logo(2,0)", FAKE_LOGO},
+                        {7, {2, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(2,1)", LOGO},
+                        {7, {0, 0}, "", "", "", 0, {}, {}, "change_ddd_logo(0,0)", LOGO},
+                        {2, {2, 0}, "", "", "", 0, {}, {}, "change_ddd_logo(2,0)", LOGO},
                     });
 }
 
@@ -63,19 +59,19 @@ TEST_F(YanIshtarTeutatesTest, EachOfIshtarsVariantsShowsItsFlawAndIsBookedUnderI
     expect_variants(
         game::Ishtar_unit(),
         {
-            {0, {1}, "", "Ereskijal", "", 0, genuine, doppels, "", WRONG_NAME},
-            {0, {2}, "Ishtor", "", "", 0, {}, {}, "", WRONG_NAME},
-            {1, {3}, "", "", "945269885896", 0, {}, {}, "", WRONG_NUMBER},
-            {2, {0}, "", "", "", 1, {"Head/Nose_doppel_01"}, {"Head/Nose"}, "", WRONG_NOSE},
-            {2, {1}, "", "", "", 2, {"Head/Nose_doppel_02"}, other_noses, "", WRONG_NOSE},
-            {2, {2}, "", "", "", 3, {"Head/Nose_doppel_03"}, {"Head/Nose"}, "", WRONG_NOSE},
+            {0, {1}, "", "Ereskijal", "", 0, genuine, doppels, "", NAME},
+            {0, {2}, "Ishtor", "", "", 0, {}, {}, "", NAME},
+            {1, {3}, "", "", "945269885896", 0, {}, {}, "", NUMBER},
+            {2, {0}, "", "", "", 1, {"Head/Nose_doppel_01"}, {"Head/Nose"}, "", NOSE},
+            {2, {1}, "", "", "", 2, {"Head/Nose_doppel_02"}, other_noses, "", NOSE},
+            {2, {2}, "", "", "", 3, {"Head/Nose_doppel_03"}, {"Head/Nose"}, "", NOSE},
             // The marks keep the genuine photos: only the face at the window shows them.
             {3, {0}, "", "", "", 0, {"Head/Mole", "Head/Nose"}, {"Head/Mole2", "Head/Mole3"}, "", mole},
             {3, {2}, "", "", "", 0, {"Head/Mole3"}, {"Head/Mole", "Head/Mole2"}, "", mole},
             {4, {0}, "", "", "", 0, {"Head/Scar"}, {"Head/Scar2"}, "", scar},
             {4, {1}, "", "", "", 0, {"Head/Scar2"}, {"Head/Scar"}, "", scar},
             {5, {}, "", "", "", 0, {"Head/Pimples"}, {}, "", {"Pimples", "Granos", "痘痘"}},
-            {6, {1, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(1,1)", FAKE_LOGO},
+            {6, {1, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(1,1)", LOGO},
         });
 }
 
@@ -84,65 +80,39 @@ TEST_F(YanIshtarTeutatesTest, EachOfTeutatessVariantsShowsItsFlawAndIsBookedUnde
     const Lines doppels = {"Head/Tattoo_doppel_01", "Head/Tattoo_doppel_02", "Head/Nose_doppel_01",
                            "Head/Nose_doppel_02", "Head/Eyes_doppel"};
     const game::Text3 tattoo{"Wrong tattoo", "Tatuaje falso", "错误的纹身"};
-    expect_variants(game::Teutates_unit(),
-                    {
-                        {0, {0}, "Teutattes", "", "", 0, genuine, doppels, "", WRONG_NAME},
-                        {0, {3}, "", "Taramis", "", 0, {}, {}, "", WRONG_NAME},
-                        {1, {0}, "", "", "789584613294", 0, {}, {}, "", WRONG_NUMBER},
-                        {2,
-                         {0},
-                         "",
-                         "",
-                         "",
-                         1,
-                         {"Head/Tattoo_doppel_01"},
-                         {"Head/Tattoo", "Head/Tattoo_doppel_02"},
-                         "",
-                         tattoo},
-                        {2,
-                         {1},
-                         "",
-                         "",
-                         "",
-                         2,
-                         {"Head/Tattoo_doppel_02"},
-                         {"Head/Tattoo", "Head/Tattoo_doppel_01"},
-                         "",
-                         tattoo},
-                        {3,
-                         {0},
-                         "",
-                         "",
-                         "",
-                         3,
-                         {"Head/Nose_doppel_01"},
-                         {"Head/Nose", "Head/Nose_doppel_02"},
-                         "",
-                         WRONG_NOSE},
-                        {3,
-                         {1},
-                         "",
-                         "",
-                         "",
-                         4,
-                         {"Head/Nose_doppel_02"},
-                         {"Head/Nose", "Head/Nose_doppel_01"},
-                         "",
-                         WRONG_NOSE},
-                        {4,
-                         {},
-                         "",
-                         "",
-                         "",
-                         5,
-                         {"Head/Eyes_doppel"},
-                         {"Head/Eyes"},
-                         "",
-                         {"Wrong eyes", "Ojos falsos", "错误的眼睛"}},
-                        // Nothing shows at rest: the genuine face and papers.
-                        {5, {}, "", "", "", 0, genuine, doppels, "", WRONG_TEETH},
-                        {6, {0, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(0,1)", FAKE_LOGO},
-                    });
+    expect_variants(
+        game::Teutates_unit(),
+        {
+            {0, {0}, "Teutattes", "", "", 0, genuine, doppels, "", NAME},
+            {0, {3}, "", "Taramis", "", 0, {}, {}, "", NAME},
+            {1, {0}, "", "", "789584613294", 0, {}, {}, "", NUMBER},
+            {2,
+             {0},
+             "",
+             "",
+             "",
+             1,
+             {"Head/Tattoo_doppel_01"},
+             {"Head/Tattoo", "Head/Tattoo_doppel_02"},
+             "",
+             tattoo},
+            {2,
+             {1},
+             "",
+             "",
+             "",
+             2,
+             {"Head/Tattoo_doppel_02"},
+             {"Head/Tattoo", "Head/Tattoo_doppel_01"},
+             "",
+             tattoo},
+            {3, {0}, "", "", "", 3, {"Head/Nose_doppel_01"}, {"Head/Nose", "Head/Nose_doppel_02"}, "", NOSE},
+            {3, {1}, "", "", "", 4, {"Head/Nose_doppel_02"}, {"Head/Nose", "Head/Nose_doppel_01"}, "", NOSE},
+            {4, {}, "", "", "", 5, {"Head/Eyes_doppel"}, {"Head/Eyes"}, "", EYES},
+            // Nothing shows at rest: the genuine face and papers.
+            {5, {}, "", "", "", 0, genuine, doppels, "", WRONG_TEETH},
+            {6, {0, 1}, "", "", "", 0, genuine, doppels, "change_ddd_logo(0,1)", LOGO},
+        });
 }
 
 // Their wrong teeth show only while a line is typed out; the mouth closes as the genuine one does.

@@ -11,19 +11,13 @@ namespace {
 
 class ZothShubTest : public NightFixture {};
 
-const game::Text3 NAME{"Wrong name", "Nombre falso", "错误的名字"};
-const game::Text3 NUMBER{"Wrong ID number", "Número de id falso", "错误的身份证号码"};
-const game::Text3 LOGO{"Fake DDD logo", "Logo DDD falso", "伪造的DDD标志"};
-
 TEST_F(ZothShubTest, EachOfZothsVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
     const Lines genuine = {"Head/Head", "Head/Arms", "Head/Nose", "Head/Eyes", "Head/Eyebrows", "Head/Mouth"};
     const Lines doppels = {"Head/Head_doppel", "Head/Arms_doppel", "Head/Nose_doppel", "Head/Eyes_doppel",
                            "Head/Eyebrows_doppel"};
     const game::Text3 brows{"Wrong eyebrows", "Cejas falsas", "错误的眉毛"};
     const game::Text3 groove{"Nasal groove", "Surco nasal", "鼻沟"};
-    const game::Text3 ears{"Wrong ears", "Orejas falsas", "假耳朵"};
     const game::Text3 hands{"Small hands", "Manos pequeñas", "小手"};
-    const game::Text3 eyes{"Wrong eyes", "Ojos falsos", "错误的眼睛"};
     expect_variants(game::Zoth_unit(),
                     {
                         {0, {0}, "Zoht", "", "", 0, genuine, doppels, "", NAME},
@@ -32,10 +26,10 @@ TEST_F(ZothShubTest, EachOfZothsVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
                         {1, {2}, "", "", "456352638947", 0, {}, {}, "", NUMBER},
                         {2, {}, "", "", "", 4, {"Head/Eyebrows_doppel"}, {"Head/Eyebrows"}, "", brows},
                         {3, {}, "", "", "", 2, {"Head/Nose_doppel"}, {"Head/Nose"}, "", groove},
-                        {4, {}, "", "", "", 1, {"Head/Head_doppel", "Head/Eyes"}, {"Head/Head"}, "", ears},
+                        {4, {}, "", "", "", 1, {"Head/Head_doppel", "Head/Eyes"}, {"Head/Head"}, "", EARS},
                         // Genuine papers and photos: only the hands at the window differ.
                         {5, {}, "", "", "", 0, {"Head/Arms_doppel"}, {"Head/Arms"}, "", hands},
-                        {6, {}, "", "", "", 3, {"Head/Eyes_doppel"}, {"Head/Eyes"}, "", eyes},
+                        {6, {}, "", "", "", 3, {"Head/Eyes_doppel"}, {"Head/Eyes"}, "", EYES},
                         {7, {2, 0}, "", "", "", 0, genuine, doppels, "change_ddd_logo(2,0)", LOGO},
                     });
 }
@@ -43,8 +37,6 @@ TEST_F(ZothShubTest, EachOfZothsVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
 TEST_F(ZothShubTest, EachOfShubsVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
     const Lines genuine = {"Head/Snakes/01", "Head/Snakes/07", "Head/Nose", "Head/Tattoo", "Head/Mouth"};
     const Lines doppels = {"Head/Nose_doppel", "Head/Tattoo_doppel"};
-    const game::Text3 expiry{"Expiration date", "Fecha de expiración", "过期日期"};
-    const game::Text3 nose{"Wrong nose", "Nariz falsa", "错误的鼻子"};
     const game::Text3 tattoo{"Wrong tatoo", "Tatuaje falso", "错误的纹身"};
     const game::Text3 snakes{"Number of snakes", "Número de serpientes", "蛇的数量"};
     expect_variants(
@@ -54,8 +46,8 @@ TEST_F(ZothShubTest, EachOfShubsVariantsShowsItsFlawAndIsBookedUnderItsLabel) {
             {0, {2}, "", "Nijgurath", "", 0, {}, {}, "", NAME},
             {1, {3}, "", "", "156897755236", 0, {}, {}, "", NUMBER},
             // The month that does not exist; name, number and photos genuine.
-            {2, {}, "", "", "", 0, genuine, doppels, "", expiry, "14/1981"},
-            {3, {}, "", "", "", 1, {"Head/Nose_doppel"}, {"Head/Nose"}, "", nose},
+            {2, {}, "", "", "", 0, genuine, doppels, "", EXPIRY, "14/1981"},
+            {3, {}, "", "", "", 1, {"Head/Nose_doppel"}, {"Head/Nose"}, "", NOSE},
             {4, {}, "", "", "", 2, {"Head/Tattoo_doppel"}, {"Head/Tattoo"}, "", tattoo},
             // Genuine papers and photos: six snakes at the window where the record has seven.
             {5, {}, "", "", "", 0, {"Head/Snakes", "Head/Snakes/02"}, {"Head/Snakes/01"}, "", snakes},
