@@ -3,16 +3,12 @@
 // take under half a second).
 #include <benchmark/benchmark.h>
 
-#include <mutex>
-#include <set>
-#include <sstream>
-
+#include "bench/shift/OneShift.hpp"
 #include "engine/core/Image.hpp"
 #include "game/art/FigureRegistry.hpp"
 #include "game/art/GameArt.hpp"
 #include "game/art/SampleFigures.hpp"
 #include "game/content.hpp"
-#include "tools/sim/Runner.hpp"
 
 namespace art = game::art;
 
@@ -67,29 +63,10 @@ void everything(benchmark::State& state) {
 }
 
 // The pictures one seed-1 shift of the perfect player draws, every frame drawn: the office, the
-// visitors of its queue, and the results, folders and dial it opens.
-const std::vector<std::string>& one_shift_picture_names() {
-    static const std::vector<std::string> names = [] {
-        std::mutex mutex;
-        std::set<std::string> seen;
-        std::vector<std::string> out;
-        art::set_drawn_picture_recorder([&](const std::string& name) {
-            const std::lock_guard lock(mutex);
-            if (seen.insert(name).second) out.push_back(name);
-        });
-        sim::RunOptions options;
-        options.draw = true;
-        std::ostringstream report;
-        sim::run(options, report);
-        art::set_drawn_picture_recorder({});
-        return out;
-    }();
-    return names;
-}
-
-// A fresh library each round: each picture drawn once, as a shift draws it.
+// visitors of its queue, and the results, folders and dial it opens. A fresh library each round:
+// each picture drawn once, as a shift draws it.
 void one_shift(benchmark::State& state) {
-    const std::vector<std::string>& names = one_shift_picture_names();
+    const std::vector<std::string>& names = bench::one_shift_made().pictures;
     for (auto _ : state) {
         engine::TextureLibrary library;
         art::install_game_art(library, game::game_figures());

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "game/sound/Recipes.hpp"
 #include "game/sound/SoundNames.hpp"
@@ -28,16 +29,36 @@ const RecipeTable& recipes() {
     return table;
 }
 
+std::mutex recorder_mutex;
+std::function<void(const std::string&)> recorder;
+
+std::shared_ptr<const engine::SoundBuffer> recorded(const std::string& name,
+                                                    std::shared_ptr<const engine::SoundBuffer> made) {
+    if (made) {
+        const std::lock_guard lock(recorder_mutex);
+        if (recorder) recorder(name);
+    }
+    return made;
+}
+
 }  // namespace
+
+void set_made_sound_recorder(std::function<void(const std::string&)> r) {
+    const std::lock_guard lock(recorder_mutex);
+    recorder = std::move(r);
+}
 
 void install_game_sounds(engine::SoundLibrary& library) {
     library.add_source([](const std::string& name) -> std::shared_ptr<const engine::SoundBuffer> {
         const auto it = recipes().find(name);
         if (it == recipes().end()) return nullptr;
-        return synth::to_buffer(it->second());
+        return recorded(name, synth::to_buffer(it->second()));
     });
     for (const CastMember& member : voice_cast())
-        add_voice_set(library, std::string(member.speaker), member.voice);
+        library.add_source(
+            [speaker = std::string(member.speaker), voice = member.voice](const std::string& name) {
+                return recorded(name, voice_set_sound(speaker, voice, name));
+            });
 }
 
 std::vector<std::string> game_sound_names() {

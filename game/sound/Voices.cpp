@@ -220,17 +220,20 @@ Samples voice_clip(const VoiceDescription& voice, std::string_view speaker, int 
 
 }  // namespace synth
 
-void add_voice_set(engine::SoundLibrary& library, const std::string& speaker, const VoiceDescription& voice) {
-    library.add_source(
-        [speaker, voice](const std::string& name) -> std::shared_ptr<const engine::SoundBuffer> {
-            for (int clip = 1; clip <= 4; ++clip) {
-                if (name == sound_names::voice(speaker, clip))
-                    return synth::to_buffer(synth::voice_clip(voice, speaker, clip, false));
-                if (name == sound_names::monster_voice(speaker, clip))
-                    return synth::to_buffer(synth::voice_clip(voice, speaker, clip, true));
-            }
-            return nullptr;
-        });
+std::shared_ptr<const engine::SoundBuffer> voice_set_sound(const std::string& speaker,
+                                                           const VoiceDescription& voice,
+                                                           const std::string& name) {
+    // Every source is asked about every name: most are turned away without building eight.
+    std::string own = sound_names::voice(speaker, 1);
+    own.pop_back();
+    if (name.rfind(own, 0) != 0) return nullptr;
+    for (int clip = 1; clip <= 4; ++clip) {
+        if (name == sound_names::voice(speaker, clip))
+            return synth::to_buffer(synth::voice_clip(voice, speaker, clip, false));
+        if (name == sound_names::monster_voice(speaker, clip))
+            return synth::to_buffer(synth::voice_clip(voice, speaker, clip, true));
+    }
+    return nullptr;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Sound.hpp"
@@ -51,8 +52,10 @@ Samples voice_clip(const VoiceDescription& voice, std::string_view speaker, int 
 
 }  // namespace synth
 
-// Teaches the library the speaker's eight clips, sound_names::voice(speaker, 1..4) and
-// sound_names::monster_voice(speaker, 1..4), each made on first use.
-void add_voice_set(engine::SoundLibrary& library, const std::string& speaker, const VoiceDescription& voice);
+// One of the speaker's eight clips, sound_names::voice(speaker, 1..4) and
+// sound_names::monster_voice(speaker, 1..4), made by name; null for any other name.
+std::shared_ptr<const engine::SoundBuffer> voice_set_sound(const std::string& speaker,
+                                                           const VoiceDescription& voice,
+                                                           const std::string& name);
 
 }  // namespace game
