@@ -5,20 +5,6 @@
 
 namespace game::synth {
 
-double adsr_level(const Adsr& env, double gate, double t) {
-    auto held = [&env](double u) {
-        if (u < 0.0) return 0.0;
-        if (u < env.attack) return u / env.attack;
-        u -= env.attack;
-        if (u < env.decay) return 1.0 + (env.sustain - 1.0) * (u / env.decay);
-        return env.sustain;
-    };
-    if (t <= gate) return held(t);
-    const double r = t - gate;
-    if (r >= env.release) return 0.0;
-    return held(gate) * (1.0 - r / env.release);
-}
-
 void apply_adsr(Samples& s, const Adsr& env) {
     const double gate = std::max(0.0, seconds_of(s) - env.release);
     for (std::size_t i = 0; i < s.size(); ++i)

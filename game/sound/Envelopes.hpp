@@ -12,8 +12,21 @@ struct Adsr {
     double release = 0.2;  // s
 };
 
-// Level of the envelope at time t for a note held `gate` seconds (release follows the gate).
-double adsr_level(const Adsr& env, double gate, double t);
+// Level of the envelope at time t for a note held `gate` seconds (release follows the gate). In the
+// header: the music's pads ask it once a sample.
+inline double adsr_level(const Adsr& env, double gate, double t) {
+    auto held = [&env](double u) {
+        if (u < 0.0) return 0.0;
+        if (u < env.attack) return u / env.attack;
+        u -= env.attack;
+        if (u < env.decay) return 1.0 + (env.sustain - 1.0) * (u / env.decay);
+        return env.sustain;
+    };
+    if (t <= gate) return held(t);
+    const double r = t - gate;
+    if (r >= env.release) return 0.0;
+    return held(gate) * (1.0 - r / env.release);
+}
 // Multiplies the buffer by the envelope; the release ends at the buffer's end.
 void apply_adsr(Samples& s, const Adsr& env);
 

@@ -37,11 +37,13 @@ void Biquad::set(double freq, double q) {
             b2_ = -alpha;
             break;
     }
-    b0_ /= a0;
-    b1_ /= a0;
-    b2_ /= a0;
-    a1_ = -2.0 * cw / a0;
-    a2_ = (1.0 - alpha) / a0;
+    // One division: sweeps set the coefficients often, and a division costs several products.
+    const double inv = 1.0 / a0;
+    b0_ *= inv;
+    b1_ *= inv;
+    b2_ *= inv;
+    a1_ = -2.0 * cw * inv;
+    a2_ = (1.0 - alpha) * inv;
 }
 
 void one_pole(Samples& s, OnePole::Kind kind, double cutoff) {

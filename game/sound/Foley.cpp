@@ -41,24 +41,36 @@ Samples thump(double freq, double tau) {
 Samples ring(double base, const std::vector<double>& ratios, double tau, double seconds) {
     Samples out(frames(seconds), 0.0f);
     const std::size_t attack = frames(0.0008);
+    // A damped resonator a partial: one multiply-add per sample gives the decaying sine exactly, and
+    // it stops once the partial has died away. The partials run side by side, each sample adding
+    // them in order, so the processor overlaps their chains.
+    struct Resonator {
+        double c, d, gain, decay, y1, y2 = 0.0, level = 1.0;
+    };
+    std::vector<Resonator> partials;
     for (std::size_t k = 0; k < ratios.size(); ++k) {
         const double f = base * ratios[k];
         if (f >= RATE * 0.45) continue;
-        // A damped resonator: one multiply-add per sample gives the decaying sine exactly, and it
-        // stops once the partial has died away.
         const double decay = std::exp(-1.0 / (tau / (1.0 + 0.6 * static_cast<double>(k)) * RATE));
         const double w = 2.0 * std::numbers::pi * f / RATE;
-        const double c = 2.0 * decay * std::cos(w), d = decay * decay;
-        const double gain = 1.0 / (1.0 + static_cast<double>(k));
-        double y1 = std::sin(w) * decay, y2 = 0.0, level = 1.0;
-        for (std::size_t i = 0; i < out.size() && level > 1e-5; ++i) {
-            const double ramp = i < attack ? static_cast<double>(i) / static_cast<double>(attack) : 1.0;
-            out[i] += static_cast<float>(y2 * gain * ramp);
-            const double y = c * y1 - d * y2;
-            y2 = y1;
-            y1 = y;
-            level *= decay;
+        partials.push_back({.c = 2.0 * decay * std::cos(w),
+                            .d = decay * decay,
+                            .gain = 1.0 / (1.0 + static_cast<double>(k)),
+                            .decay = decay,
+                            .y1 = std::sin(w) * decay});
+    }
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double ramp = i < attack ? static_cast<double>(i) / static_cast<double>(attack) : 1.0;
+        float x = out[i];
+        for (Resonator& p : partials) {
+            if (!(p.level > 1e-5)) continue;
+            x += static_cast<float>(p.y2 * p.gain * ramp);
+            const double y = p.c * p.y1 - p.d * p.y2;
+            p.y2 = p.y1;
+            p.y1 = y;
+            p.level *= p.decay;
         }
+        out[i] = x;
     }
     fade_out(out, std::min(0.05, seconds / 4.0));
     return out;

@@ -3,7 +3,9 @@
 // close twice a loop; the bed is rendered a little longer than its loop and folded back onto its
 // start, so the end runs on into the beginning without a seam. The clock and the heart repeat
 // exactly, so they are laid over the folded loop in whole cycles instead, with no fade to lift them.
+#include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "game/sound/Oscillators.hpp"
 #include "game/sound/Recipes.hpp"
 #include "game/sound/SoundNames.hpp"
+#include "game/sound/Tables.hpp"
 
 namespace game::synth {
 
@@ -47,37 +50,57 @@ constexpr double SLOW_RATE = RATE / SLOWDOWN;
 
 // How open the bed is at time t: it brightens and darkens twice a loop, the same at the seam.
 double openness(const AmbientSpec& spec, double t) {
-    return 0.6 + 0.4 * (0.5 - 0.5 * std::cos(TWO_PI * 2.0 * t / spec.seconds));
+    return 0.6 + 0.4 * (0.5 - 0.5 * sine_turns(2.0 * t / spec.seconds + 0.25));
 }
 
-void add_pad_note(Samples& slow, const AmbientSpec& spec, double freq, double start, double length,
-                  std::uint64_t seed) {
-    SynthRandom random(seed);
+// One chord of the pad: each note two saws a little apart in tune for the chorus, and a third an
+// octave up for the shine, through a low pass that wobbles on its own and opens with the bed. The
+// notes share their start, length and envelope, and run side by side, each sample adding them in
+// order, so the processor overlaps their filters.
+void add_chord(Samples& slow, const AmbientSpec& spec, const std::vector<double>& freqs, double start,
+               double length, std::uint64_t first_seed) {
+    struct Note {
+        double lfo_rate, lfo_turns, p1, p2, p3, d1, d2, d3;
+        Biquad low;
+    };
+    std::vector<Note> notes;
+    for (std::size_t k = 0; k < freqs.size(); ++k) {
+        SynthRandom random(first_seed + k);
+        const double lfo_rate = random.range(0.05, 0.12), lfo_phase = random.range(0.0, TWO_PI);
+        const double p1 = random.uniform(), p2 = random.uniform(), p3 = random.uniform();
+        notes.push_back({lfo_rate, lfo_phase / TWO_PI, p1, p2, p3, freqs[k] * 1.003 / SLOW_RATE,
+                         freqs[k] * 0.997 / SLOW_RATE, freqs[k] * 2.002 / SLOW_RATE,
+                         Biquad(Biquad::Kind::Low, spec.brightness, 0.9, SLOW_RATE)});
+    }
     const auto first = static_cast<std::size_t>(start * SLOW_RATE);
     const auto n =
         std::min(static_cast<std::size_t>(length * SLOW_RATE), slow.size() - std::min(first, slow.size()));
-    const double lfo_rate = random.range(0.05, 0.12), lfo_phase = random.range(0.0, TWO_PI);
     const double swell = std::min(3.0, length / 3.0);
     const Adsr env{swell, 0.5, 0.85, swell};
-    Biquad low(Biquad::Kind::Low, spec.brightness, 0.9, SLOW_RATE);
-    // Two saws a little apart in tune for the chorus, and a third an octave up for the shine.
-    double p1 = random.uniform(), p2 = random.uniform(), p3 = random.uniform();
-    const double d1 = freq * 1.003 / SLOW_RATE, d2 = freq * 0.997 / SLOW_RATE, d3 = freq * 2.002 / SLOW_RATE;
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / SLOW_RATE;
         if (i % 32 == 0) {
-            const double wobble = 0.85 + 0.15 * std::sin(TWO_PI * lfo_rate * t + lfo_phase);
-            low.set(spec.brightness * wobble * openness(spec, start + t), 0.9);
+            const double open = openness(spec, start + t);
+            for (Note& note : notes) {
+                const double wobble = 0.85 + 0.15 * sine_turns(note.lfo_rate * t + note.lfo_turns);
+                note.low.set(spec.brightness * wobble * open, 0.9);
+            }
         }
-        const double saws = (2.0 * p1 - 1.0) + (2.0 * p2 - 1.0) + 0.4 * (2.0 * p3 - 1.0);
-        p1 += d1;
-        p2 += d2;
-        p3 += d3;
-        if (p1 >= 1.0) p1 -= 1.0;
-        if (p2 >= 1.0) p2 -= 1.0;
-        if (p3 >= 1.0) p3 -= 1.0;
-        slow[first + i] += static_cast<float>(0.12 * low.process(static_cast<float>(saws)) *
-                                              adsr_level(env, length - swell, t));
+        const double level = adsr_level(env, length - swell, t);
+        float x = slow[first + i];
+        for (Note& note : notes) {
+            const double saws = (2.0 * note.p1 - 1.0) + (2.0 * note.p2 - 1.0) + 0.4 * (2.0 * note.p3 - 1.0);
+            // Wrapped without a branch: a saw's wrap comes at no steady beat the processor could
+            // foresee.
+            note.p1 += note.d1;
+            note.p2 += note.d2;
+            note.p3 += note.d3;
+            note.p1 -= note.p1 >= 1.0 ? 1.0 : 0.0;
+            note.p2 -= note.p2 >= 1.0 ? 1.0 : 0.0;
+            note.p3 -= note.p3 >= 1.0 ? 1.0 : 0.0;
+            x += static_cast<float>(0.12 * note.low.process(static_cast<float>(saws)) * level);
+        }
+        slow[first + i] = x;
     }
 }
 
@@ -85,25 +108,22 @@ void add_pad_note(Samples& slow, const AmbientSpec& spec, double freq, double st
 // root still gives its pitch; it breathes with a period that divides the loop, and its upper
 // harmonics follow the bed's opening.
 void add_drone(Samples& slow, const AmbientSpec& spec) {
-    struct Partial {
-        double freq, gain;
-        bool upper;
-    };
-    const Partial partials[] = {{spec.root, 0.7, false},       {spec.root * 1.5, 0.4, false},
-                                {spec.root * 2.0, 0.5, true},  {spec.root * 3.0, 0.33, true},
-                                {spec.root * 4.0, 0.22, true}, {spec.root * 4.5, 0.15, true},
-                                {spec.root * 6.0, 0.12, true}};
-    std::vector<SinePhasor> sines;
-    for (const Partial& p : partials) sines.emplace_back(p.freq * SLOWDOWN);
-    SinePhasor breath(4.0 / spec.seconds * SLOWDOWN);
-    // openness() as a quarter-turned phasor: the same curve without a cosine per sample.
-    SinePhasor opening(2.0 / spec.seconds * SLOWDOWN, 0.25);
+    // Root and fifth below, the harmonics above; then the breath and the opening (openness() as a
+    // quarter-turned sine: the same curve without a cosine per sample).
+    constexpr std::size_t LOWER = 2, UPPER = 5, BREATH = LOWER + UPPER, OPENING = BREATH + 1;
+    const std::array<double, LOWER + UPPER> gains{0.7, 0.4, 0.5, 0.33, 0.22, 0.15, 0.12};
+    const double r = spec.root * SLOWDOWN;
+    SinePhasorBank<OPENING + 1> sines({r, r * 1.5, r * 2.0, r * 3.0, r * 4.0, r * 4.5, r * 6.0,
+                                       4.0 / spec.seconds * SLOWDOWN, 2.0 / spec.seconds * SLOWDOWN},
+                                      {0, 0, 0, 0, 0, 0, 0, 0, 0.25});
+    std::array<float, OPENING + 1> now{};
     for (float& x : slow) {
-        const double open = 0.8 - 0.2 * opening.next();
+        sines.next(now);
+        const double open = 0.8 - 0.2 * now[OPENING];
         double lower = 0.0, upper = 0.0;
-        for (std::size_t k = 0; k < sines.size(); ++k)
-            (partials[k].upper ? upper : lower) += partials[k].gain * sines[k].next();
-        const double level = 0.55 + 0.45 * breath.next();
+        for (std::size_t k = 0; k < LOWER; ++k) lower += gains[k] * now[k];
+        for (std::size_t k = LOWER; k < LOWER + UPPER; ++k) upper += gains[k] * now[k];
+        const double level = 0.55 + 0.45 * now[BREATH];
         x += static_cast<float>(0.14 * level * (lower + open * upper));
     }
 }
@@ -115,7 +135,7 @@ void add_air(Samples& slow, const AmbientSpec& spec, std::uint64_t seed) {
     for (std::size_t i = 0; i < slow.size(); ++i) {
         if (i % 8 == 0) {
             const double t = static_cast<double>(i) / SLOW_RATE;
-            band.set(350.0 + 250.0 * std::sin(TWO_PI * t / spec.seconds * 3), 1.5);
+            band.set(350.0 + 250.0 * sine_turns(t / spec.seconds * 3), 1.5);
         }
         slow[i] += static_cast<float>(spec.air * band.process(brown.next()));
     }
@@ -188,9 +208,9 @@ Samples ambient(const AmbientSpec& spec) {
     const double share = spec.seconds / static_cast<double>(spec.chords.size());
     for (std::size_t c = 0; c < spec.chords.size(); ++c) {
         const double start = share * static_cast<double>(c);
-        for (std::size_t k = 0; k < spec.chords[c].size(); ++k)
-            add_pad_note(slow, spec, semitones(spec.root * 2.0, spec.chords[c][k]), start,
-                         std::min(share + 3.0, total - start), seed + c * 16 + k);
+        std::vector<double> freqs;
+        for (int note : spec.chords[c]) freqs.push_back(semitones(spec.root * 2.0, note));
+        add_chord(slow, spec, freqs, start, std::min(share + 3.0, total - start), seed + c * 16);
     }
     add_drone(slow, spec);
     if (spec.air > 0.0) add_air(slow, spec, seed + 1);
@@ -199,7 +219,13 @@ Samples ambient(const AmbientSpec& spec) {
     for (float& x : slow) x = rumble.process(x);
     Samples out = stretch(slow, frames(total));
 
-    // Chimes on the chord's notes, a few octaves up.
+    // Chimes on the chord's notes, a few octaves up; a note chimes alike each time, so it is rung once.
+    std::map<double, Samples> chimes;
+    auto chime_of = [&chimes](double f) -> const Samples& {
+        auto it = chimes.find(f);
+        if (it == chimes.end()) it = chimes.emplace(f, ring(f, {1.0, 2.0, 3.01, 4.2}, 1.2, 3.0)).first;
+        return it->second;
+    };
     SynthRandom random(seed + 2);
     if (spec.chimes_per_second > 0.0) {
         const int count = static_cast<int>(spec.seconds * spec.chimes_per_second);
@@ -210,10 +236,9 @@ Samples ambient(const AmbientSpec& spec) {
             const double f = semitones(
                 spec.root * std::pow(2.0, spec.chime_octaves),
                 chord[static_cast<std::size_t>(random.pick(0, static_cast<int>(chord.size()) - 1))]);
-            Samples chime = ring(f, {1.0, 2.0, 3.01, 4.2}, 1.2, 3.0);
             // High chimes are the sparse bright events of a dark loop, and a little louder.
             const double loud = spec.chime_octaves > 3 ? 1.6 : 1.0;
-            mix_into(out, chime, at, loud * (0.05 + 0.04 * random.uniform()));
+            mix_into(out, chime_of(f), at, loud * (0.05 + 0.04 * random.uniform()));
         }
     }
 

@@ -19,8 +19,18 @@ inline constexpr std::size_t SINE_STEPS = 4096;
 inline constexpr double CLIP_RANGE = 10.0;
 inline constexpr std::size_t CLIP_STEPS = 8192;
 
-const std::array<double, SINE_STEPS + 1>& sine();
-const std::array<double, CLIP_STEPS + 1>& clip();
+std::array<double, SINE_STEPS + 1> make_sine();
+std::array<double, CLIP_STEPS + 1> make_clip();
+
+// In the header, so a sample's look-up is not a call: the synthesiser reads them once a sample.
+inline const std::array<double, SINE_STEPS + 1>& sine() {
+    static const auto table = make_sine();
+    return table;
+}
+inline const std::array<double, CLIP_STEPS + 1>& clip() {
+    static const auto table = make_clip();
+    return table;
+}
 
 // A table of N steps read at a position in steps, 0 <= pos (a fault's NaN goes through as NaN).
 template <std::size_t N>

@@ -11,7 +11,6 @@
 #include "game/sound/Oscillators.hpp"
 #include "game/sound/SoundNames.hpp"
 #include "game/sound/SynthRandom.hpp"
-#include "game/sound/Tables.hpp"
 
 namespace game {
 
@@ -111,6 +110,11 @@ Samples speak(const VoiceDescription& described, const Speech& speech) {
     const double glide = 1.0 - std::exp(-1.0 / (0.04 * RATE));
     const double vibrato_rate = 5.0 + 1.5 * random.uniform();
 
+    // The syllable's swell, sin(pi * into / length), and the vibrato as turning vectors: no sine
+    // a sample.
+    SinePhasor vibrato(vibrato_rate);
+    std::size_t shaped = syllables.size();  // the syllable the swell is set for: none yet
+    SinePhasor swell(0.0);
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / RATE;
         while (current + 1 < syllables.size() && t >= syllables[current + 1].start) {
@@ -119,6 +123,11 @@ Samples speak(const VoiceDescription& described, const Speech& speech) {
         }
         const Syllable& syl = syllables[current];
         const double into = t - syl.start;
+        if (shaped != current) {
+            shaped = current;
+            swell = SinePhasor(0.5 / syl.length, 0.5 * into / syl.length);
+        }
+        const double shape = swell.next();
         const bool in_syllable = into < syl.length;
         const bool in_consonant = in_syllable && into < syl.consonant;
 
@@ -146,7 +155,6 @@ Samples speak(const VoiceDescription& described, const Speech& speech) {
                 }
             }
             // Each syllable swells and fades, so the babble does not sound like one long vowel.
-            const double shape = sine_turns(0.5 * std::clamp(into / syl.length, 0.0, 1.0));
             voiced_target *= 0.35 + 0.65 * shape;
         }
         voicing = smooth_towards(voicing, voiced_target, smooth);
@@ -163,8 +171,7 @@ Samples speak(const VoiceDescription& described, const Speech& speech) {
             fricative.set(centre * std::sqrt(voice.formant_shift), syl.kind == Consonant::H ? 0.7 : 2.0);
         }
 
-        const double vibrato = 1.0 + 0.012 * sine_turns(vibrato_rate * t);
-        const double f0 = voice.pitch * pitch_factor * vibrato * (1.0 + jitter);
+        const double f0 = voice.pitch * pitch_factor * (1.0 + 0.012 * vibrato.next()) * (1.0 + jitter);
         double source = glottis.next(f0);
         if (glottis.phase() < last_phase) {
             // A new glottal period: draw its unsteadiness.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "game/sound/Effects.hpp"
 #include "game/sound/Envelopes.hpp"
@@ -30,6 +32,20 @@ TEST(Synth, EveryWaveformRunsAtItsFrequency) {
     const Samples glide = sweep(
         Wave::Sine, [](double t) { return t < 0.5 ? 300.0 : 600.0; }, 1.0);
     for (std::size_t i = 1; i < glide.size(); ++i) ASSERT_LT(std::fabs(glide[i] - glide[i - 1]), 0.1f) << i;
+}
+
+// The drone's bank turns many sines at once; each must come out exactly as its own phasor would,
+// through the renormalisations too.
+TEST(Synth, APhasorBankGivesEachSineAsItsOwnPhasor) {
+    const std::array<double, 3> freqs{55.0, 82.5, 3000.0}, phases{0.0, 0.25, 0.6};
+    SinePhasorBank<3> bank(freqs, phases);
+    std::vector<SinePhasor> own;
+    for (std::size_t k = 0; k < 3; ++k) own.emplace_back(freqs[k], phases[k]);
+    std::array<float, 3> now{};
+    for (int i = 0; i < 5000; ++i) {
+        bank.next(now);
+        for (std::size_t k = 0; k < 3; ++k) ASSERT_EQ(now[k], own[k].next()) << k << " at " << i;
+    }
 }
 
 // The tables stand in for sin and tanh once a sample: they must stay well under the 16-bit step
