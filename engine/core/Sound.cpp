@@ -12,7 +12,8 @@ int16_t to_sample(float level) {
     // Rounded half away from zero as lround does, without its switch of the rounding mode (the
     // sum is exact in double).
     const double v = static_cast<double>(std::clamp(level, -1.0f, 1.0f) * 32767.0f);
-    return static_cast<int16_t>(v >= 0.0 ? static_cast<int>(v + 0.5) : -static_cast<int>(0.5 - v));
+    // The half is chosen without a branch: a sound's sign changes at no pattern a processor foresees.
+    return static_cast<int16_t>(static_cast<int>(v + (v >= 0.0 ? 0.5 : -0.5)));
 }
 
 float to_level(int16_t sample) { return static_cast<float>(sample) / 32767.0f; }

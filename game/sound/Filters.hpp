@@ -32,9 +32,10 @@ public:
     Biquad(Kind kind, double freq, double q, double rate = RATE) : kind_(kind), rate_(rate) { set(freq, q); }
     // New centre or corner frequency and quality; the state is kept, so sweeps do not click.
     void set(double freq, double q);
-    // In the header: every recipe runs it once a sample, and a call costs as much as the sums.
+    // In the header: every recipe runs it once a sample, and a call costs as much as the sums. The
+    // last output comes in last, so each sample waits on the one before for a product and a sum.
     float process(float x) {
-        const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+        const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a2_ * y2_ - a1_ * y1_;
         x2_ = x1_;
         x1_ = x;
         y2_ = y1_;

@@ -2,31 +2,6 @@
 
 namespace game::synth {
 
-float NoiseSource::next() {
-    const double white = random_.bipolar();
-    switch (colour_) {
-        case Colour::White:
-            return static_cast<float>(white);
-        case Colour::Pink: {
-            // Paul Kellet's economy filter bank: pink within a fraction of a dB over the audio band.
-            b_[0] = 0.99886 * b_[0] + white * 0.0555179;
-            b_[1] = 0.99332 * b_[1] + white * 0.0750759;
-            b_[2] = 0.96900 * b_[2] + white * 0.1538520;
-            b_[3] = 0.86650 * b_[3] + white * 0.3104856;
-            b_[4] = 0.55000 * b_[4] + white * 0.5329522;
-            b_[5] = -0.7616 * b_[5] - white * 0.0168980;
-            const double pink = b_[0] + b_[1] + b_[2] + b_[3] + b_[4] + b_[5] + b_[6] + white * 0.5362;
-            b_[6] = white * 0.115926;
-            return static_cast<float>(pink * 0.11);
-        }
-        case Colour::Brown:
-            // A leaky random walk, so it never drifts off to a DC offset.
-            b_[0] = 0.996 * b_[0] + white * 0.06;
-            return static_cast<float>(b_[0] * 0.8);
-    }
-    return 0.0f;
-}
-
 Samples noise(Colour colour, double seconds, std::uint64_t seed) {
     Samples out(frames(seconds));
     NoiseSource source(colour, seed);

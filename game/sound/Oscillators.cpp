@@ -25,7 +25,9 @@ double poly_blep(double t, double dt) {
 }  // namespace
 
 float Oscillator::next(double freq) {
-    const double dt = std::fmin(std::fabs(freq) / RATE, 0.5);
+    // fmin and fmod as comparisons: this runs once a sample, and they are calls.
+    const double step = std::fabs(freq) / RATE;
+    const double dt = step < 0.5 ? step : 0.5;
     double v = 0.0;
     switch (wave_) {
         case Wave::Sine:
@@ -37,7 +39,8 @@ float Oscillator::next(double freq) {
         case Wave::Square: {
             v = phase_ < 0.5 ? 1.0 : -1.0;
             v += poly_blep(phase_, dt);
-            v -= poly_blep(std::fmod(phase_ + 0.5, 1.0), dt);
+            const double half = phase_ + 0.5;
+            v -= poly_blep(half >= 1.0 ? half - 1.0 : half, dt);
             break;
         }
         case Wave::Triangle:
