@@ -46,7 +46,10 @@ void wound_mouth(cairo_t* cr, double cx, double cy, double hw, double open, Colo
     cairo_save(cr);
     inside(cr);
     cairo_clip(cr);
-    // Raw gums, then too many teeth, too long, no two alike.
+    // Raw gums, then too many teeth, too long, no two alike: drawn unclipped in a group and laid
+    // through the mouth's outline once, rather than each of sixty fills and strokes through it.
+    cairo_push_group(cr);
+    cairo_reset_clip(cr);
     set_color(cr, pal::FLESH_RAW);
     cairo_rectangle(cr, cx - hw, top - 2 * s, 2 * hw, 7 * s + open * 0.12);
     cairo_rectangle(cr, cx - hw, bottom - 5 * s - open * 0.12, 2 * hw, 8 * s + open * 0.12);
@@ -70,6 +73,8 @@ void wound_mouth(cairo_t* cr, double cx, double cy, double hw, double open, Colo
                 },
                 tooth, 0, std::max(1.0, 1.4 * s));
         }
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
     cairo_restore(cr);
     stroke(cr, inside, pal::OUTLINE, 3 * s);
     // Spit on the lower lip.
