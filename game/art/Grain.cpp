@@ -1,6 +1,7 @@
 // Speckled grain over a picture: one repeating tile of light and dark specks, laid on the
 // pixels directly where nothing transforms them, and worked out pixel by pixel where something does.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -185,16 +186,20 @@ const std::vector<Sum>& grain_sums() {
     return sums;
 }
 
-// The area under the tile over [0, x) x [0, y), x and y within the sums: between the whole
-// pixels, the sums run straight, so they are read between their four neighbours.
-inline void area_to(const std::vector<Sum>& sums, double x, double y, double& alpha, double& grey) {
-    const int i = std::min(static_cast<int>(x), SUMS - 1), j = std::min(static_cast<int>(y), SUMS - 1);
-    const double fx = x - i, fy = y - j;
-    const Sum* s0 = &sums[static_cast<size_t>(j) * (SUMS + 1) + i];
-    const Sum* s1 = s0 + (SUMS + 1);
-    const double w00 = (1 - fx) * (1 - fy), w10 = fx * (1 - fy), w01 = (1 - fx) * fy, w11 = fx * fy;
-    alpha = w00 * s0[0].alpha + w10 * s0[1].alpha + w01 * s1[0].alpha + w11 * s1[1].alpha;
-    grey = w00 * s0[0].grey + w10 * s0[1].grey + w01 * s1[0].grey + w11 * s1[1].grey;
+// A box along one side of the tile, [start, start + width), as four weighted reads of the sums:
+// the area up to its end less the area up to its start, each read between two whole pixels.
+struct Tap {
+    int at;
+    double weight;
+};
+using Taps = std::array<Tap, 4>;
+
+Taps box_taps(double start, double width) {
+    start -= std::floor(start / GRAIN_TILE) * GRAIN_TILE;  // moved by whole tiles onto the first
+    const double end = start + width;
+    const int i = static_cast<int>(start), j = std::min(static_cast<int>(end), SUMS - 1);
+    const double f = start - i, g = end - j;
+    return {{{i, -(1 - f)}, {i + 1, -f}, {j, 1 - g}, {j + 1, g}}};
 }
 
 // Grain under a transform, as cairo shows a repeating picture with its good filter: each pixel the
@@ -206,7 +211,17 @@ inline void area_to(const std::vector<Sum>& sums, double x, double y, double& al
 // shown smaller than it is.
 bool grain_sampled(cairo_t* cr, double strength, int tx, int ty) {
     cairo_surface_t* target = cairo_get_group_target(cr);
-    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+        return false;
+    // The surface's pixels: device space moved by whole pixels (as a group's is), at one scale.
+    double offset_x, offset_y, scale_x, scale_y;
+    cairo_surface_get_device_offset(target, &offset_x, &offset_y);
+    cairo_surface_get_device_scale(target, &scale_x, &scale_y);
+    if (offset_x != std::floor(offset_x) || offset_y != std::floor(offset_y) || scale_x != 1 ||
+        scale_y != 1 || std::abs(offset_x) > 1e6 || std::abs(offset_y) > 1e6)
+        return false;
+    const int ox = static_cast<int>(offset_x), oy = static_cast<int>(offset_y);
     cairo_matrix_t to_tile;  // device to tile space
     cairo_get_matrix(cr, &to_tile);
     if (cairo_matrix_invert(&to_tile) != CAIRO_STATUS_SUCCESS) return false;
@@ -231,14 +246,10 @@ bool grain_sampled(cairo_t* cr, double strength, int tx, int ty) {
     cairo_identity_matrix(cr);
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
     cairo_restore(cr);
-    double ox, oy;
-    cairo_surface_get_device_offset(target, &ox, &oy);
-    const int X0 = std::max(static_cast<int>(std::floor(x1)), static_cast<int>(std::ceil(-ox)));
-    const int Y0 = std::max(static_cast<int>(std::floor(y1)), static_cast<int>(std::ceil(-oy)));
-    const int X1 = std::min(static_cast<int>(std::ceil(x2)),
-                            static_cast<int>(std::floor(cairo_image_surface_get_width(target) - ox)));
-    const int Y1 = std::min(static_cast<int>(std::ceil(y2)),
-                            static_cast<int>(std::floor(cairo_image_surface_get_height(target) - oy)));
+    const int X0 = std::max(static_cast<int>(std::floor(x1)), -ox);
+    const int Y0 = std::max(static_cast<int>(std::floor(y1)), -oy);
+    const int X1 = std::min(static_cast<int>(std::ceil(x2)), cairo_image_surface_get_width(target) - ox);
+    const int Y1 = std::min(static_cast<int>(std::ceil(y2)), cairo_image_surface_get_height(target) - oy);
     if (X1 <= X0 || Y1 <= Y0) return true;
 
     SurfacePtr layer(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, X1 - X0, Y1 - Y0));
@@ -246,25 +257,48 @@ bool grain_sampled(cairo_t* cr, double strength, int tx, int ty) {
     unsigned char* data = cairo_image_surface_get_data(layer.get());
     const int stride = cairo_image_surface_get_stride(layer.get());
     const std::vector<Sum>& sums = grain_sums();
-    const double scale = 1.0 / (bw * bh), T = GRAIN_TILE;
+    const double scale = 1.0 / (bw * bh);
+    // Where no turn mixes the sides, a column's box and a row's are the same all along them.
+    const bool upright = to_tile.xy == 0 && to_tile.yx == 0;
+    std::vector<Taps> columns;
+    if (upright)
+        for (int X = X0; X < X1; ++X)
+            columns.push_back(box_taps(to_tile.xx * (X + 0.5) + to_tile.x0 - bw / 2, bw));
+    // Grain laid atop leaves what is clear clear: nothing to work out there.
+    cairo_surface_flush(target);
+    const unsigned char* below = cairo_image_surface_get_data(target);
+    const int below_stride = cairo_image_surface_get_stride(target);
     for (int Y = Y0; Y < Y1; ++Y) {
         auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(Y - Y0) * stride);
+        const auto* below_row =
+            reinterpret_cast<const uint32_t*>(below + static_cast<size_t>(Y + oy) * below_stride) + ox;
+        const Taps upright_rows = box_taps(to_tile.yy * (Y + 0.5) + to_tile.y0 - bh / 2, bh);
         for (int X = X0; X < X1; ++X) {
-            const double u = to_tile.xx * (X + 0.5) + to_tile.xy * (Y + 0.5) + to_tile.x0;
-            const double v = to_tile.yx * (X + 0.5) + to_tile.yy * (Y + 0.5) + to_tile.y0;
-            // The box, moved by whole tiles to start on the first.
-            double bx = u - bw / 2, by = v - bh / 2;
-            bx -= std::floor(bx / T) * T;
-            by -= std::floor(by / T) * T;
-            double a11, g11, a01, g01, a10, g10, a00, g00;
-            area_to(sums, bx + bw, by + bh, a11, g11);
-            area_to(sums, bx, by + bh, a01, g01);
-            area_to(sums, bx + bw, by, a10, g10);
-            area_to(sums, bx, by, a00, g00);
+            if (below_row[X] >> 24 == 0) continue;
+            Taps turned_columns, turned_rows;
+            if (!upright) {
+                const double u = to_tile.xx * (X + 0.5) + to_tile.xy * (Y + 0.5) + to_tile.x0;
+                const double v = to_tile.yx * (X + 0.5) + to_tile.yy * (Y + 0.5) + to_tile.y0;
+                turned_columns = box_taps(u - bw / 2, bw);
+                turned_rows = box_taps(v - bh / 2, bh);
+            }
+            const Taps& cs = upright ? columns[X - X0] : turned_columns;
+            const Taps& rs = upright ? upright_rows : turned_rows;
+            double alpha = 0, grey = 0;
+            for (const Tap& r : rs) {
+                const Sum* line = &sums[static_cast<size_t>(r.at) * (SUMS + 1)];
+                double line_alpha = 0, line_grey = 0;
+                for (const Tap& c : cs) {
+                    line_alpha += c.weight * line[c.at].alpha;
+                    line_grey += c.weight * line[c.at].grey;
+                }
+                alpha += r.weight * line_alpha;
+                grey += r.weight * line_grey;
+            }
             const auto mean = [scale](double v) {
                 return static_cast<uint32_t>(std::clamp(v * scale + 0.5, 0.0, 255.0));
             };
-            const uint32_t a = mean(a11 - a01 - a10 + a00), g = std::min(a, mean(g11 - g01 - g10 + g00));
+            const uint32_t a = mean(alpha), g = std::min(a, mean(grey));
             row[X - X0] = (a << 24) | (g << 16) | (g << 8) | g;
         }
     }
