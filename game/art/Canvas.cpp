@@ -75,6 +75,23 @@ std::shared_ptr<const engine::Image> Canvas::image() {
     return pixels_;
 }
 
+SurfacePtr copy_of(cairo_surface_t* surface) {
+    SurfacePtr copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(surface),
+                                               cairo_image_surface_get_height(surface)));
+    cairo_t* cr = cairo_create(copy.get());
+    paint_as_is(cr, surface);
+    cairo_destroy(cr);
+    return copy;
+}
+
+void paint_as_is(cairo_t* cr, cairo_surface_t* pixels) {
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, pixels, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 engine::Image image_from_surface(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
     const int w = cairo_image_surface_get_width(surface);
