@@ -14,21 +14,57 @@ namespace {
 
 constexpr int GRAIN_TILE = 192;
 
-// One tile of grain: light and dark specks at random, premultiplied, the same at every run.
-const std::vector<uint32_t>& grain_pixels() {
-    static const std::vector<uint32_t> pixels = [] {
-        std::vector<uint32_t> out(GRAIN_TILE * GRAIN_TILE);
+// A speck by its kind: its alpha (six bits, none for a gap between specks) and whether it is light.
+constexpr int SPECK_KINDS = 128;
+constexpr int LIGHT = 0x40;
+
+uint32_t speck_value(int kind) {
+    const uint32_t a = kind & 0x3f;
+    const uint32_t c = kind & LIGHT ? (a * 235 / 255) : (a * 30 / 255);
+    return (a << 24) | (c << 16) | (c << 8) | c;
+}
+
+// One tile of grain: light and dark specks at random, the same at every run.
+const std::vector<uint8_t>& grain_kinds() {
+    static const std::vector<uint8_t> kinds = [] {
+        std::vector<uint8_t> out(GRAIN_TILE * GRAIN_TILE);
         Rng rng(77);
-        for (uint32_t& px : out) {
+        for (uint8_t& kind : out) {
             const uint32_t v = rng.next();
             const uint32_t a = (v & 0xff) < 150 ? 0 : ((v >> 8) & 0x3f);
-            const bool light = (v >> 16) & 1;
-            const uint32_t c = light ? (a * 235 / 255) : (a * 30 / 255);
-            px = (a << 24) | (c << 16) | (c << 8) | c;
+            kind = static_cast<uint8_t>(a | ((v >> 16) & 1 ? LIGHT : 0));
         }
         return out;
     }();
+    return kinds;
+}
+
+// The tile's pixels, premultiplied.
+const std::vector<uint32_t>& grain_pixels() {
+    static const std::vector<uint32_t> pixels = [] {
+        std::vector<uint32_t> out;
+        for (const uint8_t kind : grain_kinds()) out.push_back(speck_value(kind));
+        return out;
+    }();
     return pixels;
+}
+
+// Most of the tile is empty: each row's specks alone, by column and kind.
+struct Speck {
+    uint8_t u, kind;
+};
+
+const std::vector<std::vector<Speck>>& speck_rows() {
+    static const std::vector<std::vector<Speck>> rows = [] {
+        std::vector<std::vector<Speck>> out(GRAIN_TILE);
+        const std::vector<uint8_t>& kinds = grain_kinds();
+        for (int v = 0; v < GRAIN_TILE; ++v)
+            for (int u = 0; u < GRAIN_TILE; ++u)
+                if (const uint8_t kind = kinds[static_cast<size_t>(v) * GRAIN_TILE + u]; kind & 0x3f)
+                    out[v].push_back({static_cast<uint8_t>(u), kind});
+        return out;
+    }();
+    return rows;
 }
 
 // The tile as a cairo surface, one a thread: pictures are made on worker threads too, and a
@@ -124,19 +160,17 @@ void grain_pixels_atop(cairo_t* cr, const std::vector<cairo_rectangle_int_t>& ar
     const int stride = cairo_image_surface_get_stride(target);
     // As cairo passes an opacity on: sixteen bits, of which compositing keeps the upper eight.
     const uint32_t opacity = static_cast<uint32_t>(std::clamp(strength, 0.0, 1.0) * 65535 + 0.5) >> 8;
-    // Most of the tile is empty: each row's specks alone, scaled by the opacity once.
-    struct Speck {
-        int u;
-        uint32_t keep, add;  // what is left of the pixel below; the speck's own value, before alpha
+    // Each kind of speck scaled by the opacity once: what is left of the pixel below, and the
+    // speck's own value before the pixel's alpha.
+    struct Blend {
+        uint32_t keep, add;
     };
-    std::vector<std::vector<Speck>> rows(GRAIN_TILE);
-    const std::vector<uint32_t>& tile = grain_pixels();
-    for (int v = 0; v < GRAIN_TILE; ++v)
-        for (int u = 0; u < GRAIN_TILE; ++u) {
-            const uint32_t s = tile[static_cast<size_t>(v) * GRAIN_TILE + u];
-            const uint32_t sa = div255((s >> 24) * opacity), sc = div255((s & 0xff) * opacity);
-            if (sa != 0 || sc != 0) rows[v].push_back({u, 255 - sa, sc});
-        }
+    std::array<Blend, SPECK_KINDS> blends;
+    for (int kind = 0; kind < SPECK_KINDS; ++kind) {
+        const uint32_t s = speck_value(kind);
+        blends[kind] = {255 - div255((s >> 24) * opacity), div255((s & 0xff) * opacity)};
+    }
+    const std::vector<std::vector<Speck>>& rows = speck_rows();
     for (const cairo_rectangle_int_t& r : area) {
         const int x_end = r.x + r.width;
         for (int y = r.y; y < r.y + r.height; ++y) {
@@ -148,8 +182,10 @@ void grain_pixels_atop(cairo_t* cr, const std::vector<cairo_rectangle_int_t>& ar
                     const int x = base + k.u;
                     if (x < r.x) continue;
                     if (x >= x_end) break;
-                    const uint32_t d = row[x];
-                    row[x] = (d & 0xff000000u) | grain_colour(d, k.keep, div255(k.add * (d >> 24)));
+                    const uint32_t d = row[x], da = d >> 24;
+                    const Blend& b = blends[k.kind];
+                    row[x] =
+                        (d & 0xff000000u) | grain_colour(d, b.keep, da == 255 ? b.add : div255(b.add * da));
                 }
         }
         cairo_surface_mark_dirty_rectangle(target, r.x, r.y, r.width, r.height);
