@@ -156,6 +156,37 @@ TEST(CanvasTest, GrainDrawnSmallerLooksAsTheFullSizeGrainShrunk) {
     }
 }
 
+// Rows are turned to straight alpha several pixels at a time where they are wholly opaque or wholly
+// clear: every pixel comes out the same whether its neighbours are or not.
+TEST(CanvasTest, OpaqueClearAndMixedRunsComeOutAsEachPixelAlone) {
+    constexpr int W = 27;  // three runs of eight and a few left over
+    auto alpha_at = [](int x) { return x >= 8 && x < 16 ? 0.0 : x == 19 || x == 25 ? 0.5 : 1.0; };
+    auto red_at = [](int x) { return (x * 37 % 256) / 255.0; };
+    art::Canvas canvas(W, 1);
+    cairo_t* cr = canvas.cr();
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    for (int x = 0; x < W; ++x) {
+        cairo_set_source_rgba(cr, red_at(x), 0.2, 0.9, alpha_at(x));
+        cairo_rectangle(cr, x, 0, 1, 1);
+        cairo_fill(cr);
+    }
+    const auto img = canvas.image();
+    for (int x = 0; x < W; ++x) {
+        SCOPED_TRACE(x);
+        const uint8_t* px = img->at(x, 0);
+        if (alpha_at(x) == 0) {
+            for (int k = 0; k < 4; ++k) EXPECT_EQ(px[k], 0);
+            continue;
+        }
+        // Half covered, the colour went through cairo's premultiplied byte and back.
+        const int slack = alpha_at(x) == 1 ? 0 : 2;
+        EXPECT_NEAR(px[0], std::lround(red_at(x) * 255), slack);
+        EXPECT_NEAR(px[1], 51, slack);
+        EXPECT_NEAR(px[2], 230, slack);
+        EXPECT_NEAR(px[3], std::lround(alpha_at(x) * 255), 1);
+    }
+}
+
 TEST(CanvasTest, ThePictureIsStraightAlphaAndTheSpentCanvasDrawsNothing) {
     art::Canvas canvas(4, 2);
     cairo_t* cr = canvas.cr();
