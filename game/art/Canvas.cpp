@@ -1,6 +1,7 @@
 #include "game/art/Canvas.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -39,25 +40,56 @@ const uint8_t* unpremultiply_table() {
     return table.data();
 }
 
+// An opaque pixel of cairo's as straight R,G,B,A bytes read as one little-endian word: nothing to
+// divide, red and blue swap places, green and alpha stay.
+inline uint32_t opaque_as_rgba(uint32_t px) {
+    return (px & 0xff00ff00u) | ((px >> 16) & 0xffu) | ((px & 0xffu) << 16);
+}
+
+// One pixel of cairo's to straight R,G,B,A bytes.
+inline void unpremultiply_pixel(uint32_t px, uint8_t* out, const uint8_t* unmul) {
+    const uint32_t a = px >> 24;
+    if (a == 255) {
+        out[0] = static_cast<uint8_t>(px >> 16);
+        out[1] = static_cast<uint8_t>(px >> 8);
+        out[2] = static_cast<uint8_t>(px);
+        out[3] = 255;
+        return;
+    }
+    const uint8_t* row_of_a = unmul + a * 256;  // row 0 is all zeros: transparent stays so
+    out[0] = row_of_a[(px >> 16) & 0xff];
+    out[1] = row_of_a[(px >> 8) & 0xff];
+    out[2] = row_of_a[px & 0xff];
+    out[3] = static_cast<uint8_t>(a);
+}
+
 // One row of cairo's pixels to straight R,G,B,A bytes; `out` may be the row itself.
 void unpremultiply_row(const uint32_t* row, uint8_t* out, int width) {
     const uint8_t* unmul = unpremultiply_table();
-    for (int x = 0; x < width; ++x, out += 4) {
-        const uint32_t px = row[x];
-        const uint32_t a = px >> 24;
-        if (a == 255) {  // most of a picture: nothing to divide
-            out[0] = static_cast<uint8_t>(px >> 16);
-            out[1] = static_cast<uint8_t>(px >> 8);
-            out[2] = static_cast<uint8_t>(px);
-            out[3] = 255;
-            continue;
+    int x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Most of a picture is wholly opaque or wholly clear: eight pixels at a time, with no
+        // lookups, in steps a compiler can do side by side.
+        constexpr int RUN = 8;
+        for (; x + RUN <= width; x += RUN, out += 4 * RUN) {
+            uint32_t px[RUN];
+            std::memcpy(px, row + x, sizeof px);
+            uint32_t all = 0xffffffffu, any = 0;
+            for (const uint32_t p : px) {
+                all &= p;
+                any |= p;
+            }
+            if (all >= 0xff000000u) {
+                for (uint32_t& p : px) p = opaque_as_rgba(p);
+                std::memcpy(out, px, sizeof px);
+            } else if (any == 0) {
+                std::memset(out, 0, sizeof px);
+            } else {
+                for (int i = 0; i < RUN; ++i) unpremultiply_pixel(px[i], out + 4 * i, unmul);
+            }
         }
-        const uint8_t* row_of_a = unmul + a * 256;  // row 0 is all zeros: transparent stays so
-        out[0] = row_of_a[(px >> 16) & 0xff];
-        out[1] = row_of_a[(px >> 8) & 0xff];
-        out[2] = row_of_a[px & 0xff];
-        out[3] = static_cast<uint8_t>(a);
     }
+    for (; x < width; ++x, out += 4) unpremultiply_pixel(row[x], out, unmul);
 }
 
 }  // namespace
@@ -73,6 +105,23 @@ std::shared_ptr<const engine::Image> Canvas::image() {
     cairo_surface_finish(surface_);
     finished_ = true;
     return pixels_;
+}
+
+SurfacePtr copy_of(cairo_surface_t* surface) {
+    SurfacePtr copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(surface),
+                                               cairo_image_surface_get_height(surface)));
+    cairo_t* cr = cairo_create(copy.get());
+    paint_as_is(cr, surface);
+    cairo_destroy(cr);
+    return copy;
+}
+
+void paint_as_is(cairo_t* cr, cairo_surface_t* pixels) {
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, pixels, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
 }
 
 engine::Image image_from_surface(cairo_surface_t* surface) {

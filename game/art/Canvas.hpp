@@ -44,6 +44,11 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
+// A copy of what a surface holds, to start another picture from later.
+SurfacePtr copy_of(cairo_surface_t* surface);
+// Replaces what the context's surface holds with `pixels`, as they are.
+void paint_as_is(cairo_t* cr, cairo_surface_t* pixels);
+
 // cairo keeps premultiplied native-endian ARGB; the engine wants straight R,G,B,A bytes.
 engine::Image image_from_surface(cairo_surface_t* surface);
 SurfacePtr surface_from_image(const engine::Image& image);

@@ -2,6 +2,7 @@
 // pages and the flyer, in their open size and as they lie on the desk. No caption that changes
 // with the language is printed on them; the engine writes those.
 #include <cmath>
+#include <mutex>
 
 #include "game/art/FigureRegistry.hpp"
 #include "game/art/NightPictureNames.hpp"
@@ -522,8 +523,7 @@ void secrets_paper(cairo_t* cr, int w, int h) {
 }
 
 // A paper as it lies on the desk: the open picture drawn small and a little askew.
-void desk_paper(cairo_t* cr, int w, int h, int full_w, int full_h, const Painter& full, double tilt,
-                bool hover) {
+void desk_paper(cairo_t* cr, int w, int h, int full_w, int full_h, const Painter& full, double tilt) {
     cairo_save(cr);
     cairo_translate(cr, w / 2.0, h / 2.0);
     cairo_rotate(cr, tilt);
@@ -534,21 +534,48 @@ void desk_paper(cairo_t* cr, int w, int h, int full_w, int full_h, const Painter
     cairo_clip(cr);
     full(cr, full_w, full_h);
     cairo_restore(cr);
-    if (hover) {
-        cairo_save(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-        set_color(cr, pal::TUBE_LIGHT, 0.25);
-        cairo_paint(cr);
-        cairo_restore(cr);
-    }
 }
+
+// Under the pointer, the same paper in the tube's light.
+void light_up(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    set_color(cr, pal::TUBE_LIGHT, 0.25);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+// A desk paper's drawing, shared by its plain and lit looks (pictures are made on worker threads,
+// so under a lock): the first look made draws it and keeps a copy, the other starts from the copy,
+// and once both have been made the copy is let go of.
+struct SharedDeskPaper {
+    std::mutex mutex;
+    SurfacePtr drawn;
+    bool made[2] = {false, false};
+};
 
 void add_desk_paper(Table& t, std::string_view name, int w, int h, int full_w, int full_h, Painter full,
                     double tilt) {
-    add(t, name, w, h,
-        [=](cairo_t* cr, int ww, int hh) { desk_paper(cr, ww, hh, full_w, full_h, full, tilt, false); });
-    add(t, names::look(name, names::HOVER), w, h,
-        [=](cairo_t* cr, int ww, int hh) { desk_paper(cr, ww, hh, full_w, full_h, full, tilt, true); });
+    auto shared = std::make_shared<SharedDeskPaper>();
+    for (const bool lit : {false, true})
+        t.emplace_back(lit ? names::look(name, names::HOVER) : std::string(name), [=] {
+            Canvas canvas(w, h);
+            cairo_t* cr = canvas.cr();
+            {
+                const std::lock_guard lock(shared->mutex);
+                if (shared->drawn) {
+                    paint_as_is(cr, shared->drawn.get());
+                } else {
+                    desk_paper(cr, w, h, full_w, full_h, full, tilt);
+                    shared->drawn = copy_of(canvas.surface());
+                    shared->made[0] = shared->made[1] = false;
+                }
+                shared->made[lit] = true;
+                if (shared->made[0] && shared->made[1]) shared->drawn.reset();
+            }
+            if (lit) light_up(cr);
+            return canvas.image();
+        });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 list(APPEND GAME_SOURCES
   art/Canvas.cpp
   art/Draw.cpp
+  art/Grain.cpp
   art/FigureLayout.cpp
   art/FigureFace.cpp
   art/FigureBody.cpp

@@ -1,5 +1,6 @@
-// The shared canvas: its pictures in the engine's straight-alpha form, and grain laid straight on
-// its pixels agreeing with cairo's own compositing.
+// The shared canvas: its pictures in the engine's straight-alpha form, grain laid straight on its
+// pixels agreeing with cairo's own compositing, and grain shown smaller agreeing with cairo's
+// shrinking.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,23 +29,51 @@ struct Grained {
     std::shared_ptr<const engine::Image> direct, through_cairo;
 };
 
-// The same grain twice: once on the pixels, once through cairo, which takes over when the drawing
-// is transformed (moved by a whole tile here, so the specks fall in the same places).
-Grained grain_both_ways(double strength, uint32_t seed, bool clipped) {
+// The same grain twice: once on the pixels, once through cairo, which takes over inside a group
+// (the ground drawn into the group, the group then painted back as it is).
+Grained grain_both_ways(double strength, uint32_t seed, bool clipped, double shift_x, double shift_y) {
     constexpr int W = 420, H = 230;
-    auto make = [&](bool shifted) {
+    auto make = [&](bool grouped) {
         art::Canvas canvas(W, H);
         cairo_t* cr = canvas.cr();
+        if (grouped) cairo_push_group(cr);
         mixed_ground(cr, W, H);
+        cairo_save(cr);
         if (clipped) {
             cairo_rectangle(cr, 30, 20, 250, 120);
             cairo_clip(cr);
         }
-        if (shifted) cairo_translate(cr, 192, 192);
+        cairo_translate(cr, shift_x, shift_y);
         art::grain(cr, strength, seed);
+        cairo_restore(cr);
+        if (grouped) {
+            cairo_pop_group_to_source(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_paint(cr);
+        }
         return canvas.image();
     };
     return {make(false), make(true)};
+}
+
+// How two pictures' channels differ, as cairo holds them (premultiplied: straight alpha magnifies
+// rounding where faint): the largest difference, and the mean.
+struct Difference {
+    double largest = 0, mean = 0;
+};
+
+Difference difference(const engine::Image& a, const engine::Image& b) {
+    auto premultiplied = [](const uint8_t* px, int k) { return k == 3 ? px[3] : px[k] * px[3] / 255.0; };
+    Difference d;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            for (int k = 0; k < 4; ++k) {
+                const double e = std::abs(premultiplied(a.at(x, y), k) - premultiplied(b.at(x, y), k));
+                d.largest = std::max(d.largest, e);
+                d.mean += e;
+            }
+    d.mean /= 4.0 * a.width * a.height;
+    return d;
 }
 
 }  // namespace
@@ -54,31 +83,107 @@ TEST(CanvasTest, GrainOnThePixelsLooksAsCairoDrawsIt) {
         double strength;
         uint32_t seed;
         bool clipped;
+        double shift_x = 0, shift_y = 0;  // whole pixels: the pixels are still grained directly
     };
-    for (const Case c :
-         {Case{0.5, 2, false}, Case{0.05, 97, false}, Case{1.0, 7, true}, Case{0.35, 0, true}}) {
-        SCOPED_TRACE(testing::Message() << "strength " << c.strength << " seed " << c.seed);
-        const auto [direct, cairo] = grain_both_ways(c.strength, c.seed, c.clipped);
+    for (const Case c : {Case{0.5, 2, false}, Case{0.05, 97, false}, Case{1.0, 7, true}, Case{0.35, 0, true},
+                         Case{0.5, 5, true, 37, -5}, Case{0.4, 3, false, -250, 411}}) {
+        SCOPED_TRACE(testing::Message() << "strength " << c.strength << " seed " << c.seed << " shift "
+                                        << c.shift_x << "," << c.shift_y);
+        const auto [direct, cairo] = grain_both_ways(c.strength, c.seed, c.clipped, c.shift_x, c.shift_y);
         art::Canvas plain(direct->width, direct->height);
         mixed_ground(plain.cr(), direct->width, direct->height);
         const auto ground = plain.image();
-        double worst = 0;
         int grained = 0, outside_clip_changed = 0;
-        // Compared as cairo holds them, premultiplied: straight alpha magnifies rounding where faint.
-        auto premultiplied = [](const uint8_t* px, int k) { return k == 3 ? px[3] : px[k] * px[3] / 255.0; };
         for (int y = 0; y < direct->height; ++y)
             for (int x = 0; x < direct->width; ++x)
                 for (int k = 0; k < 4; ++k) {
                     const int d = direct->at(x, y)[k], g = ground->at(x, y)[k];
-                    worst = std::max(worst, std::abs(premultiplied(direct->at(x, y), k) -
-                                                     premultiplied(cairo->at(x, y), k)));
                     grained += d != g;
                     const bool inside = x >= 30 && x < 280 && y >= 20 && y < 140;
                     if (c.clipped && !inside) outside_clip_changed += d != g;
                 }
-        EXPECT_LE(worst, 1.0);  // the same here, but another compositor may round a level apart
+        // The same here, but another compositor may round a level apart.
+        EXPECT_LE(difference(*direct, *cairo).largest, 1.0);
         EXPECT_GT(grained, 1000);
         EXPECT_EQ(outside_clip_changed, 0);
+    }
+}
+
+// Grain on a picture drawn smaller (a photo's parts, a paper lying on the desk) looks as the same
+// picture drawn full size and then shown smaller: each pixel the mean of the specks it covers.
+TEST(CanvasTest, GrainDrawnSmallerLooksAsTheFullSizeGrainShrunk) {
+    constexpr int FULL = 800, SMALL = 240;
+    auto ground = [](cairo_t* cr) {
+        cairo_set_source_rgb(cr, 0.8, 0.7, 0.5);
+        cairo_paint(cr);
+    };
+    art::Canvas full(FULL, FULL);
+    ground(full.cr());
+    art::grain(full.cr(), 0.55, 23);
+    const auto full_image = full.image();
+    const art::SurfacePtr full_surface = art::surface_from_image(*full_image);
+    struct Case {
+        double scale, turn;
+    };
+    for (const Case c : {Case{0.37, 0}, Case{0.54, 0}, Case{0.23, 0.06}, Case{0.3, -0.08}, Case{0.06, 0}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " turn " << c.turn);
+        auto place = [&](cairo_t* cr) {
+            cairo_translate(cr, SMALL / 2.0, SMALL / 2.0);
+            cairo_rotate(cr, c.turn);
+            cairo_scale(cr, c.scale, c.scale);
+            cairo_translate(cr, -FULL / 2.0, -FULL / 2.0);
+        };
+        // Only the middle, which the turned copy covers.
+        const auto middle = [&](cairo_t* cr) {
+            const double half = FULL * c.scale * 0.3;
+            cairo_rectangle(cr, SMALL / 2.0 - half, SMALL / 2.0 - half, 2 * half, 2 * half);
+            cairo_clip(cr);
+        };
+        art::Canvas drawn(SMALL, SMALL), shrunk(SMALL, SMALL);
+        middle(drawn.cr());
+        place(drawn.cr());
+        ground(drawn.cr());
+        art::grain(drawn.cr(), 0.55, 23);
+        middle(shrunk.cr());
+        place(shrunk.cr());
+        cairo_set_source_surface(shrunk.cr(), full_surface.get(), 0, 0);
+        cairo_paint(shrunk.cr());
+        const auto a = drawn.image(), b = shrunk.image();
+        // A few levels at most, each full-size pixel having been rounded before it was shrunk.
+        const Difference d = difference(*a, *b);
+        EXPECT_LE(d.largest, 4.0);
+        EXPECT_LE(d.mean, 0.3);
+    }
+}
+
+// Rows are turned to straight alpha several pixels at a time where they are wholly opaque or wholly
+// clear: every pixel comes out the same whether its neighbours are or not.
+TEST(CanvasTest, OpaqueClearAndMixedRunsComeOutAsEachPixelAlone) {
+    constexpr int W = 27;  // three runs of eight and a few left over
+    auto alpha_at = [](int x) { return x >= 8 && x < 16 ? 0.0 : x == 19 || x == 25 ? 0.5 : 1.0; };
+    auto red_at = [](int x) { return (x * 37 % 256) / 255.0; };
+    art::Canvas canvas(W, 1);
+    cairo_t* cr = canvas.cr();
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    for (int x = 0; x < W; ++x) {
+        cairo_set_source_rgba(cr, red_at(x), 0.2, 0.9, alpha_at(x));
+        cairo_rectangle(cr, x, 0, 1, 1);
+        cairo_fill(cr);
+    }
+    const auto img = canvas.image();
+    for (int x = 0; x < W; ++x) {
+        SCOPED_TRACE(x);
+        const uint8_t* px = img->at(x, 0);
+        if (alpha_at(x) == 0) {
+            for (int k = 0; k < 4; ++k) EXPECT_EQ(px[k], 0);
+            continue;
+        }
+        // Half covered, the colour went through cairo's premultiplied byte and back.
+        const int slack = alpha_at(x) == 1 ? 0 : 2;
+        EXPECT_NEAR(px[0], std::lround(red_at(x) * 255), slack);
+        EXPECT_NEAR(px[1], 51, slack);
+        EXPECT_NEAR(px[2], 230, slack);
+        EXPECT_NEAR(px[3], std::lround(alpha_at(x) * 255), 1);
     }
 }
 

@@ -1,5 +1,8 @@
-// The office pictures fit the places the scene gives them.
+// The office pictures fit the places the scene gives them, and a desk paper looks the same lit or
+// plain whichever look is made first.
 #include <gtest/gtest.h>
+
+#include <thread>
 
 #include "game/art/GameArt.hpp"
 #include "game/art/OfficeLayout.hpp"
@@ -41,5 +44,28 @@ TEST(OfficeArtTest, EveryDialHoleReachesTheFingerStopAtItsDigitsStopAngle) {
         const double gap = (L::roulette_hole_angle(d) - L::roulette_hole_angle(d + 1)) * M_PI / 180 *
                            L::ROULETTE_HOLE_RADIUS;
         EXPECT_GT(gap, L::ROULETTE_HOLE_SIZE) << d;
+    }
+}
+
+// A paper on the desk is drawn once for its plain look and its look under the pointer: each comes
+// out the same whichever is made first, again after both were made, and when the two are made at
+// once on two threads.
+TEST(OfficeArtTest, ADeskPapersTwoLooksAreTheSameWhicheverIsMadeFirst) {
+    const std::string plain(P::TODAY_LIST_DESK), lit = P::look(P::TODAY_LIST_DESK, P::HOVER);
+    const auto same = [](const engine::Image& a, const engine::Image& b) {
+        return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+    };
+    const auto first_plain = art::office_picture(plain), then_lit = art::office_picture(lit);
+    const auto first_lit = art::office_picture(lit), then_plain = art::office_picture(plain);
+    EXPECT_TRUE(same(*first_plain, *then_plain));
+    EXPECT_TRUE(same(*first_lit, *then_lit));
+    EXPECT_FALSE(same(*first_plain, *first_lit));
+    for (int round = 0; round < 4; ++round) {
+        std::shared_ptr<const engine::Image> on_worker;
+        std::thread worker([&] { on_worker = art::office_picture(round % 2 ? plain : lit); });
+        const auto here = art::office_picture(round % 2 ? lit : plain);
+        worker.join();
+        EXPECT_TRUE(same(*on_worker, round % 2 ? *first_plain : *first_lit)) << round;
+        EXPECT_TRUE(same(*here, round % 2 ? *first_lit : *first_plain)) << round;
     }
 }

@@ -1,0 +1,375 @@
+// Speckled grain over a picture: one repeating tile of light and dark specks, laid on the
+// pixels directly where nothing transforms them, and worked out pixel by pixel where something does.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "game/art/Canvas.hpp"
+#include "game/art/Draw.hpp"
+
+namespace game::art {
+namespace {
+
+constexpr int GRAIN_TILE = 192;
+
+// A speck by its kind: its alpha (six bits, none for a gap between specks) and whether it is light.
+constexpr int SPECK_KINDS = 128;
+constexpr int LIGHT = 0x40;
+
+uint32_t speck_value(int kind) {
+    const uint32_t a = kind & 0x3f;
+    const uint32_t c = kind & LIGHT ? (a * 235 / 255) : (a * 30 / 255);
+    return (a << 24) | (c << 16) | (c << 8) | c;
+}
+
+// One tile of grain: light and dark specks at random, the same at every run.
+const std::vector<uint8_t>& grain_kinds() {
+    static const std::vector<uint8_t> kinds = [] {
+        std::vector<uint8_t> out(GRAIN_TILE * GRAIN_TILE);
+        Rng rng(77);
+        for (uint8_t& kind : out) {
+            const uint32_t v = rng.next();
+            const uint32_t a = (v & 0xff) < 150 ? 0 : ((v >> 8) & 0x3f);
+            kind = static_cast<uint8_t>(a | ((v >> 16) & 1 ? LIGHT : 0));
+        }
+        return out;
+    }();
+    return kinds;
+}
+
+// The tile's pixels, premultiplied.
+const std::vector<uint32_t>& grain_pixels() {
+    static const std::vector<uint32_t> pixels = [] {
+        std::vector<uint32_t> out;
+        for (const uint8_t kind : grain_kinds()) out.push_back(speck_value(kind));
+        return out;
+    }();
+    return pixels;
+}
+
+// Most of the tile is empty: each row's specks alone, by column and kind.
+struct Speck {
+    uint8_t u, kind;
+};
+
+const std::vector<std::vector<Speck>>& speck_rows() {
+    static const std::vector<std::vector<Speck>> rows = [] {
+        std::vector<std::vector<Speck>> out(GRAIN_TILE);
+        const std::vector<uint8_t>& kinds = grain_kinds();
+        for (int v = 0; v < GRAIN_TILE; ++v)
+            for (int u = 0; u < GRAIN_TILE; ++u)
+                if (const uint8_t kind = kinds[static_cast<size_t>(v) * GRAIN_TILE + u]; kind & 0x3f)
+                    out[v].push_back({static_cast<uint8_t>(u), kind});
+        return out;
+    }();
+    return rows;
+}
+
+// The tile as a cairo surface, one a thread: pictures are made on worker threads too, and a
+// cairo surface is one thread's at a time.
+cairo_surface_t* grain_tile() {
+    thread_local SurfacePtr tile = [] {
+        SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, GRAIN_TILE, GRAIN_TILE));
+        cairo_surface_flush(s.get());
+        unsigned char* data = cairo_image_surface_get_data(s.get());
+        const int stride = cairo_image_surface_get_stride(s.get());
+        const std::vector<uint32_t>& pixels = grain_pixels();
+        for (int y = 0; y < GRAIN_TILE; ++y)
+            std::memcpy(data + static_cast<size_t>(y) * stride, &pixels[static_cast<size_t>(y) * GRAIN_TILE],
+                        GRAIN_TILE * sizeof(uint32_t));
+        cairo_surface_mark_dirty(s.get());
+        return s;
+    }();
+    return tile.get();
+}
+
+// x / 255, rounded, for x up to 255 * 255.
+inline uint32_t div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// The three colour bytes of a pixel times keep / 255, plus add, each rounded and held at 255:
+// the three at once, one to each 16-bit lane of a 64-bit word.
+inline uint32_t grain_colour(uint32_t d, uint32_t keep, uint32_t add) {
+    constexpr uint64_t LANES = 0x000000ff00ff00ffull;
+    uint64_t x = ((static_cast<uint64_t>(d) & 0xff00ff) | (static_cast<uint64_t>(d & 0xff00) << 24)) * keep;
+    x += 0x0000008000800080ull;
+    x = ((x + ((x >> 8) & LANES)) >> 8) & LANES;
+    x += add * 0x0000000100010001ull;
+    x |= ((x >> 8) & 0x0000000100010001ull) * 0xff;  // a lane past 255 is held there
+    x &= LANES;
+    return static_cast<uint32_t>((x & 0xff00ff) | ((x >> 24) & 0xff00));
+}
+
+// Where grain can be laid on the pixels directly: drawing straight onto an image surface, moved
+// by whole pixels at most, clipped (if at all) to whole pixels. The rectangles of the surface that
+// drawing on `cr` reaches, and how far user space is moved on it.
+struct DirectArea {
+    std::vector<cairo_rectangle_int_t> rects;  // empty: the grain goes through cairo
+    int dx = 0, dy = 0;
+};
+
+DirectArea direct_grain_area(cairo_t* cr) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (cairo_get_group_target(cr) != target || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+        return {};
+    double ox, oy, sx, sy;
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    cairo_surface_get_device_scale(target, &sx, &sy);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (ox != 0 || oy != 0 || sx != 1 || sy != 1 || m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0 ||
+        m.x0 != std::floor(m.x0) || m.y0 != std::floor(m.y0) || std::abs(m.x0) > 1e6 || std::abs(m.y0) > 1e6)
+        return {};
+    DirectArea out;
+    out.dx = static_cast<int>(m.x0);
+    out.dy = static_cast<int>(m.y0);
+    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    // The clip comes in user space: moved onto the surface by the translation.
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    bool whole_pixels = clip->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; whole_pixels && i < clip->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = clip->rectangles[i];
+        const double x1 = std::max(0.0, r.x + out.dx), y1 = std::max(0.0, r.y + out.dy);
+        const double x2 = std::min<double>(w, r.x + r.width + out.dx),
+                     y2 = std::min<double>(h, r.y + r.height + out.dy);
+        whole_pixels =
+            x1 == std::floor(x1) && y1 == std::floor(y1) && x2 == std::floor(x2) && y2 == std::floor(y2);
+        if (whole_pixels && x2 > x1 && y2 > y1)
+            out.rects.push_back({static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1),
+                                 static_cast<int>(y2 - y1)});
+    }
+    cairo_rectangle_list_destroy(clip);
+    if (!whole_pixels) return {};
+    // Nothing to reach still counts as done: a marker rectangle of no size.
+    if (out.rects.empty()) out.rects.push_back({0, 0, 0, 0});
+    return out;
+}
+
+// The grain tile laid "atop" the pixels with a constant opacity, as cairo does it: each speck
+// scaled by the opacity, then drawn over what is there, kept inside its alpha.
+void grain_pixels_atop(cairo_t* cr, const std::vector<cairo_rectangle_int_t>& area, double strength, int tx,
+                       int ty) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    cairo_surface_flush(target);
+    unsigned char* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    // As cairo passes an opacity on: sixteen bits, of which compositing keeps the upper eight.
+    const uint32_t opacity = static_cast<uint32_t>(std::clamp(strength, 0.0, 1.0) * 65535 + 0.5) >> 8;
+    // Each kind of speck scaled by the opacity once: what is left of the pixel below, and the
+    // speck's own value before the pixel's alpha.
+    struct Blend {
+        uint32_t keep, add;
+    };
+    std::array<Blend, SPECK_KINDS> blends;
+    for (int kind = 0; kind < SPECK_KINDS; ++kind) {
+        const uint32_t s = speck_value(kind);
+        blends[kind] = {255 - div255((s >> 24) * opacity), div255((s & 0xff) * opacity)};
+    }
+    const std::vector<std::vector<Speck>>& rows = speck_rows();
+    for (const cairo_rectangle_int_t& r : area) {
+        const int x_end = r.x + r.width;
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+            const std::vector<Speck>& specks = rows[(y + ty) % GRAIN_TILE];
+            // Tile column u falls on x = base + u.
+            for (int base = (r.x + tx) / GRAIN_TILE * GRAIN_TILE - tx; base < x_end; base += GRAIN_TILE)
+                for (const Speck& k : specks) {
+                    const int x = base + k.u;
+                    if (x < r.x) continue;
+                    if (x >= x_end) break;
+                    const uint32_t d = row[x], da = d >> 24;
+                    const Blend& b = blends[k.kind];
+                    row[x] =
+                        (d & 0xff000000u) | grain_colour(d, b.keep, da == 255 ? b.add : div255(b.add * da));
+                }
+        }
+        cairo_surface_mark_dirty_rectangle(target, r.x, r.y, r.width, r.height);
+    }
+}
+
+// The tile's alpha and grey (its specks are grey: red, green and blue alike), summed over
+// [0, x) x [0, y) of the repeated tile, for x and y up to a tile and the widest box past it: the
+// area under any box that starts within the first tile is four of these sums.
+constexpr int WIDEST_BOX = 16;  // as cairo holds its box filter, so a box stays cheap
+constexpr int SUMS = GRAIN_TILE + WIDEST_BOX + 2;
+
+struct Sum {
+    int32_t alpha, grey;
+};
+
+const std::vector<Sum>& grain_sums() {
+    static const std::vector<Sum> sums = [] {
+        std::vector<Sum> s(static_cast<size_t>(SUMS + 1) * (SUMS + 1), Sum{0, 0});
+        const std::vector<uint32_t>& tile = grain_pixels();
+        for (int y = 0; y < SUMS; ++y) {
+            Sum row{0, 0};
+            for (int x = 0; x < SUMS; ++x) {
+                const uint32_t px = tile[static_cast<size_t>(y % GRAIN_TILE) * GRAIN_TILE + x % GRAIN_TILE];
+                row.alpha += static_cast<int32_t>(px >> 24);
+                row.grey += static_cast<int32_t>(px & 0xff);
+                const Sum above = s[static_cast<size_t>(y) * (SUMS + 1) + x + 1];
+                s[static_cast<size_t>(y + 1) * (SUMS + 1) + x + 1] = {above.alpha + row.alpha,
+                                                                      above.grey + row.grey};
+            }
+        }
+        return s;
+    }();
+    return sums;
+}
+
+// A box along one side of the tile, [start, start + width), as four weighted reads of the sums:
+// the area up to its end less the area up to its start, each read between two whole pixels.
+struct Tap {
+    int at;
+    double weight;
+};
+using Taps = std::array<Tap, 4>;
+
+Taps box_taps(double start, double width) {
+    start -= std::floor(start / GRAIN_TILE) * GRAIN_TILE;  // moved by whole tiles onto the first
+    const double end = start + width;
+    const int i = static_cast<int>(start), j = std::min(static_cast<int>(end), SUMS - 1);
+    const double f = start - i, g = end - j;
+    return {{{i, -(1 - f)}, {i + 1, -f}, {j, 1 - g}, {j + 1, g}}};
+}
+
+// Grain under a transform, as cairo shows a repeating picture with its good filter: each pixel the
+// mean of the tile over a box about where the pixel's centre falls on it, the box as wide as one
+// pixel spans on the tile (never under one pixel, nor over the widest box). The box means are
+// worked out from the tile's sums here, a few reads a pixel, in place of the filter's many taps;
+// then the picture of them is laid atop as the tile would be. False where cairo is left to it:
+// the drawing reaches no image surface, the transform flattens everything, or the grain is not
+// shown smaller than it is.
+bool grain_sampled(cairo_t* cr, double strength, int tx, int ty) {
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+        return false;
+    // The surface's pixels: device space moved by whole pixels (as a group's is), at one scale.
+    double offset_x, offset_y, scale_x, scale_y;
+    cairo_surface_get_device_offset(target, &offset_x, &offset_y);
+    cairo_surface_get_device_scale(target, &scale_x, &scale_y);
+    if (offset_x != std::floor(offset_x) || offset_y != std::floor(offset_y) || scale_x != 1 ||
+        scale_y != 1 || std::abs(offset_x) > 1e6 || std::abs(offset_y) > 1e6)
+        return false;
+    const int ox = static_cast<int>(offset_x), oy = static_cast<int>(offset_y);
+    cairo_matrix_t to_tile;  // device to tile space
+    cairo_get_matrix(cr, &to_tile);
+    if (cairo_matrix_invert(&to_tile) != CAIRO_STATUS_SUCCESS) return false;
+    cairo_matrix_t shift;
+    cairo_matrix_init_translate(&shift, tx, ty);
+    cairo_matrix_multiply(&to_tile, &to_tile, &shift);
+    // How far one pixel spans on the tile: along the transformed x axis, and across it.
+    const double major = std::hypot(to_tile.xx, to_tile.yx);
+    const double det = std::abs(to_tile.xx * to_tile.yy - to_tile.xy * to_tile.yx);
+    const auto box = [](double span) {
+        if (span < 1.0 / 0.75) return 1.0;
+        return std::min(span, static_cast<double>(WIDEST_BOX));
+    };
+    const double bw = box(major), bh = box(major > 0 ? det / major : 0);
+    // Shown at about its size or larger (a mirror, a move by part of a pixel), cairo's own way
+    // reads four pixels of the tile at most, and quickly.
+    if (bw == 1 && bh == 1) return false;
+
+    // The pixels the clip reaches, on the surface.
+    double x1, y1, x2, y2;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_restore(cr);
+    const int X0 = std::max(static_cast<int>(std::floor(x1)), -ox);
+    const int Y0 = std::max(static_cast<int>(std::floor(y1)), -oy);
+    const int X1 = std::min(static_cast<int>(std::ceil(x2)), cairo_image_surface_get_width(target) - ox);
+    const int Y1 = std::min(static_cast<int>(std::ceil(y2)), cairo_image_surface_get_height(target) - oy);
+    if (X1 <= X0 || Y1 <= Y0) return true;
+
+    SurfacePtr layer(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, X1 - X0, Y1 - Y0));
+    cairo_surface_flush(layer.get());
+    unsigned char* data = cairo_image_surface_get_data(layer.get());
+    const int stride = cairo_image_surface_get_stride(layer.get());
+    const std::vector<Sum>& sums = grain_sums();
+    const double scale = 1.0 / (bw * bh);
+    // Where no turn mixes the sides, a column's box and a row's are the same all along them.
+    const bool upright = to_tile.xy == 0 && to_tile.yx == 0;
+    std::vector<Taps> columns;
+    if (upright)
+        for (int X = X0; X < X1; ++X)
+            columns.push_back(box_taps(to_tile.xx * (X + 0.5) + to_tile.x0 - bw / 2, bw));
+    // Grain laid atop leaves what is clear clear: nothing to work out there.
+    cairo_surface_flush(target);
+    const unsigned char* below = cairo_image_surface_get_data(target);
+    const int below_stride = cairo_image_surface_get_stride(target);
+    for (int Y = Y0; Y < Y1; ++Y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(Y - Y0) * stride);
+        const auto* below_row =
+            reinterpret_cast<const uint32_t*>(below + static_cast<size_t>(Y + oy) * below_stride) + ox;
+        const Taps upright_rows = box_taps(to_tile.yy * (Y + 0.5) + to_tile.y0 - bh / 2, bh);
+        for (int X = X0; X < X1; ++X) {
+            if (below_row[X] >> 24 == 0) continue;
+            Taps turned_columns, turned_rows;
+            if (!upright) {
+                const double u = to_tile.xx * (X + 0.5) + to_tile.xy * (Y + 0.5) + to_tile.x0;
+                const double v = to_tile.yx * (X + 0.5) + to_tile.yy * (Y + 0.5) + to_tile.y0;
+                turned_columns = box_taps(u - bw / 2, bw);
+                turned_rows = box_taps(v - bh / 2, bh);
+            }
+            const Taps& cs = upright ? columns[X - X0] : turned_columns;
+            const Taps& rs = upright ? upright_rows : turned_rows;
+            double alpha = 0, grey = 0;
+            for (const Tap& r : rs) {
+                const Sum* line = &sums[static_cast<size_t>(r.at) * (SUMS + 1)];
+                double line_alpha = 0, line_grey = 0;
+                for (const Tap& c : cs) {
+                    line_alpha += c.weight * line[c.at].alpha;
+                    line_grey += c.weight * line[c.at].grey;
+                }
+                alpha += r.weight * line_alpha;
+                grey += r.weight * line_grey;
+            }
+            const auto mean = [scale](double v) {
+                return static_cast<uint32_t>(std::clamp(v * scale + 0.5, 0.0, 255.0));
+            };
+            const uint32_t a = mean(alpha), g = std::min(a, mean(grey));
+            row[X - X0] = (a << 24) | (g << 16) | (g << 8) | g;
+        }
+    }
+    cairo_surface_mark_dirty(layer.get());
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_source_surface(cr, layer.get(), X0, Y0);
+    cairo_paint_with_alpha(cr, strength);
+    cairo_restore(cr);
+    return true;
+}
+
+}  // namespace
+
+void grain(cairo_t* cr, double strength, uint32_t seed) {
+    const int tx = static_cast<int>(seed * 37 % GRAIN_TILE), ty = static_cast<int>(seed * 91 % GRAIN_TILE);
+    if (const DirectArea area = direct_grain_area(cr); !area.rects.empty()) {
+        // Surface pixel x shows the tile's column x - dx + tx (and so for rows), as cairo maps it.
+        const auto wrap = [](int v) { return (v % GRAIN_TILE + GRAIN_TILE) % GRAIN_TILE; };
+        grain_pixels_atop(cr, area.rects, strength, wrap(tx - area.dx), wrap(ty - area.dy));
+        return;
+    }
+    if (grain_sampled(cr, strength, tx, ty)) return;
+    cairo_save(cr);
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(grain_tile());
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, tx, ty);
+    cairo_pattern_set_matrix(p, &m);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_source(cr, p);
+    cairo_paint_with_alpha(cr, strength);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+}
+
+}  // namespace game::art
