@@ -31,6 +31,11 @@ uint32_t native_format(SDL_Renderer* renderer) {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
+double seconds_since(uint64_t counter) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 bool is_software(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -179,6 +184,7 @@ SDL_Texture* SdlRenderer::base_texture(const std::string& name, Uploaded& u, Tex
     if (u.texture || u.failed) return u.texture;
     const std::shared_ptr<const Image> image = textures.get(name);
     if (image && !image->empty()) u.texture = upload_rgba(renderer_, texture_format_, *image, software_);
+    ++cost_.uploads;
     if (!u.texture) {
         u.failed = true;
         log_error("cannot upload the picture '" + name + "': " + SDL_GetError());
@@ -247,6 +253,7 @@ SdlRenderer::Copy* SdlRenderer::copy_for(const std::string& name, Uploaded& u, T
     c.mirror_y = mirror_y;
     c.cropped = p.cropped();
     made_copy_ = true;
+    ++cost_.copies_made;
     return &c;
 }
 
@@ -436,6 +443,7 @@ bool SdlRenderer::sampled(const DrawItem& item, Uploaded& u, TextureLibrary& tex
     }
     if (x1 <= x0 || y1 <= y0) return true;
     const int w = x1 - x0;
+    cost_.sampled_pixels += static_cast<size_t>(w) * static_cast<size_t>(y1 - y0);
     // The renderer's pixels are little-endian words: ARGB, or the picture's own RGBA order.
     const bool argb = texture_format_ == SDL_PIXELFORMAT_ARGB8888;
     if (!argb && texture_format_ != SDL_PIXELFORMAT_RGBA32) return false;
@@ -744,8 +752,10 @@ void SdlRenderer::draw_items(const DrawList& list, TextureLibrary& textures, siz
 }
 
 void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
+    const uint64_t start = SDL_GetPerformanceCounter();
     ++frame_;
     drawn_ = 0;
+    cost_ = FrameCost{};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     float sx = 1, sy = 1;
@@ -760,7 +770,13 @@ void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
     const bool partial = !plain_ && software_ && changed_areas(list, textures, pixel_scale, areas);
     partial_ = partial;
     redraw_.clear();
+    const ViewSize view = view_size(renderer_);
+    cost_.whole = !partial;
+    cost_.changed_pixels = static_cast<size_t>(view.w) * static_cast<size_t>(view.h);
     if (partial) {
+        cost_.changed_pixels = 0;
+        for (const SDL_Rect& area : areas)
+            cost_.changed_pixels += static_cast<size_t>(area.w) * static_cast<size_t>(area.h);
         for (const SDL_Rect& area : areas) {
             SDL_RenderSetClipRect(renderer_, &area);
             if (!covered) {
@@ -780,9 +796,18 @@ void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
     if (!plain_ && software_) remember_shown(list, textures, pixel_scale);
     text_.evict(frame_);
     evict_copies(textures);
+    // SDL queues the copies; done here, their time counts as drawing rather than presenting.
+    if (software_) SDL_RenderFlush(renderer_);
+    cost_.draw_seconds = seconds_since(start);
 }
 
 void SdlRenderer::present() {
+    const uint64_t start = SDL_GetPerformanceCounter();
+    present_frame();
+    cost_.present_seconds = seconds_since(start);
+}
+
+void SdlRenderer::present_frame() {
     const ViewSize v = view_size(renderer_), o = output_size(renderer_);
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     // The areas are in view pixels, so only a window the size of the view takes them as they are;

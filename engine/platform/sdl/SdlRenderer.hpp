@@ -65,6 +65,16 @@ public:
     size_t copy_pixels() const;
     // Items the last frame drew, after those that miss the view or lie under an opaque cover.
     size_t drawn_count() const { return drawn_; }
+    // What the last frame cost, for finding the slow ones.
+    struct FrameCost {
+        double draw_seconds = 0, present_seconds = 0;
+        size_t changed_pixels = 0;  // of the view drawn again (all of it when drawn whole)
+        bool whole = false;         // drawn whole, not by its changed areas
+        size_t copies_made = 0;     // scaled or mirrored copies made
+        size_t uploads = 0;         // pictures uploaded as textures
+        size_t sampled_pixels = 0;  // view pixels of turned pictures sampled by hand
+    };
+    const FrameCost& last_frame() const { return cost_; }
 
 private:
     struct Uploaded {
@@ -93,6 +103,7 @@ private:
         bool mirror_x = false, mirror_y = false;
         bool cropped = false;  // holds only part of the picture
     };
+    void present_frame();
     Uploaded& picture(const std::string& name, TextureLibrary& textures);
     // keep_pixels: a scaled copy is still to be made from the library's pixels.
     SDL_Texture* base_texture(const std::string& name, Uploaded& u, TextureLibrary& textures,
@@ -171,6 +182,7 @@ private:
     int scratch_w_ = 0;
     uint64_t scratch_used_ = 0;
     size_t drawn_ = 0;
+    FrameCost cost_;
     std::vector<Bounds> boxes_;
     std::vector<Placement> placements_;
     bool made_copy_ = false;      // set when copy_for made a copy
