@@ -255,7 +255,8 @@ public:
              << "\",\"frame_ms\":" << frame_times_.to_json() << ",\"peak_memory_mb\":" << peak_memory_mb()
              << ",\"pictures_held_mb\":" << static_cast<double>(game_.textures().cached_bytes()) / (1 << 20)
              << ",\"sounds_held_mb\":" << static_cast<double>(game_.sounds().cached_bytes()) / (1 << 20)
-             << ",\"pictures_made_on_frames\":" << game_.textures().made_when_asked().size() << "}\n"
+             << ",\"pictures_made_on_frames\":" << game_.textures().made_when_asked().size()
+             << ",\"frames_held\":" << frames_held_ << "}\n"
              << std::flush;
         if (slow_) std::fputs(slow_->report().c_str(), stderr);
         return ended == options_.shifts && faults == 0 ? 0 : 1;
@@ -279,6 +280,7 @@ private:
 
     void frame() {
         game_.let_picture_workers_finish();
+        if (sdl_) sdl_->renderer().finish_copy();
         const auto start = std::chrono::steady_clock::now();
         hands_.before_frame();
         const size_t made_before = game_.textures().made_when_asked().size();
@@ -286,6 +288,7 @@ private:
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         frame_times_.add(seconds);
+        if (sdl_ && sdl_->renderer().last_frame().held) ++frames_held_;
         if (slow_) note_frame(seconds, made_before);
         // The lines themselves are on the error output already; the shift line counts them.
         errors_ += static_cast<int>(game_.take_errors().size());
@@ -450,7 +453,8 @@ private:
     Stillness still_;
     FrameStats frame_times_;
     std::optional<SlowFrames> slow_;
-    int errors_ = 0;  // error lines the game logged during the shift under way
+    long long frames_held_ = 0;  // frames the renderer kept the one before on screen
+    int errors_ = 0;             // error lines the game logged during the shift under way
 };
 
 }  // namespace

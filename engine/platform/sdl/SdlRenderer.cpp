@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -224,8 +225,6 @@ void SdlRenderer::keep_shown(const DrawList& list, size_t first) {
 
 SdlRenderer::Copy* SdlRenderer::copy_for(const std::string& name, Uploaded& u, TextureLibrary& textures,
                                          const Placement& p) {
-    const int w = p.width, h = p.height;
-    const bool mirror_x = p.kx < 0, mirror_y = p.ky < 0;
     const std::string key = copy_key(name, p);
     if (auto it = copies_.find(key); it != copies_.end() && it->second.generation == u.generation) {
         it->second.last_used = frame_;
@@ -240,21 +239,75 @@ SdlRenderer::Copy* SdlRenderer::copy_for(const std::string& name, Uploaded& u, T
     if (!settled) return nullptr;
     const std::shared_ptr<const Image> image = textures.get(name);
     if (!image || image->empty()) return nullptr;
-    Image scaled = resampled(*image, w, h, mirror_x, mirror_y);
+    Copy* c = keep_copy(name, u, textures, p, scaled_as(*image, p));
+    if (c) made_copy_ = true;
+    return c;
+}
+
+Image SdlRenderer::scaled_as(const Image& image, const Placement& p) {
+    Image scaled = resampled(image, p.width, p.height, p.kx < 0, p.ky < 0);
     if (p.cropped()) scaled = cropped(scaled, p.crop_x, p.crop_y, p.crop_w, p.crop_h);
+    return scaled;
+}
+
+SdlRenderer::Copy* SdlRenderer::keep_copy(const std::string& name, Uploaded& u, TextureLibrary& textures,
+                                          const Placement& p, Image scaled) {
     const bool opaque = all_opaque(scaled);
     SDL_Texture* texture = upload_rgba(renderer_, texture_format_, std::move(scaled), true);
     if (!texture) return nullptr;
     if (!u.resized) textures.release_pixels(name);
-    Copy& c = copies_[key];
+    Copy& c = copies_[copy_key(name, p)];
     if (c.texture) SDL_DestroyTexture(c.texture);
     c = Copy{texture, u.generation, p.crop_x, p.crop_y, p.crop_w, p.crop_h, opaque, frame_};
-    c.mirror_x = mirror_x;
-    c.mirror_y = mirror_y;
+    c.mirror_x = p.kx < 0;
+    c.mirror_y = p.ky < 0;
     c.cropped = p.cropped();
-    made_copy_ = true;
     ++cost_.copies_made;
     return &c;
+}
+
+bool SdlRenderer::copies_pending(const DrawList& list, TextureLibrary& textures, size_t first) {
+    // A copy the worker has finished is kept now, for a picture still the same.
+    if (making_ && making_->scaled.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Image scaled = making_->scaled.get();
+        auto it = uploaded_.find(making_->name);
+        if (it != uploaded_.end() && it->second.generation == making_->generation && !scaled.empty() &&
+            !copies_.contains(copy_key(making_->name, making_->placement)))
+            keep_copy(making_->name, it->second, textures, making_->placement, std::move(scaled));
+        making_.reset();
+    }
+    // Nothing to keep on screen on the first frame, and a frame is held only so long.
+    if (shown_.empty() || held_frames_ >= MAX_HELD_FRAMES) {
+        held_frames_ = 0;
+        return false;
+    }
+    const ViewSize v = view_size(renderer_);
+    size_t wanted = 0, pixels = 0;  // the first item whose copy is missing, plus one; their pixels
+    for (size_t i = list.size(); i-- > first;) {
+        const Placement& p = placements_[i];
+        if (list[i].kind != DrawItem::Kind::Texture || !p.ok || p.unit || p.enlarged || misses(boxes_[i], v))
+            continue;
+        const Uploaded& u = picture(list[i].texture, textures);
+        // Only a picture never drawn is copied at once when first seen (see copy_for).
+        if (u.failed || u.drawn || copies_.contains(copy_key(list[i].texture, p))) continue;
+        wanted = i + 1;
+        pixels += static_cast<size_t>(p.crop_w) * static_cast<size_t>(p.crop_h);
+    }
+    // A few small copies cost less than a frame: they are made on it.
+    if (wanted == 0 || (held_frames_ == 0 && pixels < HOLD_FOR_COPY_PIXELS)) {
+        held_frames_ = 0;
+        return false;
+    }
+    ++held_frames_;
+    if (!making_) {
+        const std::string& name = list[wanted - 1].texture;
+        const Placement& p = placements_[wanted - 1];
+        if (std::shared_ptr<const Image> image = textures.get(name); image && !image->empty())
+            making_ = MakingCopy{name, p, picture(name, textures).generation,
+                                 std::async(std::launch::async, [image, p] { return scaled_as(*image, p); })};
+    }
+    cost_.held = true;
+    return true;
 }
 
 SdlRenderer::Placement SdlRenderer::place(const DrawItem& item, const Uploaded& u, int view_w, int view_h) {
@@ -544,12 +597,13 @@ void SdlRenderer::evict_copies(TextureLibrary& textures) {
     // A picture undrawn for a while (a visitor who has gone) gives its texture back, and its
     // pixels; it is made and uploaded again if it comes back.
     for (auto& [name, u] : uploaded_) {
-        if (u.texture && u.last_used + KEEP_UNUSED_COPY_FRAMES < frame_) {
+        const uint64_t keep = keep_unused_frames(static_cast<size_t>(u.size.x * u.size.y));
+        if (u.texture && u.last_used + keep < frame_) {
             SDL_DestroyTexture(u.texture);
             u.texture = nullptr;
         }
-        if (u.pixels && u.last_used + KEEP_UNUSED_COPY_FRAMES < frame_) u.pixels = nullptr;
-        if (u.drawn && u.last_drawn + KEEP_UNUSED_COPY_FRAMES < frame_) {
+        if (u.pixels && u.last_used + keep < frame_) u.pixels = nullptr;
+        if (u.drawn && u.last_drawn + keep < frame_) {
             textures.release_pixels(name);
             u.drawn = u.resized = false;
         }
@@ -560,8 +614,11 @@ void SdlRenderer::evict_copies(TextureLibrary& textures) {
         scratch_w_ = 0;
     }
     std::erase_if(copies_, [&](auto& entry) {
-        if (entry.second.last_used + KEEP_UNUSED_COPY_FRAMES >= frame_) return false;
-        SDL_DestroyTexture(entry.second.texture);
+        const Copy& c = entry.second;
+        if (c.last_used + keep_unused_frames(static_cast<size_t>(c.width) * static_cast<size_t>(c.height)) >=
+            frame_)
+            return false;
+        SDL_DestroyTexture(c.texture);
         return true;
     });
     // Pictures the library let go of entirely (a scene that showed them has closed) give back
@@ -764,6 +821,16 @@ void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
     measure(list, textures, pixel_scale);
     bool covered = false;
     const size_t first = plain_ ? 0 : first_visible(list, textures, covered);
+    // While a new scene's copies are made, the frame before stays on screen and nothing is sent.
+    if (!plain_ && software_ && copies_pending(list, textures, first)) {
+        partial_ = true;
+        changed_.clear();
+        cost_.changed_pixels = 0;
+        text_.evict(frame_);
+        evict_copies(textures);
+        cost_.draw_seconds = seconds_since(start);
+        return;
+    }
     // The software renderer's frame stays in the window's buffer, so there only what changed
     // since the last frame is drawn again; a hardware renderer's buffer is gone once shown.
     std::vector<SDL_Rect>& areas = changed_;
@@ -799,6 +866,10 @@ void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
     // SDL queues the copies; done here, their time counts as drawing rather than presenting.
     if (software_) SDL_RenderFlush(renderer_);
     cost_.draw_seconds = seconds_since(start);
+}
+
+void SdlRenderer::finish_copy() {
+    if (making_) making_->scaled.wait();
 }
 
 void SdlRenderer::present() {
