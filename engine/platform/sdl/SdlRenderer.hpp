@@ -40,7 +40,7 @@ public:
     static constexpr uint64_t KEEP_UNUSED_COPY_FRAMES = 600;
     // Small pictures (a button, a light, a mark: at most this many pixels) come back often after
     // time off screen and cost little to keep, so they stay ten times as long.
-    static constexpr size_t SMALL_PICTURE_PIXELS = 256 * 256;
+    static constexpr size_t SMALL_PICTURE_PIXELS = 160 * 160;
     static constexpr uint64_t KEEP_UNUSED_SMALL_FRAMES = 10 * KEEP_UNUSED_COPY_FRAMES;
     static constexpr uint64_t keep_unused_frames(size_t pixels) {
         return pixels <= SMALL_PICTURE_PIXELS ? KEEP_UNUSED_SMALL_FRAMES : KEEP_UNUSED_COPY_FRAMES;
