@@ -417,6 +417,36 @@ TEST_F(SdlDraw, ATurnedPictureIsDrawnRightInTheAreasThatChangedWithoutBeingMadeA
     EXPECT_EQ(made, 1) << "turning needs the picture made once";
 }
 
+TEST_F(SdlDraw, ATurningRoundPictureChangesOnlyTheViewItsPixelsReach) {
+    // A red disc of radius 90 in a 200x200 picture, clear round it.
+    auto disc = std::make_shared<engine::Image>(200, 200);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            if ((x - 99.5) * (x - 99.5) + (y - 99.5) * (y - 99.5) < 90 * 90) {
+                uint8_t* p = disc->at(x, y);
+                p[0] = p[3] = 255;
+                p[1] = static_cast<uint8_t>(x);  // a pattern that shows the turn
+            }
+    textures.put("disc", disc);
+    const DrawItem wall = rect(at(0, 0), {1920, 1080}, {0.2, 0.2, 0.2});
+    auto turned = [](double degrees) {
+        DrawItem i = picture(Transform2D{0.84, 0, 0, 0.9, 0, 0} * at(600, 400, degrees) * at(-100, -100));
+        i.texture = "disc";
+        i.size = {};
+        return i;
+    };
+    const engine::SdlRenderer& r = platform->renderer();
+    draw({wall, turned(30)});
+    const engine::Image partial = draw({wall, turned(40)});
+    // The disc's box, with a pixel of margin round it, not the box of its turned square.
+    EXPECT_LE(r.presented_pixels(), size_t{(2 * 77 + 4) * (2 * 82 + 4)});
+    // Drawn whole, the frame is the same.
+    DrawItem nothing = rect(at(0, 0), {1, 1}, {0, 0, 0, 0});
+    const engine::Image whole = draw({wall, turned(40), nothing});
+    EXPECT_EQ(r.presented_pixels(), 1920u * 1080u);
+    EXPECT_EQ(partial.pixels, whole.pixels);
+}
+
 TEST_F(SdlDraw, AnUnknownPictureShowsThePlaceholderInsteadOfFailing) {
     DrawItem i = picture(at(100, 100));
     i.texture = "no such picture";

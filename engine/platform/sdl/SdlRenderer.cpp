@@ -48,6 +48,23 @@ bool all_opaque(const Image& image) {
     return true;
 }
 
+// How far from the picture's centre its visible pixels reach: to the far corner of the farthest.
+double reach_of(const Image& image) {
+    const double cx = image.width / 2.0, cy = image.height / 2.0;
+    double far = 0;
+    for (int y = 0; y < image.height; ++y) {
+        const uint8_t* row = image.at(0, y);
+        int left = 0, right = image.width - 1;
+        while (left <= right && row[left * 4 + 3] == 0) ++left;
+        while (right >= left && row[right * 4 + 3] == 0) --right;
+        if (left > right) continue;
+        const double dy = std::max(std::abs(y - cy), std::abs(y + 1 - cy));
+        const double dx = std::max(std::abs(left - cx), std::abs(right + 1 - cx));
+        far = std::max(far, dx * dx + dy * dy);
+    }
+    return std::sqrt(far);
+}
+
 // Only moved, scaled or mirrored: no turn and no skew (a half turn is a mirror both ways).
 bool axis_aligned(const Transform2D& t) { return std::abs(t.b) < 1e-9 && std::abs(t.c) < 1e-9; }
 
@@ -65,6 +82,15 @@ Bounds bounds_of(const Transform2D& t, Vec2 origin, Vec2 size) {
         b.y1 = std::max(b.y1, p.y);
     }
     return b;
+}
+
+// The view's box of what a turned picture can show: within `reach` picture pixels of its centre,
+// drawn `size` big in its own space by `t`; a turned circle's box is smaller than its square's.
+Bounds reach_bounds(const Transform2D& t, Vec2 size, Vec2 picture, double reach) {
+    const double kx = size.x / picture.x, ky = size.y / picture.y;
+    const Vec2 c = t.apply(size * 0.5);
+    const double hx = reach * std::hypot(t.a * kx, t.c * ky), hy = reach * std::hypot(t.b * kx, t.d * ky);
+    return {c.x - hx, c.y - hy, c.x + hx, c.y + hy};
 }
 
 struct ViewSize {
@@ -176,6 +202,7 @@ SdlRenderer::Uploaded& SdlRenderer::picture(const std::string& name, TextureLibr
     }
     u.size = {static_cast<double>(image->width), static_cast<double>(image->height)};
     u.opaque = all_opaque(*image);
+    u.reach = u.opaque ? std::hypot(u.size.x, u.size.y) / 2 : reach_of(*image);
     return u;
 }
 
@@ -748,6 +775,13 @@ void SdlRenderer::measure(const DrawList& list, TextureLibrary& textures, double
                 case DrawItem::Kind::Texture:
                     if (const Uploaded& u = picture(item.texture, textures); !u.failed) {
                         b = bounds_of(item.transform, {}, item_size(item, u.size));
+                        // A turned whole picture shows nothing past its reach.
+                        if (!axis_aligned(item.transform) && item.region.w <= 0) {
+                            const Bounds r =
+                                reach_bounds(item.transform, item_size(item, u.size), u.size, u.reach);
+                            b = {std::max(b.x0, r.x0), std::max(b.y0, r.y0), std::min(b.x1, r.x1),
+                                 std::min(b.y1, r.y1)};
+                        }
                         if (software_ && !plain_) p = place(item, u, v.w, v.h);
                     }
                     break;

@@ -95,6 +95,9 @@ private:
         uint64_t generation = 0;
         Vec2 size;
         bool opaque = false;  // every pixel fully opaque: drawn without blending when untinted
+        // How far from its centre its visible pixels reach, in its pixels (the far corner of the
+        // farthest): a turned round picture (the dial) changes only the view within that.
+        double reach = 0;
         bool failed = false;  // no picture, or it could not be uploaded
         bool drawn = false;   // drawn at least once, at any size
         // Wanted at more than one size (a paper that zooms): its pixels stay in the library for
