@@ -237,10 +237,82 @@ TEST_F(SdlDraw, APictureIsMadeOnceForItsSizeAndItsPixelsGoOnceNothingReadsThem) 
     EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 110, 110), {255, 0, 0}));
     EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 150, 150), {255, 255, 255}));
     // Undrawn for a while (its visitor has gone), it gives back its textures and its pixels.
-    for (uint64_t i = 0; i <= engine::SdlRenderer::KEEP_UNUSED_COPY_FRAMES + 1; ++i)
+    for (uint64_t i = 0; i <= engine::SdlRenderer::keep_unused_frames(64 * 64) + 1; ++i)
         platform->present({}, textures);
     EXPECT_EQ(textures.cached_bytes(), 0u);
     EXPECT_EQ(platform->renderer().copy_count(), 0u);
+}
+
+TEST_F(SdlDraw, ASmallPictureOffScreenForAWhileIsKeptLongerThanALargeOne) {
+    int made_small = 0, made_large = 0;
+    textures.add_source([&](const std::string& name) -> std::shared_ptr<const engine::Image> {
+        if (name == "small") return ++made_small, quarters();
+        if (name != "large") return nullptr;
+        ++made_large;
+        auto big = std::make_shared<engine::Image>(400, 300);
+        std::fill(big->pixels.begin(), big->pixels.end(), uint8_t{255});
+        return big;
+    });
+    auto item = [](const char* name, double x) {
+        DrawItem i = picture(at(x, 100, 0, {0.84, 0.9}));
+        i.texture = name;
+        i.size = {};
+        return i;
+    };
+    const engine::DrawList both = {item("small", 100), item("large", 400)};
+    for (int i = 0; i < 2; ++i) draw(both);
+    ASSERT_EQ(platform->renderer().copy_count(), 2u);
+    // Off screen longer than a large picture is kept: only the small one's copy stays, and both
+    // look as before when they come back, only the large one made again.
+    for (uint64_t i = 0; i <= engine::SdlRenderer::KEEP_UNUSED_COPY_FRAMES + 1; ++i)
+        platform->present({}, textures);
+    EXPECT_EQ(platform->renderer().copy_count(), 1u);
+    const engine::Image img = draw(both);
+    EXPECT_EQ(made_small, 1);
+    EXPECT_EQ(made_large, 2);
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 105, 105), {255, 0, 0}));
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 500, 200), {255, 255, 255}));
+    // Off screen longer still, the small one goes too.
+    for (uint64_t i = 0; i <= engine::SdlRenderer::KEEP_UNUSED_SMALL_FRAMES + 1; ++i)
+        platform->present({}, textures);
+    EXPECT_EQ(platform->renderer().copy_count(), 0u);
+    EXPECT_EQ(platform->renderer().copy_pixels(), 0u);
+}
+
+TEST_F(SdlDraw, ANewScenesCopiesAreMadeWhileTheFrameBeforeStaysShown) {
+    int made = 0;
+    textures.add_source([&made](const std::string& name) -> std::shared_ptr<const engine::Image> {
+        if (name != "backdrop") return nullptr;
+        ++made;
+        auto img = std::make_shared<engine::Image>(1500, 1000);  // over a million pixels scaled
+        for (size_t i = 0; i < img->pixels.size(); i += 4) img->pixels[i] = img->pixels[i + 3] = 255;
+        return img;
+    });
+    textures.put("quarters", quarters());
+    const engine::DrawList loading = {rect(at(0, 0), {1920, 1080}, {0, 0, 1})};
+    DrawItem backdrop = picture(at(0, 0, 0, {0.84, 0.9}));
+    backdrop.texture = "backdrop";
+    backdrop.size = {};
+    engine::DrawList office = {rect(at(0, 0), {1920, 1080}, {0.2, 0.2, 0.2}), backdrop};
+    draw(loading);
+    // The first frame wanting the large copy starts it and shows nothing new; the frame before
+    // stays until it is made, then the new one is drawn whole.
+    const engine::SdlRenderer& r = platform->renderer();
+    engine::Image img = draw(office);
+    EXPECT_TRUE(r.last_frame().held);
+    EXPECT_EQ(r.presented_pixels(), 0u);
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 110, 110), {0, 0, 255}));
+    for (int frame = 0; frame < 100000 && r.last_frame().held; ++frame) img = draw(office);
+    EXPECT_EQ(r.copy_count(), 1u);
+    EXPECT_EQ(r.presented_pixels(), 1920u * 1080u);
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 110, 110), {255, 0, 0}));
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 1500, 1000), {51, 51, 51}));
+    EXPECT_EQ(made, 1);
+    // A small new picture costs less than a frame to copy: it shows on the frame that wants it.
+    office.push_back(picture(at(1400, 950, 0, {0.84, 0.9})));
+    img = draw(office);
+    EXPECT_FALSE(r.last_frame().held);
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 1405, 955), {255, 0, 0}));
 }
 
 TEST_F(SdlDraw, PicturesTheLibraryLetsGoOfGiveBackTheirTexturesAndCopiesAtOnce) {
@@ -343,6 +415,36 @@ TEST_F(SdlDraw, ATurnedPictureIsDrawnRightInTheAreasThatChangedWithoutBeingMadeA
         sdl_testing::pixel(img, static_cast<int>(white_centre.x), static_cast<int>(white_centre.y)), green,
         8));
     EXPECT_EQ(made, 1) << "turning needs the picture made once";
+}
+
+TEST_F(SdlDraw, ATurningRoundPictureChangesOnlyTheViewItsPixelsReach) {
+    // A red disc of radius 90 in a 200x200 picture, clear round it.
+    auto disc = std::make_shared<engine::Image>(200, 200);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            if ((x - 99.5) * (x - 99.5) + (y - 99.5) * (y - 99.5) < 90 * 90) {
+                uint8_t* p = disc->at(x, y);
+                p[0] = p[3] = 255;
+                p[1] = static_cast<uint8_t>(x);  // a pattern that shows the turn
+            }
+    textures.put("disc", disc);
+    const DrawItem wall = rect(at(0, 0), {1920, 1080}, {0.2, 0.2, 0.2});
+    auto turned = [](double degrees) {
+        DrawItem i = picture(Transform2D{0.84, 0, 0, 0.9, 0, 0} * at(600, 400, degrees) * at(-100, -100));
+        i.texture = "disc";
+        i.size = {};
+        return i;
+    };
+    const engine::SdlRenderer& r = platform->renderer();
+    draw({wall, turned(30)});
+    const engine::Image partial = draw({wall, turned(40)});
+    // The disc's box, with a pixel of margin round it, not the box of its turned square.
+    EXPECT_LE(r.presented_pixels(), size_t{(2 * 77 + 4) * (2 * 82 + 4)});
+    // Drawn whole, the frame is the same.
+    DrawItem nothing = rect(at(0, 0), {1, 1}, {0, 0, 0, 0});
+    const engine::Image whole = draw({wall, turned(40), nothing});
+    EXPECT_EQ(r.presented_pixels(), 1920u * 1080u);
+    EXPECT_EQ(partial.pixels, whole.pixels);
 }
 
 TEST_F(SdlDraw, AnUnknownPictureShowsThePlaceholderInsteadOfFailing) {

@@ -11,6 +11,7 @@
 #include "engine/core/LogicStep.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/nodes/Label.hpp"
+#include "engine/platform/sdl/SdlPlatform.hpp"
 #include "game/nightmare/Office_Nightmare.hpp"
 #include "game/office/Office.hpp"
 #include "game/state/Global.hpp"
@@ -22,6 +23,7 @@
 #include "tools/sim/Policy.hpp"
 #include "tools/sim/RealPlatform.hpp"
 #include "tools/sim/Report.hpp"
+#include "tools/sim/SlowFrames.hpp"
 
 namespace sim {
 
@@ -174,10 +176,13 @@ Renderer renderer_of(const std::string& name) {
 }
 
 // The platform a run draws on: none of its own for the headless one.
-std::unique_ptr<engine::Platform> platform_for(const RunOptions& o, std::optional<RealPlatform>& real) {
+std::unique_ptr<engine::Platform> platform_for(const RunOptions& o, std::optional<RealPlatform>& real,
+                                               engine::SdlPlatform*& sdl) {
     if (o.platform != "sdl") return nullptr;
     real.emplace();
-    return real->make(renderer_of(o.renderer));
+    std::unique_ptr<engine::Platform> p = real->make(renderer_of(o.renderer));
+    sdl = dynamic_cast<engine::SdlPlatform*>(p.get());
+    return p;
 }
 
 class Session {
@@ -186,9 +191,11 @@ public:
         : options_(o),
           out_(out),
           draw_(o.draw || o.platform == "sdl"),
-          game_(o.data_dir, platform_for(o, real_)),
+          game_(o.data_dir, platform_for(o, real_, sdl_)),
           hands_(game_.tree()),
-          policy_(make_policy(o.policy, o.seed * 0x2545F4914F6CDD1Dull + 7)) {}
+          policy_(make_policy(o.policy, o.seed * 0x2545F4914F6CDD1Dull + 7)) {
+        if (o.slow_frame_ms > 0) slow_.emplace(o.slow_frame_ms);
+    }
 
     int run() {
         const auto start = std::chrono::steady_clock::now();
@@ -248,8 +255,10 @@ public:
              << "\",\"frame_ms\":" << frame_times_.to_json() << ",\"peak_memory_mb\":" << peak_memory_mb()
              << ",\"pictures_held_mb\":" << static_cast<double>(game_.textures().cached_bytes()) / (1 << 20)
              << ",\"sounds_held_mb\":" << static_cast<double>(game_.sounds().cached_bytes()) / (1 << 20)
-             << ",\"pictures_made_on_frames\":" << game_.textures().made_when_asked().size() << "}\n"
+             << ",\"pictures_made_on_frames\":" << game_.textures().made_when_asked().size()
+             << ",\"frames_held\":" << frames_held_ << "}\n"
              << std::flush;
+        if (slow_) std::fputs(slow_->report().c_str(), stderr);
         return ended == options_.shifts && faults == 0 ? 0 : 1;
     }
 
@@ -271,12 +280,39 @@ private:
 
     void frame() {
         game_.let_picture_workers_finish();
+        if (sdl_) sdl_->renderer().finish_copy();
         const auto start = std::chrono::steady_clock::now();
         hands_.before_frame();
+        const size_t made_before = game_.textures().made_when_asked().size();
         game_.frame(draw_);
-        frame_times_.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        frame_times_.add(seconds);
+        if (sdl_ && sdl_->renderer().last_frame().held) ++frames_held_;
+        if (slow_) note_frame(seconds, made_before);
         // The lines themselves are on the error output already; the shift line counts them.
         errors_ += static_cast<int>(game_.take_errors().size());
+    }
+
+    void note_frame(double seconds, size_t made_before) {
+        FrameCostRecord f;
+        f.index = static_cast<long long>(frame_times_.count());
+        f.scene = scene_name();
+        f.total_ms = seconds * 1000;
+        if (sdl_) {
+            const engine::SdlRenderer& r = sdl_->renderer();
+            const engine::SdlRenderer::FrameCost& c = r.last_frame();
+            f.draw_ms = c.draw_seconds * 1000;
+            f.present_ms = c.present_seconds * 1000;
+            f.changed_pixels = c.changed_pixels;
+            f.drawn = r.drawn_count();
+            f.sampled_pixels = c.sampled_pixels;
+            f.copies_made = c.copies_made;
+            f.uploads = c.uploads;
+        }
+        const std::vector<std::string>& made = game_.textures().made_when_asked();
+        f.pictures_made.assign(made.begin() + static_cast<std::ptrdiff_t>(made_before), made.end());
+        slow_->add(f);
     }
 
     void play_shift(ShiftRecord& shift) {
@@ -409,13 +445,16 @@ private:
     const RunOptions& options_;
     std::ostream& out_;
     bool draw_;
-    std::optional<RealPlatform> real_;  // made before the game and gone after it
+    std::optional<RealPlatform> real_;    // made before the game and gone after it
+    engine::SdlPlatform* sdl_ = nullptr;  // the game's drawing platform, when it is the real one
     HeadlessGame game_;
     Hands hands_;
     std::unique_ptr<Policy> policy_;
     Stillness still_;
     FrameStats frame_times_;
-    int errors_ = 0;  // error lines the game logged during the shift under way
+    std::optional<SlowFrames> slow_;
+    long long frames_held_ = 0;  // frames the renderer kept the one before on screen
+    int errors_ = 0;             // error lines the game logged during the shift under way
 };
 
 }  // namespace

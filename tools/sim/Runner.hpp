@@ -23,6 +23,8 @@ struct RunOptions {
     bool trace = false;              // a line of the desk's state each simulated second, on stderr
     // "headless", or "sdl": the real window and renderer, every frame drawn and shown unpaced.
     std::string platform = "headless";
+    // Over 0: the frames slower than this many milliseconds, listed in runs on the error output.
+    double slow_frame_ms = 0;
     std::string renderer;  // with sdl: "software", "hardware", or empty for the game's own choice
 };
 

@@ -16,7 +16,7 @@ const char* const USAGE =
     "usage: doorwatch-sim [--seed N] [--shifts N] [--policy perfect|careless|random] [--language 0|1|2]\n"
     "                     [--mode day|night]\n"
     "                     [--data-dir DIR] [--max-minutes M] [--draw] [--trace]\n"
-    "                     [--platform headless|sdl] [--renderer software|hardware]\n"
+    "                     [--platform headless|sdl] [--renderer software|hardware] [--slow-frames MS]\n"
     "  --seed N         seeds every scene's random draws and the player's own (default 1)\n"
     "  --shifts N       shifts to play, each followed by \"Play again\" (default 1)\n"
     "  --policy P       perfect: reads each visitor's truth and plays right; careless: opens the\n"
@@ -31,6 +31,8 @@ const char* const USAGE =
     "  --platform P     headless (default), or sdl: the game's real window and renderer, every\n"
     "                   frame drawn and shown as fast as it can, with no wait for the screen\n"
     "  --renderer R     with sdl: software or hardware (default: hardware when there is one)\n"
+    "  --slow-frames MS the frames over MS milliseconds in runs, on the error output: the scene,\n"
+    "                   the view's changed area, the items drawn and what made them slow\n"
     "The summary line gives the frame times (step, draw and present) and the peak memory.\n"
     "Exit status: 0 all shifts ended and agreed with themselves, 1 a fault, 2 a usage error.\n";
 
@@ -75,6 +77,8 @@ sim::RunOptions parse(int argc, char** argv) {
             o.trace = true;
         else if (arg == "--platform")
             o.platform = value();
+        else if (arg == "--slow-frames")
+            o.slow_frame_ms = static_cast<double>(number(arg, value(), 1, 10000));
         else if (arg == "--renderer")
             o.renderer = value();
         else if (arg == "--help" || arg == "-h") {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -31,6 +32,11 @@ uint32_t native_format(SDL_Renderer* renderer) {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
+double seconds_since(uint64_t counter) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 bool is_software(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -40,6 +46,23 @@ bool all_opaque(const Image& image) {
     for (size_t i = 3; i < image.pixels.size(); i += 4)
         if (image.pixels[i] != 255) return false;
     return true;
+}
+
+// How far from the picture's centre its visible pixels reach: to the far corner of the farthest.
+double reach_of(const Image& image) {
+    const double cx = image.width / 2.0, cy = image.height / 2.0;
+    double far = 0;
+    for (int y = 0; y < image.height; ++y) {
+        const uint8_t* row = image.at(0, y);
+        int left = 0, right = image.width - 1;
+        while (left <= right && row[left * 4 + 3] == 0) ++left;
+        while (right >= left && row[right * 4 + 3] == 0) --right;
+        if (left > right) continue;
+        const double dy = std::max(std::abs(y - cy), std::abs(y + 1 - cy));
+        const double dx = std::max(std::abs(left - cx), std::abs(right + 1 - cx));
+        far = std::max(far, dx * dx + dy * dy);
+    }
+    return std::sqrt(far);
 }
 
 // Only moved, scaled or mirrored: no turn and no skew (a half turn is a mirror both ways).
@@ -59,6 +82,15 @@ Bounds bounds_of(const Transform2D& t, Vec2 origin, Vec2 size) {
         b.y1 = std::max(b.y1, p.y);
     }
     return b;
+}
+
+// The view's box of what a turned picture can show: within `reach` picture pixels of its centre,
+// drawn `size` big in its own space by `t`; a turned circle's box is smaller than its square's.
+Bounds reach_bounds(const Transform2D& t, Vec2 size, Vec2 picture, double reach) {
+    const double kx = size.x / picture.x, ky = size.y / picture.y;
+    const Vec2 c = t.apply(size * 0.5);
+    const double hx = reach * std::hypot(t.a * kx, t.c * ky), hy = reach * std::hypot(t.b * kx, t.d * ky);
+    return {c.x - hx, c.y - hy, c.x + hx, c.y + hy};
 }
 
 struct ViewSize {
@@ -170,6 +202,7 @@ SdlRenderer::Uploaded& SdlRenderer::picture(const std::string& name, TextureLibr
     }
     u.size = {static_cast<double>(image->width), static_cast<double>(image->height)};
     u.opaque = all_opaque(*image);
+    u.reach = u.opaque ? std::hypot(u.size.x, u.size.y) / 2 : reach_of(*image);
     return u;
 }
 
@@ -179,6 +212,7 @@ SDL_Texture* SdlRenderer::base_texture(const std::string& name, Uploaded& u, Tex
     if (u.texture || u.failed) return u.texture;
     const std::shared_ptr<const Image> image = textures.get(name);
     if (image && !image->empty()) u.texture = upload_rgba(renderer_, texture_format_, *image, software_);
+    ++cost_.uploads;
     if (!u.texture) {
         u.failed = true;
         log_error("cannot upload the picture '" + name + "': " + SDL_GetError());
@@ -218,8 +252,6 @@ void SdlRenderer::keep_shown(const DrawList& list, size_t first) {
 
 SdlRenderer::Copy* SdlRenderer::copy_for(const std::string& name, Uploaded& u, TextureLibrary& textures,
                                          const Placement& p) {
-    const int w = p.width, h = p.height;
-    const bool mirror_x = p.kx < 0, mirror_y = p.ky < 0;
     const std::string key = copy_key(name, p);
     if (auto it = copies_.find(key); it != copies_.end() && it->second.generation == u.generation) {
         it->second.last_used = frame_;
@@ -234,20 +266,75 @@ SdlRenderer::Copy* SdlRenderer::copy_for(const std::string& name, Uploaded& u, T
     if (!settled) return nullptr;
     const std::shared_ptr<const Image> image = textures.get(name);
     if (!image || image->empty()) return nullptr;
-    Image scaled = resampled(*image, w, h, mirror_x, mirror_y);
+    Copy* c = keep_copy(name, u, textures, p, scaled_as(*image, p));
+    if (c) made_copy_ = true;
+    return c;
+}
+
+Image SdlRenderer::scaled_as(const Image& image, const Placement& p) {
+    Image scaled = resampled(image, p.width, p.height, p.kx < 0, p.ky < 0);
     if (p.cropped()) scaled = cropped(scaled, p.crop_x, p.crop_y, p.crop_w, p.crop_h);
+    return scaled;
+}
+
+SdlRenderer::Copy* SdlRenderer::keep_copy(const std::string& name, Uploaded& u, TextureLibrary& textures,
+                                          const Placement& p, Image scaled) {
     const bool opaque = all_opaque(scaled);
     SDL_Texture* texture = upload_rgba(renderer_, texture_format_, std::move(scaled), true);
     if (!texture) return nullptr;
     if (!u.resized) textures.release_pixels(name);
-    Copy& c = copies_[key];
+    Copy& c = copies_[copy_key(name, p)];
     if (c.texture) SDL_DestroyTexture(c.texture);
     c = Copy{texture, u.generation, p.crop_x, p.crop_y, p.crop_w, p.crop_h, opaque, frame_};
-    c.mirror_x = mirror_x;
-    c.mirror_y = mirror_y;
+    c.mirror_x = p.kx < 0;
+    c.mirror_y = p.ky < 0;
     c.cropped = p.cropped();
-    made_copy_ = true;
+    ++cost_.copies_made;
     return &c;
+}
+
+bool SdlRenderer::copies_pending(const DrawList& list, TextureLibrary& textures, size_t first) {
+    // A copy the worker has finished is kept now, for a picture still the same.
+    if (making_ && making_->scaled.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Image scaled = making_->scaled.get();
+        auto it = uploaded_.find(making_->name);
+        if (it != uploaded_.end() && it->second.generation == making_->generation && !scaled.empty() &&
+            !copies_.contains(copy_key(making_->name, making_->placement)))
+            keep_copy(making_->name, it->second, textures, making_->placement, std::move(scaled));
+        making_.reset();
+    }
+    // Nothing to keep on screen on the first frame, and a frame is held only so long.
+    if (shown_.empty() || held_frames_ >= MAX_HELD_FRAMES) {
+        held_frames_ = 0;
+        return false;
+    }
+    const ViewSize v = view_size(renderer_);
+    size_t wanted = 0, pixels = 0;  // the first item whose copy is missing, plus one; their pixels
+    for (size_t i = list.size(); i-- > first;) {
+        const Placement& p = placements_[i];
+        if (list[i].kind != DrawItem::Kind::Texture || !p.ok || p.unit || p.enlarged || misses(boxes_[i], v))
+            continue;
+        const Uploaded& u = picture(list[i].texture, textures);
+        // Only a picture never drawn is copied at once when first seen (see copy_for).
+        if (u.failed || u.drawn || copies_.contains(copy_key(list[i].texture, p))) continue;
+        wanted = i + 1;
+        pixels += static_cast<size_t>(p.crop_w) * static_cast<size_t>(p.crop_h);
+    }
+    // A few small copies cost less than a frame: they are made on it.
+    if (wanted == 0 || (held_frames_ == 0 && pixels < HOLD_FOR_COPY_PIXELS)) {
+        held_frames_ = 0;
+        return false;
+    }
+    ++held_frames_;
+    if (!making_) {
+        const std::string& name = list[wanted - 1].texture;
+        const Placement& p = placements_[wanted - 1];
+        if (std::shared_ptr<const Image> image = textures.get(name); image && !image->empty())
+            making_ = MakingCopy{name, p, picture(name, textures).generation,
+                                 std::async(std::launch::async, [image, p] { return scaled_as(*image, p); })};
+    }
+    cost_.held = true;
+    return true;
 }
 
 SdlRenderer::Placement SdlRenderer::place(const DrawItem& item, const Uploaded& u, int view_w, int view_h) {
@@ -436,6 +523,7 @@ bool SdlRenderer::sampled(const DrawItem& item, Uploaded& u, TextureLibrary& tex
     }
     if (x1 <= x0 || y1 <= y0) return true;
     const int w = x1 - x0;
+    cost_.sampled_pixels += static_cast<size_t>(w) * static_cast<size_t>(y1 - y0);
     // The renderer's pixels are little-endian words: ARGB, or the picture's own RGBA order.
     const bool argb = texture_format_ == SDL_PIXELFORMAT_ARGB8888;
     if (!argb && texture_format_ != SDL_PIXELFORMAT_RGBA32) return false;
@@ -536,12 +624,13 @@ void SdlRenderer::evict_copies(TextureLibrary& textures) {
     // A picture undrawn for a while (a visitor who has gone) gives its texture back, and its
     // pixels; it is made and uploaded again if it comes back.
     for (auto& [name, u] : uploaded_) {
-        if (u.texture && u.last_used + KEEP_UNUSED_COPY_FRAMES < frame_) {
+        const uint64_t keep = keep_unused_frames(static_cast<size_t>(u.size.x * u.size.y));
+        if (u.texture && u.last_used + keep < frame_) {
             SDL_DestroyTexture(u.texture);
             u.texture = nullptr;
         }
-        if (u.pixels && u.last_used + KEEP_UNUSED_COPY_FRAMES < frame_) u.pixels = nullptr;
-        if (u.drawn && u.last_drawn + KEEP_UNUSED_COPY_FRAMES < frame_) {
+        if (u.pixels && u.last_used + keep < frame_) u.pixels = nullptr;
+        if (u.drawn && u.last_drawn + keep < frame_) {
             textures.release_pixels(name);
             u.drawn = u.resized = false;
         }
@@ -552,8 +641,11 @@ void SdlRenderer::evict_copies(TextureLibrary& textures) {
         scratch_w_ = 0;
     }
     std::erase_if(copies_, [&](auto& entry) {
-        if (entry.second.last_used + KEEP_UNUSED_COPY_FRAMES >= frame_) return false;
-        SDL_DestroyTexture(entry.second.texture);
+        const Copy& c = entry.second;
+        if (c.last_used + keep_unused_frames(static_cast<size_t>(c.width) * static_cast<size_t>(c.height)) >=
+            frame_)
+            return false;
+        SDL_DestroyTexture(c.texture);
         return true;
     });
     // Pictures the library let go of entirely (a scene that showed them has closed) give back
@@ -683,6 +775,13 @@ void SdlRenderer::measure(const DrawList& list, TextureLibrary& textures, double
                 case DrawItem::Kind::Texture:
                     if (const Uploaded& u = picture(item.texture, textures); !u.failed) {
                         b = bounds_of(item.transform, {}, item_size(item, u.size));
+                        // A turned whole picture shows nothing past its reach.
+                        if (!axis_aligned(item.transform) && item.region.w <= 0) {
+                            const Bounds r =
+                                reach_bounds(item.transform, item_size(item, u.size), u.size, u.reach);
+                            b = {std::max(b.x0, r.x0), std::max(b.y0, r.y0), std::min(b.x1, r.x1),
+                                 std::min(b.y1, r.y1)};
+                        }
                         if (software_ && !plain_) p = place(item, u, v.w, v.h);
                     }
                     break;
@@ -744,8 +843,10 @@ void SdlRenderer::draw_items(const DrawList& list, TextureLibrary& textures, siz
 }
 
 void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
+    const uint64_t start = SDL_GetPerformanceCounter();
     ++frame_;
     drawn_ = 0;
+    cost_ = FrameCost{};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     float sx = 1, sy = 1;
@@ -754,13 +855,29 @@ void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
     measure(list, textures, pixel_scale);
     bool covered = false;
     const size_t first = plain_ ? 0 : first_visible(list, textures, covered);
+    // While a new scene's copies are made, the frame before stays on screen and nothing is sent.
+    if (!plain_ && software_ && copies_pending(list, textures, first)) {
+        partial_ = true;
+        changed_.clear();
+        cost_.changed_pixels = 0;
+        text_.evict(frame_);
+        evict_copies(textures);
+        cost_.draw_seconds = seconds_since(start);
+        return;
+    }
     // The software renderer's frame stays in the window's buffer, so there only what changed
     // since the last frame is drawn again; a hardware renderer's buffer is gone once shown.
     std::vector<SDL_Rect>& areas = changed_;
     const bool partial = !plain_ && software_ && changed_areas(list, textures, pixel_scale, areas);
     partial_ = partial;
     redraw_.clear();
+    const ViewSize view = view_size(renderer_);
+    cost_.whole = !partial;
+    cost_.changed_pixels = static_cast<size_t>(view.w) * static_cast<size_t>(view.h);
     if (partial) {
+        cost_.changed_pixels = 0;
+        for (const SDL_Rect& area : areas)
+            cost_.changed_pixels += static_cast<size_t>(area.w) * static_cast<size_t>(area.h);
         for (const SDL_Rect& area : areas) {
             SDL_RenderSetClipRect(renderer_, &area);
             if (!covered) {
@@ -780,9 +897,22 @@ void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
     if (!plain_ && software_) remember_shown(list, textures, pixel_scale);
     text_.evict(frame_);
     evict_copies(textures);
+    // SDL queues the copies; done here, their time counts as drawing rather than presenting.
+    if (software_) SDL_RenderFlush(renderer_);
+    cost_.draw_seconds = seconds_since(start);
+}
+
+void SdlRenderer::finish_copy() {
+    if (making_) making_->scaled.wait();
 }
 
 void SdlRenderer::present() {
+    const uint64_t start = SDL_GetPerformanceCounter();
+    present_frame();
+    cost_.present_seconds = seconds_since(start);
+}
+
+void SdlRenderer::present_frame() {
     const ViewSize v = view_size(renderer_), o = output_size(renderer_);
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     // The areas are in view pixels, so only a window the size of the view takes them as they are;

@@ -12,12 +12,15 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/DrawList.hpp"
+#include "engine/core/Image.hpp"
 #include "engine/platform/sdl/SdlText.hpp"
 
 struct SDL_Renderer;
@@ -28,7 +31,6 @@ struct SDL_Rect;
 namespace engine {
 
 class TextureLibrary;
-struct Image;
 
 class SdlRenderer final {
 public:
@@ -36,6 +38,13 @@ public:
     // undrawn (ten seconds at 60 Hz); so do the library's pixels of a picture drawn before and
     // undrawn that long (a visitor who has gone), while one never drawn yet keeps them.
     static constexpr uint64_t KEEP_UNUSED_COPY_FRAMES = 600;
+    // Small pictures (a button, a light, a mark: at most this many pixels) come back often after
+    // time off screen and cost little to keep, so they stay ten times as long.
+    static constexpr size_t SMALL_PICTURE_PIXELS = 160 * 160;
+    static constexpr uint64_t KEEP_UNUSED_SMALL_FRAMES = 10 * KEEP_UNUSED_COPY_FRAMES;
+    static constexpr uint64_t keep_unused_frames(size_t pixels) {
+        return pixels <= SMALL_PICTURE_PIXELS ? KEEP_UNUSED_SMALL_FRAMES : KEEP_UNUSED_COPY_FRAMES;
+    }
     // An item's box in the view.
     struct Bounds {
         double x0, y0, x1, y1;  // x1 < x0: the item shows nothing
@@ -65,6 +74,20 @@ public:
     size_t copy_pixels() const;
     // Items the last frame drew, after those that miss the view or lie under an opaque cover.
     size_t drawn_count() const { return drawn_; }
+    // Waits for the copy being made off the frame, if any (a runner stepping frames faster than
+    // the screen lets the time pass that real frames would give it).
+    void finish_copy();
+    // What the last frame cost, for finding the slow ones.
+    struct FrameCost {
+        double draw_seconds = 0, present_seconds = 0;
+        size_t changed_pixels = 0;  // of the view drawn again (all of it when drawn whole)
+        bool whole = false;         // drawn whole, not by its changed areas
+        size_t copies_made = 0;     // scaled or mirrored copies made
+        size_t uploads = 0;         // pictures uploaded as textures
+        size_t sampled_pixels = 0;  // view pixels of turned pictures sampled by hand
+        bool held = false;          // not drawn: the frame before stays while copies are made
+    };
+    const FrameCost& last_frame() const { return cost_; }
 
 private:
     struct Uploaded {
@@ -72,6 +95,9 @@ private:
         uint64_t generation = 0;
         Vec2 size;
         bool opaque = false;  // every pixel fully opaque: drawn without blending when untinted
+        // How far from its centre its visible pixels reach, in its pixels (the far corner of the
+        // farthest): a turned round picture (the dial) changes only the view within that.
+        double reach = 0;
         bool failed = false;  // no picture, or it could not be uploaded
         bool drawn = false;   // drawn at least once, at any size
         // Wanted at more than one size (a paper that zooms): its pixels stay in the library for
@@ -93,6 +119,7 @@ private:
         bool mirror_x = false, mirror_y = false;
         bool cropped = false;  // holds only part of the picture
     };
+    void present_frame();
     Uploaded& picture(const std::string& name, TextureLibrary& textures);
     // keep_pixels: a scaled copy is still to be made from the library's pixels.
     SDL_Texture* base_texture(const std::string& name, Uploaded& u, TextureLibrary& textures,
@@ -116,6 +143,8 @@ private:
         bool cropped() const { return crop_w != width || crop_h != height; }
     };
     static Placement place(const DrawItem& item, const Uploaded& u, int view_w, int view_h);
+    // The picture scaled, mirrored and cropped as its copy for `p` holds it.
+    static Image scaled_as(const Image& image, const Placement& p);
     // Stretches the part `from` of a texture (in its pixels) over the view from `origin`, at
     // `scale` view pixels per texture pixel: only what shows in the view.
     void stretch(SDL_Texture* texture, Rect from, Vec2 origin, Vec2 scale, bool opaque, SDL_Color c);
@@ -123,6 +152,14 @@ private:
     // wanted; null when there is none.
     Copy* near_copy(const std::string& name, const Uploaded& u, const Placement& p);
     Copy* copy_for(const std::string& name, Uploaded& u, TextureLibrary& textures, const Placement& p);
+    // Uploads a picture scaled as `p` says and keeps it as its copy.
+    Copy* keep_copy(const std::string& name, Uploaded& u, TextureLibrary& textures, const Placement& p,
+                    Image scaled);
+    // A new scene's pictures not yet drawn at their scale, when their copies would take longer
+    // than a frame to make: the copies are made on a worker, one at a time, while the frame on
+    // screen stays; true while some are still being made (the frame is then not drawn, unless it
+    // has waited MAX_HELD_FRAMES already).
+    bool copies_pending(const DrawList& list, TextureLibrary& textures, size_t first);
     static std::string copy_key(const std::string& name, const Placement& p);
     // Marks the pictures still on screen as in use, drawn again this frame or not.
     void keep_shown(const DrawList& list, size_t first);
@@ -171,9 +208,24 @@ private:
     int scratch_w_ = 0;
     uint64_t scratch_used_ = 0;
     size_t drawn_ = 0;
+    FrameCost cost_;
     std::vector<Bounds> boxes_;
     std::vector<Placement> placements_;
-    bool made_copy_ = false;      // set when copy_for made a copy
+    bool made_copy_ = false;  // set when copy_for made a copy
+    // The copy a worker is making for a new scene's picture, and for which picture and scale.
+    struct MakingCopy {
+        std::string name;
+        Placement placement;
+        uint64_t generation = 0;
+        std::future<Image> scaled;
+    };
+    std::optional<MakingCopy> making_;
+    // The frame on screen is kept for at most this many frames (a second at 60 Hz) while copies
+    // are made, then the new one is drawn with whatever copies are still missing made on it.
+    static constexpr int MAX_HELD_FRAMES = 60;
+    // Held only for copies of at least this many pixels in all (about 40 ms of scaling here).
+    static constexpr size_t HOLD_FOR_COPY_PIXELS = size_t{1} << 20;
+    int held_frames_ = 0;
     std::vector<Bounds> redraw_;  // the places of pictures copied last frame, drawn again
     std::vector<SDL_Rect> changed_;
     bool partial_ = false;  // the last frame drew only the areas in changed_
