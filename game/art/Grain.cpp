@@ -300,6 +300,8 @@ bool grain_sampled(cairo_t* cr, double strength, int tx, int ty) {
     if (upright)
         for (int X = X0; X < X1; ++X)
             columns.push_back(box_taps(to_tile.xx * (X + 0.5) + to_tile.x0 - bw / 2, bw));
+    // Upright, a row's four lines of sums are read as one line weighted by them, once a row.
+    std::vector<std::array<double, 2>> row_line(upright ? SUMS + 1 : 0);
     // Grain laid atop leaves what is clear clear: nothing to work out there.
     cairo_surface_flush(target);
     const unsigned char* below = cairo_image_surface_get_data(target);
@@ -308,28 +310,35 @@ bool grain_sampled(cairo_t* cr, double strength, int tx, int ty) {
         auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(Y - Y0) * stride);
         const auto* below_row =
             reinterpret_cast<const uint32_t*>(below + static_cast<size_t>(Y + oy) * below_stride) + ox;
-        const Taps upright_rows = box_taps(to_tile.yy * (Y + 0.5) + to_tile.y0 - bh / 2, bh);
+        if (upright) {
+            std::fill(row_line.begin(), row_line.end(), std::array<double, 2>{0, 0});
+            for (const Tap& r : box_taps(to_tile.yy * (Y + 0.5) + to_tile.y0 - bh / 2, bh)) {
+                const Sum* line = &sums[static_cast<size_t>(r.at) * (SUMS + 1)];
+                for (int c = 0; c <= SUMS; ++c) {
+                    row_line[c][0] += r.weight * line[c].alpha;
+                    row_line[c][1] += r.weight * line[c].grey;
+                }
+            }
+        }
         for (int X = X0; X < X1; ++X) {
             if (below_row[X] >> 24 == 0) continue;
-            Taps turned_columns, turned_rows;
-            if (!upright) {
+            double alpha = 0, grey = 0;
+            if (upright) {
+                for (const Tap& c : columns[X - X0]) {
+                    alpha += c.weight * row_line[c.at][0];
+                    grey += c.weight * row_line[c.at][1];
+                }
+            } else {
                 const double u = to_tile.xx * (X + 0.5) + to_tile.xy * (Y + 0.5) + to_tile.x0;
                 const double v = to_tile.yx * (X + 0.5) + to_tile.yy * (Y + 0.5) + to_tile.y0;
-                turned_columns = box_taps(u - bw / 2, bw);
-                turned_rows = box_taps(v - bh / 2, bh);
-            }
-            const Taps& cs = upright ? columns[X - X0] : turned_columns;
-            const Taps& rs = upright ? upright_rows : turned_rows;
-            double alpha = 0, grey = 0;
-            for (const Tap& r : rs) {
-                const Sum* line = &sums[static_cast<size_t>(r.at) * (SUMS + 1)];
-                double line_alpha = 0, line_grey = 0;
-                for (const Tap& c : cs) {
-                    line_alpha += c.weight * line[c.at].alpha;
-                    line_grey += c.weight * line[c.at].grey;
+                const Taps cs = box_taps(u - bw / 2, bw);
+                for (const Tap& r : box_taps(v - bh / 2, bh)) {
+                    const Sum* line = &sums[static_cast<size_t>(r.at) * (SUMS + 1)];
+                    for (const Tap& c : cs) {
+                        alpha += r.weight * c.weight * line[c.at].alpha;
+                        grey += r.weight * c.weight * line[c.at].grey;
+                    }
                 }
-                alpha += r.weight * line_alpha;
-                grey += r.weight * line_grey;
             }
             const auto mean = [scale](double v) {
                 return static_cast<uint32_t>(std::clamp(v * scale + 0.5, 0.0, 255.0));
