@@ -84,7 +84,21 @@ std::shared_ptr<const Image> TextureLibrary::make_now(const std::string& name) {
 
 void TextureLibrary::make_ahead(const std::string& name) {
     if (!make_ahead_on_ || cache_.count(name) || released_sizes_.count(name)) return;
+    start_making(name);
+}
+
+void TextureLibrary::start_making(const std::string& name) {
     making_.start(name, [sources = sources_, name] { return make(*sources, name); });
+}
+
+bool TextureLibrary::ready_now(const std::string& name) {
+    if (!make_ahead_on_ || cache_.count(name)) return true;
+    if (making_.made(name)) {
+        take_made_ahead(name);
+        return true;
+    }
+    if (!making_.asked(name)) start_making(name);
+    return false;
 }
 
 void TextureLibrary::take_made_ahead(const std::string& name) {

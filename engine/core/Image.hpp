@@ -49,6 +49,10 @@ public:
     void set_make_ahead(bool on);
     // Starts making the picture on a worker, when making ahead is on and it is not made yet.
     void make_ahead(const std::string& name);
+    // True when the picture's pixels can be had at once: held, made ahead and done, or making
+    // ahead is off (everything is made when asked). Otherwise a worker starts making it, even
+    // one whose pixels were let go of, and this is false until it is done.
+    bool ready_now(const std::string& name);
     // True while a picture asked for ahead is still being made.
     bool making_ahead() const { return making_.busy(); }
     // With making ahead on: the pictures that were not, and so were made when first asked for
@@ -88,6 +92,7 @@ private:
     static std::shared_ptr<const Image> make(const Sources& sources, const std::string& name);
     // Made here and now, on the asking thread.
     std::shared_ptr<const Image> make_now(const std::string& name);
+    void start_making(const std::string& name);  // on a worker
     // Moves a picture made ahead into the cache, waiting for it if a worker is making it.
     void take_made_ahead(const std::string& name);
 

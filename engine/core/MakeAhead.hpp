@@ -46,6 +46,11 @@ public:
 
     // Asked for and not taken yet.
     bool asked(const std::string& name) const { return pending_.count(name) > 0; }
+    // Asked for and made: taking it now does not wait.
+    bool made(const std::string& name) const {
+        auto it = pending_.find(name);
+        return it != pending_.end() && ready(it->second);
+    }
 
     // Starts making `name` with `make`, unless it is already on its way.
     void start(const std::string& name, Maker make) {

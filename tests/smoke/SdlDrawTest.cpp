@@ -2,7 +2,9 @@
 // straight alpha, and a replaced picture is uploaded again.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/smoke/SdlFixture.hpp"
@@ -313,6 +315,51 @@ TEST_F(SdlDraw, ANewScenesCopiesAreMadeWhileTheFrameBeforeStaysShown) {
     img = draw(office);
     EXPECT_FALSE(r.last_frame().held);
     EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 1405, 955), {255, 0, 0}));
+}
+
+TEST_F(SdlDraw, APictureThatMustBeMadeIsMadeOnAWorkerWhileTheFrameBeforeStays) {
+    textures.set_make_ahead(true);
+    std::atomic<int> made = 0;
+    std::atomic<bool> slow = false, go_on = false;  // a slow one waits for go_on
+    textures.add_source([&](const std::string& name) -> std::shared_ptr<const engine::Image> {
+        if (name != "made") return nullptr;
+        while (slow && !go_on) std::this_thread::yield();
+        ++made;
+        return quarters();
+    });
+    const engine::SdlRenderer& r = platform->renderer();
+    const engine::DrawList before = {rect(at(0, 0), {1920, 1080}, {0, 0, 1})};
+    DrawItem item = picture(at(100, 100, 0, {0.84, 0.84}));
+    item.texture = "made";
+    const engine::DrawList with = {before[0], item};
+    auto show = [&] {
+        draw(before);
+        engine::Image img = draw(with);
+        EXPECT_TRUE(r.last_frame().held);
+        EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 110, 110), {0, 0, 255}));
+        for (int frame = 0; frame < 100000 && r.last_frame().held; ++frame) img = draw(with);
+        EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 110, 110), {255, 0, 0}));
+    };
+    // Never seen, then shown again after its pixels and copies went: made off the frame each time.
+    show();
+    for (uint64_t i = 0; i <= engine::SdlRenderer::keep_unused_frames(64 * 64) + 1; ++i)
+        platform->present(before, textures);
+    ASSERT_EQ(r.copy_count(), 0u);
+    show();
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(textures.made_when_asked().empty());
+    // One that takes too long is waited for on the frame after the most a frame is held.
+    for (uint64_t i = 0; i <= engine::SdlRenderer::keep_unused_frames(64 * 64) + 1; ++i)
+        platform->present(before, textures);
+    slow = true;
+    for (int frame = 0; frame < engine::SdlRenderer::MAX_HELD_FRAMES; ++frame) {
+        draw(with);
+        ASSERT_TRUE(r.last_frame().held) << frame;
+    }
+    go_on = true;
+    const engine::Image img = draw(with);
+    EXPECT_FALSE(r.last_frame().held);
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 110, 110), {255, 0, 0}));
 }
 
 TEST_F(SdlDraw, PicturesTheLibraryLetsGoOfGiveBackTheirTexturesAndCopiesAtOnce) {

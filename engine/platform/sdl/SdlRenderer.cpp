@@ -293,6 +293,37 @@ SdlRenderer::Copy* SdlRenderer::keep_copy(const std::string& name, Uploaded& u, 
     return &c;
 }
 
+bool SdlRenderer::known(const std::string& name, TextureLibrary& textures) const {
+    auto it = uploaded_.find(name);
+    return it != uploaded_.end() && it->second.generation == textures.generation(name);
+}
+
+bool SdlRenderer::needs_pixels(const DrawItem& item, const Uploaded& u, const Placement& p) {
+    if (u.failed) return false;
+    if (!p.ok) return !u.pixels;                   // turned: sampled from its pixels
+    if (p.unit || p.enlarged) return !u.texture;  // drawn from its own texture
+    return !copies_.contains(copy_key(item.texture, p)) && !near_copy(item.texture, u, p);
+}
+
+bool SdlRenderer::pictures_pending(const DrawList& list, TextureLibrary& textures, size_t first) {
+    if (!can_hold()) return false;
+    bool pending = pictures_waited_;
+    const ViewSize v = view_size(renderer_);
+    for (size_t i = first; i < list.size() && !pictures_waited_; ++i) {
+        if (list[i].kind != DrawItem::Kind::Texture || boxes_[i].x0 >= boxes_[i].x1 || misses(boxes_[i], v))
+            continue;
+        auto u = uploaded_.find(list[i].texture);
+        // Every one missing is started at once, so they are made side by side.
+        if (u != uploaded_.end() && needs_pixels(list[i], u->second, placements_[i]) &&
+            !textures.ready_now(list[i].texture))
+            pending = true;
+    }
+    if (!pending) return false;
+    ++held_frames_;
+    cost_.held = true;
+    return true;
+}
+
 bool SdlRenderer::copies_pending(const DrawList& list, TextureLibrary& textures, size_t first) {
     // A copy the worker has finished is kept now, for a picture still the same.
     if (making_ && making_->scaled.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
@@ -763,6 +794,8 @@ void SdlRenderer::remember_shown(const DrawList& list, TextureLibrary& textures,
 void SdlRenderer::measure(const DrawList& list, TextureLibrary& textures, double pixel_scale) {
     boxes_.clear();
     placements_.clear();
+    pictures_waited_ = false;
+    const bool may_wait = !plain_ && software_ && can_hold();
     const ViewSize v = view_size(renderer_);
     for (const DrawItem& item : list) {
         Bounds b{0, 0, -1, -1};  // shows nothing
@@ -773,6 +806,10 @@ void SdlRenderer::measure(const DrawList& list, TextureLibrary& textures, double
                     b = bounds_of(item.transform, {}, item.size);
                     break;
                 case DrawItem::Kind::Texture:
+                    if (may_wait && !known(item.texture, textures) && !textures.ready_now(item.texture)) {
+                        pictures_waited_ = true;
+                        break;
+                    }
                     if (const Uploaded& u = picture(item.texture, textures); !u.failed) {
                         b = bounds_of(item.transform, {}, item_size(item, u.size));
                         // A turned whole picture shows nothing past its reach.
@@ -854,9 +891,11 @@ void SdlRenderer::draw(const DrawList& list, TextureLibrary& textures) {
     const double pixel_scale = std::min(sx, sy);
     measure(list, textures, pixel_scale);
     bool covered = false;
-    const size_t first = plain_ ? 0 : first_visible(list, textures, covered);
-    // While a new scene's copies are made, the frame before stays on screen and nothing is sent.
-    if (!plain_ && software_ && copies_pending(list, textures, first)) {
+    const size_t first = plain_ || pictures_waited_ ? 0 : first_visible(list, textures, covered);
+    // While pictures or a new scene's copies are made, the frame before stays on screen and
+    // nothing is sent.
+    if (!plain_ && software_ &&
+        (pictures_pending(list, textures, first) || copies_pending(list, textures, first))) {
         partial_ = true;
         changed_.clear();
         cost_.changed_pixels = 0;

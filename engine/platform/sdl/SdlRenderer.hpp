@@ -45,6 +45,10 @@ public:
     static constexpr uint64_t keep_unused_frames(size_t pixels) {
         return pixels <= SMALL_PICTURE_PIXELS ? KEEP_UNUSED_SMALL_FRAMES : KEEP_UNUSED_COPY_FRAMES;
     }
+    // The frame on screen is kept for at most this many frames (a second at 60 Hz) while
+    // pictures or copies are made, then the new one is drawn with whatever is still missing made
+    // on it.
+    static constexpr int MAX_HELD_FRAMES = 60;
     // An item's box in the view.
     struct Bounds {
         double x0, y0, x1, y1;  // x1 < x0: the item shows nothing
@@ -160,6 +164,16 @@ private:
     // screen stays; true while some are still being made (the frame is then not drawn, unless it
     // has waited MAX_HELD_FRAMES already).
     bool copies_pending(const DrawList& list, TextureLibrary& textures, size_t first);
+    // Pictures this frame would have to make before drawing them (never seen, or shown again
+    // after their pixels were let go of) are made on the library's workers instead, while the
+    // frame on screen stays; true while some are (for at most MAX_HELD_FRAMES in all).
+    bool pictures_pending(const DrawList& list, TextureLibrary& textures, size_t first);
+    // The picture has been seen, as the library has it now (its size and looks are known).
+    bool known(const std::string& name, TextureLibrary& textures) const;
+    // Whether drawing the item as placed needs the library's pixels of its picture.
+    bool needs_pixels(const DrawItem& item, const Uploaded& u, const Placement& p);
+    // The frame on screen can stay a while longer: there is one, and it has not waited too long.
+    bool can_hold() const { return !shown_.empty() && held_frames_ < MAX_HELD_FRAMES; }
     static std::string copy_key(const std::string& name, const Placement& p);
     // Marks the pictures still on screen as in use, drawn again this frame or not.
     void keep_shown(const DrawList& list, size_t first);
@@ -175,7 +189,9 @@ private:
               bool opaque = false);
     // The index of the last item that covers the whole view with opaque pixels; 0 when none does.
     size_t first_visible(const DrawList& list, TextureLibrary& textures, bool& covered);
-    // Each item's box in the view (boxes_), its text made on the way.
+    // Each item's box in the view (boxes_), its text made on the way. A picture never seen
+    // that the library would have to make now is started on a worker instead when the frame
+    // can be held (see pictures_pending); its box is left empty and pictures_waited_ set.
     void measure(const DrawList& list, TextureLibrary& textures, double pixel_scale);
     // Draws the items from `first` on, only those that touch `area` when one is given.
     void draw_items(const DrawList& list, TextureLibrary& textures, size_t first, double pixel_scale,
@@ -220,12 +236,10 @@ private:
         std::future<Image> scaled;
     };
     std::optional<MakingCopy> making_;
-    // The frame on screen is kept for at most this many frames (a second at 60 Hz) while copies
-    // are made, then the new one is drawn with whatever copies are still missing made on it.
-    static constexpr int MAX_HELD_FRAMES = 60;
     // Held only for copies of at least this many pixels in all (about 40 ms of scaling here).
     static constexpr size_t HOLD_FOR_COPY_PIXELS = size_t{1} << 20;
     int held_frames_ = 0;
+    bool pictures_waited_ = false;  // measure() left a picture to the workers this frame
     std::vector<Bounds> redraw_;  // the places of pictures copied last frame, drawn again
     std::vector<SDL_Rect> changed_;
     bool partial_ = false;  // the last frame drew only the areas in changed_
