@@ -8,6 +8,7 @@
 #include "game/night_residents/NightUnitKit.hpp"
 #include "game/residents/DayResidents.hpp"
 #include "game/residents/UnitFigure.hpp"
+#include "game/screens/ResultsSheet.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/state/loading_screen.hpp"
 #include "game/visitors/Chester.hpp"
@@ -42,6 +43,8 @@ void install_content(engine::TextureLibrary& textures, engine::SoundLibrary& sou
 }
 
 std::vector<std::string> opening_pictures(int scene) {
+    if (scene == scene_number::RESULTS || scene == scene_number::NIGHT_RESULTS)
+        return ResultsSheet::opening_pictures();
     const bool night = scene == scene_number::NIGHT_OFFICE;
     if (scene != scene_number::OFFICE && !night) return {};
     std::vector<std::string> out = art::office_scene_pictures(night);

@@ -106,6 +106,11 @@ Dial::Dial(DialHost& host) : engine::Node2D("Phone"), host_(host) {
     gloves_->z_index = LAYER_DIAL_GLOVES;
 }
 
+std::vector<std::string> Dial::pictures_shown() const {
+    return {std::string(pic::ROULETTE_PLATE), roulette_->texture, numbers_->texture, go_back_->texture_normal,
+            go_back_->texture_disabled};
+}
+
 void Dial::set_language(int language) {
     numbers_->texture =
         std::string(language == SPANISH_VALUE ? pic::PHONE_NUMBERS_SPANISH : pic::PHONE_NUMBERS);

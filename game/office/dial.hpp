@@ -111,6 +111,8 @@ public:
     void hang_up_reset();
     // The card of numbers in the player's language (Spanish has its own card).
     void set_language(int language);
+    // The pictures the dial shows as soon as the phone is picked up.
+    std::vector<std::string> pictures_shown() const;
     // Where a digit's hole is, in view units, with the dial turned `turned` degrees (what a finger
     // follows when it pulls the hole round).
     engine::Vec2 hole_view_position(int digit, double turned) const;

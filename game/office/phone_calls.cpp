@@ -239,6 +239,10 @@ void PhoneCalls::_end_call() {
 void PhoneCalls::_set_ui_phone_disabled(bool value) {
     if (tutorial_phone) return;
     if (!value && !host_.is_neighbor_on()) return;
+    // The phone can be picked up now: the dial is made while the player reaches for it, rather
+    // than on the frame it opens.
+    if (!value && call_button_->disabled && tree())
+        for (const std::string& name : dial_->pictures_shown()) tree()->textures().make_ahead(name);
     dial_->_buttons_roulette_disabled(value);
     dial_->set_hang_up_disabled(value);
     call_button_->disabled = value;

@@ -46,6 +46,15 @@ constexpr std::array<ResultTexts, 3> TEXTS{{
 
 }  // namespace
 
+std::vector<std::string> ResultsSheet::opening_pictures() {
+    namespace sp = art::screen_pictures;
+    std::vector<std::string> out;
+    for (const sp::Picture& p : {sp::RESULTS_BACK, sp::RESULTS_SHEET, sp::DETAILS_FOLDER, sp::LINK_BUTTON,
+                                 sp::INK_BUTTON, sp::INK_BUTTON_SMALL})
+        out.emplace_back(p.name);
+    return out;
+}
+
 ResultsSheet::ResultsSheet(const std::string& name, int office_scene, bool rank_caption)
     : engine::Node2D(name), office_scene_(office_scene) {
     build(rank_caption);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Node2D.hpp"
 #include "game/screens/ScreenKit.hpp"
@@ -37,6 +38,8 @@ public:
     std::string info_text_2;
 
     void ready() override;
+    // What the sheet shows from its first frame, for the loading screen to make ahead.
+    static std::vector<std::string> opening_pictures();
 
     // Handlers wired in the scene.
     void _on_play_again_pressed();
