@@ -25,17 +25,26 @@ private:
     double low_ = 0.0;
 };
 
+// A biquad's coefficients, normalised so a0 is 1.
+struct BiquadCoefficients {
+    double b0 = 0, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+};
+
+enum class BiquadKind { Low, High, Band };
+// The audio-EQ cookbook forms; the band pass has 0 dB at its centre.
+BiquadCoefficients biquad_coefficients(BiquadKind kind, double freq, double q, double rate);
+
 class Biquad final {
 public:
-    enum class Kind { Low, High, Band };
+    using Kind = BiquadKind;
     // `rate` is the sample rate the filter runs at (the engine's unless a sound is made slower).
     Biquad(Kind kind, double freq, double q, double rate = RATE) : kind_(kind), rate_(rate) { set(freq, q); }
     // New centre or corner frequency and quality; the state is kept, so sweeps do not click.
-    void set(double freq, double q);
+    void set(double freq, double q) { c_ = biquad_coefficients(kind_, freq, q, rate_); }
     // In the header: every recipe runs it once a sample, and a call costs as much as the sums. The
     // last output comes in last, so each sample waits on the one before for a product and a sum.
     float process(float x) {
-        const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a2_ * y2_ - a1_ * y1_;
+        const double y = c_.b0 * x + c_.b1 * x1_ + c_.b2 * x2_ - c_.a2 * y2_ - c_.a1 * y1_;
         x2_ = x1_;
         x1_ = x;
         y2_ = y1_;
@@ -46,8 +55,42 @@ public:
 private:
     Kind kind_;
     double rate_;
-    double b0_ = 0, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
+    BiquadCoefficients c_;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+};
+
+// N biquads of one kind, each a Biquad sample for sample, with their coefficients and states side by
+// side in arrays, so the processor runs the N filters at once (a chord's notes, a vowel's formants).
+template <std::size_t N>
+class BiquadBank final {
+public:
+    explicit BiquadBank(BiquadKind kind, double rate = RATE) : kind_(kind), rate_(rate) {}
+    void set(std::size_t k, double freq, double q) {
+        const BiquadCoefficients c = biquad_coefficients(kind_, freq, q, rate_);
+        b0_[k] = c.b0;
+        b1_[k] = c.b1;
+        b2_[k] = c.b2;
+        a1_[k] = c.a1;
+        a2_[k] = c.a2;
+    }
+    // Filter k takes in[k] and gives out[k], as Biquad::process would.
+    void process(const std::array<float, N>& in, std::array<float, N>& out) {
+        for (std::size_t k = 0; k < N; ++k) {
+            const double x = in[k];
+            const double y = b0_[k] * x + b1_[k] * x1_[k] + b2_[k] * x2_[k] - a2_[k] * y2_[k] - a1_[k] * y1_[k];
+            x2_[k] = x1_[k];
+            x1_[k] = x;
+            y2_[k] = y1_[k];
+            y1_[k] = y;
+            out[k] = static_cast<float>(y);
+        }
+    }
+
+private:
+    BiquadKind kind_;
+    double rate_;
+    std::array<double, N> b0_{}, b1_{}, b2_{}, a1_{}, a2_{};
+    std::array<double, N> x1_{}, x2_{}, y1_{}, y2_{};
 };
 
 void one_pole(Samples& s, OnePole::Kind kind, double cutoff);
@@ -74,13 +117,15 @@ public:
     FormantFilter();
     void set(const Vowel& v, double shift, double q = 8.0);
     float process(float x) {
+        std::array<float, 3> out;
+        bands_.process({x, x, x}, out);
         double y = 0.0;
-        for (std::size_t i = 0; i < 3; ++i) y += gains_[i] * bands_[i].process(x);
+        for (std::size_t i = 0; i < 3; ++i) y += gains_[i] * out[i];
         return static_cast<float>(y);
     }
 
 private:
-    std::array<Biquad, 3> bands_;
+    BiquadBank<3> bands_;
     std::array<double, 3> gains_{};
 };
 
