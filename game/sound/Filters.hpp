@@ -74,16 +74,25 @@ public:
         a2_[k] = c.a2;
     }
     // Filter k takes in[k] and gives out[k], as Biquad::process would.
-    void process(const std::array<float, N>& in, std::array<float, N>& out) {
-        for (std::size_t k = 0; k < N; ++k) {
-            const double x = in[k];
-            const double y = b0_[k] * x + b1_[k] * x1_[k] + b2_[k] * x2_[k] - a2_[k] * y2_[k] - a1_[k] * y1_[k];
-            x2_[k] = x1_[k];
-            x1_[k] = x;
-            y2_[k] = y1_[k];
-            y1_[k] = y;
-            out[k] = static_cast<float>(y);
+    void process(const std::array<float, N>& in, std::array<float, N>& out) { process(&in, &out, 1); }
+    // The same for `count` samples in a row, the states held in registers through the run.
+    void process(const std::array<float, N>* in, std::array<float, N>* out, std::size_t count) {
+        std::array<double, N> x1 = x1_, x2 = x2_, y1 = y1_, y2 = y2_;
+        for (std::size_t j = 0; j < count; ++j) {
+            for (std::size_t k = 0; k < N; ++k) {
+                const double x = in[j][k];
+                const double y = b0_[k] * x + b1_[k] * x1[k] + b2_[k] * x2[k] - a2_[k] * y2[k] - a1_[k] * y1[k];
+                x2[k] = x1[k];
+                x1[k] = x;
+                y2[k] = y1[k];
+                y1[k] = y;
+                out[j][k] = static_cast<float>(y);
+            }
         }
+        x1_ = x1;
+        x2_ = x2;
+        y1_ = y1;
+        y2_ = y2;
     }
 
 private:

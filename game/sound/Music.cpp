@@ -4,6 +4,7 @@
 // start, so the end runs on into the beginning without a seam. The clock and the heart repeat
 // exactly, so they are laid over the folded loop in whole cycles instead, with no fade to lift them.
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -53,6 +54,15 @@ double openness(const AmbientSpec& spec, double t) {
     return 0.6 + 0.4 * (0.5 - 0.5 * sine_turns(2.0 * t / spec.seconds + 0.25));
 }
 
+// The pad's saw phases are 64-bit fractions of a turn: the sum wraps by itself, so a sample's phase
+// waits on one integer addition and no branch (a saw's wrap comes at no steady beat the processor
+// could foresee).
+std::uint64_t turn_fraction(double turns) { return static_cast<std::uint64_t>(turns * 0x1p64); }
+// 2 * phase - 1, the saw's level.
+double saw_level(std::uint64_t phase) {
+    return static_cast<double>(static_cast<std::int64_t>(phase - (std::uint64_t{1} << 63))) * 0x1p-63;
+}
+
 // One chord of the pad: each note two saws a little apart in tune for the chorus, and a third an
 // octave up for the shine, through a low pass that wobbles on its own and opens with the bed. The
 // notes share their start, length and envelope; they run in groups of four side by side, each lane
@@ -67,47 +77,51 @@ void add_chord(Samples& slow, const AmbientSpec& spec, const std::vector<double>
     const double swell = std::min(3.0, length / 3.0);
     const Adsr env{swell, 0.5, 0.85, swell};
     for (std::size_t group = 0; group < freqs.size(); group += LANES) {
-        std::array<double, LANES> lfo_rate{}, lfo_turns{}, p1{}, p2{}, p3{}, d1{}, d2{}, d3{}, gain{};
+        std::array<double, LANES> lfo_rate{}, lfo_turns{}, gain{};
+        std::array<std::uint64_t, LANES> p1{}, p2{}, p3{}, d1{}, d2{}, d3{};
         BiquadBank<LANES> low(BiquadKind::Low, SLOW_RATE);
         for (std::size_t k = 0; k < LANES && group + k < freqs.size(); ++k) {
             const double f = freqs[group + k];
             SynthRandom random(first_seed + group + k);
             lfo_rate[k] = random.range(0.05, 0.12);
             lfo_turns[k] = random.range(0.0, TWO_PI) / TWO_PI;
-            p1[k] = random.uniform();
-            p2[k] = random.uniform();
-            p3[k] = random.uniform();
-            d1[k] = f * 1.003 / SLOW_RATE;
-            d2[k] = f * 0.997 / SLOW_RATE;
-            d3[k] = f * 2.002 / SLOW_RATE;
+            p1[k] = turn_fraction(random.uniform());
+            p2[k] = turn_fraction(random.uniform());
+            p3[k] = turn_fraction(random.uniform());
+            d1[k] = turn_fraction(f * 1.003 / SLOW_RATE);
+            d2[k] = turn_fraction(f * 0.997 / SLOW_RATE);
+            d3[k] = turn_fraction(f * 2.002 / SLOW_RATE);
             gain[k] = 0.12;
         }
-        std::array<float, LANES> saws{}, filtered{};
-        for (std::size_t i = 0; i < n; ++i) {
-            const double t = static_cast<double>(i) / SLOW_RATE;
-            if (i % 32 == 0) {
-                const double open = openness(spec, start + t);
+        // A block of samples at a time between filter settings: the saws, then the filters over
+        // the block, then the envelope and the mix.
+        constexpr std::size_t BLOCK = 32;
+        std::array<std::array<float, LANES>, BLOCK> saws{}, filtered{};
+        for (std::size_t block = 0; block < n; block += BLOCK) {
+            const std::size_t count = std::min(BLOCK, n - block);
+            const double open = openness(spec, start + static_cast<double>(block) / SLOW_RATE);
+            for (std::size_t k = 0; k < LANES; ++k) {
+                const double t = static_cast<double>(block) / SLOW_RATE;
+                const double wobble = 0.85 + 0.15 * sine_turns(lfo_rate[k] * t + lfo_turns[k]);
+                low.set(k, spec.brightness * wobble * open, 0.9);
+            }
+            for (std::size_t j = 0; j < count; ++j) {
                 for (std::size_t k = 0; k < LANES; ++k) {
-                    const double wobble = 0.85 + 0.15 * sine_turns(lfo_rate[k] * t + lfo_turns[k]);
-                    low.set(k, spec.brightness * wobble * open, 0.9);
+                    saws[j][k] =
+                        static_cast<float>(saw_level(p1[k]) + saw_level(p2[k]) + 0.4 * saw_level(p3[k]));
+                    p1[k] += d1[k];
+                    p2[k] += d2[k];
+                    p3[k] += d3[k];
                 }
             }
-            const double level = adsr_level(env, length - swell, t);
-            for (std::size_t k = 0; k < LANES; ++k) {
-                saws[k] = static_cast<float>((2.0 * p1[k] - 1.0) + (2.0 * p2[k] - 1.0) + 0.4 * (2.0 * p3[k] - 1.0));
-                // Wrapped without a branch: a saw's wrap comes at no steady beat the processor could
-                // foresee.
-                p1[k] += d1[k];
-                p2[k] += d2[k];
-                p3[k] += d3[k];
-                p1[k] -= p1[k] >= 1.0 ? 1.0 : 0.0;
-                p2[k] -= p2[k] >= 1.0 ? 1.0 : 0.0;
-                p3[k] -= p3[k] >= 1.0 ? 1.0 : 0.0;
+            low.process(saws.data(), filtered.data(), count);
+            for (std::size_t j = 0; j < count; ++j) {
+                const std::size_t i = block + j;
+                const double level = adsr_level(env, length - swell, static_cast<double>(i) / SLOW_RATE);
+                float x = slow[first + i];
+                for (std::size_t k = 0; k < LANES; ++k) x += static_cast<float>(gain[k] * filtered[j][k] * level);
+                slow[first + i] = x;
             }
-            low.process(saws, filtered);
-            float x = slow[first + i];
-            for (std::size_t k = 0; k < LANES; ++k) x += static_cast<float>(gain[k] * filtered[k] * level);
-            slow[first + i] = x;
         }
     }
 }
