@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 
 #include "game/sound/Samples.hpp"
 
@@ -40,7 +41,14 @@ public:
     // `rate` is the sample rate the filter runs at (the engine's unless a sound is made slower).
     Biquad(Kind kind, double freq, double q, double rate = RATE) : kind_(kind), rate_(rate) { set(freq, q); }
     // New centre or corner frequency and quality; the state is kept, so sweeps do not click.
-    void set(double freq, double q) { c_ = biquad_coefficients(kind_, freq, q, rate_); }
+    // Setting the frequency and quality it already has costs a comparison: voices set their filters
+    // every few samples, and most of the time to what they were.
+    void set(double freq, double q) {
+        if (freq == freq_ && q == q_) return;
+        freq_ = freq;
+        q_ = q;
+        c_ = biquad_coefficients(kind_, freq, q, rate_);
+    }
     // In the header: every recipe runs it once a sample, and a call costs as much as the sums. The
     // last output comes in last, so each sample waits on the one before for a product and a sum.
     float process(float x) {
@@ -55,6 +63,8 @@ public:
 private:
     Kind kind_;
     double rate_;
+    // What the coefficients were worked out for; NaN equals nothing, so the first setting counts.
+    double freq_ = std::numeric_limits<double>::quiet_NaN(), q_ = 0.0;
     BiquadCoefficients c_;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
@@ -65,7 +75,11 @@ template <std::size_t N>
 class BiquadBank final {
 public:
     explicit BiquadBank(BiquadKind kind, double rate = RATE) : kind_(kind), rate_(rate) {}
+    // As Biquad::set, for filter k.
     void set(std::size_t k, double freq, double q) {
+        if (freq == freq_[k] && q == q_[k]) return;
+        freq_[k] = freq;
+        q_[k] = q;
         const BiquadCoefficients c = biquad_coefficients(kind_, freq, q, rate_);
         b0_[k] = c.b0;
         b1_[k] = c.b1;
@@ -96,8 +110,14 @@ public:
     }
 
 private:
+    static std::array<double, N> filled(double v) {
+        std::array<double, N> a;
+        a.fill(v);
+        return a;
+    }
     BiquadKind kind_;
     double rate_;
+    std::array<double, N> freq_ = filled(std::numeric_limits<double>::quiet_NaN()), q_{};
     std::array<double, N> b0_{}, b1_{}, b2_{}, a1_{}, a2_{};
     std::array<double, N> x1_{}, x2_{}, y1_{}, y2_{};
 };
