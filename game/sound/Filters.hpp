@@ -95,7 +95,8 @@ public:
         for (std::size_t j = 0; j < count; ++j) {
             for (std::size_t k = 0; k < N; ++k) {
                 const double x = in[j][k];
-                const double y = b0_[k] * x + b1_[k] * x1[k] + b2_[k] * x2[k] - a2_[k] * y2[k] - a1_[k] * y1[k];
+                const double y =
+                    b0_[k] * x + b1_[k] * x1[k] + b2_[k] * x2[k] - a2_[k] * y2[k] - a1_[k] * y1[k];
                 x2[k] = x1[k];
                 x1[k] = x;
                 y2[k] = y1[k];
@@ -152,6 +153,9 @@ public:
         for (std::size_t i = 0; i < 3; ++i) y += gains_[i] * out[i];
         return static_cast<float>(y);
     }
+
+    // process() for `count` samples in a row, with the bands' states held in registers through it.
+    void process(const float* in, float* out, std::size_t count);
 
 private:
     BiquadBank<3> bands_;

@@ -4,8 +4,8 @@
 // start, so the end runs on into the beginning without a seam. The clock and the heart repeat
 // exactly, so they are laid over the folded loop in whole cycles instead, with no fade to lift them.
 #include <array>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numbers>
 #include <string>
@@ -119,7 +119,8 @@ void add_chord(Samples& slow, const AmbientSpec& spec, const std::vector<double>
                 const std::size_t i = block + j;
                 const double level = adsr_level(env, length - swell, static_cast<double>(i) / SLOW_RATE);
                 float x = slow[first + i];
-                for (std::size_t k = 0; k < LANES; ++k) x += static_cast<float>(gain[k] * filtered[j][k] * level);
+                for (std::size_t k = 0; k < LANES; ++k)
+                    x += static_cast<float>(gain[k] * filtered[j][k] * level);
                 slow[first + i] = x;
             }
         }
@@ -150,8 +151,8 @@ void add_drone(Samples& slow, const AmbientSpec& spec) {
         const double s15 = s5 * (3.0 - 4.0 * s5 * s5);  // the fifth's third harmonic: 4.5 times the root
         const double open = 0.8 - 0.2 * rounded(sin[OPENING]);
         const double lower = 0.7 * rounded(s1) + 0.4 * rounded(s5);
-        const double upper =
-            0.5 * rounded(s2) + 0.33 * rounded(s3) + 0.22 * rounded(s4) + 0.15 * rounded(s15) + 0.12 * rounded(s6);
+        const double upper = 0.5 * rounded(s2) + 0.33 * rounded(s3) + 0.22 * rounded(s4) +
+                             0.15 * rounded(s15) + 0.12 * rounded(s6);
         const double level = 0.55 + 0.45 * rounded(sin[BREATH]);
         x += static_cast<float>(0.14 * level * (lower + open * upper));
     }

@@ -17,31 +17,40 @@ enum class Wave { Sine, Saw, Square, Triangle };
 class Oscillator final {
 public:
     explicit Oscillator(Wave wave, double phase = 0.0) : wave_(wave), phase_(phase) {}
-    // One sample at `freq` Hz; advances the phase. In the header: voices and sweeps run it once a
-    // sample, and the call cost as much as the wave.
+    // One sample at `freq` Hz; advances the phase.
     float next(double freq) {
-        // fmin and fmod as comparisons: they are calls.
-        const double step = std::fabs(freq) / RATE;
-        const double dt = step < 0.5 ? step : 0.5;
-        double v = 0.0;
         switch (wave_) {
             case Wave::Sine:
-                v = sine_turns(phase_);
-                break;
+                return next_of<Wave::Sine>(freq);
             case Wave::Saw:
-                v = 2.0 * phase_ - 1.0 - poly_blep(phase_, dt);
-                break;
-            case Wave::Square: {
-                v = phase_ < 0.5 ? 1.0 : -1.0;
-                v += poly_blep(phase_, dt);
-                const double half = phase_ + 0.5;
-                v -= poly_blep(half >= 1.0 ? half - 1.0 : half, dt);
-                break;
-            }
+                return next_of<Wave::Saw>(freq);
+            case Wave::Square:
+                return next_of<Wave::Square>(freq);
             case Wave::Triangle:
-                // Exact triangle from the phase: cheap and alias-light enough for our pitches.
-                v = 1.0 - 4.0 * std::fabs(phase_ - 0.5);
-                break;
+                return next_of<Wave::Triangle>(freq);
+        }
+        return 0.0f;
+    }
+    // The same for a wave known where it is called: in the header and with no switch, so a loop of
+    // one wave (a voice's buzz, a sweep) runs it in line.
+    template <Wave W>
+    float next_of(double freq) {
+        // fmin and fmod as comparisons, and a product for the division: they cost as much as the wave.
+        const double step = std::fabs(freq) * (1.0 / RATE);
+        const double dt = step < 0.5 ? step : 0.5;
+        double v = 0.0;
+        if constexpr (W == Wave::Sine) {
+            v = sine_turns(phase_);
+        } else if constexpr (W == Wave::Saw) {
+            v = 2.0 * phase_ - 1.0 - poly_blep(phase_, dt);
+        } else if constexpr (W == Wave::Square) {
+            v = phase_ < 0.5 ? 1.0 : -1.0;
+            v += poly_blep(phase_, dt);
+            const double half = phase_ + 0.5;
+            v -= poly_blep(half >= 1.0 ? half - 1.0 : half, dt);
+        } else {
+            // Exact triangle from the phase: cheap and alias-light enough for our pitches.
+            v = 1.0 - 4.0 * std::fabs(phase_ - 0.5);
         }
         phase_ += dt;
         if (phase_ >= 1.0) phase_ -= 1.0;
@@ -140,7 +149,24 @@ template <typename FreqAt>
 Samples sweep(Wave wave, const FreqAt& freq_at, double seconds) {
     Samples out(frames(seconds));
     Oscillator osc(wave);
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = osc.next(freq_at(static_cast<double>(i) / RATE));
+    auto run = [&]<Wave W>() {
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = osc.next_of<W>(freq_at(static_cast<double>(i) / RATE));
+    };
+    switch (wave) {
+        case Wave::Sine:
+            run.template operator()<Wave::Sine>();
+            break;
+        case Wave::Saw:
+            run.template operator()<Wave::Saw>();
+            break;
+        case Wave::Square:
+            run.template operator()<Wave::Square>();
+            break;
+        case Wave::Triangle:
+            run.template operator()<Wave::Triangle>();
+            break;
+    }
     return out;
 }
 
