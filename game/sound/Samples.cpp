@@ -1,6 +1,7 @@
 #include "game/sound/Samples.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -27,9 +28,14 @@ void apply_gain(Samples& s, double gain) {
 }
 
 float peak(const Samples& s) {
-    float p = 0.0f;
-    for (float x : s) p = std::max(p, std::fabs(x));
-    return p;
+    // Four running maxima, so each sample waits on the one four back rather than the last: the
+    // largest of them is the largest of all, whatever the order.
+    std::array<float, 4> p{};
+    std::size_t i = 0;
+    for (; i + 4 <= s.size(); i += 4)
+        for (std::size_t k = 0; k < 4; ++k) p[k] = std::max(p[k], std::fabs(s[i + k]));
+    for (; i < s.size(); ++i) p[0] = std::max(p[0], std::fabs(s[i]));
+    return std::max(std::max(p[0], p[1]), std::max(p[2], p[3]));
 }
 
 double rms(const Samples& s) {
