@@ -25,7 +25,9 @@ Samples tone(Wave wave, double freq, double seconds) {
         return out;
     }
     Oscillator osc(wave);
-    for (float& x : out) x = osc.next(freq);
+    with_wave(wave, [&]<Wave W>() {
+        for (float& x : out) x = osc.next_of<W>(freq);
+    });
     return out;
 }
 

@@ -14,22 +14,28 @@ namespace game::synth {
 
 enum class Wave { Sine, Saw, Square, Triangle };
 
+// Calls f.template operator()<W>() with `wave` as W, so a loop over one wave is made for that wave.
+template <typename F>
+auto with_wave(Wave wave, F&& f) {
+    switch (wave) {
+        case Wave::Saw:
+            return f.template operator()<Wave::Saw>();
+        case Wave::Square:
+            return f.template operator()<Wave::Square>();
+        case Wave::Triangle:
+            return f.template operator()<Wave::Triangle>();
+        case Wave::Sine:
+            break;
+    }
+    return f.template operator()<Wave::Sine>();
+}
+
 class Oscillator final {
 public:
     explicit Oscillator(Wave wave, double phase = 0.0) : wave_(wave), phase_(phase) {}
     // One sample at `freq` Hz; advances the phase.
     float next(double freq) {
-        switch (wave_) {
-            case Wave::Sine:
-                return next_of<Wave::Sine>(freq);
-            case Wave::Saw:
-                return next_of<Wave::Saw>(freq);
-            case Wave::Square:
-                return next_of<Wave::Square>(freq);
-            case Wave::Triangle:
-                return next_of<Wave::Triangle>(freq);
-        }
-        return 0.0f;
+        return with_wave(wave_, [&]<Wave W>() { return next_of<W>(freq); });
     }
     // The same for a wave known where it is called: in the header and with no switch, so a loop of
     // one wave (a voice's buzz, a sweep) runs it in line.
@@ -149,24 +155,10 @@ template <typename FreqAt>
 Samples sweep(Wave wave, const FreqAt& freq_at, double seconds) {
     Samples out(frames(seconds));
     Oscillator osc(wave);
-    auto run = [&]<Wave W>() {
+    with_wave(wave, [&]<Wave W>() {
         for (std::size_t i = 0; i < out.size(); ++i)
             out[i] = osc.next_of<W>(freq_at(static_cast<double>(i) / RATE));
-    };
-    switch (wave) {
-        case Wave::Sine:
-            run.template operator()<Wave::Sine>();
-            break;
-        case Wave::Saw:
-            run.template operator()<Wave::Saw>();
-            break;
-        case Wave::Square:
-            run.template operator()<Wave::Square>();
-            break;
-        case Wave::Triangle:
-            run.template operator()<Wave::Triangle>();
-            break;
-    }
+    });
     return out;
 }
 
