@@ -14,36 +14,37 @@ double clamp_freq(double hz) { return std::clamp(hz, 10.0, RATE * 0.45); }
 
 void OnePole::set_cutoff(double hz) { a_ = 1.0 - std::exp(-2.0 * std::numbers::pi * clamp_freq(hz) / RATE); }
 
-void Biquad::set(double freq, double q) {
-    // The audio-EQ cookbook forms; the band pass has 0 dB at its centre.
-    const double w = 2.0 * std::numbers::pi * std::clamp(freq, 10.0, rate_ * 0.45) / rate_;
+BiquadCoefficients biquad_coefficients(BiquadKind kind, double freq, double q, double rate) {
+    const double w = 2.0 * std::numbers::pi * std::clamp(freq, 10.0, rate * 0.45) / rate;
     const double cw = std::cos(w);
     const double alpha = std::sin(w) / (2.0 * std::max(q, 0.05));
     const double a0 = 1.0 + alpha;
-    switch (kind_) {
-        case Kind::Low:
-            b0_ = (1.0 - cw) / 2.0;
-            b1_ = 1.0 - cw;
-            b2_ = b0_;
+    BiquadCoefficients c;
+    switch (kind) {
+        case BiquadKind::Low:
+            c.b0 = (1.0 - cw) / 2.0;
+            c.b1 = 1.0 - cw;
+            c.b2 = c.b0;
             break;
-        case Kind::High:
-            b0_ = (1.0 + cw) / 2.0;
-            b1_ = -(1.0 + cw);
-            b2_ = b0_;
+        case BiquadKind::High:
+            c.b0 = (1.0 + cw) / 2.0;
+            c.b1 = -(1.0 + cw);
+            c.b2 = c.b0;
             break;
-        case Kind::Band:
-            b0_ = alpha;
-            b1_ = 0.0;
-            b2_ = -alpha;
+        case BiquadKind::Band:
+            c.b0 = alpha;
+            c.b1 = 0.0;
+            c.b2 = -alpha;
             break;
     }
     // One division: sweeps set the coefficients often, and a division costs several products.
     const double inv = 1.0 / a0;
-    b0_ *= inv;
-    b1_ *= inv;
-    b2_ *= inv;
-    a1_ = -2.0 * cw * inv;
-    a2_ = (1.0 - alpha) * inv;
+    c.b0 *= inv;
+    c.b1 *= inv;
+    c.b2 *= inv;
+    c.a1 = -2.0 * cw * inv;
+    c.a2 = (1.0 - alpha) * inv;
+    return c;
 }
 
 void one_pole(Samples& s, OnePole::Kind kind, double cutoff) {
@@ -91,14 +92,30 @@ Vowel blend(const Vowel& a, const Vowel& b, double k) {
     return v;
 }
 
-FormantFilter::FormantFilter()
-    : bands_{Biquad(Biquad::Kind::Band, 800, 8), Biquad(Biquad::Kind::Band, 1200, 8),
-             Biquad(Biquad::Kind::Band, 2500, 8)} {}
+FormantFilter::FormantFilter() : bands_(BiquadKind::Band) {
+    constexpr std::array<double, 3> START{800, 1200, 2500};
+    for (std::size_t i = 0; i < 3; ++i) bands_.set(i, START[i], 8);
+}
 
 void FormantFilter::set(const Vowel& v, double shift, double q) {
     for (std::size_t i = 0; i < 3; ++i) {
-        bands_[i].set(v.freq[i] * shift, q);
+        bands_.set(i, v.freq[i] * shift, q);
         gains_[i] = v.gain[i];
+    }
+}
+
+void FormantFilter::process(const float* in, float* out, std::size_t count) {
+    constexpr std::size_t RUN = 64;
+    std::array<std::array<float, 3>, RUN> spread, bands;
+    for (std::size_t start = 0; start < count; start += RUN) {
+        const std::size_t length = std::min(RUN, count - start);
+        for (std::size_t j = 0; j < length; ++j) spread[j] = {in[start + j], in[start + j], in[start + j]};
+        bands_.process(spread.data(), bands.data(), length);
+        for (std::size_t j = 0; j < length; ++j) {
+            double y = 0.0;
+            for (std::size_t i = 0; i < 3; ++i) y += gains_[i] * bands[j][i];
+            out[start + j] = static_cast<float>(y);
+        }
     }
 }
 

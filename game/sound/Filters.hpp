@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 
 #include "game/sound/Samples.hpp"
 
@@ -25,17 +26,33 @@ private:
     double low_ = 0.0;
 };
 
+// A biquad's coefficients, normalised so a0 is 1.
+struct BiquadCoefficients {
+    double b0 = 0, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+};
+
+enum class BiquadKind { Low, High, Band };
+// The audio-EQ cookbook forms; the band pass has 0 dB at its centre.
+BiquadCoefficients biquad_coefficients(BiquadKind kind, double freq, double q, double rate);
+
 class Biquad final {
 public:
-    enum class Kind { Low, High, Band };
+    using Kind = BiquadKind;
     // `rate` is the sample rate the filter runs at (the engine's unless a sound is made slower).
     Biquad(Kind kind, double freq, double q, double rate = RATE) : kind_(kind), rate_(rate) { set(freq, q); }
     // New centre or corner frequency and quality; the state is kept, so sweeps do not click.
-    void set(double freq, double q);
+    // Setting the frequency and quality it already has costs a comparison: voices set their filters
+    // every few samples, and most of the time to what they were.
+    void set(double freq, double q) {
+        if (freq == freq_ && q == q_) return;
+        freq_ = freq;
+        q_ = q;
+        c_ = biquad_coefficients(kind_, freq, q, rate_);
+    }
     // In the header: every recipe runs it once a sample, and a call costs as much as the sums. The
     // last output comes in last, so each sample waits on the one before for a product and a sum.
     float process(float x) {
-        const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a2_ * y2_ - a1_ * y1_;
+        const double y = c_.b0 * x + c_.b1 * x1_ + c_.b2 * x2_ - c_.a2 * y2_ - c_.a1 * y1_;
         x2_ = x1_;
         x1_ = x;
         y2_ = y1_;
@@ -46,8 +63,64 @@ public:
 private:
     Kind kind_;
     double rate_;
-    double b0_ = 0, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
+    // What the coefficients were worked out for; NaN equals nothing, so the first setting counts.
+    double freq_ = std::numeric_limits<double>::quiet_NaN(), q_ = 0.0;
+    BiquadCoefficients c_;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+};
+
+// N biquads of one kind, each a Biquad sample for sample, with their coefficients and states side by
+// side in arrays, so the processor runs the N filters at once (a chord's notes, a vowel's formants).
+template <std::size_t N>
+class BiquadBank final {
+public:
+    explicit BiquadBank(BiquadKind kind, double rate = RATE) : kind_(kind), rate_(rate) {}
+    // As Biquad::set, for filter k.
+    void set(std::size_t k, double freq, double q) {
+        if (freq == freq_[k] && q == q_[k]) return;
+        freq_[k] = freq;
+        q_[k] = q;
+        const BiquadCoefficients c = biquad_coefficients(kind_, freq, q, rate_);
+        b0_[k] = c.b0;
+        b1_[k] = c.b1;
+        b2_[k] = c.b2;
+        a1_[k] = c.a1;
+        a2_[k] = c.a2;
+    }
+    // Filter k takes in[k] and gives out[k], as Biquad::process would.
+    void process(const std::array<float, N>& in, std::array<float, N>& out) { process(&in, &out, 1); }
+    // The same for `count` samples in a row, the states held in registers through the run.
+    void process(const std::array<float, N>* in, std::array<float, N>* out, std::size_t count) {
+        std::array<double, N> x1 = x1_, x2 = x2_, y1 = y1_, y2 = y2_;
+        for (std::size_t j = 0; j < count; ++j) {
+            for (std::size_t k = 0; k < N; ++k) {
+                const double x = in[j][k];
+                const double y =
+                    b0_[k] * x + b1_[k] * x1[k] + b2_[k] * x2[k] - a2_[k] * y2[k] - a1_[k] * y1[k];
+                x2[k] = x1[k];
+                x1[k] = x;
+                y2[k] = y1[k];
+                y1[k] = y;
+                out[j][k] = static_cast<float>(y);
+            }
+        }
+        x1_ = x1;
+        x2_ = x2;
+        y1_ = y1;
+        y2_ = y2;
+    }
+
+private:
+    static std::array<double, N> filled(double v) {
+        std::array<double, N> a;
+        a.fill(v);
+        return a;
+    }
+    BiquadKind kind_;
+    double rate_;
+    std::array<double, N> freq_ = filled(std::numeric_limits<double>::quiet_NaN()), q_{};
+    std::array<double, N> b0_{}, b1_{}, b2_{}, a1_{}, a2_{};
+    std::array<double, N> x1_{}, x2_{}, y1_{}, y2_{};
 };
 
 void one_pole(Samples& s, OnePole::Kind kind, double cutoff);
@@ -74,13 +147,18 @@ public:
     FormantFilter();
     void set(const Vowel& v, double shift, double q = 8.0);
     float process(float x) {
+        std::array<float, 3> out;
+        bands_.process({x, x, x}, out);
         double y = 0.0;
-        for (std::size_t i = 0; i < 3; ++i) y += gains_[i] * bands_[i].process(x);
+        for (std::size_t i = 0; i < 3; ++i) y += gains_[i] * out[i];
         return static_cast<float>(y);
     }
 
+    // process() for `count` samples in a row, with the bands' states held in registers through it.
+    void process(const float* in, float* out, std::size_t count);
+
 private:
-    std::array<Biquad, 3> bands_;
+    BiquadBank<3> bands_;
     std::array<double, 3> gains_{};
 };
 

@@ -1,6 +1,7 @@
 #include "game/sound/Foley.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -40,37 +41,50 @@ Samples thump(double freq, double tau) {
 
 Samples ring(double base, const std::vector<double>& ratios, double tau, double seconds) {
     Samples out(frames(seconds), 0.0f);
-    const std::size_t attack = frames(0.0008);
-    // A damped resonator a partial: one multiply-add per sample gives the decaying sine exactly, and
-    // it stops once the partial has died away. The partials run side by side, each sample adding
-    // them in order, so the processor overlaps their chains.
-    struct Resonator {
-        double c, d, gain, decay, y1, y2 = 0.0, level = 1.0;
-    };
-    std::vector<Resonator> partials;
+    const std::size_t attack = std::min(frames(0.0008), out.size());
+    // A damped resonator a partial: y[i + 2] = c y[i + 1] - d y[i] gives the decaying sine exactly,
+    // and it stops once the partial has died away (its level, decay^i, down to 1e-5). The partials
+    // are added one after another, each sample taking them in order; past the short attack, a
+    // partial leaps four samples at a time, each of the four a product and a sum from the last two,
+    // so its chain waits once a group rather than once a sample.
+    constexpr std::size_t LEAP = 4;
     for (std::size_t k = 0; k < ratios.size(); ++k) {
         const double f = base * ratios[k];
         if (f >= RATE * 0.45) continue;
         const double decay = std::exp(-1.0 / (tau / (1.0 + 0.6 * static_cast<double>(k)) * RATE));
         const double w = 2.0 * std::numbers::pi * f / RATE;
-        partials.push_back({.c = 2.0 * decay * std::cos(w),
-                            .d = decay * decay,
-                            .gain = 1.0 / (1.0 + static_cast<double>(k)),
-                            .decay = decay,
-                            .y1 = std::sin(w) * decay});
-    }
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double ramp = i < attack ? static_cast<double>(i) / static_cast<double>(attack) : 1.0;
-        float x = out[i];
-        for (Resonator& p : partials) {
-            if (!(p.level > 1e-5)) continue;
-            x += static_cast<float>(p.y2 * p.gain * ramp);
-            const double y = p.c * p.y1 - p.d * p.y2;
-            p.y2 = p.y1;
-            p.y1 = y;
-            p.level *= p.decay;
+        const double c = 2.0 * decay * std::cos(w), d = decay * decay;
+        const double gain = 1.0 / (1.0 + static_cast<double>(k));
+        const auto live = std::min(
+            out.size(), static_cast<std::size_t>(std::max(0.0, std::ceil(std::log(1e-5) / std::log(decay)))));
+        double y0 = 0.0, y1 = std::sin(w) * decay;  // this sample and the next
+        auto step = [&] {
+            const double y2 = c * y1 - d * y0;
+            y0 = y1;
+            y1 = y2;
+        };
+        std::size_t i = 0;
+        for (; i < std::min(attack, live); ++i) {
+            out[i] += static_cast<float>(y0 * gain * (static_cast<double>(i) / static_cast<double>(attack)));
+            step();
         }
-        out[i] = x;
+        // y[i + m] = a[m] y[i + 1] + b[m] y[i], for the leap's samples and the two after them.
+        std::array<double, LEAP + 2> a{0.0, 1.0}, b{1.0, 0.0};
+        for (std::size_t m = 2; m < LEAP + 2; ++m) {
+            a[m] = c * a[m - 1] - d * a[m - 2];
+            b[m] = c * b[m - 1] - d * b[m - 2];
+        }
+        for (; i + LEAP <= live; i += LEAP) {
+            std::array<double, LEAP + 2> y;
+            for (std::size_t m = 0; m < LEAP + 2; ++m) y[m] = a[m] * y1 + b[m] * y0;
+            for (std::size_t m = 0; m < LEAP; ++m) out[i + m] += static_cast<float>(y[m] * gain);
+            y0 = y[LEAP];
+            y1 = y[LEAP + 1];
+        }
+        for (; i < live; ++i) {
+            out[i] += static_cast<float>(y0 * gain);
+            step();
+        }
     }
     fade_out(out, std::min(0.05, seconds / 4.0));
     return out;

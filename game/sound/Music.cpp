@@ -5,6 +5,7 @@
 // exactly, so they are laid over the folded loop in whole cycles instead, with no fade to lift them.
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numbers>
 #include <string>
@@ -53,54 +54,76 @@ double openness(const AmbientSpec& spec, double t) {
     return 0.6 + 0.4 * (0.5 - 0.5 * sine_turns(2.0 * t / spec.seconds + 0.25));
 }
 
+// The pad's saw phases are 64-bit fractions of a turn: the sum wraps by itself, so a sample's phase
+// waits on one integer addition and no branch (a saw's wrap comes at no steady beat the processor
+// could foresee).
+std::uint64_t turn_fraction(double turns) { return static_cast<std::uint64_t>(turns * 0x1p64); }
+// 2 * phase - 1, the saw's level.
+double saw_level(std::uint64_t phase) {
+    return static_cast<double>(static_cast<std::int64_t>(phase - (std::uint64_t{1} << 63))) * 0x1p-63;
+}
+
 // One chord of the pad: each note two saws a little apart in tune for the chorus, and a third an
 // octave up for the shine, through a low pass that wobbles on its own and opens with the bed. The
-// notes share their start, length and envelope, and run side by side, each sample adding them in
-// order, so the processor overlaps their filters.
+// notes share their start, length and envelope; they run in groups of four side by side, each lane
+// a note, so the processor turns their phases and filters at once. Each sample adds the notes in
+// order, as it would one by one; a group short of four fills with silent lanes.
 void add_chord(Samples& slow, const AmbientSpec& spec, const std::vector<double>& freqs, double start,
                double length, std::uint64_t first_seed) {
-    struct Note {
-        double lfo_rate, lfo_turns, p1, p2, p3, d1, d2, d3;
-        Biquad low;
-    };
-    std::vector<Note> notes;
-    for (std::size_t k = 0; k < freqs.size(); ++k) {
-        SynthRandom random(first_seed + k);
-        const double lfo_rate = random.range(0.05, 0.12), lfo_phase = random.range(0.0, TWO_PI);
-        const double p1 = random.uniform(), p2 = random.uniform(), p3 = random.uniform();
-        notes.push_back({lfo_rate, lfo_phase / TWO_PI, p1, p2, p3, freqs[k] * 1.003 / SLOW_RATE,
-                         freqs[k] * 0.997 / SLOW_RATE, freqs[k] * 2.002 / SLOW_RATE,
-                         Biquad(Biquad::Kind::Low, spec.brightness, 0.9, SLOW_RATE)});
-    }
+    constexpr std::size_t LANES = 4;
     const auto first = static_cast<std::size_t>(start * SLOW_RATE);
     const auto n =
         std::min(static_cast<std::size_t>(length * SLOW_RATE), slow.size() - std::min(first, slow.size()));
     const double swell = std::min(3.0, length / 3.0);
     const Adsr env{swell, 0.5, 0.85, swell};
-    for (std::size_t i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / SLOW_RATE;
-        if (i % 32 == 0) {
-            const double open = openness(spec, start + t);
-            for (Note& note : notes) {
-                const double wobble = 0.85 + 0.15 * sine_turns(note.lfo_rate * t + note.lfo_turns);
-                note.low.set(spec.brightness * wobble * open, 0.9);
+    for (std::size_t group = 0; group < freqs.size(); group += LANES) {
+        std::array<double, LANES> lfo_rate{}, lfo_turns{}, gain{};
+        std::array<std::uint64_t, LANES> p1{}, p2{}, p3{}, d1{}, d2{}, d3{};
+        BiquadBank<LANES> low(BiquadKind::Low, SLOW_RATE);
+        for (std::size_t k = 0; k < LANES && group + k < freqs.size(); ++k) {
+            const double f = freqs[group + k];
+            SynthRandom random(first_seed + group + k);
+            lfo_rate[k] = random.range(0.05, 0.12);
+            lfo_turns[k] = random.range(0.0, TWO_PI) / TWO_PI;
+            p1[k] = turn_fraction(random.uniform());
+            p2[k] = turn_fraction(random.uniform());
+            p3[k] = turn_fraction(random.uniform());
+            d1[k] = turn_fraction(f * 1.003 / SLOW_RATE);
+            d2[k] = turn_fraction(f * 0.997 / SLOW_RATE);
+            d3[k] = turn_fraction(f * 2.002 / SLOW_RATE);
+            gain[k] = 0.12;
+        }
+        // A block of samples at a time between filter settings: the saws, then the filters over
+        // the block, then the envelope and the mix.
+        constexpr std::size_t BLOCK = 32;
+        std::array<std::array<float, LANES>, BLOCK> saws{}, filtered{};
+        for (std::size_t block = 0; block < n; block += BLOCK) {
+            const std::size_t count = std::min(BLOCK, n - block);
+            const double open = openness(spec, start + static_cast<double>(block) / SLOW_RATE);
+            for (std::size_t k = 0; k < LANES; ++k) {
+                const double t = static_cast<double>(block) / SLOW_RATE;
+                const double wobble = 0.85 + 0.15 * sine_turns(lfo_rate[k] * t + lfo_turns[k]);
+                low.set(k, spec.brightness * wobble * open, 0.9);
+            }
+            for (std::size_t j = 0; j < count; ++j) {
+                for (std::size_t k = 0; k < LANES; ++k) {
+                    saws[j][k] =
+                        static_cast<float>(saw_level(p1[k]) + saw_level(p2[k]) + 0.4 * saw_level(p3[k]));
+                    p1[k] += d1[k];
+                    p2[k] += d2[k];
+                    p3[k] += d3[k];
+                }
+            }
+            low.process(saws.data(), filtered.data(), count);
+            for (std::size_t j = 0; j < count; ++j) {
+                const std::size_t i = block + j;
+                const double level = adsr_level(env, length - swell, static_cast<double>(i) / SLOW_RATE);
+                float x = slow[first + i];
+                for (std::size_t k = 0; k < LANES; ++k)
+                    x += static_cast<float>(gain[k] * filtered[j][k] * level);
+                slow[first + i] = x;
             }
         }
-        const double level = adsr_level(env, length - swell, t);
-        float x = slow[first + i];
-        for (Note& note : notes) {
-            const double saws = (2.0 * note.p1 - 1.0) + (2.0 * note.p2 - 1.0) + 0.4 * (2.0 * note.p3 - 1.0);
-            // Wrapped without a branch: a saw's wrap comes at no steady beat the processor could
-            // foresee.
-            note.p1 += note.d1;
-            note.p2 += note.d2;
-            note.p3 += note.d3;
-            note.p1 -= note.p1 >= 1.0 ? 1.0 : 0.0;
-            note.p2 -= note.p2 >= 1.0 ? 1.0 : 0.0;
-            note.p3 -= note.p3 >= 1.0 ? 1.0 : 0.0;
-            x += static_cast<float>(0.12 * note.low.process(static_cast<float>(saws)) * level);
-        }
-        slow[first + i] = x;
     }
 }
 
@@ -108,22 +131,29 @@ void add_chord(Samples& slow, const AmbientSpec& spec, const std::vector<double>
 // root still gives its pitch; it breathes with a period that divides the loop, and its upper
 // harmonics follow the bed's opening.
 void add_drone(Samples& slow, const AmbientSpec& spec) {
-    // Root and fifth below, the harmonics above; then the breath and the opening (openness() as a
-    // quarter-turned sine: the same curve without a cosine per sample).
-    constexpr std::size_t LOWER = 2, UPPER = 5, BREATH = LOWER + UPPER, OPENING = BREATH + 1;
-    const std::array<double, LOWER + UPPER> gains{0.7, 0.4, 0.5, 0.33, 0.22, 0.15, 0.12};
+    // Four sines turn: the root, the fifth, the breath and the opening (openness() as a
+    // quarter-turned sine: the same curve without a cosine per sample). The harmonics are the root's
+    // and the fifth's multiple angles, a few products from their sine and cosine rather than five
+    // more turning sines.
+    constexpr std::size_t ROOT = 0, FIFTH = 1, BREATH = 2, OPENING = 3;
     const double r = spec.root * SLOWDOWN;
-    SinePhasorBank<OPENING + 1> sines({r, r * 1.5, r * 2.0, r * 3.0, r * 4.0, r * 4.5, r * 6.0,
-                                       4.0 / spec.seconds * SLOWDOWN, 2.0 / spec.seconds * SLOWDOWN},
-                                      {0, 0, 0, 0, 0, 0, 0, 0, 0.25});
-    std::array<float, OPENING + 1> now{};
+    SinePhasorBank<4> sines({r, r * 1.5, 4.0 / spec.seconds * SLOWDOWN, 2.0 / spec.seconds * SLOWDOWN},
+                            {0, 0, 0, 0.25});
+    std::array<double, 4> sin{}, cos{};
+    // Each sine rounded to a float, as the mix has always heard it.
+    auto rounded = [](double x) -> double { return static_cast<float>(x); };
     for (float& x : slow) {
-        sines.next(now);
-        const double open = 0.8 - 0.2 * now[OPENING];
-        double lower = 0.0, upper = 0.0;
-        for (std::size_t k = 0; k < LOWER; ++k) lower += gains[k] * now[k];
-        for (std::size_t k = LOWER; k < LOWER + UPPER; ++k) upper += gains[k] * now[k];
-        const double level = 0.55 + 0.45 * now[BREATH];
+        sines.next(sin, cos);
+        const double s1 = sin[ROOT], c1 = cos[ROOT], s5 = sin[FIFTH];
+        const double s2 = 2.0 * s1 * c1, c2 = c1 * c1 - s1 * s1;
+        const double s3 = s1 * (3.0 - 4.0 * s1 * s1), c3 = c1 * (4.0 * c1 * c1 - 3.0);
+        const double s4 = 2.0 * s2 * c2, s6 = 2.0 * s3 * c3;
+        const double s15 = s5 * (3.0 - 4.0 * s5 * s5);  // the fifth's third harmonic: 4.5 times the root
+        const double open = 0.8 - 0.2 * rounded(sin[OPENING]);
+        const double lower = 0.7 * rounded(s1) + 0.4 * rounded(s5);
+        const double upper = 0.5 * rounded(s2) + 0.33 * rounded(s3) + 0.22 * rounded(s4) +
+                             0.15 * rounded(s15) + 0.12 * rounded(s6);
+        const double level = 0.55 + 0.45 * rounded(sin[BREATH]);
         x += static_cast<float>(0.14 * level * (lower + open * upper));
     }
 }
@@ -143,10 +173,14 @@ void add_air(Samples& slow, const AmbientSpec& spec, std::uint64_t seed) {
 
 Samples stretch(const Samples& slow, std::size_t n) {
     Samples out(n, 0.0f);
-    for (std::size_t j = 0; j < n; ++j) {
-        const std::size_t i = std::min(j / SLOWDOWN, slow.size() - 2);
-        const float k = static_cast<float>(j % SLOWDOWN) / SLOWDOWN;
-        out[j] = slow[i] + (slow[i + 1] - slow[i]) * k;
+    // SLOWDOWN samples out for each one in, with no division a sample (past the slow samples' end
+    // the last step repeats).
+    const std::size_t last = slow.size() - 2;
+    for (std::size_t i = 0, j = 0; j < n; ++i) {
+        const std::size_t from = std::min(i, last);
+        const float a = slow[from], rise = slow[from + 1] - a;
+        const std::size_t end = std::min(n, j + SLOWDOWN);
+        for (std::size_t m = 0; j < end; ++j, ++m) out[j] = a + rise * (static_cast<float>(m) / SLOWDOWN);
     }
     return out;
 }

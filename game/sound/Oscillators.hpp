@@ -5,23 +5,79 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <functional>
 #include <numbers>
 
 #include "game/sound/Samples.hpp"
+#include "game/sound/Tables.hpp"
 
 namespace game::synth {
 
 enum class Wave { Sine, Saw, Square, Triangle };
 
+// Calls f.template operator()<W>() with `wave` as W, so a loop over one wave is made for that wave.
+template <typename F>
+auto with_wave(Wave wave, F&& f) {
+    switch (wave) {
+        case Wave::Saw:
+            return f.template operator()<Wave::Saw>();
+        case Wave::Square:
+            return f.template operator()<Wave::Square>();
+        case Wave::Triangle:
+            return f.template operator()<Wave::Triangle>();
+        case Wave::Sine:
+            break;
+    }
+    return f.template operator()<Wave::Sine>();
+}
+
 class Oscillator final {
 public:
     explicit Oscillator(Wave wave, double phase = 0.0) : wave_(wave), phase_(phase) {}
     // One sample at `freq` Hz; advances the phase.
-    float next(double freq);
+    float next(double freq) {
+        return with_wave(wave_, [&]<Wave W>() { return next_of<W>(freq); });
+    }
+    // The same for a wave known where it is called: in the header and with no switch, so a loop of
+    // one wave (a voice's buzz, a sweep) runs it in line.
+    template <Wave W>
+    float next_of(double freq) {
+        // fmin and fmod as comparisons, and a product for the division: they cost as much as the wave.
+        const double step = std::fabs(freq) * (1.0 / RATE);
+        const double dt = step < 0.5 ? step : 0.5;
+        double v = 0.0;
+        if constexpr (W == Wave::Sine) {
+            v = sine_turns(phase_);
+        } else if constexpr (W == Wave::Saw) {
+            v = 2.0 * phase_ - 1.0 - poly_blep(phase_, dt);
+        } else if constexpr (W == Wave::Square) {
+            v = phase_ < 0.5 ? 1.0 : -1.0;
+            v += poly_blep(phase_, dt);
+            const double half = phase_ + 0.5;
+            v -= poly_blep(half >= 1.0 ? half - 1.0 : half, dt);
+        } else {
+            // Exact triangle from the phase: cheap and alias-light enough for our pitches.
+            v = 1.0 - 4.0 * std::fabs(phase_ - 0.5);
+        }
+        phase_ += dt;
+        if (phase_ >= 1.0) phase_ -= 1.0;
+        return static_cast<float>(v);
+    }
     double phase() const { return phase_; }
 
 private:
+    // Smooths the jump of a saw or square where the phase wraps; dt is the phase step.
+    static double poly_blep(double t, double dt) {
+        if (t < dt) {
+            t /= dt;
+            return t + t - t * t - 1.0;
+        }
+        if (t > 1.0 - dt) {
+            t = (t - 1.0) / dt;
+            return t * t + t + t + 1.0;
+        }
+        return 0.0;
+    }
+
     Wave wave_;
     double phase_;  // 0..1
 };
@@ -62,6 +118,17 @@ public:
     // The next sample of every sine, as SinePhasor::next gives it.
     void next(std::array<float, N>& out) {
         for (std::size_t k = 0; k < N; ++k) out[k] = static_cast<float>(im_[k]);
+        turn();
+    }
+    // The same sines unrounded, with their cosines: what a sine's harmonics are worked out from.
+    void next(std::array<double, N>& sines, std::array<double, N>& cosines) {
+        sines = im_;
+        cosines = re_;
+        turn();
+    }
+
+private:
+    void turn() {
         for (std::size_t k = 0; k < N; ++k) {
             const double re = re_[k] * step_re_[k] - im_[k] * step_im_[k];
             im_[k] = re_[k] * step_im_[k] + im_[k] * step_re_[k];
@@ -76,14 +143,23 @@ public:
         }
     }
 
-private:
     std::array<double, N> re_{}, im_{}, step_re_{}, step_im_{};
     unsigned count_ = 0;
 };
 
 // A steady tone of `seconds` at `freq` Hz, amplitude 1.
 Samples tone(Wave wave, double freq, double seconds);
-// A tone whose frequency follows `freq_at(t)` (t in seconds from the start).
-Samples sweep(Wave wave, const std::function<double(double)>& freq_at, double seconds);
+// A tone whose frequency follows `freq_at(t)` (t in seconds from the start). A template, so the
+// curve is worked out in line each sample rather than through a call.
+template <typename FreqAt>
+Samples sweep(Wave wave, const FreqAt& freq_at, double seconds) {
+    Samples out(frames(seconds));
+    Oscillator osc(wave);
+    with_wave(wave, [&]<Wave W>() {
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = osc.next_of<W>(freq_at(static_cast<double>(i) / RATE));
+    });
+    return out;
+}
 
 }  // namespace game::synth

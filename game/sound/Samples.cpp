@@ -1,6 +1,7 @@
 #include "game/sound/Samples.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -27,9 +28,14 @@ void apply_gain(Samples& s, double gain) {
 }
 
 float peak(const Samples& s) {
-    float p = 0.0f;
-    for (float x : s) p = std::max(p, std::fabs(x));
-    return p;
+    // Four running maxima, so each sample waits on the one four back rather than the last: the
+    // largest of them is the largest of all, whatever the order.
+    std::array<float, 4> p{};
+    std::size_t i = 0;
+    for (; i + 4 <= s.size(); i += 4)
+        for (std::size_t k = 0; k < 4; ++k) p[k] = std::max(p[k], std::fabs(s[i + k]));
+    for (; i < s.size(); ++i) p[0] = std::max(p[0], std::fabs(s[i]));
+    return std::max(std::max(p[0], p[1]), std::max(p[2], p[3]));
 }
 
 double rms(const Samples& s) {
@@ -109,11 +115,16 @@ void make_loop(Samples& s, double loop_seconds, double crossfade) {
     const std::size_t n = frames(loop_seconds);
     const std::size_t x = std::min(frames(crossfade), n);
     s.resize(n + x, 0.0f);
+    // The fades are the sine and cosine of a quarter turn's share: a unit vector turned a step a
+    // sample gives both, where a call to each per sample was most of a long loop's fold.
+    const double step = std::numbers::pi / 2.0 / static_cast<double>(x);
+    const double step_cos = std::cos(step), step_sin = std::sin(step);
+    double out = std::cos(step / 2.0), in = std::sin(step / 2.0);
     for (std::size_t i = 0; i < x; ++i) {
-        const double k = (static_cast<double>(i) + 0.5) / static_cast<double>(x);
-        const double in = std::sin(k * std::numbers::pi / 2.0);
-        const double out = std::cos(k * std::numbers::pi / 2.0);
         s[i] = static_cast<float>(s[i] * in + s[n + i] * out);
+        const double turned = out * step_cos - in * step_sin;
+        in = out * step_sin + in * step_cos;
+        out = turned;
     }
     s.resize(n);
 }

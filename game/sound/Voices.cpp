@@ -1,6 +1,7 @@
 #include "game/sound/Voices.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -115,80 +116,102 @@ Samples speak(const VoiceDescription& described, const Speech& speech) {
     SinePhasor vibrato(vibrato_rate);
     std::size_t shaped = syllables.size();  // the syllable the swell is set for: none yet
     SinePhasor swell(0.0);
-    for (std::size_t i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / RATE;
-        while (current + 1 < syllables.size() && t >= syllables[current + 1].start) {
-            previous = vowel(syllables[current].vowel);
-            ++current;
-        }
-        const Syllable& syl = syllables[current];
-        const double into = t - syl.start;
-        if (shaped != current) {
-            shaped = current;
-            swell = SinePhasor(0.5 / syl.length, 0.5 * into / syl.length);
-        }
-        const double shape = swell.next();
-        const bool in_syllable = into < syl.length;
-        const bool in_consonant = in_syllable && into < syl.consonant;
-
-        double voiced_target = 0.0, noise_target = 0.0;
-        if (in_syllable) {
-            if (!in_consonant) {
-                voiced_target = 1.0;
-            } else {
-                switch (syl.kind) {
-                    case Consonant::Nasal:
-                        voiced_target = 0.35;
-                        break;
-                    case Consonant::Plosive:
-                        noise_target = into < 0.012 ? 0.0 : 0.3;
-                        break;
-                    case Consonant::H:
-                        noise_target = 0.12;
-                        break;
-                    case Consonant::S:
-                    case Consonant::Sh:
-                        noise_target = 0.14;
-                        break;
-                    case Consonant::None:
-                        break;
-                }
+    // A block of samples between settings of the mouth at a time: the voice's source and controls
+    // sample by sample, then the mouth's formants over the block (their states held in registers
+    // through it), then the hiss and growl on top, each sample as it was made one by one.
+    constexpr std::size_t BLOCK = 32;
+    std::array<float, BLOCK> excitation{}, voiced{}, hiss_in{};
+    std::array<double, BLOCK> hiss_level{}, growl_in{};
+    std::array<bool, BLOCK> hissing{};
+    for (std::size_t block = 0; block < n; block += BLOCK) {
+        const std::size_t count = std::min(BLOCK, n - block);
+        for (std::size_t j = 0; j < count; ++j) {
+            const std::size_t i = block + j;
+            const double t = static_cast<double>(i) / RATE;
+            while (current + 1 < syllables.size() && t >= syllables[current + 1].start) {
+                previous = vowel(syllables[current].vowel);
+                ++current;
             }
-            // Each syllable swells and fades, so the babble does not sound like one long vowel.
-            voiced_target *= 0.35 + 0.65 * shape;
-        }
-        voicing = smooth_towards(voicing, voiced_target, smooth);
-        noise_level = smooth_towards(noise_level, noise_target, smooth * 2.0);
-        pitch_factor =
-            smooth_towards(pitch_factor, syl.pitch * (speech.melody ? speech.melody(t) : 1.0), glide);
+            const Syllable& syl = syllables[current];
+            const double into = t - syl.start;
+            if (shaped != current) {
+                shaped = current;
+                swell = SinePhasor(0.5 / syl.length, 0.5 * into / syl.length);
+            }
+            const double shape = swell.next();
+            const bool in_syllable = into < syl.length;
+            const bool in_consonant = in_syllable && into < syl.consonant;
 
-        if (i % 32 == 0) {
-            const double k = std::clamp((into - syl.consonant) / std::max(0.03, syl.length * 0.4), 0.0, 1.0);
-            mouth.set(blend(previous, vowel(syl.vowel), k), voice.formant_shift);
-            const double centre = syl.kind == Consonant::S    ? 6200.0
-                                  : syl.kind == Consonant::Sh ? 2900.0
-                                                              : 1800.0;
-            fricative.set(centre * std::sqrt(voice.formant_shift), syl.kind == Consonant::H ? 0.7 : 2.0);
-        }
+            double voiced_target = 0.0, noise_target = 0.0;
+            if (in_syllable) {
+                if (!in_consonant) {
+                    voiced_target = 1.0;
+                } else {
+                    switch (syl.kind) {
+                        case Consonant::Nasal:
+                            voiced_target = 0.35;
+                            break;
+                        case Consonant::Plosive:
+                            noise_target = into < 0.012 ? 0.0 : 0.3;
+                            break;
+                        case Consonant::H:
+                            noise_target = 0.12;
+                            break;
+                        case Consonant::S:
+                        case Consonant::Sh:
+                            noise_target = 0.14;
+                            break;
+                        case Consonant::None:
+                            break;
+                    }
+                }
+                // Each syllable swells and fades, so the babble does not sound like one long vowel.
+                voiced_target *= 0.35 + 0.65 * shape;
+            }
+            voicing = smooth_towards(voicing, voiced_target, smooth);
+            noise_level = smooth_towards(noise_level, noise_target, smooth * 2.0);
+            pitch_factor =
+                smooth_towards(pitch_factor, syl.pitch * (speech.melody ? speech.melody(t) : 1.0), glide);
 
-        const double f0 = voice.pitch * pitch_factor * (1.0 + 0.012 * vibrato.next()) * (1.0 + jitter);
-        double source = glottis.next(f0);
-        if (glottis.phase() < last_phase) {
-            // A new glottal period: draw its unsteadiness.
-            jitter = voice.roughness * 0.04 * random.bipolar();
-            shimmer = 1.0 - voice.roughness * 0.35 * random.uniform();
-            odd_period = !odd_period;
+            if (j == 0) {
+                const double k =
+                    std::clamp((into - syl.consonant) / std::max(0.03, syl.length * 0.4), 0.0, 1.0);
+                mouth.set(blend(previous, vowel(syl.vowel), k), voice.formant_shift);
+                const double centre = syl.kind == Consonant::S    ? 6200.0
+                                      : syl.kind == Consonant::Sh ? 2900.0
+                                                                  : 1800.0;
+                fricative.set(centre * std::sqrt(voice.formant_shift), syl.kind == Consonant::H ? 0.7 : 2.0);
+            }
+
+            const double f0 = voice.pitch * pitch_factor * (1.0 + 0.012 * vibrato.next()) * (1.0 + jitter);
+            double source = glottis.next_of<Wave::Saw>(f0);
+            if (glottis.phase() < last_phase) {
+                // A new glottal period: draw its unsteadiness.
+                jitter = voice.roughness * 0.04 * random.bipolar();
+                shimmer = 1.0 - voice.roughness * 0.35 * random.uniform();
+                odd_period = !odd_period;
+            }
+            last_phase = glottis.phase();
+            // Creak: every other period weaker, which the ear hears as a rough half-pitch.
+            const double creak = odd_period ? 1.0 - voice.roughness * 0.25 : 1.0;
+            source = tilt.process(static_cast<float>(source)) * shimmer * creak;
+            source += voice.breathiness * 0.6 * air.next();
+            excitation[j] = static_cast<float>(source * voicing);
+            // The hiss of a consonant only while one sounds: most of a clip is voiced.
+            hissing[j] = noise_level > 1e-4 || noise_target > 0.0;
+            if (hissing[j]) {
+                hiss_in[j] = hiss.next();
+                hiss_level[j] = noise_level;
+            }
+            if (speech.monster) growl_in[j] = growl.next() * 0.15 * voicing * voice.roughness;
         }
-        last_phase = glottis.phase();
-        // Creak: every other period weaker, which the ear hears as a rough half-pitch.
-        const double creak = odd_period ? 1.0 - voice.roughness * 0.25 : 1.0;
-        source = tilt.process(static_cast<float>(source)) * shimmer * creak;
-        source += voice.breathiness * 0.6 * air.next();
-        double y = mouth.process(static_cast<float>(source * voicing)) * 1.6;
-        // The hiss of a consonant only while one sounds: most of a clip is voiced.
-        if (noise_level > 1e-4 || noise_target > 0.0) y += fricative.process(hiss.next()) * noise_level;
-        if (speech.monster) y += growl.next() * 0.15 * voicing * voice.roughness;
-        out[i] = static_cast<float>(y);
+        mouth.process(excitation.data(), voiced.data(), count);
+        for (std::size_t j = 0; j < count; ++j) {
+            double y = voiced[j] * 1.6;
+            if (hissing[j]) y += fricative.process(hiss_in[j]) * hiss_level[j];
+            if (speech.monster) y += growl_in[j];
+            out[block + j] = static_cast<float>(y);
+        }
     }
 
     if (speech.monster) {
