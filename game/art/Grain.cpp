@@ -6,6 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "game/art/Canvas.hpp"
 #include "game/art/Draw.hpp"
 
@@ -49,6 +53,7 @@ const std::vector<uint32_t>& grain_pixels() {
     return pixels;
 }
 
+#if !defined(__SSE2__)
 // Most of the tile is empty: each row's specks alone, by column and kind.
 struct Speck {
     uint8_t u, kind;
@@ -66,6 +71,7 @@ const std::vector<std::vector<Speck>>& speck_rows() {
     }();
     return rows;
 }
+#endif
 
 // The tile as a cairo surface, one a thread: pictures are made on worker threads too, and a
 // cairo surface is one thread's at a time.
@@ -150,6 +156,34 @@ DirectArea direct_grain_area(cairo_t* cr) {
     return out;
 }
 
+#if defined(__SSE2__)
+// Four pixels of a row grained at once, each 8-bit channel in a 16-bit lane: the colour times
+// keep / 255 plus the speck's value times the pixel's alpha / 255, each rounded, held at 255 by
+// the packing. The alpha lanes keep all and add nothing, so the alpha comes out as it was; a gap
+// between specks keeps all and adds nothing too. The same sums as grain_colour, bit for bit.
+inline void grain_four(uint32_t* px, const uint16_t* keep, const uint16_t* add) {
+    const __m128i alpha_lanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i zero = _mm_setzero_si128();
+    const auto div255 = [](__m128i x) {
+        x = _mm_add_epi16(x, _mm_set1_epi16(128));
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    const __m128i k = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(keep));
+    const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(add));
+    const __m128i k2 = _mm_unpacklo_epi16(k, k), a2 = _mm_unpacklo_epi16(a, a);
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
+    const auto two = [&](__m128i d16, __m128i keep16, __m128i add16) {
+        keep16 = _mm_or_si128(keep16, alpha_lanes);
+        add16 = _mm_andnot_si128(alpha_lanes, add16);
+        const __m128i da = _mm_shufflehi_epi16(_mm_shufflelo_epi16(d16, 0xff), 0xff);
+        return _mm_add_epi16(div255(_mm_mullo_epi16(d16, keep16)), div255(_mm_mullo_epi16(add16, da)));
+    };
+    const __m128i lo = two(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(k2, k2), _mm_unpacklo_epi32(a2, a2));
+    const __m128i hi = two(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(k2, k2), _mm_unpackhi_epi32(a2, a2));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(px), _mm_packus_epi16(lo, hi));
+}
+#endif
+
 // The grain tile laid "atop" the pixels with a constant opacity, as cairo does it: each speck
 // scaled by the opacity, then drawn over what is there, kept inside its alpha.
 void grain_pixels_atop(cairo_t* cr, const std::vector<cairo_rectangle_int_t>& area, double strength, int tx,
@@ -170,6 +204,36 @@ void grain_pixels_atop(cairo_t* cr, const std::vector<cairo_rectangle_int_t>& ar
         const uint32_t s = speck_value(kind);
         blends[kind] = {255 - div255((s >> 24) * opacity), div255((s & 0xff) * opacity)};
     }
+    const auto grain_one = [&blends](uint32_t& px, uint8_t kind) {
+        const uint32_t d = px, da = d >> 24;
+        const Blend& b = blends[kind];
+        px = (d & 0xff000000u) | grain_colour(d, b.keep, da == 255 ? b.add : div255(b.add * da));
+    };
+#if defined(__SSE2__)
+    // Every pixel of a row in fours, specks and gaps alike: cheaper than picking out the specks.
+    const std::vector<uint8_t>& kinds = grain_kinds();
+    std::array<uint16_t, GRAIN_TILE> keep, add;
+    for (const cairo_rectangle_int_t& r : area) {
+        const int x_end = r.x + r.width;
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+            const uint8_t* tile_row = &kinds[static_cast<size_t>((y + ty) % GRAIN_TILE) * GRAIN_TILE];
+            for (int u = 0; u < GRAIN_TILE; ++u) {
+                keep[u] = static_cast<uint16_t>(blends[tile_row[u]].keep);
+                add[u] = static_cast<uint16_t>(blends[tile_row[u]].add);
+            }
+            // Runs that stay within one repeat of the tile.
+            for (int x = r.x, u = (r.x + tx) % GRAIN_TILE; x < x_end; u = 0) {
+                const int n = std::min(x_end - x, GRAIN_TILE - u);
+                int i = 0;
+                for (; i + 4 <= n; i += 4) grain_four(row + x + i, &keep[u + i], &add[u + i]);
+                for (; i < n; ++i) grain_one(row[x + i], tile_row[u + i]);
+                x += n;
+            }
+        }
+        cairo_surface_mark_dirty_rectangle(target, r.x, r.y, r.width, r.height);
+    }
+#else
     const std::vector<std::vector<Speck>>& rows = speck_rows();
     for (const cairo_rectangle_int_t& r : area) {
         const int x_end = r.x + r.width;
@@ -182,14 +246,12 @@ void grain_pixels_atop(cairo_t* cr, const std::vector<cairo_rectangle_int_t>& ar
                     const int x = base + k.u;
                     if (x < r.x) continue;
                     if (x >= x_end) break;
-                    const uint32_t d = row[x], da = d >> 24;
-                    const Blend& b = blends[k.kind];
-                    row[x] =
-                        (d & 0xff000000u) | grain_colour(d, b.keep, da == 255 ? b.add : div255(b.add * da));
+                    grain_one(row[x], k.kind);
                 }
         }
         cairo_surface_mark_dirty_rectangle(target, r.x, r.y, r.width, r.height);
     }
+#endif
 }
 
 // The tile's alpha and grey (its specks are grey: red, green and blue alike), summed over
