@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -122,6 +123,43 @@ void paint_as_is(cairo_t* cr, cairo_surface_t* pixels) {
     cairo_set_source_surface(cr, pixels, 0, 0);
     cairo_paint(cr);
     cairo_restore(cr);
+}
+
+PixelArea pixel_area(cairo_t* cr) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (cairo_get_group_target(cr) != target || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+        return {};
+    double ox, oy, sx, sy;
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    cairo_surface_get_device_scale(target, &sx, &sy);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (ox != 0 || oy != 0 || sx != 1 || sy != 1 || m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0 ||
+        m.x0 != std::floor(m.x0) || m.y0 != std::floor(m.y0) || std::abs(m.x0) > 1e6 || std::abs(m.y0) > 1e6)
+        return {};
+    PixelArea out;
+    out.dx = static_cast<int>(m.x0);
+    out.dy = static_cast<int>(m.y0);
+    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    // The clip comes in user space: moved onto the surface by the translation.
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    bool whole_pixels = clip->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; whole_pixels && i < clip->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = clip->rectangles[i];
+        const double x1 = std::max(0.0, r.x + out.dx), y1 = std::max(0.0, r.y + out.dy);
+        const double x2 = std::min<double>(w, r.x + r.width + out.dx),
+                     y2 = std::min<double>(h, r.y + r.height + out.dy);
+        whole_pixels =
+            x1 == std::floor(x1) && y1 == std::floor(y1) && x2 == std::floor(x2) && y2 == std::floor(y2);
+        if (whole_pixels && x2 > x1 && y2 > y1)
+            out.rects.push_back({static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1),
+                                 static_cast<int>(y2 - y1)});
+    }
+    cairo_rectangle_list_destroy(clip);
+    if (!whole_pixels) return {};
+    if (out.rects.empty()) out.rects.push_back({0, 0, 0, 0});
+    return out;
 }
 
 engine::Image image_from_surface(cairo_surface_t* surface) {

@@ -110,52 +110,6 @@ inline uint32_t grain_colour(uint32_t d, uint32_t keep, uint32_t add) {
     return static_cast<uint32_t>((x & 0xff00ff) | ((x >> 24) & 0xff00));
 }
 
-// Where grain can be laid on the pixels directly: drawing straight onto an image surface, moved
-// by whole pixels at most, clipped (if at all) to whole pixels. The rectangles of the surface that
-// drawing on `cr` reaches, and how far user space is moved on it.
-struct DirectArea {
-    std::vector<cairo_rectangle_int_t> rects;  // empty: the grain goes through cairo
-    int dx = 0, dy = 0;
-};
-
-DirectArea direct_grain_area(cairo_t* cr) {
-    cairo_surface_t* target = cairo_get_target(cr);
-    if (cairo_get_group_target(cr) != target || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
-        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
-        return {};
-    double ox, oy, sx, sy;
-    cairo_surface_get_device_offset(target, &ox, &oy);
-    cairo_surface_get_device_scale(target, &sx, &sy);
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    if (ox != 0 || oy != 0 || sx != 1 || sy != 1 || m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0 ||
-        m.x0 != std::floor(m.x0) || m.y0 != std::floor(m.y0) || std::abs(m.x0) > 1e6 || std::abs(m.y0) > 1e6)
-        return {};
-    DirectArea out;
-    out.dx = static_cast<int>(m.x0);
-    out.dy = static_cast<int>(m.y0);
-    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
-    // The clip comes in user space: moved onto the surface by the translation.
-    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
-    bool whole_pixels = clip->status == CAIRO_STATUS_SUCCESS;
-    for (int i = 0; whole_pixels && i < clip->num_rectangles; ++i) {
-        const cairo_rectangle_t& r = clip->rectangles[i];
-        const double x1 = std::max(0.0, r.x + out.dx), y1 = std::max(0.0, r.y + out.dy);
-        const double x2 = std::min<double>(w, r.x + r.width + out.dx),
-                     y2 = std::min<double>(h, r.y + r.height + out.dy);
-        whole_pixels =
-            x1 == std::floor(x1) && y1 == std::floor(y1) && x2 == std::floor(x2) && y2 == std::floor(y2);
-        if (whole_pixels && x2 > x1 && y2 > y1)
-            out.rects.push_back({static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1),
-                                 static_cast<int>(y2 - y1)});
-    }
-    cairo_rectangle_list_destroy(clip);
-    if (!whole_pixels) return {};
-    // Nothing to reach still counts as done: a marker rectangle of no size.
-    if (out.rects.empty()) out.rects.push_back({0, 0, 0, 0});
-    return out;
-}
-
 #if defined(__SSE2__)
 // Four pixels of a row grained at once, each 8-bit channel in a 16-bit lane: the colour times
 // keep / 255 plus the speck's value times the pixel's alpha / 255, each rounded, held at 255 by
@@ -423,7 +377,7 @@ bool grain_sampled(cairo_t* cr, double strength, int tx, int ty) {
 
 void grain(cairo_t* cr, double strength, uint32_t seed) {
     const int tx = static_cast<int>(seed * 37 % GRAIN_TILE), ty = static_cast<int>(seed * 91 % GRAIN_TILE);
-    if (const DirectArea area = direct_grain_area(cr); !area.rects.empty()) {
+    if (const PixelArea area = pixel_area(cr); !area.rects.empty()) {
         // Surface pixel x shows the tile's column x - dx + tx (and so for rows), as cairo maps it.
         const auto wrap = [](int v) { return (v % GRAIN_TILE + GRAIN_TILE) % GRAIN_TILE; };
         grain_pixels_atop(cr, area.rects, strength, wrap(tx - area.dx), wrap(ty - area.dy));
