@@ -122,10 +122,11 @@ inline void grain_four(uint32_t* px, const uint16_t* keep, const uint16_t* add) 
         x = _mm_add_epi16(x, _mm_set1_epi16(128));
         return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
     };
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(d, zero)) == 0xffff) return;  // clear stays clear
     const __m128i k = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(keep));
     const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(add));
     const __m128i k2 = _mm_unpacklo_epi16(k, k), a2 = _mm_unpacklo_epi16(a, a);
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
     const auto two = [&](__m128i d16, __m128i keep16, __m128i add16) {
         keep16 = _mm_or_si128(keep16, alpha_lanes);
         add16 = _mm_andnot_si128(alpha_lanes, add16);
