@@ -7,6 +7,10 @@
 #include <stdexcept>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace game::art {
 
 Canvas::Canvas(int width, int height)
@@ -41,12 +45,6 @@ const uint8_t* unpremultiply_table() {
     return table.data();
 }
 
-// An opaque pixel of cairo's as straight R,G,B,A bytes read as one little-endian word: nothing to
-// divide, red and blue swap places, green and alpha stay.
-inline uint32_t opaque_as_rgba(uint32_t px) {
-    return (px & 0xff00ff00u) | ((px >> 16) & 0xffu) | ((px & 0xffu) << 16);
-}
-
 // One pixel of cairo's to straight R,G,B,A bytes.
 inline void unpremultiply_pixel(uint32_t px, uint8_t* out, const uint8_t* unmul) {
     const uint32_t a = px >> 24;
@@ -68,9 +66,28 @@ inline void unpremultiply_pixel(uint32_t px, uint8_t* out, const uint8_t* unmul)
 void unpremultiply_row(const uint32_t* row, uint8_t* out, int width) {
     const uint8_t* unmul = unpremultiply_table();
     int x = 0;
+#if defined(__SSE2__)
+    // Most of a picture is wholly opaque or wholly clear: four pixels at a time, with no lookups.
+    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i green_alpha = _mm_set1_epi32(static_cast<int>(0xff00ff00u)), low = _mm_set1_epi32(0xff);
+    for (; x + 4 <= width; x += 4, out += 16) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(p, opaque), opaque)) == 0xffff) {
+            // Nothing to divide: red and blue swap places, green and alpha stay.
+            const __m128i swapped =
+                _mm_or_si128(_mm_and_si128(p, green_alpha),
+                             _mm_or_si128(_mm_and_si128(_mm_srli_epi32(p, 16), low),
+                                          _mm_slli_epi32(_mm_and_si128(p, low), 16)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), swapped);
+        } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, zero)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), zero);
+        } else {
+            for (int i = 0; i < 4; ++i) unpremultiply_pixel(row[x + i], out + 4 * i, unmul);
+        }
+    }
+#else
     if constexpr (std::endian::native == std::endian::little) {
-        // Most of a picture is wholly opaque or wholly clear: eight pixels at a time, with no
-        // lookups, in steps a compiler can do side by side.
+        // Eight pixels at a time, in steps a compiler can do side by side.
         constexpr int RUN = 8;
         for (; x + RUN <= width; x += RUN, out += 4 * RUN) {
             uint32_t px[RUN];
@@ -81,7 +98,7 @@ void unpremultiply_row(const uint32_t* row, uint8_t* out, int width) {
                 any |= p;
             }
             if (all >= 0xff000000u) {
-                for (uint32_t& p : px) p = opaque_as_rgba(p);
+                for (uint32_t& p : px) p = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
                 std::memcpy(out, px, sizeof px);
             } else if (any == 0) {
                 std::memset(out, 0, sizeof px);
@@ -90,6 +107,7 @@ void unpremultiply_row(const uint32_t* row, uint8_t* out, int width) {
             }
         }
     }
+#endif
     for (; x < width; ++x, out += 4) unpremultiply_pixel(row[x], out, unmul);
 }
 

@@ -167,21 +167,38 @@ void grain_pixels_atop(cairo_t* cr, const std::vector<cairo_rectangle_int_t>& ar
 #if defined(__SSE2__)
     // Every pixel of a row in fours, specks and gaps alike: cheaper than picking out the specks.
     const std::vector<uint8_t>& kinds = grain_kinds();
-    std::array<uint16_t, GRAIN_TILE> keep, add;
+    // The tile's rows with each speck scaled by the opacity, made as rows are first needed: a
+    // thread keeps those of the last opacity it grained with.
+    thread_local struct {
+        uint32_t opacity = ~0u;
+        std::array<bool, GRAIN_TILE> made{};
+        std::vector<uint16_t> keep = std::vector<uint16_t>(GRAIN_TILE * GRAIN_TILE),
+                              add = std::vector<uint16_t>(GRAIN_TILE * GRAIN_TILE);
+    } scaled;
+    if (scaled.opacity != opacity) {
+        scaled.opacity = opacity;
+        scaled.made.fill(false);
+    }
     for (const cairo_rectangle_int_t& r : area) {
         const int x_end = r.x + r.width;
         for (int y = r.y; y < r.y + r.height; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-            const uint8_t* tile_row = &kinds[static_cast<size_t>((y + ty) % GRAIN_TILE) * GRAIN_TILE];
-            for (int u = 0; u < GRAIN_TILE; ++u) {
-                keep[u] = static_cast<uint16_t>(blends[tile_row[u]].keep);
-                add[u] = static_cast<uint16_t>(blends[tile_row[u]].add);
+            const int v = (y + ty) % GRAIN_TILE;
+            const uint8_t* tile_row = &kinds[static_cast<size_t>(v) * GRAIN_TILE];
+            uint16_t* keep = &scaled.keep[static_cast<size_t>(v) * GRAIN_TILE];
+            uint16_t* add = &scaled.add[static_cast<size_t>(v) * GRAIN_TILE];
+            if (!scaled.made[v]) {
+                for (int u = 0; u < GRAIN_TILE; ++u) {
+                    keep[u] = static_cast<uint16_t>(blends[tile_row[u]].keep);
+                    add[u] = static_cast<uint16_t>(blends[tile_row[u]].add);
+                }
+                scaled.made[v] = true;
             }
             // Runs that stay within one repeat of the tile.
             for (int x = r.x, u = (r.x + tx) % GRAIN_TILE; x < x_end; u = 0) {
                 const int n = std::min(x_end - x, GRAIN_TILE - u);
                 int i = 0;
-                for (; i + 4 <= n; i += 4) grain_four(row + x + i, &keep[u + i], &add[u + i]);
+                for (; i + 4 <= n; i += 4) grain_four(row + x + i, keep + u + i, add + u + i);
                 for (; i < n; ++i) grain_one(row[x + i], tile_row[u + i]);
                 x += n;
             }
