@@ -156,6 +156,9 @@ inline void fade_four(uint32_t* px, const uint16_t* vert, bool atop) {
     };
     const auto alpha = [](__m128i v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xff), 0xff); };
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
+    // Atop what is wholly opaque is over it.
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    atop = atop && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, opaque), opaque)) != 0xffff;
     const auto two = [&](__m128i s16, __m128i d16) {
         const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha(s16));
         return _mm_add_epi16(atop ? mul(s16, alpha(d16)) : s16, mul(d16, keep));

@@ -127,11 +127,15 @@ inline void grain_four(uint32_t* px, const uint16_t* keep, const uint16_t* add) 
     const __m128i k = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(keep));
     const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(add));
     const __m128i k2 = _mm_unpacklo_epi16(k, k), a2 = _mm_unpacklo_epi16(a, a);
+    // Wholly opaque, the speck's value goes on as it is.
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const bool all_opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, opaque), opaque)) == 0xffff;
     const auto two = [&](__m128i d16, __m128i keep16, __m128i add16) {
         keep16 = _mm_or_si128(keep16, alpha_lanes);
         add16 = _mm_andnot_si128(alpha_lanes, add16);
-        const __m128i da = _mm_shufflehi_epi16(_mm_shufflelo_epi16(d16, 0xff), 0xff);
-        return _mm_add_epi16(div255(_mm_mullo_epi16(d16, keep16)), div255(_mm_mullo_epi16(add16, da)));
+        if (!all_opaque)
+            add16 = div255(_mm_mullo_epi16(add16, _mm_shufflehi_epi16(_mm_shufflelo_epi16(d16, 0xff), 0xff)));
+        return _mm_add_epi16(div255(_mm_mullo_epi16(d16, keep16)), add16);
     };
     const __m128i lo = two(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(k2, k2), _mm_unpacklo_epi32(a2, a2));
     const __m128i hi = two(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(k2, k2), _mm_unpackhi_epi32(a2, a2));
