@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace game::art {
 
@@ -40,12 +45,6 @@ const uint8_t* unpremultiply_table() {
     return table.data();
 }
 
-// An opaque pixel of cairo's as straight R,G,B,A bytes read as one little-endian word: nothing to
-// divide, red and blue swap places, green and alpha stay.
-inline uint32_t opaque_as_rgba(uint32_t px) {
-    return (px & 0xff00ff00u) | ((px >> 16) & 0xffu) | ((px & 0xffu) << 16);
-}
-
 // One pixel of cairo's to straight R,G,B,A bytes.
 inline void unpremultiply_pixel(uint32_t px, uint8_t* out, const uint8_t* unmul) {
     const uint32_t a = px >> 24;
@@ -67,9 +66,28 @@ inline void unpremultiply_pixel(uint32_t px, uint8_t* out, const uint8_t* unmul)
 void unpremultiply_row(const uint32_t* row, uint8_t* out, int width) {
     const uint8_t* unmul = unpremultiply_table();
     int x = 0;
+#if defined(__SSE2__)
+    // Most of a picture is wholly opaque or wholly clear: four pixels at a time, with no lookups.
+    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i green_alpha = _mm_set1_epi32(static_cast<int>(0xff00ff00u)), low = _mm_set1_epi32(0xff);
+    for (; x + 4 <= width; x += 4, out += 16) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(p, opaque), opaque)) == 0xffff) {
+            // Nothing to divide: red and blue swap places, green and alpha stay.
+            const __m128i swapped =
+                _mm_or_si128(_mm_and_si128(p, green_alpha),
+                             _mm_or_si128(_mm_and_si128(_mm_srli_epi32(p, 16), low),
+                                          _mm_slli_epi32(_mm_and_si128(p, low), 16)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), swapped);
+        } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, zero)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), zero);
+        } else {
+            for (int i = 0; i < 4; ++i) unpremultiply_pixel(row[x + i], out + 4 * i, unmul);
+        }
+    }
+#else
     if constexpr (std::endian::native == std::endian::little) {
-        // Most of a picture is wholly opaque or wholly clear: eight pixels at a time, with no
-        // lookups, in steps a compiler can do side by side.
+        // Eight pixels at a time, in steps a compiler can do side by side.
         constexpr int RUN = 8;
         for (; x + RUN <= width; x += RUN, out += 4 * RUN) {
             uint32_t px[RUN];
@@ -80,7 +98,7 @@ void unpremultiply_row(const uint32_t* row, uint8_t* out, int width) {
                 any |= p;
             }
             if (all >= 0xff000000u) {
-                for (uint32_t& p : px) p = opaque_as_rgba(p);
+                for (uint32_t& p : px) p = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
                 std::memcpy(out, px, sizeof px);
             } else if (any == 0) {
                 std::memset(out, 0, sizeof px);
@@ -89,6 +107,7 @@ void unpremultiply_row(const uint32_t* row, uint8_t* out, int width) {
             }
         }
     }
+#endif
     for (; x < width; ++x, out += 4) unpremultiply_pixel(row[x], out, unmul);
 }
 
@@ -122,6 +141,43 @@ void paint_as_is(cairo_t* cr, cairo_surface_t* pixels) {
     cairo_set_source_surface(cr, pixels, 0, 0);
     cairo_paint(cr);
     cairo_restore(cr);
+}
+
+PixelArea pixel_area(cairo_t* cr) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (cairo_get_group_target(cr) != target || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+        return {};
+    double ox, oy, sx, sy;
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    cairo_surface_get_device_scale(target, &sx, &sy);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (ox != 0 || oy != 0 || sx != 1 || sy != 1 || m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0 ||
+        m.x0 != std::floor(m.x0) || m.y0 != std::floor(m.y0) || std::abs(m.x0) > 1e6 || std::abs(m.y0) > 1e6)
+        return {};
+    PixelArea out;
+    out.dx = static_cast<int>(m.x0);
+    out.dy = static_cast<int>(m.y0);
+    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    // The clip comes in user space: moved onto the surface by the translation.
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    bool whole_pixels = clip->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; whole_pixels && i < clip->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = clip->rectangles[i];
+        const double x1 = std::max(0.0, r.x + out.dx), y1 = std::max(0.0, r.y + out.dy);
+        const double x2 = std::min<double>(w, r.x + r.width + out.dx),
+                     y2 = std::min<double>(h, r.y + r.height + out.dy);
+        whole_pixels =
+            x1 == std::floor(x1) && y1 == std::floor(y1) && x2 == std::floor(x2) && y2 == std::floor(y2);
+        if (whole_pixels && x2 > x1 && y2 > y1)
+            out.rects.push_back({static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1),
+                                 static_cast<int>(y2 - y1)});
+    }
+    cairo_rectangle_list_destroy(clip);
+    if (!whole_pixels) return {};
+    if (out.rects.empty()) out.rects.push_back({0, 0, 0, 0});
+    return out;
 }
 
 engine::Image image_from_surface(cairo_surface_t* surface) {

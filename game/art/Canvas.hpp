@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Image.hpp"
 
@@ -48,6 +49,17 @@ using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 SurfacePtr copy_of(cairo_surface_t* surface);
 // Replaces what the context's surface holds with `pixels`, as they are.
 void paint_as_is(cairo_t* cr, cairo_surface_t* pixels);
+
+// Where a picture's own code can work on the pixels directly, as cairo would draw there: drawing
+// straight onto an image surface, moved by whole pixels at most, clipped (if at all) to whole
+// pixels. The rectangles of the surface that drawing on `cr` reaches, and how far user space is
+// moved on it; no rectangles where cairo must be left to it (a rectangle of no size where the clip
+// reaches nothing).
+struct PixelArea {
+    std::vector<cairo_rectangle_int_t> rects;
+    int dx = 0, dy = 0;
+};
+PixelArea pixel_area(cairo_t* cr);
 
 // cairo keeps premultiplied native-endian ARGB; the engine wants straight R,G,B,A bytes.
 engine::Image image_from_surface(cairo_surface_t* surface);

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "game/art/Canvas.hpp"
 
 namespace game::art {
@@ -113,6 +117,138 @@ cairo_pattern_t* vignette_pattern(int width, int height, double strength) {
     return g;
 }
 
+namespace {
+
+// x / 255 rounded, as pixman multiplies two 8-bit values.
+inline uint32_t mul255(uint32_t a, uint32_t b) {
+    const uint32_t t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+#if defined(__SSE2__)
+// Two columns of the fade between two of its rows, `down` (of 128) of the way to the lower.
+inline void fade_between_rows(uint16_t* out, const uint32_t* top, const uint32_t* bottom, uint32_t down) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
+    const __m128i v = _mm_add_epi16(_mm_mullo_epi16(t, _mm_set1_epi16(static_cast<short>(128 - down))),
+                                    _mm_mullo_epi16(b, _mm_set1_epi16(static_cast<short>(down))));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+}
+
+// Four pixels side by side between columns `vert` and `vert + 4` of the fade (each channel times
+// 128, in sixteen bits), at a quarter of the way apart: the same sums as the pixel-by-pixel way,
+// bit for bit.
+inline void fade_four(uint32_t* px, const uint16_t* vert, bool atop) {
+    const __m128i column = _mm_loadu_si128(reinterpret_cast<const __m128i*>(vert));
+    // Each channel of the one column beside the same of the next.
+    const __m128i pairs = _mm_unpacklo_epi16(column, _mm_unpackhi_epi64(column, column));
+    const auto across = [&](short w) {
+        const auto rest = static_cast<short>(128 - w);
+        return _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set_epi16(w, rest, w, rest, w, rest, w, rest)), 14);
+    };
+    const __m128i s01 = _mm_packs_epi32(across(16), across(48)), s23 = _mm_packs_epi32(across(80), across(112));
+    const __m128i zero = _mm_setzero_si128();
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(s01, s23), zero)) == 0xffff) return;
+    const auto mul = [](__m128i a, __m128i b) {
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    const auto alpha = [](__m128i v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xff), 0xff); };
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
+    // Atop what is wholly opaque is over it.
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    atop = atop && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, opaque), opaque)) != 0xffff;
+    const auto two = [&](__m128i s16, __m128i d16) {
+        const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha(s16));
+        return _mm_add_epi16(atop ? mul(s16, alpha(d16)) : s16, mul(d16, keep));
+    };
+    const __m128i lo = two(s01, _mm_unpacklo_epi8(d, zero)), hi = two(s23, _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(px), _mm_packus_epi16(lo, hi));
+}
+#endif
+
+// The quarter-size fade (one pixel of margin round it) laid on the pixels as cairo lays it: scaled
+// up four times with its bilinear filter (weights of seven bits, the weighted sum cut to eight) and
+// put over or atop what is there, each channel as pixman rounds it. False where cairo is left to
+// it: the fade's corner off whole pixels, or drawing that reaches no plain image surface.
+bool fade_on_pixels(cairo_t* cr, cairo_surface_t* small, double x, double y, cairo_operator_t op) {
+    if ((op != CAIRO_OPERATOR_OVER && op != CAIRO_OPERATOR_ATOP) || x != std::floor(x) || y != std::floor(y) ||
+        std::abs(x) > 1e6 || std::abs(y) > 1e6)
+        return false;
+    const PixelArea area = pixel_area(cr);
+    if (area.rects.empty()) return false;
+    const int fx0 = static_cast<int>(x) + area.dx, fy0 = static_cast<int>(y) + area.dy;
+    cairo_surface_t* target = cairo_get_target(cr);
+    cairo_surface_flush(target);
+    cairo_surface_flush(small);
+    unsigned char* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    const unsigned char* sdata = cairo_image_surface_get_data(small);
+    const int sstride = cairo_image_surface_get_stride(small);
+    const int sw = cairo_image_surface_get_width(small), sh = cairo_image_surface_get_height(small);
+    // Surface pixel X falls on the small fade at (X - fx0 + 2.5) / 4 - 0.5: between its columns
+    // (X - fx0 + 2) / 4 and the next, an odd number of eighths past the first.
+    const auto at = [](int p, int& i, uint32_t& w) {
+        i = p >> 2;
+        w = static_cast<uint32_t>((p & 3) * 2 + 1) * 16;
+    };
+    // A row of the fade between two of its rows, each channel times 128.
+    std::vector<uint16_t> vert(4 * static_cast<size_t>(sw));
+    const bool atop = op == CAIRO_OPERATOR_ATOP;
+    for (const cairo_rectangle_int_t& r : area.rects) {
+        if (r.width <= 0 || r.height <= 0) continue;
+        int i_lo, i_hi, j;
+        uint32_t w;
+        at(r.x - fx0 + 2, i_lo, w);
+        at(r.x + r.width - 1 - fx0 + 2, i_hi, w);
+        if (r.x < fx0 || r.y < fy0 || i_hi + 1 >= sw || ((r.y + r.height - 1 - fy0 + 2) >> 2) + 1 >= sh)
+            continue;  // the clip keeps to the fade's rectangle, so never
+        for (int Y = r.y; Y < r.y + r.height; ++Y) {
+            uint32_t wy;
+            at(Y - fy0 + 2, j, wy);
+            const auto* top = reinterpret_cast<const uint32_t*>(sdata + static_cast<size_t>(j) * sstride);
+            const auto* bottom = reinterpret_cast<const uint32_t*>(sdata + static_cast<size_t>(j + 1) * sstride);
+            int i = i_lo;
+#if defined(__SSE2__)
+            for (; i + 1 <= i_hi + 1; i += 2) fade_between_rows(&vert[4 * i], top + i, bottom + i, wy);
+#endif
+            for (; i <= i_hi + 1; ++i)
+                for (int c = 0; c < 4; ++c)
+                    vert[4 * i + c] = static_cast<uint16_t>(((top[i] >> (8 * c)) & 0xff) * (128 - wy) +
+                                                            ((bottom[i] >> (8 * c)) & 0xff) * wy);
+            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(Y) * stride);
+            const auto one = [&](int X) {
+                int i;
+                uint32_t wx;
+                at(X - fx0 + 2, i, wx);
+                uint32_t s[4];
+                for (int c = 0; c < 4; ++c) s[c] = (vert[4 * i + c] * (128 - wx) + vert[4 * i + 4 + c] * wx) >> 14;
+                if ((s[0] | s[1] | s[2] | s[3]) == 0) return;  // clear: nothing changes under it
+                const uint32_t d = row[X], da = d >> 24, keep = 255 - s[3];
+                uint32_t out = 0;
+                for (int c = 0; c < 4; ++c) {
+                    const uint32_t v = (atop ? mul255(s[c], da) : s[c]) + mul255((d >> (8 * c)) & 0xff, keep);
+                    out |= std::min<uint32_t>(v, 255) << (8 * c);
+                }
+                row[X] = out;
+            };
+            int X = r.x;
+            const int X_end = r.x + r.width;
+#if defined(__SSE2__)
+            // Four pixels at a time where they fall between the same two columns of the fade.
+            for (; X < X_end && ((X - fx0 + 2) & 3) != 0; ++X) one(X);
+            for (; X + 4 <= X_end; X += 4) fade_four(row + X, &vert[4 * ((X - fx0 + 2) >> 2)], atop);
+#endif
+            for (; X < X_end; ++X) one(X);
+        }
+        cairo_surface_mark_dirty_rectangle(target, r.x, r.y, r.width, r.height);
+    }
+    return true;
+}
+
+}  // namespace
+
 void radial_fade(cairo_t* cr, double x, double y, double w, double h, double cx0, double cy0, double r0,
                  double cx1, double cy1, double r1, Color inner, Color outer, cairo_operator_t op) {
     constexpr double K = 4;
@@ -130,12 +266,14 @@ void radial_fade(cairo_t* cr, double x, double y, double w, double h, double cx0
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
-    cairo_translate(cr, x - K, y - K);
-    cairo_scale(cr, K, K);
-    cairo_set_source_surface(cr, small.get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-    cairo_set_operator(cr, op);
-    cairo_paint(cr);
+    if (!fade_on_pixels(cr, small.get(), x, y, op)) {
+        cairo_translate(cr, x - K, y - K);
+        cairo_scale(cr, K, K);
+        cairo_set_source_surface(cr, small.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_set_operator(cr, op);
+        cairo_paint(cr);
+    }
     cairo_restore(cr);
 }
 

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "game/art/Canvas.hpp"
 #include "game/art/Draw.hpp"
 
@@ -49,6 +53,7 @@ const std::vector<uint32_t>& grain_pixels() {
     return pixels;
 }
 
+#if !defined(__SSE2__)
 // Most of the tile is empty: each row's specks alone, by column and kind.
 struct Speck {
     uint8_t u, kind;
@@ -66,6 +71,7 @@ const std::vector<std::vector<Speck>>& speck_rows() {
     }();
     return rows;
 }
+#endif
 
 // The tile as a cairo surface, one a thread: pictures are made on worker threads too, and a
 // cairo surface is one thread's at a time.
@@ -104,51 +110,38 @@ inline uint32_t grain_colour(uint32_t d, uint32_t keep, uint32_t add) {
     return static_cast<uint32_t>((x & 0xff00ff) | ((x >> 24) & 0xff00));
 }
 
-// Where grain can be laid on the pixels directly: drawing straight onto an image surface, moved
-// by whole pixels at most, clipped (if at all) to whole pixels. The rectangles of the surface that
-// drawing on `cr` reaches, and how far user space is moved on it.
-struct DirectArea {
-    std::vector<cairo_rectangle_int_t> rects;  // empty: the grain goes through cairo
-    int dx = 0, dy = 0;
-};
-
-DirectArea direct_grain_area(cairo_t* cr) {
-    cairo_surface_t* target = cairo_get_target(cr);
-    if (cairo_get_group_target(cr) != target || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
-        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
-        return {};
-    double ox, oy, sx, sy;
-    cairo_surface_get_device_offset(target, &ox, &oy);
-    cairo_surface_get_device_scale(target, &sx, &sy);
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    if (ox != 0 || oy != 0 || sx != 1 || sy != 1 || m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0 ||
-        m.x0 != std::floor(m.x0) || m.y0 != std::floor(m.y0) || std::abs(m.x0) > 1e6 || std::abs(m.y0) > 1e6)
-        return {};
-    DirectArea out;
-    out.dx = static_cast<int>(m.x0);
-    out.dy = static_cast<int>(m.y0);
-    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
-    // The clip comes in user space: moved onto the surface by the translation.
-    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
-    bool whole_pixels = clip->status == CAIRO_STATUS_SUCCESS;
-    for (int i = 0; whole_pixels && i < clip->num_rectangles; ++i) {
-        const cairo_rectangle_t& r = clip->rectangles[i];
-        const double x1 = std::max(0.0, r.x + out.dx), y1 = std::max(0.0, r.y + out.dy);
-        const double x2 = std::min<double>(w, r.x + r.width + out.dx),
-                     y2 = std::min<double>(h, r.y + r.height + out.dy);
-        whole_pixels =
-            x1 == std::floor(x1) && y1 == std::floor(y1) && x2 == std::floor(x2) && y2 == std::floor(y2);
-        if (whole_pixels && x2 > x1 && y2 > y1)
-            out.rects.push_back({static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1),
-                                 static_cast<int>(y2 - y1)});
-    }
-    cairo_rectangle_list_destroy(clip);
-    if (!whole_pixels) return {};
-    // Nothing to reach still counts as done: a marker rectangle of no size.
-    if (out.rects.empty()) out.rects.push_back({0, 0, 0, 0});
-    return out;
+#if defined(__SSE2__)
+// Four pixels of a row grained at once, each 8-bit channel in a 16-bit lane: the colour times
+// keep / 255 plus the speck's value times the pixel's alpha / 255, each rounded, held at 255 by
+// the packing. The alpha lanes keep all and add nothing, so the alpha comes out as it was; a gap
+// between specks keeps all and adds nothing too. The same sums as grain_colour, bit for bit.
+inline void grain_four(uint32_t* px, const uint16_t* keep, const uint16_t* add) {
+    const __m128i alpha_lanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i zero = _mm_setzero_si128();
+    const auto div255 = [](__m128i x) {
+        x = _mm_add_epi16(x, _mm_set1_epi16(128));
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(d, zero)) == 0xffff) return;  // clear stays clear
+    const __m128i k = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(keep));
+    const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(add));
+    const __m128i k2 = _mm_unpacklo_epi16(k, k), a2 = _mm_unpacklo_epi16(a, a);
+    // Wholly opaque, the speck's value goes on as it is.
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const bool all_opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, opaque), opaque)) == 0xffff;
+    const auto two = [&](__m128i d16, __m128i keep16, __m128i add16) {
+        keep16 = _mm_or_si128(keep16, alpha_lanes);
+        add16 = _mm_andnot_si128(alpha_lanes, add16);
+        if (!all_opaque)
+            add16 = div255(_mm_mullo_epi16(add16, _mm_shufflehi_epi16(_mm_shufflelo_epi16(d16, 0xff), 0xff)));
+        return _mm_add_epi16(div255(_mm_mullo_epi16(d16, keep16)), add16);
+    };
+    const __m128i lo = two(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(k2, k2), _mm_unpacklo_epi32(a2, a2));
+    const __m128i hi = two(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(k2, k2), _mm_unpackhi_epi32(a2, a2));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(px), _mm_packus_epi16(lo, hi));
 }
+#endif
 
 // The grain tile laid "atop" the pixels with a constant opacity, as cairo does it: each speck
 // scaled by the opacity, then drawn over what is there, kept inside its alpha.
@@ -170,6 +163,53 @@ void grain_pixels_atop(cairo_t* cr, const std::vector<cairo_rectangle_int_t>& ar
         const uint32_t s = speck_value(kind);
         blends[kind] = {255 - div255((s >> 24) * opacity), div255((s & 0xff) * opacity)};
     }
+    const auto grain_one = [&blends](uint32_t& px, uint8_t kind) {
+        const uint32_t d = px, da = d >> 24;
+        const Blend& b = blends[kind];
+        px = (d & 0xff000000u) | grain_colour(d, b.keep, da == 255 ? b.add : div255(b.add * da));
+    };
+#if defined(__SSE2__)
+    // Every pixel of a row in fours, specks and gaps alike: cheaper than picking out the specks.
+    const std::vector<uint8_t>& kinds = grain_kinds();
+    // The tile's rows with each speck scaled by the opacity, made as rows are first needed: a
+    // thread keeps those of the last opacity it grained with.
+    thread_local struct {
+        uint32_t opacity = ~0u;
+        std::array<bool, GRAIN_TILE> made{};
+        std::vector<uint16_t> keep = std::vector<uint16_t>(GRAIN_TILE * GRAIN_TILE),
+                              add = std::vector<uint16_t>(GRAIN_TILE * GRAIN_TILE);
+    } scaled;
+    if (scaled.opacity != opacity) {
+        scaled.opacity = opacity;
+        scaled.made.fill(false);
+    }
+    for (const cairo_rectangle_int_t& r : area) {
+        const int x_end = r.x + r.width;
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+            const int v = (y + ty) % GRAIN_TILE;
+            const uint8_t* tile_row = &kinds[static_cast<size_t>(v) * GRAIN_TILE];
+            uint16_t* keep = &scaled.keep[static_cast<size_t>(v) * GRAIN_TILE];
+            uint16_t* add = &scaled.add[static_cast<size_t>(v) * GRAIN_TILE];
+            if (!scaled.made[v]) {
+                for (int u = 0; u < GRAIN_TILE; ++u) {
+                    keep[u] = static_cast<uint16_t>(blends[tile_row[u]].keep);
+                    add[u] = static_cast<uint16_t>(blends[tile_row[u]].add);
+                }
+                scaled.made[v] = true;
+            }
+            // Runs that stay within one repeat of the tile.
+            for (int x = r.x, u = (r.x + tx) % GRAIN_TILE; x < x_end; u = 0) {
+                const int n = std::min(x_end - x, GRAIN_TILE - u);
+                int i = 0;
+                for (; i + 4 <= n; i += 4) grain_four(row + x + i, keep + u + i, add + u + i);
+                for (; i < n; ++i) grain_one(row[x + i], tile_row[u + i]);
+                x += n;
+            }
+        }
+        cairo_surface_mark_dirty_rectangle(target, r.x, r.y, r.width, r.height);
+    }
+#else
     const std::vector<std::vector<Speck>>& rows = speck_rows();
     for (const cairo_rectangle_int_t& r : area) {
         const int x_end = r.x + r.width;
@@ -182,14 +222,12 @@ void grain_pixels_atop(cairo_t* cr, const std::vector<cairo_rectangle_int_t>& ar
                     const int x = base + k.u;
                     if (x < r.x) continue;
                     if (x >= x_end) break;
-                    const uint32_t d = row[x], da = d >> 24;
-                    const Blend& b = blends[k.kind];
-                    row[x] =
-                        (d & 0xff000000u) | grain_colour(d, b.keep, da == 255 ? b.add : div255(b.add * da));
+                    grain_one(row[x], k.kind);
                 }
         }
         cairo_surface_mark_dirty_rectangle(target, r.x, r.y, r.width, r.height);
     }
+#endif
 }
 
 // The tile's alpha and grey (its specks are grey: red, green and blue alike), summed over
@@ -361,7 +399,7 @@ bool grain_sampled(cairo_t* cr, double strength, int tx, int ty) {
 
 void grain(cairo_t* cr, double strength, uint32_t seed) {
     const int tx = static_cast<int>(seed * 37 % GRAIN_TILE), ty = static_cast<int>(seed * 91 % GRAIN_TILE);
-    if (const DirectArea area = direct_grain_area(cr); !area.rects.empty()) {
+    if (const PixelArea area = pixel_area(cr); !area.rects.empty()) {
         // Surface pixel x shows the tile's column x - dx + tx (and so for rows), as cairo maps it.
         const auto wrap = [](int v) { return (v % GRAIN_TILE + GRAIN_TILE) % GRAIN_TILE; };
         grain_pixels_atop(cr, area.rects, strength, wrap(tx - area.dx), wrap(ty - area.dy));

@@ -25,26 +25,21 @@ void mixed_ground(cairo_t* cr, int w, int h) {
     cairo_pattern_destroy(fade);
 }
 
-struct Grained {
+struct BothWays {
     std::shared_ptr<const engine::Image> direct, through_cairo;
 };
 
-// The same grain twice: once on the pixels, once through cairo, which takes over inside a group
-// (the ground drawn into the group, the group then painted back as it is).
-Grained grain_both_ways(double strength, uint32_t seed, bool clipped, double shift_x, double shift_y) {
-    constexpr int W = 420, H = 230;
+// The same drawing over the ground twice: once on the pixels, once through cairo, which takes over
+// inside a group (the ground drawn into the group, the group then painted back as it is).
+template <typename Draw>
+BothWays drawn_both_ways(int w, int h, Draw draw) {
     auto make = [&](bool grouped) {
-        art::Canvas canvas(W, H);
+        art::Canvas canvas(w, h);
         cairo_t* cr = canvas.cr();
         if (grouped) cairo_push_group(cr);
-        mixed_ground(cr, W, H);
+        mixed_ground(cr, w, h);
         cairo_save(cr);
-        if (clipped) {
-            cairo_rectangle(cr, 30, 20, 250, 120);
-            cairo_clip(cr);
-        }
-        cairo_translate(cr, shift_x, shift_y);
-        art::grain(cr, strength, seed);
+        draw(cr);
         cairo_restore(cr);
         if (grouped) {
             cairo_pop_group_to_source(cr);
@@ -54,6 +49,17 @@ Grained grain_both_ways(double strength, uint32_t seed, bool clipped, double shi
         return canvas.image();
     };
     return {make(false), make(true)};
+}
+
+BothWays grain_both_ways(double strength, uint32_t seed, bool clipped, double shift_x, double shift_y) {
+    return drawn_both_ways(420, 230, [&](cairo_t* cr) {
+        if (clipped) {
+            cairo_rectangle(cr, 30, 20, 250, 120);
+            cairo_clip(cr);
+        }
+        cairo_translate(cr, shift_x, shift_y);
+        art::grain(cr, strength, seed);
+    });
 }
 
 // How two pictures' channels differ, as cairo holds them (premultiplied: straight alpha magnifies
@@ -106,6 +112,35 @@ TEST(CanvasTest, GrainOnThePixelsLooksAsCairoDrawsIt) {
         EXPECT_LE(difference(*direct, *cairo).largest, 1.0);
         EXPECT_GT(grained, 1000);
         EXPECT_EQ(outside_clip_changed, 0);
+    }
+}
+
+// A fade laid on the pixels (the vignette, a tube's halo) comes out as cairo lays its quarter-size
+// copy: over and atop, clipped, moved by whole pixels, in any corner of the picture.
+TEST(CanvasTest, FadeOnThePixelsLooksAsCairoDrawsIt) {
+    struct Case {
+        cairo_operator_t op;
+        double x, y, w, h;
+        bool clipped;
+        double shift_x = 0, shift_y = 0;
+    };
+    for (const Case c : {Case{CAIRO_OPERATOR_ATOP, 0, 0, 420, 230, false},
+                         Case{CAIRO_OPERATOR_OVER, 0, 0, 420, 230, false},
+                         Case{CAIRO_OPERATOR_OVER, 57, -31, 263, 181, true},
+                         Case{CAIRO_OPERATOR_ATOP, -40, 90, 301, 250, true, 13, -7},
+                         Case{CAIRO_OPERATOR_OVER, 250, 120, 99.5, 77, false}}) {  // off whole pixels
+        SCOPED_TRACE(testing::Message() << "op " << c.op << " at " << c.x << "," << c.y);
+        const auto [direct, cairo] = drawn_both_ways(420, 230, [&](cairo_t* cr) {
+            if (c.clipped) {
+                cairo_rectangle(cr, 30, 20, 250, 120);
+                cairo_clip(cr);
+            }
+            cairo_translate(cr, c.shift_x, c.shift_y);
+            art::radial_fade(cr, c.x, c.y, c.w, c.h, c.x + c.w * 0.4, c.y + c.h * 0.5, 5, c.x + c.w / 2,
+                             c.y + c.h / 2, c.w * 0.6, art::Color(0.9, 0.8, 0.3, 0.7),
+                             art::Color(0.1, 0.2, 0.4, 0.1), c.op);
+        });
+        EXPECT_LE(difference(*direct, *cairo).largest, 1.0);
     }
 }
 
