@@ -127,7 +127,17 @@ std::shared_ptr<const Image> TextureLibrary::get(const std::string& name) {
     return cache_[name];
 }
 
+void TextureLibrary::add_sizes(SizeFactory sizes) { sizes_.push_back(std::move(sizes)); }
+
+std::optional<Vec2> TextureLibrary::known_size(const std::string& name) const {
+    if (!make_ahead_on_) return std::nullopt;
+    for (const SizeFactory& sizes : sizes_)
+        if (std::optional<Vec2> size = sizes(name)) return size;
+    return std::nullopt;
+}
+
 bool TextureLibrary::has(const std::string& name) {
+    if (!cache_.count(name) && known_size(name)) return true;
     take_made_ahead(name);
     if (cache_.count(name)) return cache_[name] != placeholder();
     if (released_sizes_.count(name)) return true;
@@ -139,6 +149,8 @@ bool TextureLibrary::has(const std::string& name) {
 }
 
 Vec2 TextureLibrary::size_of(const std::string& name) {
+    if (!cache_.count(name) && !released_sizes_.count(name))
+        if (std::optional<Vec2> size = known_size(name)) return *size;
     take_made_ahead(name);
     if (!cache_.count(name))
         if (auto it = released_sizes_.find(name); it != released_sizes_.end()) return it->second;

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct Image {
 
 // Something that can draw the picture of a given name, or say it has none.
 using ImageFactory = std::function<std::shared_ptr<const Image>(const std::string& name)>;
+// Something that knows the size of the picture of a given name before it is drawn, or nothing.
+using SizeFactory = std::function<std::optional<Vec2>(const std::string& name)>;
 
 // Pictures by name, each made on first use and then kept. Sources are asked in the order they were
 // added; the first that answers wins. A name no source knows gives a visible placeholder and one log
@@ -47,6 +50,9 @@ public:
     // lets go of it there, so it is not held until the next batch.
     void add_source(ImageFactory factory, std::function<void()> let_go_of_scratch = {});
     void set_make_ahead(bool on);
+    // With making ahead on, a picture whose size a source knows is not made just to learn its
+    // size (a paper laid out while hidden), nor waited for while a worker makes it.
+    void add_sizes(SizeFactory sizes);
     // Starts making the picture on a worker, when making ahead is on and it is not made yet.
     void make_ahead(const std::string& name);
     // True when the picture's pixels can be had at once: held, made ahead and done, or making
@@ -98,6 +104,8 @@ private:
 
     // A worker is given the sources as they were when asked: one added later is no race.
     std::shared_ptr<const Sources> sources_ = std::make_shared<Sources>();
+    std::vector<SizeFactory> sizes_;
+    std::optional<Vec2> known_size(const std::string& name) const;
     bool make_ahead_on_ = false;
     std::map<std::string, std::shared_ptr<const Image>> cache_;
     std::map<std::string, uint64_t> generations_;

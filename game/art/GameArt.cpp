@@ -41,6 +41,11 @@ void install_game_art(engine::TextureLibrary& library, FigureRegistry& registry)
             return img;
         },
         let_go_of_photo_scratch);
+    library.add_sizes([](const std::string& name) -> std::optional<engine::Vec2> {
+        if (const detail::PictureMaker* maker = detail::find_office_picture(name); maker && maker->size.x > 0)
+            return maker->size;
+        return screen_picture_size(name);
+    });
 }
 
 std::shared_ptr<const engine::Image> office_picture(const std::string& name) {
@@ -54,12 +59,21 @@ const std::vector<std::string>& office_picture_names() { return detail::office_p
 std::vector<std::string> office_scene_pictures(bool night) {
     using detail::PictureSet;
     // Big papers the player opens later (the folders' pages, the dial) and what a shift may never
-    // show (the trophy, the night's secrets) are made when first shown: made ahead, they would sit
-    // in memory beside the renderer's first copies of the office.
+    // show (the trophy, the night's secrets, the hands of a death, the open pause panel) are made
+    // when first shown, off the frame: made ahead, they would sit in memory beside the
+    // renderer's first copies of the office.
     namespace pn = pictures;
-    const std::string_view later[] = {
-        pn::FOLDER_PAGE_A, pn::FOLDER_PAGE_B,         pn::FOLDER_PAGE_C, pn::ROULETTE,     pn::ROULETTE_PLATE,
-        pn::PHONE_NUMBERS, pn::PHONE_NUMBERS_SPANISH, pn::TROPHIE,       pn::NIGHT_SECRETS};
+    const std::string_view later[] = {pn::FOLDER_PAGE_A,
+                                      pn::FOLDER_PAGE_B,
+                                      pn::FOLDER_PAGE_C,
+                                      pn::ROULETTE,
+                                      pn::ROULETTE_PLATE,
+                                      pn::PHONE_NUMBERS,
+                                      pn::PHONE_NUMBERS_SPANISH,
+                                      pn::TROPHIE,
+                                      pn::NIGHT_SECRETS,
+                                      pn::LEFT_HAND,
+                                      pn::RIGHT_HAND};
     std::vector<std::string> out;
     auto add_set = [&](PictureSet set) {
         for (const std::string& name : detail::office_picture_set(set))
@@ -69,10 +83,10 @@ std::vector<std::string> office_scene_pictures(bool night) {
         add_set(set);
     if (night)
         for (PictureSet set : {PictureSet::Night, PictureSet::CardGame}) add_set(set);
-    // The pause panel over the office.
+    // The pause panel's tab over the office, and its small controls.
     namespace sp = screen_pictures;
-    for (const sp::Picture& p : {sp::PAUSE_TAB, sp::PAUSE_FOLDER, sp::PAUSE_SHEET, sp::CARD_BUTTON,
-                                 sp::SLIDER_TRACK, sp::SLIDER_KNOB, sp::CHECK_BOX})
+    for (const sp::Picture& p :
+         {sp::PAUSE_TAB, sp::CARD_BUTTON, sp::SLIDER_TRACK, sp::SLIDER_KNOB, sp::CHECK_BOX})
         out.emplace_back(p.name);
     return out;
 }

@@ -10,7 +10,16 @@
 
 namespace game::art::detail {
 
-using PictureMaker = std::function<std::shared_ptr<const engine::Image>()>;
+// Draws one picture; its size, when the table gives it, is known without drawing it.
+struct PictureMaker {
+    std::function<std::shared_ptr<const engine::Image>()> make;
+    engine::Vec2 size;  // {0, 0}: known once drawn
+
+    PictureMaker() = default;
+    template <class Make>
+    PictureMaker(Make m, engine::Vec2 known = {}) : make(std::move(m)), size(known) {}
+    std::shared_ptr<const engine::Image> operator()() const { return make(); }
+};
 
 const PictureMaker* find_office_picture(const std::string& name);
 const std::vector<std::string>& office_picture_list();

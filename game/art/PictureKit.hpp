@@ -27,7 +27,8 @@ inline std::shared_ptr<const engine::Image> paint(int w, int h, const Painter& p
 }
 
 inline void add(Table& table, std::string_view name, int w, int h, Painter painter) {
-    table.emplace_back(std::string(name), [w, h, painter] { return paint(w, h, painter); });
+    table.emplace_back(std::string(name), PictureMaker([w, h, painter] { return paint(w, h, painter); },
+                                                       {static_cast<double>(w), static_cast<double>(h)}));
 }
 
 enum class ButtonLook { Normal, Hover, Pressed, Disabled };

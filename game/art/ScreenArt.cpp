@@ -106,13 +106,24 @@ const detail::Table& table() {
     return t;
 }
 
-}  // namespace
-
-std::shared_ptr<const engine::Image> screen_picture(const std::string& name) {
+const detail::PictureMaker* find_screen_picture(const std::string& name) {
     const auto& t = table();
     auto it = std::lower_bound(t.begin(), t.end(), name,
                                [](const auto& entry, const std::string& n) { return entry.first < n; });
-    return it == t.end() || it->first != name ? nullptr : it->second();
+    return it == t.end() || it->first != name ? nullptr : &it->second;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Image> screen_picture(const std::string& name) {
+    const detail::PictureMaker* maker = find_screen_picture(name);
+    return maker ? (*maker)() : nullptr;
+}
+
+std::optional<engine::Vec2> screen_picture_size(const std::string& name) {
+    const detail::PictureMaker* maker = find_screen_picture(name);
+    if (!maker || maker->size.x <= 0) return std::nullopt;
+    return maker->size;
 }
 
 const std::vector<std::string>& screen_picture_names() {

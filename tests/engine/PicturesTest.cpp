@@ -211,3 +211,31 @@ TEST(Resample, SmallerAveragesLargerSmoothsEdgesKeepTheirColourAndMirrorsFlip) {
 }
 
 }  // namespace
+
+TEST(TextureLibrary, APictureWhoseSizeIsKnownIsNotMadeOrWaitedForToLearnIt) {
+    std::atomic<int> made{0};
+    std::atomic<bool> hold{true};  // keeps a worker on "Paper" until the test lets it go
+    engine::TextureLibrary library;
+    library.set_make_ahead(true);
+    library.add_source([&](const std::string& name) -> std::shared_ptr<const engine::Image> {
+        if (name != "Paper" && name != "Other") return nullptr;
+        while (name == "Paper" && hold) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ++made;
+        return filled(30, 20, 5, 5, 5);
+    });
+    library.add_sizes([](const std::string& name) -> std::optional<engine::Vec2> {
+        if (name == "Paper") return engine::Vec2{30, 20};
+        return std::nullopt;
+    });
+    EXPECT_TRUE(library.has("Paper"));
+    EXPECT_EQ(library.size_of("Paper"), (engine::Vec2{30, 20}));
+    EXPECT_EQ(made.load(), 0);
+    // Being made on a worker: its size is still had at once.
+    library.make_ahead("Paper");
+    EXPECT_EQ(library.size_of("Paper"), (engine::Vec2{30, 20}));
+    hold = false;
+    EXPECT_EQ(library.get("Paper")->width, 30);
+    // One no source knows the size of is made to learn it, as before.
+    EXPECT_EQ(library.size_of("Other"), (engine::Vec2{30, 20}));
+    EXPECT_EQ(made.load(), 2);
+}

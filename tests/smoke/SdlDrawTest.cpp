@@ -360,6 +360,13 @@ TEST_F(SdlDraw, APictureThatMustBeMadeIsMadeOnAWorkerWhileTheFrameBeforeStays) {
     const engine::Image img = draw(with);
     EXPECT_FALSE(r.last_frame().held);
     EXPECT_TRUE(sdl_testing::near(sdl_testing::pixel(img, 110, 110), {255, 0, 0}));
+    // Out of the view (a closed panel), one never seen is not made at all.
+    DrawItem away = item;
+    away.texture = "away";
+    away.transform = at(-500, 100, 0, {0.84, 0.84});
+    draw({before[0], away});
+    EXPECT_FALSE(r.last_frame().held);
+    EXPECT_FALSE(textures.holds("away"));
 }
 
 TEST_F(SdlDraw, PicturesTheLibraryLetsGoOfGiveBackTheirTexturesAndCopiesAtOnce) {

@@ -300,7 +300,7 @@ bool SdlRenderer::known(const std::string& name, TextureLibrary& textures) const
 
 bool SdlRenderer::needs_pixels(const DrawItem& item, const Uploaded& u, const Placement& p) {
     if (u.failed) return false;
-    if (!p.ok) return !u.pixels;                   // turned: sampled from its pixels
+    if (!p.ok) return !u.pixels;                  // turned: sampled from its pixels
     if (p.unit || p.enlarged) return !u.texture;  // drawn from its own texture
     return !copies_.contains(copy_key(item.texture, p)) && !near_copy(item.texture, u, p);
 }
@@ -632,7 +632,7 @@ size_t SdlRenderer::first_visible(const DrawList& list, TextureLibrary& textures
     const ViewSize v = view_size(renderer_);
     for (size_t i = list.size(); i-- > 0;) {
         const DrawItem& item = list[i];
-        if (item.color.a < 1.0 || !axis_aligned(item.transform)) continue;
+        if (item.color.a < 1.0 || !axis_aligned(item.transform) || boxes_[i].x0 >= boxes_[i].x1) continue;
         bool opaque = false;
         Vec2 size = item.size;
         if (item.kind == DrawItem::Kind::Rect) {
@@ -806,9 +806,13 @@ void SdlRenderer::measure(const DrawList& list, TextureLibrary& textures, double
                     b = bounds_of(item.transform, {}, item.size);
                     break;
                 case DrawItem::Kind::Texture:
-                    if (may_wait && !known(item.texture, textures) && !textures.ready_now(item.texture)) {
-                        pictures_waited_ = true;
-                        break;
+                    if (may_wait && !known(item.texture, textures)) {
+                        // One wholly out of the view is not needed yet (a closed panel).
+                        if (item.size.x > 0 && misses(bounds_of(item.transform, {}, item.size), v)) break;
+                        if (!textures.ready_now(item.texture)) {
+                            pictures_waited_ = true;
+                            break;
+                        }
                     }
                     if (const Uploaded& u = picture(item.texture, textures); !u.failed) {
                         b = bounds_of(item.transform, {}, item_size(item, u.size));

@@ -189,9 +189,10 @@ private:
               bool opaque = false);
     // The index of the last item that covers the whole view with opaque pixels; 0 when none does.
     size_t first_visible(const DrawList& list, TextureLibrary& textures, bool& covered);
-    // Each item's box in the view (boxes_), its text made on the way. A picture never seen
-    // that the library would have to make now is started on a worker instead when the frame
-    // can be held (see pictures_pending); its box is left empty and pictures_waited_ set.
+    // Each item's box in the view (boxes_), its text made on the way. When the frame can be
+    // held, a picture never seen is not made for an item out of the view, and one the library
+    // would have to make now is started on a worker instead (see pictures_pending): their boxes
+    // are left empty, and pictures_waited_ set for the latter.
     void measure(const DrawList& list, TextureLibrary& textures, double pixel_scale);
     // Draws the items from `first` on, only those that touch `area` when one is given.
     void draw_items(const DrawList& list, TextureLibrary& textures, size_t first, double pixel_scale,
@@ -240,7 +241,7 @@ private:
     static constexpr size_t HOLD_FOR_COPY_PIXELS = size_t{1} << 20;
     int held_frames_ = 0;
     bool pictures_waited_ = false;  // measure() left a picture to the workers this frame
-    std::vector<Bounds> redraw_;  // the places of pictures copied last frame, drawn again
+    std::vector<Bounds> redraw_;    // the places of pictures copied last frame, drawn again
     std::vector<SDL_Rect> changed_;
     bool partial_ = false;  // the last frame drew only the areas in changed_
     bool show_whole_ = true;
