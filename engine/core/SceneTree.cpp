@@ -24,14 +24,18 @@ bool runnable(const Node* n) {
 
 }  // namespace
 
-// Every node in tree order, as weak handles: callbacks may free nodes while we walk the list.
-// The list is the tree's own, kept from frame to frame; the caller walks it before the next call.
-const std::vector<WeakRef<Node>>& SceneTree::live_nodes() {
+// Every node in tree order, with weak handles: callbacks may free nodes while we walk the list.
+// The list is the tree's own, walked again only when the tree's shape changed since; the caller
+// walks it before the next call.
+const std::vector<SceneTree::LiveNode>& SceneTree::live_nodes() {
+    if (live_known_ && live_version_ == tree_version_) return live_;
     live_.clear();
     walk(*root_, [&](Node& n) {
-        live_.push_back(n.weak());
+        live_.push_back({&n, n.weak()});
         return true;
     });
+    live_version_ = tree_version_;
+    live_known_ = true;
     return live_;
 }
 
@@ -176,29 +180,45 @@ void SceneTree::set_focus(Control* control) {
 }
 
 // One walk carries each node's transform, draw order and colour down to its children, so the
-// whole tree costs one pass instead of a climb to the root for every node.
-void SceneTree::collect_canvas(Node& n, CanvasFrame f, std::vector<CanvasEntry>& out, size_t& order) {
+// whole tree costs one pass instead of a climb to the root for every node. The frame goes down by
+// reference, built field by field: copied whole at every level, it cost more than the rest.
+void SceneTree::collect_canvas(Node& n, const CanvasFrame& up, std::vector<CanvasEntry>& out, size_t& order) {
     if (!n.visible) return;
+    const CanvasFrame* f = &up;
+    CanvasFrame own;
     if (is_canvas_layer(&n)) {
-        f = {static_cast<CanvasLayer&>(n).layer, static_cast<CanvasLayer&>(n).transform(), 0, Color{}};
+        const auto& layer = static_cast<const CanvasLayer&>(n);
+        own = {layer.layer, layer.transform(), 0, Color{}};
+        f = &own;
     } else if (Node2D* n2 = as_node2d(&n)) {
-        f.to_view = f.to_view * n2->local_transform();
-        f.z = n2->z_as_relative ? f.z + n2->z_index : n2->z_index;
-        out.push_back({n2, f.layer, f.z, order++, f.to_view, n2->modulate * n2->self_modulate * f.modulate});
-        f.modulate = n2->modulate * f.modulate;
+        own = {up.layer, up.to_view * n2->local_transform(), n2->z_as_relative ? up.z + n2->z_index : n2->z_index,
+               n2->modulate * up.modulate};
+        out.push_back({n2, own.layer, own.z, order++, own.to_view, n2->modulate * n2->self_modulate * up.modulate});
+        f = &own;
     }
-    for (size_t i = 0; i < n.child_count(); ++i) collect_canvas(*n.child(i), f, out, order);
+    for (const auto& child : n.children()) collect_canvas(*child, *f, out, order);
 }
 
 const std::vector<SceneTree::CanvasEntry>& SceneTree::canvas_order() {
     order_.clear();
     size_t order = 0;
     collect_canvas(*root_, {0, view_transform(), 0, Color{}}, order_, order);
-    std::stable_sort(order_.begin(), order_.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
+    // By layer, then z, then tree order: the keys alone are sorted (tree order makes each one
+    // unique, so the result is the stable sort's), and the entries moved once, when out of order.
+    sort_keys_.clear();
+    for (size_t i = 0; i < order_.size(); ++i)
+        sort_keys_.push_back({order_[i].layer, order_[i].z, static_cast<uint32_t>(i)});
+    auto before = [](const SortKey& a, const SortKey& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.z != b.z) return a.z < b.z;
-        return a.order < b.order;
-    });
+        return a.index < b.index;
+    };
+    if (!std::is_sorted(sort_keys_.begin(), sort_keys_.end(), before)) {
+        std::sort(sort_keys_.begin(), sort_keys_.end(), before);
+        sorted_.clear();
+        for (const SortKey& k : sort_keys_) sorted_.push_back(order_[k.index]);
+        std::swap(order_, sorted_);
+    }
     order_drawable_ = false;
     return order_;
 }
@@ -238,8 +258,8 @@ Control* SceneTree::control_at(Vec2 view, const std::vector<CanvasEntry>& order,
 void SceneTree::dispatch(InputEvent& event) {
     input_.feed(event);
     // 1. Scripts' input() in tree order.
-    for (auto& ref : live_nodes()) {
-        Node* n = ref.get();
+    for (const LiveNode& l : live_nodes()) {
+        Node* n = alive(l);
         if (!runnable(n)) continue;
         n->input(event);
         if (event.handled) return;
@@ -305,6 +325,7 @@ bool SceneTree::HoverInput::operator==(const HoverInput& o) const {
 }
 
 // What the hover depends on: each control's and zone's place, size or shape, and state, in order.
+// Everything in the drawing order is shown, so a zone takes the pointer unless disabled or frozen.
 void SceneTree::collect_hover_inputs(const std::vector<CanvasEntry>& order, std::vector<HoverInput>& out) {
     out.clear();
     for (const CanvasEntry& e : order) {
@@ -317,7 +338,7 @@ void SceneTree::collect_hover_inputs(const std::vector<CanvasEntry>& order, std:
                            e.to_view,
                            {},
                            z->shape_version(),
-                           static_cast<uint8_t>(z->takes_pointer() | (z->is_hovered() << 1) | 0x80)});
+                           static_cast<uint8_t>((!z->disabled && z->can_process()) | (z->is_hovered() << 1) | 0x80)});
     }
 }
 
@@ -378,11 +399,11 @@ void SceneTree::update_hover() {
 }
 
 void SceneTree::run_process(double dt) {
-    for (auto& ref : live_nodes()) {
-        Node* n = ref.get();
+    for (const LiveNode& l : live_nodes()) {
+        Node* n = alive(l);
         if (!runnable(n)) continue;
         n->internal_process(dt);
-        if ((n = ref.get()) != nullptr) n->process(dt);
+        if ((n = alive(l)) != nullptr) n->process(dt);
     }
 }
 

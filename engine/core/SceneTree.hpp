@@ -133,7 +133,12 @@ private:
         int z;
         Color modulate;
     };
-    void collect_canvas(Node& n, CanvasFrame f, std::vector<CanvasEntry>& out, size_t& order);
+    void collect_canvas(Node& n, const CanvasFrame& up, std::vector<CanvasEntry>& out, size_t& order);
+    struct SortKey {
+        int layer;
+        int z;
+        uint32_t index;
+    };
     // What the pointer's hover pass looked at for one control or zone.
     struct HoverInput {
         Node2D* node;
@@ -145,7 +150,15 @@ private:
     };
     static void collect_hover_inputs(const std::vector<CanvasEntry>& order, std::vector<HoverInput>& out);
 
-    const std::vector<WeakRef<Node>>& live_nodes();
+    // A node of the tree as the last walk found it: `node` serves while the tree keeps that shape
+    // (nothing added, removed or moved since, so every node in the list is alive and in place);
+    // after a change `ref` tells which of them are gone.
+    struct LiveNode {
+        Node* node;
+        WeakRef<Node> ref;
+    };
+    const std::vector<LiveNode>& live_nodes();
+    Node* alive(const LiveNode& l) const { return live_version_ == tree_version_ ? l.node : l.ref.get(); }
     void dispatch(InputEvent& event);
     void run_process(double dt);
     void run_delays(double dt);
@@ -181,8 +194,12 @@ private:
     double time_ = 0;
     uint64_t frame_ = 0;
     // Kept from frame to frame so that a frame allocates nothing for them.
-    std::vector<WeakRef<Node>> live_;
+    std::vector<LiveNode> live_;
+    uint64_t live_version_ = 0;  // the tree's shape the list was walked from
+    bool live_known_ = false;
     std::vector<CanvasEntry> order_;
+    std::vector<SortKey> sort_keys_;
+    std::vector<CanvasEntry> sorted_;
     DrawList draw_list_;
     // The order the hover pass built, still what the step left (so the drawing can use it).
     bool order_drawable_ = false;
