@@ -157,6 +157,7 @@ private:
     bool queued_free_ = false;
     bool is_ready_ = false;
     uint8_t kinds_ = 0;
+    bool pointer_below_ = false;  // the tree's note: a control or zone is in this subtree
 };
 
 }  // namespace engine

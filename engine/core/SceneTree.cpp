@@ -182,8 +182,9 @@ void SceneTree::set_focus(Control* control) {
 // One walk carries each node's transform, draw order and colour down to its children, so the
 // whole tree costs one pass instead of a climb to the root for every node. The frame goes down by
 // reference, built field by field: copied whole at every level, it cost more than the rest.
-void SceneTree::collect_canvas(Node& n, const CanvasFrame& up, std::vector<CanvasEntry>& out, size_t& order) {
-    if (!n.visible) return;
+void SceneTree::collect_canvas(Node& n, const CanvasFrame& up, CanvasItems items, std::vector<CanvasEntry>& out,
+                               size_t& order) {
+    if (!n.visible || (items == CanvasItems::Pointer && !n.pointer_below_)) return;
     const CanvasFrame* f = &up;
     CanvasFrame own;
     if (is_canvas_layer(&n)) {
@@ -193,16 +194,29 @@ void SceneTree::collect_canvas(Node& n, const CanvasFrame& up, std::vector<Canva
     } else if (Node2D* n2 = as_node2d(&n)) {
         own = {up.layer, up.to_view * n2->local_transform(), n2->z_as_relative ? up.z + n2->z_index : n2->z_index,
                n2->modulate * up.modulate};
-        out.push_back({n2, own.layer, own.z, order++, own.to_view, n2->modulate * n2->self_modulate * up.modulate});
+        if (items == CanvasItems::All || takes_pointer_events(n))
+            out.push_back({n2, own.layer, own.z, order++, own.to_view, n2->modulate * n2->self_modulate * up.modulate});
         f = &own;
     }
-    for (const auto& child : n.children()) collect_canvas(*child, *f, out, order);
+    for (const auto& child : n.children()) collect_canvas(*child, *f, items, out, order);
 }
 
-const std::vector<SceneTree::CanvasEntry>& SceneTree::canvas_order() {
+bool SceneTree::mark_pointer_subtrees(Node& n) {
+    bool below = takes_pointer_events(n);
+    for (const auto& child : n.children()) below = mark_pointer_subtrees(*child) || below;
+    n.pointer_below_ = below;
+    return below;
+}
+
+const std::vector<SceneTree::CanvasEntry>& SceneTree::canvas_order(CanvasItems items) {
+    if (items == CanvasItems::Pointer && (!pointer_marks_known_ || pointer_marks_version_ != tree_version_)) {
+        mark_pointer_subtrees(*root_);
+        pointer_marks_version_ = tree_version_;
+        pointer_marks_known_ = true;
+    }
     order_.clear();
     size_t order = 0;
-    collect_canvas(*root_, {0, view_transform(), 0, Color{}}, order_, order);
+    collect_canvas(*root_, {0, view_transform(), 0, Color{}}, items, order_, order);
     // By layer, then z, then tree order: the keys alone are sorted (tree order makes each one
     // unique, so the result is the stable sort's), and the entries moved once, when out of order.
     sort_keys_.clear();
@@ -232,13 +246,14 @@ DrawList SceneTree::build_draw_list() {
 // The frame drawn is the state the step left: the order the pointer's hover pass walked serves the
 // drawing too, unless the tree changed since (frees, a new scene, or a hover handler at work).
 void SceneTree::draw() {
+    drawn_ = true;
     if (!order_drawable_ || order_version_ != tree_version_) canvas_order();
     draw_list_.clear();
     for (const CanvasEntry& e : order_) e.node->draw(draw_list_, e.to_view, e.modulate);
     platform_.present(draw_list_, textures_);
 }
 
-Control* SceneTree::control_at(Vec2 view) { return control_at(view, canvas_order()); }
+Control* SceneTree::control_at(Vec2 view) { return control_at(view, canvas_order(CanvasItems::Pointer)); }
 
 Control* SceneTree::control_at(Vec2 view, const std::vector<CanvasEntry>& order, Control* after) {
     bool skipping = after != nullptr;
@@ -272,7 +287,7 @@ void SceneTree::dispatch(InputEvent& event) {
         return;
     }
     // 2. Controls: a control that took a press keeps the pointer until the release.
-    const std::vector<CanvasEntry>& order = canvas_order();
+    const std::vector<CanvasEntry>& order = canvas_order(CanvasItems::Pointer);
     bool blocked = false;
     if (Control* captured = as_control(pressed_control_.get())) {
         auto local = captured->global_transform();
@@ -343,8 +358,9 @@ void SceneTree::collect_hover_inputs(const std::vector<CanvasEntry>& order, std:
 }
 
 void SceneTree::update_hover() {
-    const std::vector<CanvasEntry>& order = canvas_order();
-    order_drawable_ = true;
+    // A tree that is drawn walks everything shown, and the drawing takes that order over.
+    const std::vector<CanvasEntry>& order = canvas_order(drawn_ ? CanvasItems::All : CanvasItems::Pointer);
+    order_drawable_ = drawn_;
     order_version_ = tree_version_;
     // Worked out again only when the pointer moved or something it could be over changed.
     const Vec2 p = input_.pointer;

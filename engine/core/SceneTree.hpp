@@ -133,7 +133,15 @@ private:
         int z;
         Color modulate;
     };
-    void collect_canvas(Node& n, const CanvasFrame& up, std::vector<CanvasEntry>& out, size_t& order);
+    // What a walk into drawing order lists: everything shown, or only the controls and zones
+    // among it, for the pointer (their order, places and draw order are the same in both).
+    enum class CanvasItems { All, Pointer };
+    static bool takes_pointer_events(const Node& n) { return n.is_kind(KIND_CONTROL) || n.is_kind(KIND_POINTER_ZONE); }
+    void collect_canvas(Node& n, const CanvasFrame& up, CanvasItems items, std::vector<CanvasEntry>& out,
+                        size_t& order);
+    // Notes on each node whether a control or zone lies in its subtree, so the pointer's walk
+    // skips the rest (figures, rooms); done again when the tree's shape changes.
+    static bool mark_pointer_subtrees(Node& n);
     struct SortKey {
         int layer;
         int z;
@@ -167,7 +175,7 @@ private:
     void flush_frees();
     void apply_scene_change();
     // Canvas items in drawing order, bottom first (the tree's own list, rebuilt by each call).
-    const std::vector<CanvasEntry>& canvas_order();
+    const std::vector<CanvasEntry>& canvas_order(CanvasItems items = CanvasItems::All);
     Control* control_at(Vec2 view, const std::vector<CanvasEntry>& order, Control* after = nullptr);
 
     Platform& platform_;
@@ -203,6 +211,9 @@ private:
     DrawList draw_list_;
     // The order the hover pass built, still what the step left (so the drawing can use it).
     bool order_drawable_ = false;
+    bool drawn_ = false;  // draw() has been called: the hover pass walks what the drawing needs
+    uint64_t pointer_marks_version_ = 0;
+    bool pointer_marks_known_ = false;
     uint64_t order_version_ = 0;
     uint64_t tree_version_ = 0;
     // The hover pass's inputs last time it worked, to skip it while they stay the same.
