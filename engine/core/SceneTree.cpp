@@ -27,11 +27,11 @@ bool runnable(const Node* n) {
 // Every node in tree order, with weak handles: callbacks may free nodes while we walk the list.
 // The list is the tree's own, walked again only when the tree's shape changed since; the caller
 // walks it before the next call.
-const std::vector<SceneTree::LiveNode>& SceneTree::live_nodes() {
+std::vector<SceneTree::LiveNode>& SceneTree::live_nodes() {
     if (live_known_ && live_version_ == tree_version_) return live_;
     live_.clear();
     walk(*root_, [&](Node& n) {
-        live_.push_back({&n, n.weak()});
+        live_.push_back({&n, n.weak(), n.unused_hooks_});
         return true;
     });
     live_version_ = tree_version_;
@@ -273,10 +273,12 @@ Control* SceneTree::control_at(Vec2 view, const std::vector<CanvasEntry>& order,
 void SceneTree::dispatch(InputEvent& event) {
     input_.feed(event);
     // 1. Scripts' input() in tree order.
-    for (const LiveNode& l : live_nodes()) {
+    for (LiveNode& l : live_nodes()) {
+        if (l.unused_hooks & Node::HOOK_INPUT) continue;
         Node* n = alive(l);
         if (!runnable(n)) continue;
         n->input(event);
+        if ((n = alive(l)) != nullptr) l.unused_hooks = n->unused_hooks_;
         if (event.handled) return;
     }
     const bool pointer =
@@ -415,11 +417,15 @@ void SceneTree::update_hover() {
 }
 
 void SceneTree::run_process(double dt) {
-    for (const LiveNode& l : live_nodes()) {
+    constexpr uint8_t idle = Node::HOOK_PROCESS | Node::HOOK_INTERNAL_PROCESS;
+    for (LiveNode& l : live_nodes()) {
+        if ((l.unused_hooks & idle) == idle) continue;
         Node* n = alive(l);
         if (!runnable(n)) continue;
-        n->internal_process(dt);
-        if ((n = alive(l)) != nullptr) n->process(dt);
+        if (!(l.unused_hooks & Node::HOOK_INTERNAL_PROCESS)) n->internal_process(dt);
+        if ((n = alive(l)) == nullptr) continue;
+        if (!(l.unused_hooks & Node::HOOK_PROCESS)) n->process(dt);
+        if ((n = alive(l)) != nullptr) l.unused_hooks = n->unused_hooks_;
     }
 }
 

@@ -160,12 +160,14 @@ private:
 
     // A node of the tree as the last walk found it: `node` serves while the tree keeps that shape
     // (nothing added, removed or moved since, so every node in the list is alive and in place);
-    // after a change `ref` tells which of them are gone.
+    // after a change `ref` tells which of them are gone. `unused_hooks` copies the node's own, so
+    // a node with nothing to do in a frame is passed over without being looked at.
     struct LiveNode {
         Node* node;
         WeakRef<Node> ref;
+        uint8_t unused_hooks;
     };
-    const std::vector<LiveNode>& live_nodes();
+    std::vector<LiveNode>& live_nodes();
     Node* alive(const LiveNode& l) const { return live_version_ == tree_version_ ? l.node : l.ref.get(); }
     void dispatch(InputEvent& event);
     void run_process(double dt);
