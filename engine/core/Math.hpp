@@ -65,7 +65,9 @@ struct Transform2D {
 
     static Transform2D make(Vec2 position, double rotation_degrees, Vec2 scale) {
         const double r = rotation_degrees * M_PI / 180.0;
-        const double cs = std::cos(r), sn = std::sin(r);
+        // Most nodes are not turned, and the drawing order makes every node's transform each
+        // frame: cos(±0) is 1 and sin(±0) is ±0, so the same values come without the call.
+        const double cs = r == 0 ? 1.0 : std::cos(r), sn = r == 0 ? r : std::sin(r);
         return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
     }
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

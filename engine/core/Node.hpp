@@ -130,12 +130,15 @@ public:
     // --- callbacks (override in scripts) ---
     // Once, when first entering a tree, after the children's ready().
     virtual void ready() {}
-    virtual void process(double dt) {}
+    // The three per-frame hooks below do nothing here but note that they were reached, so the
+    // tree stops calling a hook that no class of the node overrides. An override never calls up
+    // to these (there is nothing to call up to).
+    virtual void process(double dt) { unused_hooks_ |= HOOK_PROCESS; }
     // The engine's own per-frame work of built-in node kinds (timers, animations, audio), run before
     // process(), so a script that overrides process() never has to call up to its base.
-    virtual void internal_process(double dt) {}
+    virtual void internal_process(double dt) { unused_hooks_ |= HOOK_INTERNAL_PROCESS; }
     // Every input event, before the controls see it.
-    virtual void input(const InputEvent& event) {}
+    virtual void input(const InputEvent& event) { unused_hooks_ |= HOOK_INPUT; }
     // When the tree's pause starts or ends, with whether this node is now frozen.
     virtual void pause_state_changed(bool frozen) {}
     virtual void entered_tree() {}
@@ -146,6 +149,7 @@ protected:
 
 private:
     friend class SceneTree;
+    enum : uint8_t { HOOK_PROCESS = 1, HOOK_INTERNAL_PROCESS = 2, HOOK_INPUT = 4 };
     void set_tree_recursive(SceneTree* tree);
     void ready_recursive();
 
@@ -157,6 +161,8 @@ private:
     bool queued_free_ = false;
     bool is_ready_ = false;
     uint8_t kinds_ = 0;
+    bool pointer_below_ = false;  // the tree's note: a control or zone is in this subtree
+    uint8_t unused_hooks_ = 0;    // the hooks of Node's own this node has reached
 };
 
 }  // namespace engine

@@ -24,14 +24,18 @@ bool runnable(const Node* n) {
 
 }  // namespace
 
-// Every node in tree order, as weak handles: callbacks may free nodes while we walk the list.
-// The list is the tree's own, kept from frame to frame; the caller walks it before the next call.
-const std::vector<WeakRef<Node>>& SceneTree::live_nodes() {
+// Every node in tree order, with weak handles: callbacks may free nodes while we walk the list.
+// The list is the tree's own, walked again only when the tree's shape changed since; the caller
+// walks it before the next call.
+std::vector<SceneTree::LiveNode>& SceneTree::live_nodes() {
+    if (live_known_ && live_version_ == tree_version_) return live_;
     live_.clear();
     walk(*root_, [&](Node& n) {
-        live_.push_back(n.weak());
+        live_.push_back({&n, n.weak(), n.unused_hooks_});
         return true;
     });
+    live_version_ = tree_version_;
+    live_known_ = true;
     return live_;
 }
 
@@ -176,29 +180,59 @@ void SceneTree::set_focus(Control* control) {
 }
 
 // One walk carries each node's transform, draw order and colour down to its children, so the
-// whole tree costs one pass instead of a climb to the root for every node.
-void SceneTree::collect_canvas(Node& n, CanvasFrame f, std::vector<CanvasEntry>& out, size_t& order) {
-    if (!n.visible) return;
+// whole tree costs one pass instead of a climb to the root for every node. The frame goes down by
+// reference, built field by field: copied whole at every level, it cost more than the rest.
+void SceneTree::collect_canvas(Node& n, const CanvasFrame& up, CanvasItems items, std::vector<CanvasEntry>& out,
+                               size_t& order) {
+    if (!n.visible || (items == CanvasItems::Pointer && !n.pointer_below_)) return;
+    const CanvasFrame* f = &up;
+    CanvasFrame own;
     if (is_canvas_layer(&n)) {
-        f = {static_cast<CanvasLayer&>(n).layer, static_cast<CanvasLayer&>(n).transform(), 0, Color{}};
+        const auto& layer = static_cast<const CanvasLayer&>(n);
+        own = {layer.layer, layer.transform(), 0, Color{}};
+        f = &own;
     } else if (Node2D* n2 = as_node2d(&n)) {
-        f.to_view = f.to_view * n2->local_transform();
-        f.z = n2->z_as_relative ? f.z + n2->z_index : n2->z_index;
-        out.push_back({n2, f.layer, f.z, order++, f.to_view, n2->modulate * n2->self_modulate * f.modulate});
-        f.modulate = n2->modulate * f.modulate;
+        own = {up.layer, up.to_view * n2->local_transform(), n2->z_as_relative ? up.z + n2->z_index : n2->z_index,
+               n2->modulate * up.modulate};
+        if (items == CanvasItems::All || takes_pointer_events(n))
+            out.push_back({n2, own.layer, own.z, order++, own.to_view, n2->modulate * n2->self_modulate * up.modulate});
+        f = &own;
     }
-    for (size_t i = 0; i < n.child_count(); ++i) collect_canvas(*n.child(i), f, out, order);
+    for (const auto& child : n.children()) collect_canvas(*child, *f, items, out, order);
 }
 
-const std::vector<SceneTree::CanvasEntry>& SceneTree::canvas_order() {
+bool SceneTree::mark_pointer_subtrees(Node& n) {
+    bool below = takes_pointer_events(n);
+    for (const auto& child : n.children()) below = mark_pointer_subtrees(*child) || below;
+    n.pointer_below_ = below;
+    return below;
+}
+
+const std::vector<SceneTree::CanvasEntry>& SceneTree::canvas_order(CanvasItems items) {
+    if (items == CanvasItems::Pointer && (!pointer_marks_known_ || pointer_marks_version_ != tree_version_)) {
+        mark_pointer_subtrees(*root_);
+        pointer_marks_version_ = tree_version_;
+        pointer_marks_known_ = true;
+    }
     order_.clear();
     size_t order = 0;
-    collect_canvas(*root_, {0, view_transform(), 0, Color{}}, order_, order);
-    std::stable_sort(order_.begin(), order_.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
+    collect_canvas(*root_, {0, view_transform(), 0, Color{}}, items, order_, order);
+    // By layer, then z, then tree order: the keys alone are sorted (tree order makes each one
+    // unique, so the result is the stable sort's), and the entries moved once, when out of order.
+    sort_keys_.clear();
+    for (size_t i = 0; i < order_.size(); ++i)
+        sort_keys_.push_back({order_[i].layer, order_[i].z, static_cast<uint32_t>(i)});
+    auto before = [](const SortKey& a, const SortKey& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.z != b.z) return a.z < b.z;
-        return a.order < b.order;
-    });
+        return a.index < b.index;
+    };
+    if (!std::is_sorted(sort_keys_.begin(), sort_keys_.end(), before)) {
+        std::sort(sort_keys_.begin(), sort_keys_.end(), before);
+        sorted_.clear();
+        for (const SortKey& k : sort_keys_) sorted_.push_back(order_[k.index]);
+        std::swap(order_, sorted_);
+    }
     order_drawable_ = false;
     return order_;
 }
@@ -212,13 +246,14 @@ DrawList SceneTree::build_draw_list() {
 // The frame drawn is the state the step left: the order the pointer's hover pass walked serves the
 // drawing too, unless the tree changed since (frees, a new scene, or a hover handler at work).
 void SceneTree::draw() {
+    drawn_ = true;
     if (!order_drawable_ || order_version_ != tree_version_) canvas_order();
     draw_list_.clear();
     for (const CanvasEntry& e : order_) e.node->draw(draw_list_, e.to_view, e.modulate);
     platform_.present(draw_list_, textures_);
 }
 
-Control* SceneTree::control_at(Vec2 view) { return control_at(view, canvas_order()); }
+Control* SceneTree::control_at(Vec2 view) { return control_at(view, canvas_order(CanvasItems::Pointer)); }
 
 Control* SceneTree::control_at(Vec2 view, const std::vector<CanvasEntry>& order, Control* after) {
     bool skipping = after != nullptr;
@@ -238,10 +273,12 @@ Control* SceneTree::control_at(Vec2 view, const std::vector<CanvasEntry>& order,
 void SceneTree::dispatch(InputEvent& event) {
     input_.feed(event);
     // 1. Scripts' input() in tree order.
-    for (auto& ref : live_nodes()) {
-        Node* n = ref.get();
+    for (LiveNode& l : live_nodes()) {
+        if (l.unused_hooks & Node::HOOK_INPUT) continue;
+        Node* n = alive(l);
         if (!runnable(n)) continue;
         n->input(event);
+        if ((n = alive(l)) != nullptr) l.unused_hooks = n->unused_hooks_;
         if (event.handled) return;
     }
     const bool pointer =
@@ -252,7 +289,7 @@ void SceneTree::dispatch(InputEvent& event) {
         return;
     }
     // 2. Controls: a control that took a press keeps the pointer until the release.
-    const std::vector<CanvasEntry>& order = canvas_order();
+    const std::vector<CanvasEntry>& order = canvas_order(CanvasItems::Pointer);
     bool blocked = false;
     if (Control* captured = as_control(pressed_control_.get())) {
         auto local = captured->global_transform();
@@ -305,6 +342,7 @@ bool SceneTree::HoverInput::operator==(const HoverInput& o) const {
 }
 
 // What the hover depends on: each control's and zone's place, size or shape, and state, in order.
+// Everything in the drawing order is shown, so a zone takes the pointer unless disabled or frozen.
 void SceneTree::collect_hover_inputs(const std::vector<CanvasEntry>& order, std::vector<HoverInput>& out) {
     out.clear();
     for (const CanvasEntry& e : order) {
@@ -317,13 +355,14 @@ void SceneTree::collect_hover_inputs(const std::vector<CanvasEntry>& order, std:
                            e.to_view,
                            {},
                            z->shape_version(),
-                           static_cast<uint8_t>(z->takes_pointer() | (z->is_hovered() << 1) | 0x80)});
+                           static_cast<uint8_t>((!z->disabled && z->can_process()) | (z->is_hovered() << 1) | 0x80)});
     }
 }
 
 void SceneTree::update_hover() {
-    const std::vector<CanvasEntry>& order = canvas_order();
-    order_drawable_ = true;
+    // A tree that is drawn walks everything shown, and the drawing takes that order over.
+    const std::vector<CanvasEntry>& order = canvas_order(drawn_ ? CanvasItems::All : CanvasItems::Pointer);
+    order_drawable_ = drawn_;
     order_version_ = tree_version_;
     // Worked out again only when the pointer moved or something it could be over changed.
     const Vec2 p = input_.pointer;
@@ -378,11 +417,15 @@ void SceneTree::update_hover() {
 }
 
 void SceneTree::run_process(double dt) {
-    for (auto& ref : live_nodes()) {
-        Node* n = ref.get();
+    constexpr uint8_t idle = Node::HOOK_PROCESS | Node::HOOK_INTERNAL_PROCESS;
+    for (LiveNode& l : live_nodes()) {
+        if ((l.unused_hooks & idle) == idle) continue;
+        Node* n = alive(l);
         if (!runnable(n)) continue;
-        n->internal_process(dt);
-        if ((n = ref.get()) != nullptr) n->process(dt);
+        if (!(l.unused_hooks & Node::HOOK_INTERNAL_PROCESS)) n->internal_process(dt);
+        if ((n = alive(l)) == nullptr) continue;
+        if (!(l.unused_hooks & Node::HOOK_PROCESS)) n->process(dt);
+        if ((n = alive(l)) != nullptr) l.unused_hooks = n->unused_hooks_;
     }
 }
 

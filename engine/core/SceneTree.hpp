@@ -133,7 +133,20 @@ private:
         int z;
         Color modulate;
     };
-    void collect_canvas(Node& n, CanvasFrame f, std::vector<CanvasEntry>& out, size_t& order);
+    // What a walk into drawing order lists: everything shown, or only the controls and zones
+    // among it, for the pointer (their order, places and draw order are the same in both).
+    enum class CanvasItems { All, Pointer };
+    static bool takes_pointer_events(const Node& n) { return n.is_kind(KIND_CONTROL) || n.is_kind(KIND_POINTER_ZONE); }
+    void collect_canvas(Node& n, const CanvasFrame& up, CanvasItems items, std::vector<CanvasEntry>& out,
+                        size_t& order);
+    // Notes on each node whether a control or zone lies in its subtree, so the pointer's walk
+    // skips the rest (figures, rooms); done again when the tree's shape changes.
+    static bool mark_pointer_subtrees(Node& n);
+    struct SortKey {
+        int layer;
+        int z;
+        uint32_t index;
+    };
     // What the pointer's hover pass looked at for one control or zone.
     struct HoverInput {
         Node2D* node;
@@ -145,7 +158,17 @@ private:
     };
     static void collect_hover_inputs(const std::vector<CanvasEntry>& order, std::vector<HoverInput>& out);
 
-    const std::vector<WeakRef<Node>>& live_nodes();
+    // A node of the tree as the last walk found it: `node` serves while the tree keeps that shape
+    // (nothing added, removed or moved since, so every node in the list is alive and in place);
+    // after a change `ref` tells which of them are gone. `unused_hooks` copies the node's own, so
+    // a node with nothing to do in a frame is passed over without being looked at.
+    struct LiveNode {
+        Node* node;
+        WeakRef<Node> ref;
+        uint8_t unused_hooks;
+    };
+    std::vector<LiveNode>& live_nodes();
+    Node* alive(const LiveNode& l) const { return live_version_ == tree_version_ ? l.node : l.ref.get(); }
     void dispatch(InputEvent& event);
     void run_process(double dt);
     void run_delays(double dt);
@@ -154,7 +177,7 @@ private:
     void flush_frees();
     void apply_scene_change();
     // Canvas items in drawing order, bottom first (the tree's own list, rebuilt by each call).
-    const std::vector<CanvasEntry>& canvas_order();
+    const std::vector<CanvasEntry>& canvas_order(CanvasItems items = CanvasItems::All);
     Control* control_at(Vec2 view, const std::vector<CanvasEntry>& order, Control* after = nullptr);
 
     Platform& platform_;
@@ -181,11 +204,18 @@ private:
     double time_ = 0;
     uint64_t frame_ = 0;
     // Kept from frame to frame so that a frame allocates nothing for them.
-    std::vector<WeakRef<Node>> live_;
+    std::vector<LiveNode> live_;
+    uint64_t live_version_ = 0;  // the tree's shape the list was walked from
+    bool live_known_ = false;
     std::vector<CanvasEntry> order_;
+    std::vector<SortKey> sort_keys_;
+    std::vector<CanvasEntry> sorted_;
     DrawList draw_list_;
     // The order the hover pass built, still what the step left (so the drawing can use it).
     bool order_drawable_ = false;
+    bool drawn_ = false;  // draw() has been called: the hover pass walks what the drawing needs
+    uint64_t pointer_marks_version_ = 0;
+    bool pointer_marks_known_ = false;
     uint64_t order_version_ = 0;
     uint64_t tree_version_ = 0;
     // The hover pass's inputs last time it worked, to skip it while they stay the same.

@@ -218,3 +218,27 @@ TEST(Drawing, ZIndexThenTreeOrderAndCanvasLayersOnTop) {
     for (const auto& item : t.tree.build_draw_list()) order += item.text;
     EXPECT_EQ(order, "bdac");
 }
+
+// The pointer's walk passes over subtrees that hold no control or zone: one added there later is
+// found, and a drawn tree (which walks everything) hovers and clicks the same.
+TEST(Controls, AControlAddedUnderAFigureIsHoveredAndClickedWhetherOrNotTheTreeIsDrawn) {
+    for (const bool drawn : {false, true}) {
+        BareTree t;
+        Pointer ptr{t};
+        auto& figure = t.scene().add<Node2D>("Figure");
+        figure.position = {100, 100};
+        figure.add<Node2D>("Head").add<Node2D>("Hat");
+        ptr.move({150, 150});
+        if (drawn) t.tree.draw();
+        auto& b = button_at(figure.get<Node>("Head"), "Badge", {40, 40, 20, 20});
+        int presses = 0;
+        b.pressed.connect(b, [&] { ++presses; });
+        t.tree.step(1.0 / 60);
+        EXPECT_TRUE(b.is_hovered()) << "drawn " << drawn;
+        ptr.click({150, 150});
+        EXPECT_EQ(presses, 1) << "drawn " << drawn;
+        figure.visible = false;
+        t.tree.step(1.0 / 60);
+        EXPECT_FALSE(b.is_hovered()) << "drawn " << drawn;
+    }
+}

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
+#include "engine/core/Input.hpp"
 #include "engine/core/Signal.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/nodes/Timer.hpp"
@@ -119,4 +123,43 @@ TEST(Timers, OneShotAndRepeatingTimersFireOnExactSteps) {
     t.step(0.5, 0.01);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 4);
+}
+
+// The frame's node list is kept while the tree keeps its shape: what a node's process() adds
+// runs from the next frame, what it frees is not called again, and a node that overrides only
+// one hook still gets it every time after the others were found empty.
+TEST(NodeTree, TheFramesNodeListFollowsChangesMadeDuringTheFrame) {
+    BareTree t;
+    std::vector<std::string> calls;
+    struct Proc : Node {
+        std::vector<std::string>* calls;
+        std::function<void()> then;
+        Proc(std::string n, std::vector<std::string>* c) : Node(std::move(n)), calls(c) {}
+        void process(double) override {
+            calls->push_back(name());
+            if (auto f = std::exchange(then, {})) f();
+        }
+    };
+    struct Listener : Node {
+        int events = 0;
+        void input(const InputEvent&) override { ++events; }
+    };
+    auto& a = t.scene().add<Proc>("A", &calls);
+    t.scene().add<Node2D>("Plain");
+    auto& b = t.scene().add<Proc>("B", &calls);
+    auto& listener = t.scene().add<Listener>();
+    a.then = [&] {
+        t.scene().remove_child(b);  // gone at once, before its turn
+        t.scene().add<Proc>("C", &calls);
+    };
+    t.tree.step(1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
+    calls.clear();
+    for (int i = 0; i < 3; ++i) t.tree.step(1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "C", "A", "C", "A", "C"}));
+    for (int i = 0; i < 3; ++i) {
+        t.tree.push_event(InputEvent::key_event("Enter", true));
+        t.tree.step(1.0 / 60);
+    }
+    EXPECT_EQ(listener.events, 3);
 }
