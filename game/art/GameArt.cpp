@@ -58,22 +58,21 @@ const std::vector<std::string>& office_picture_names() { return detail::office_p
 
 std::vector<std::string> office_scene_pictures(bool night) {
     using detail::PictureSet;
-    // Big papers the player opens later (the folders' pages, the dial) and what a shift may never
-    // show (the trophy, the night's secrets, the hands of a death, the open pause panel) are made
-    // when first shown, off the frame: made ahead, they would sit in memory beside the
-    // renderer's first copies of the office.
+    // Big papers the player opens later (the folders' pages, the open card, request and list,
+    // the dial) and what a shift may never show (the trophy, the badge, the flyer, the night's
+    // secrets, the hands of a death, the open pause panel) are made when first shown, off the
+    // frame: made ahead, they would sit in memory beside the renderer's first copies of the office.
     namespace pn = pictures;
-    const std::string_view later[] = {pn::FOLDER_PAGE_A,
-                                      pn::FOLDER_PAGE_B,
-                                      pn::FOLDER_PAGE_C,
-                                      pn::ROULETTE,
-                                      pn::ROULETTE_PLATE,
-                                      pn::PHONE_NUMBERS,
-                                      pn::PHONE_NUMBERS_SPANISH,
-                                      pn::TROPHIE,
-                                      pn::NIGHT_SECRETS,
-                                      pn::LEFT_HAND,
-                                      pn::RIGHT_HAND};
+    const std::string_view later[] = {
+        pn::FOLDER_PAGE_A, pn::FOLDER_PAGE_B,
+        pn::FOLDER_PAGE_C, pn::ID_CARD,
+        pn::ENTRY_REQUEST, pn::TODAY_LIST,
+        pn::ROULETTE,      pn::ROULETTE_PLATE,
+        pn::PHONE_NUMBERS, pn::PHONE_NUMBERS_SPANISH,
+        pn::TROPHIE,       pn::BADGE,
+        pn::MORVASCO,      pn::NIGHT_SECRETS,
+        pn::LEFT_HAND,     pn::RIGHT_HAND,
+    };
     std::vector<std::string> out;
     auto add_set = [&](PictureSet set) {
         for (const std::string& name : detail::office_picture_set(set))
