@@ -806,10 +806,10 @@ void SdlRenderer::measure(const DrawList& list, TextureLibrary& textures, double
                     b = bounds_of(item.transform, {}, item.size);
                     break;
                 case DrawItem::Kind::Texture:
-                    if (may_wait && !known(item.texture, textures)) {
+                    if (!plain_ && !known(item.texture, textures)) {
                         // One wholly out of the view is not needed yet (a closed panel).
                         if (item.size.x > 0 && misses(bounds_of(item.transform, {}, item.size), v)) break;
-                        if (!textures.ready_now(item.texture)) {
+                        if (may_wait && !textures.ready_now(item.texture)) {
                             pictures_waited_ = true;
                             break;
                         }

@@ -189,10 +189,10 @@ private:
               bool opaque = false);
     // The index of the last item that covers the whole view with opaque pixels; 0 when none does.
     size_t first_visible(const DrawList& list, TextureLibrary& textures, bool& covered);
-    // Each item's box in the view (boxes_), its text made on the way. When the frame can be
-    // held, a picture never seen is not made for an item out of the view, and one the library
-    // would have to make now is started on a worker instead (see pictures_pending): their boxes
-    // are left empty, and pictures_waited_ set for the latter.
+    // Each item's box in the view (boxes_), its text made on the way. A picture never seen is
+    // not made for an item out of the view; when the frame can be held, one the library would
+    // have to make now is started on a worker instead (see pictures_pending). Their boxes are
+    // left empty, and pictures_waited_ set for the latter.
     void measure(const DrawList& list, TextureLibrary& textures, double pixel_scale);
     // Draws the items from `first` on, only those that touch `area` when one is given.
     void draw_items(const DrawList& list, TextureLibrary& textures, size_t first, double pixel_scale,
