@@ -182,8 +182,8 @@ void SceneTree::set_focus(Control* control) {
 // One walk carries each node's transform, draw order and colour down to its children, so the
 // whole tree costs one pass instead of a climb to the root for every node. The frame goes down by
 // reference, built field by field: copied whole at every level, it cost more than the rest.
-void SceneTree::collect_canvas(Node& n, const CanvasFrame& up, CanvasItems items, std::vector<CanvasEntry>& out,
-                               size_t& order) {
+void SceneTree::collect_canvas(Node& n, const CanvasFrame& up, CanvasItems items,
+                               std::vector<CanvasEntry>& out, size_t& order) {
     if (!n.visible || (items == CanvasItems::Pointer && !n.pointer_below_)) return;
     const CanvasFrame* f = &up;
     CanvasFrame own;
@@ -192,10 +192,11 @@ void SceneTree::collect_canvas(Node& n, const CanvasFrame& up, CanvasItems items
         own = {layer.layer, layer.transform(), 0, Color{}};
         f = &own;
     } else if (Node2D* n2 = as_node2d(&n)) {
-        own = {up.layer, up.to_view * n2->local_transform(), n2->z_as_relative ? up.z + n2->z_index : n2->z_index,
-               n2->modulate * up.modulate};
+        own = {up.layer, up.to_view * n2->local_transform(),
+               n2->z_as_relative ? up.z + n2->z_index : n2->z_index, n2->modulate * up.modulate};
         if (items == CanvasItems::All || takes_pointer_events(n))
-            out.push_back({n2, own.layer, own.z, order++, own.to_view, n2->modulate * n2->self_modulate * up.modulate});
+            out.push_back(
+                {n2, own.layer, own.z, order++, own.to_view, n2->modulate * n2->self_modulate * up.modulate});
         f = &own;
     }
     for (const auto& child : n.children()) collect_canvas(*child, *f, items, out, order);
@@ -351,11 +352,12 @@ void SceneTree::collect_hover_inputs(const std::vector<CanvasEntry>& order, std:
                            static_cast<uint8_t>(static_cast<int>(c->mouse_filter) | (c->can_process() << 2) |
                                                 (c->is_hovered() << 3))});
         else if (PointerZone* z = as_zone(e.node))
-            out.push_back({z,
-                           e.to_view,
-                           {},
-                           z->shape_version(),
-                           static_cast<uint8_t>((!z->disabled && z->can_process()) | (z->is_hovered() << 1) | 0x80)});
+            out.push_back(
+                {z,
+                 e.to_view,
+                 {},
+                 z->shape_version(),
+                 static_cast<uint8_t>((!z->disabled && z->can_process()) | (z->is_hovered() << 1) | 0x80)});
     }
 }
 

@@ -136,7 +136,9 @@ private:
     // What a walk into drawing order lists: everything shown, or only the controls and zones
     // among it, for the pointer (their order, places and draw order are the same in both).
     enum class CanvasItems { All, Pointer };
-    static bool takes_pointer_events(const Node& n) { return n.is_kind(KIND_CONTROL) || n.is_kind(KIND_POINTER_ZONE); }
+    static bool takes_pointer_events(const Node& n) {
+        return n.is_kind(KIND_CONTROL) || n.is_kind(KIND_POINTER_ZONE);
+    }
     void collect_canvas(Node& n, const CanvasFrame& up, CanvasItems items, std::vector<CanvasEntry>& out,
                         size_t& order);
     // Notes on each node whether a control or zone lies in its subtree, so the pointer's walk

@@ -74,10 +74,9 @@ void unpremultiply_row(const uint32_t* row, uint8_t* out, int width) {
         const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(p, opaque), opaque)) == 0xffff) {
             // Nothing to divide: red and blue swap places, green and alpha stay.
-            const __m128i swapped =
-                _mm_or_si128(_mm_and_si128(p, green_alpha),
-                             _mm_or_si128(_mm_and_si128(_mm_srli_epi32(p, 16), low),
-                                          _mm_slli_epi32(_mm_and_si128(p, low), 16)));
+            const __m128i swapped = _mm_or_si128(_mm_and_si128(p, green_alpha),
+                                                 _mm_or_si128(_mm_and_si128(_mm_srli_epi32(p, 16), low),
+                                                              _mm_slli_epi32(_mm_and_si128(p, low), 16)));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out), swapped);
         } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, zero)) == 0xffff) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out), zero);

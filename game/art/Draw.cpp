@@ -147,7 +147,8 @@ inline void fade_four(uint32_t* px, const uint16_t* vert, bool atop) {
         const auto rest = static_cast<short>(128 - w);
         return _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set_epi16(w, rest, w, rest, w, rest, w, rest)), 14);
     };
-    const __m128i s01 = _mm_packs_epi32(across(16), across(48)), s23 = _mm_packs_epi32(across(80), across(112));
+    const __m128i s01 = _mm_packs_epi32(across(16), across(48)),
+                  s23 = _mm_packs_epi32(across(80), across(112));
     const __m128i zero = _mm_setzero_si128();
     if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(s01, s23), zero)) == 0xffff) return;
     const auto mul = [](__m128i a, __m128i b) {
@@ -173,8 +174,8 @@ inline void fade_four(uint32_t* px, const uint16_t* vert, bool atop) {
 // put over or atop what is there, each channel as pixman rounds it. False where cairo is left to
 // it: the fade's corner off whole pixels, or drawing that reaches no plain image surface.
 bool fade_on_pixels(cairo_t* cr, cairo_surface_t* small, double x, double y, cairo_operator_t op) {
-    if ((op != CAIRO_OPERATOR_OVER && op != CAIRO_OPERATOR_ATOP) || x != std::floor(x) || y != std::floor(y) ||
-        std::abs(x) > 1e6 || std::abs(y) > 1e6)
+    if ((op != CAIRO_OPERATOR_OVER && op != CAIRO_OPERATOR_ATOP) || x != std::floor(x) ||
+        y != std::floor(y) || std::abs(x) > 1e6 || std::abs(y) > 1e6)
         return false;
     const PixelArea area = pixel_area(cr);
     if (area.rects.empty()) return false;
@@ -208,7 +209,8 @@ bool fade_on_pixels(cairo_t* cr, cairo_surface_t* small, double x, double y, cai
             uint32_t wy;
             at(Y - fy0 + 2, j, wy);
             const auto* top = reinterpret_cast<const uint32_t*>(sdata + static_cast<size_t>(j) * sstride);
-            const auto* bottom = reinterpret_cast<const uint32_t*>(sdata + static_cast<size_t>(j + 1) * sstride);
+            const auto* bottom =
+                reinterpret_cast<const uint32_t*>(sdata + static_cast<size_t>(j + 1) * sstride);
             int i = i_lo;
 #if defined(__SSE2__)
             for (; i + 1 <= i_hi + 1; i += 2) fade_between_rows(&vert[4 * i], top + i, bottom + i, wy);
@@ -223,7 +225,8 @@ bool fade_on_pixels(cairo_t* cr, cairo_surface_t* small, double x, double y, cai
                 uint32_t wx;
                 at(X - fx0 + 2, i, wx);
                 uint32_t s[4];
-                for (int c = 0; c < 4; ++c) s[c] = (vert[4 * i + c] * (128 - wx) + vert[4 * i + 4 + c] * wx) >> 14;
+                for (int c = 0; c < 4; ++c)
+                    s[c] = (vert[4 * i + c] * (128 - wx) + vert[4 * i + 4 + c] * wx) >> 14;
                 if ((s[0] | s[1] | s[2] | s[3]) == 0) return;  // clear: nothing changes under it
                 const uint32_t d = row[X], da = d >> 24, keep = 255 - s[3];
                 uint32_t out = 0;

@@ -137,8 +137,10 @@ inline void grain_four(uint32_t* px, const uint16_t* keep, const uint16_t* add) 
             add16 = div255(_mm_mullo_epi16(add16, _mm_shufflehi_epi16(_mm_shufflelo_epi16(d16, 0xff), 0xff)));
         return _mm_add_epi16(div255(_mm_mullo_epi16(d16, keep16)), add16);
     };
-    const __m128i lo = two(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(k2, k2), _mm_unpacklo_epi32(a2, a2));
-    const __m128i hi = two(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(k2, k2), _mm_unpackhi_epi32(a2, a2));
+    const __m128i lo =
+        two(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(k2, k2), _mm_unpacklo_epi32(a2, a2));
+    const __m128i hi =
+        two(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(k2, k2), _mm_unpackhi_epi32(a2, a2));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(px), _mm_packus_epi16(lo, hi));
 }
 #endif

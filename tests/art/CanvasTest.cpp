@@ -124,11 +124,11 @@ TEST(CanvasTest, FadeOnThePixelsLooksAsCairoDrawsIt) {
         bool clipped;
         double shift_x = 0, shift_y = 0;
     };
-    for (const Case c : {Case{CAIRO_OPERATOR_ATOP, 0, 0, 420, 230, false},
-                         Case{CAIRO_OPERATOR_OVER, 0, 0, 420, 230, false},
-                         Case{CAIRO_OPERATOR_OVER, 57, -31, 263, 181, true},
-                         Case{CAIRO_OPERATOR_ATOP, -40, 90, 301, 250, true, 13, -7},
-                         Case{CAIRO_OPERATOR_OVER, 250, 120, 99.5, 77, false}}) {  // off whole pixels
+    for (const Case c :
+         {Case{CAIRO_OPERATOR_ATOP, 0, 0, 420, 230, false}, Case{CAIRO_OPERATOR_OVER, 0, 0, 420, 230, false},
+          Case{CAIRO_OPERATOR_OVER, 57, -31, 263, 181, true},
+          Case{CAIRO_OPERATOR_ATOP, -40, 90, 301, 250, true, 13, -7},
+          Case{CAIRO_OPERATOR_OVER, 250, 120, 99.5, 77, false}}) {  // off whole pixels
         SCOPED_TRACE(testing::Message() << "op " << c.op << " at " << c.x << "," << c.y);
         const auto [direct, cairo] = drawn_both_ways(420, 230, [&](cairo_t* cr) {
             if (c.clipped) {
