@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,13 @@ struct PixelArea {
     int dx = 0, dy = 0;
 };
 PixelArea pixel_area(cairo_t* cr);
+
+// x / 255 rounded, for x up to 255 * 255: how cairo multiplies two 8-bit values, so code that
+// works on the pixels itself comes out as cairo would draw.
+inline uint32_t div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
 
 // cairo keeps premultiplied native-endian ARGB; the engine wants straight R,G,B,A bytes.
 engine::Image image_from_surface(cairo_surface_t* surface);

@@ -119,12 +119,6 @@ cairo_pattern_t* vignette_pattern(int width, int height, double strength) {
 
 namespace {
 
-// x / 255 rounded, as pixman multiplies two 8-bit values.
-inline uint32_t mul255(uint32_t a, uint32_t b) {
-    const uint32_t t = a * b + 128;
-    return (t + (t >> 8)) >> 8;
-}
-
 #if defined(__SSE2__)
 // Two columns of the fade between two of its rows, `down` (of 128) of the way to the lower.
 inline void fade_between_rows(uint16_t* out, const uint32_t* top, const uint32_t* bottom, uint32_t down) {
@@ -231,7 +225,8 @@ bool fade_on_pixels(cairo_t* cr, cairo_surface_t* small, double x, double y, cai
                 const uint32_t d = row[X], da = d >> 24, keep = 255 - s[3];
                 uint32_t out = 0;
                 for (int c = 0; c < 4; ++c) {
-                    const uint32_t v = (atop ? mul255(s[c], da) : s[c]) + mul255((d >> (8 * c)) & 0xff, keep);
+                    const uint32_t v =
+                        (atop ? div255(s[c] * da) : s[c]) + div255(((d >> (8 * c)) & 0xff) * keep);
                     out |= std::min<uint32_t>(v, 255) << (8 * c);
                 }
                 row[X] = out;

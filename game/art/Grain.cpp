@@ -91,12 +91,6 @@ cairo_surface_t* grain_tile() {
     return tile.get();
 }
 
-// x / 255, rounded, for x up to 255 * 255.
-inline uint32_t div255(uint32_t x) {
-    x += 128;
-    return (x + (x >> 8)) >> 8;
-}
-
 // The three colour bytes of a pixel times keep / 255, plus add, each rounded and held at 255:
 // the three at once, one to each 16-bit lane of a 64-bit word.
 inline uint32_t grain_colour(uint32_t d, uint32_t keep, uint32_t add) {
