@@ -1,25 +1,45 @@
 #include "engine/core/Sound.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Log.hpp"
 
 namespace engine {
 
-int16_t to_sample(float level) {
-    if (!std::isfinite(level)) return 0;  // a fault in a synthesiser plays as silence, not noise
-    // Rounded half away from zero as lround does, without its switch of the rounding mode (the
-    // sum is exact in double).
-    const double v = static_cast<double>(std::clamp(level, -1.0f, 1.0f) * 32767.0f);
-    // The half is chosen without a branch: a sound's sign changes at no pattern a processor foresees.
-    return static_cast<int16_t>(static_cast<int>(v + (v >= 0.0 ? 0.5 : -0.5)));
+namespace {
+
+// to_sample, in this file so a buffer's conversion runs it in line. It makes no comparison of
+// floats, which the compiler would not run several at a time: the level's size is clipped as the
+// bits of a float, which order as the sizes do, and the half is taken away from zero by its sign.
+int16_t rounded_sample(float level) {
+    const auto bits = std::bit_cast<std::uint32_t>(level);
+    const std::uint32_t size = bits & 0x7fffffffu;
+    constexpr std::uint32_t INFINITE = 0x7f800000u, FULL_SCALE = 0x3f800000u;  // the bits of inf and 1
+    // A fault in a synthesiser (infinite or NaN) plays as silence, not noise.
+    const std::uint32_t clipped = size >= INFINITE ? 0u : size > FULL_SCALE ? FULL_SCALE : size;
+    const double v = static_cast<double>(std::bit_cast<float>((bits & 0x80000000u) | clipped) * 32767.0f);
+    // Rounded half away from zero as lround does, without its switch of the rounding mode (the sum
+    // is exact in double).
+    return static_cast<int16_t>(static_cast<int>(v + std::copysign(0.5, v)));
 }
+
+}  // namespace
+
+int16_t to_sample(float level) { return rounded_sample(level); }
 
 float to_level(int16_t sample) { return static_cast<float>(sample) / 32767.0f; }
 
 SoundBuffer::SoundBuffer(const std::vector<float>& levels) : samples(levels.size()) {
-    std::transform(levels.begin(), levels.end(), samples.begin(), to_sample);
+    // Eight levels at a time, written out so the compiler runs them as one step of the processor's
+    // lanes (a sound is up to a million and a half samples), then the rest one by one.
+    constexpr std::size_t LANES = 8;
+    std::size_t i = 0;
+    for (; i + LANES <= levels.size(); i += LANES)
+        for (std::size_t k = 0; k < LANES; ++k) samples[i + k] = rounded_sample(levels[i + k]);
+    for (; i < levels.size(); ++i) samples[i] = rounded_sample(levels[i]);
 }
 
 std::vector<float> SoundBuffer::levels() const {

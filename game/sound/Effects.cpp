@@ -1,5 +1,6 @@
 #include "game/sound/Effects.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -43,34 +44,62 @@ void echo(Samples& s, double delay, double feedback, double mix) {
 void reverb(Samples& s, double size, double mix, double damping) {
     // Four combs and two all-passes with the classic tuning (lengths at 44.1 kHz, mutually prime so
     // echoes do not pile up). Every delay line lives in a ring of the same power-of-two size, so one
-    // write position and a mask serve them all: no division per sample, and the four combs' damping
-    // filters are independent chains the processor runs side by side.
-    constexpr std::size_t RING = 2048, MASK = RING - 1;
+    // write position and a mask serve them all; the four combs lie side by side in one ring of lanes.
+    // No line is shorter than a block, so within one every read is of what went in before it: the
+    // reads, the combs' damping (four independent chains, a lane each), the all-passes and the mix
+    // each run over the whole block, with the arithmetic of one sample at a time. Blocks start on a
+    // multiple of their length, and each ring repeats its first block's slots past its end, so a
+    // block's reads and writes of a line are each one run of neighbouring slots.
+    constexpr std::size_t RING = 2048, MASK = RING - 1, BLOCK = 256;
     constexpr std::array<std::size_t, 4> comb_lengths{1557, 1617, 1491, 1422};
     constexpr std::array<std::size_t, 2> pass_lengths{556, 441};
+    static_assert(RING % BLOCK == 0);
+    static_assert(BLOCK <= std::min({comb_lengths[0], comb_lengths[1], comb_lengths[2], comb_lengths[3],
+                                     pass_lengths[0], pass_lengths[1]}));
+    using Lanes = std::array<float, 4>;
     const auto feedback = static_cast<float>(0.7 + 0.28 * size);
     const auto damp = static_cast<float>(damping), keep = 1.0f - damp;
     const auto wet_share = static_cast<float>(mix), dry_share = 1.0f - wet_share;
-    std::vector<float> combs(4 * RING, 0.0f), passes(2 * RING, 0.0f);
-    std::array<float, 4> low{};
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const std::size_t w = i & MASK;
-        const float in = s[i] * 0.25f;
-        float wet = 0.0f;
-        for (std::size_t c = 0; c < 4; ++c) {
-            float* line = combs.data() + c * RING;
-            const float out = line[(i - comb_lengths[c]) & MASK];
-            low[c] = out * keep + low[c] * damp;
-            line[w] = in + low[c] * feedback;
-            wet += out;
+    std::vector<Lanes> combs(RING + BLOCK, Lanes{});
+    std::vector<float> passes(2 * (RING + BLOCK), 0.0f);
+    Lanes low{};
+    // The block's samples (the last block filled out with silence), and the wet signal through it.
+    std::array<float, BLOCK> x, wet, held;
+    for (std::size_t start = 0; start < s.size(); start += BLOCK) {
+        const std::size_t count = std::min(BLOCK, s.size() - start);
+        std::fill(std::copy_n(s.begin() + static_cast<std::ptrdiff_t>(start), count, x.begin()), x.end(),
+                  0.0f);
+        const std::size_t slot = start & MASK;
+
+        std::array<const Lanes*, 4> back;
+        for (std::size_t c = 0; c < 4; ++c) back[c] = combs.data() + ((start - comb_lengths[c]) & MASK);
+        Lanes* comb_in = combs.data() + slot;
+        for (std::size_t j = 0; j < BLOCK; ++j) {
+            const Lanes out{back[0][j][0], back[1][j][1], back[2][j][2], back[3][j][3]};
+            const float in = x[j] * 0.25f;
+            float sum = 0.0f;
+            for (std::size_t c = 0; c < 4; ++c) {
+                low[c] = out[c] * keep + low[c] * damp;
+                comb_in[j][c] = in + low[c] * feedback;
+                sum += out[c];
+            }
+            wet[j] = sum;
         }
+        if (slot == 0) std::copy_n(combs.begin(), BLOCK, combs.begin() + RING);
+
         for (std::size_t a = 0; a < 2; ++a) {
-            float* line = passes.data() + a * RING;
-            const float held = line[(i - pass_lengths[a]) & MASK];
-            line[w] = wet + held * 0.5f;
-            wet = held - wet;
+            float* line = passes.data() + a * (RING + BLOCK);
+            std::copy_n(line + ((start - pass_lengths[a]) & MASK), BLOCK, held.begin());
+            for (std::size_t j = 0; j < BLOCK; ++j) {
+                const float in = wet[j] + held[j] * 0.5f;
+                wet[j] = held[j] - wet[j];
+                held[j] = in;
+            }
+            std::copy_n(held.begin(), BLOCK, line + slot);
+            if (slot == 0) std::copy_n(line, BLOCK, line + RING);
         }
-        s[i] = s[i] * dry_share + wet * wet_share;
+        for (std::size_t j = 0; j < BLOCK; ++j) x[j] = x[j] * dry_share + wet[j] * wet_share;
+        std::copy_n(x.begin(), count, s.begin() + static_cast<std::ptrdiff_t>(start));
     }
 }
 

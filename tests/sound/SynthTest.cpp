@@ -182,6 +182,55 @@ TEST(Synth, EchoAndReverbRepeatAnImpulse) {
     EXPECT_GT(tail, 1.0);
 }
 
+// The room a sample at a time, each delay line a ring read and written one slot at a time: what the
+// reverb must give, to the bit, however it groups its work.
+Samples reverb_sample_by_sample(Samples s, double size, double mix, double damping) {
+    constexpr std::array<std::size_t, 4> comb_lengths{1557, 1617, 1491, 1422};
+    constexpr std::array<std::size_t, 2> pass_lengths{556, 441};
+    const auto feedback = static_cast<float>(0.7 + 0.28 * size);
+    const auto damp = static_cast<float>(damping), keep = 1.0f - damp;
+    const auto wet_share = static_cast<float>(mix), dry_share = 1.0f - wet_share;
+    std::array<std::vector<float>, 4> combs;
+    std::array<std::vector<float>, 2> passes;
+    for (std::size_t c = 0; c < 4; ++c) combs[c].assign(comb_lengths[c], 0.0f);
+    for (std::size_t a = 0; a < 2; ++a) passes[a].assign(pass_lengths[a], 0.0f);
+    std::array<float, 4> low{};
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float in = s[i] * 0.25f;
+        float wet = 0.0f;
+        for (std::size_t c = 0; c < 4; ++c) {
+            float& slot = combs[c][i % comb_lengths[c]];
+            const float out = slot;
+            low[c] = out * keep + low[c] * damp;
+            slot = in + low[c] * feedback;
+            wet += out;
+        }
+        for (std::size_t a = 0; a < 2; ++a) {
+            float& slot = passes[a][i % pass_lengths[a]];
+            const float held = slot;
+            slot = wet + held * 0.5f;
+            wet = held - wet;
+        }
+        s[i] = s[i] * dry_share + wet * wet_share;
+    }
+    return s;
+}
+
+TEST(Synth, ReverbIsTheRoomSampleBySample) {
+    // Lengths about the block and the rings' wrap, and long enough for every line to come round
+    // several times.
+    for (const std::size_t n : {1u, 255u, 256u, 257u, 441u, 2047u, 2049u, 9000u}) {
+        for (const auto& [size, mix, damping] : {std::array{0.5, 0.5, 0.3}, std::array{0.85, 0.35, 0.5}}) {
+            SCOPED_TRACE(testing::Message() << n << " samples, size " << size);
+            Samples s = noise(Colour::White, static_cast<double>(n) / RATE, 7);
+            s.resize(n, 0.0f);
+            const Samples expected = reverb_sample_by_sample(s, size, mix, damping);
+            reverb(s, size, mix, damping);
+            ASSERT_EQ(s, expected);
+        }
+    }
+}
+
 TEST(Synth, LengthsMixingAndLoops) {
     Samples s = tone(Wave::Sine, 440.0, 0.3);
     set_length(s, 0.1);
