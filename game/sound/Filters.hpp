@@ -6,6 +6,10 @@
 #include <functional>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "game/sound/Samples.hpp"
 
 namespace game::synth {
@@ -91,7 +95,52 @@ public:
     void process(const std::array<float, N>& in, std::array<float, N>& out) { process(&in, &out, 1); }
     // The same for `count` samples in a row, the states held in registers through the run.
     void process(const std::array<float, N>* in, std::array<float, N>* out, std::size_t count) {
-        std::array<double, N> x1 = x1_, x2 = x2_, y1 = y1_, y2 = y2_;
+#if defined(__SSE2__)
+        // Two filters to a register: each lane's sums in the order a Biquad makes them.
+        __m128d b0[PAIRS], b1[PAIRS], b2[PAIRS], a1[PAIRS], a2[PAIRS], x1[PAIRS], x2[PAIRS], y1[PAIRS],
+            y2[PAIRS];
+        for (std::size_t p = 0; p < PAIRS; ++p) {
+            b0[p] = _mm_loadu_pd(&b0_[2 * p]);
+            b1[p] = _mm_loadu_pd(&b1_[2 * p]);
+            b2[p] = _mm_loadu_pd(&b2_[2 * p]);
+            a1[p] = _mm_loadu_pd(&a1_[2 * p]);
+            a2[p] = _mm_loadu_pd(&a2_[2 * p]);
+            x1[p] = _mm_loadu_pd(&x1_[2 * p]);
+            x2[p] = _mm_loadu_pd(&x2_[2 * p]);
+            y1[p] = _mm_loadu_pd(&y1_[2 * p]);
+            y2[p] = _mm_loadu_pd(&y2_[2 * p]);
+        }
+        for (std::size_t j = 0; j < count; ++j) {
+            // Unrolled, so the states stay in registers.
+#pragma GCC unroll 4
+            for (std::size_t p = 0; p < PAIRS; ++p) {
+                const bool whole = 2 * p + 1 < N;  // the last of an odd number of filters is alone
+                const __m128d x = whole ? _mm_cvtps_pd(_mm_castpd_ps(
+                                              _mm_load_sd(reinterpret_cast<const double*>(&in[j][2 * p]))))
+                                        : _mm_set_sd(in[j][2 * p]);
+                const __m128d y = _mm_sub_pd(
+                    _mm_sub_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(b0[p], x), _mm_mul_pd(b1[p], x1[p])),
+                                          _mm_mul_pd(b2[p], x2[p])),
+                               _mm_mul_pd(a2[p], y2[p])),
+                    _mm_mul_pd(a1[p], y1[p]));
+                x2[p] = x1[p];
+                x1[p] = x;
+                y2[p] = y1[p];
+                y1[p] = y;
+                if (whole)
+                    _mm_storel_pi(reinterpret_cast<__m64*>(&out[j][2 * p]), _mm_cvtpd_ps(y));
+                else
+                    out[j][2 * p] = static_cast<float>(_mm_cvtsd_f64(y));
+            }
+        }
+        for (std::size_t p = 0; p < PAIRS; ++p) {
+            _mm_storeu_pd(&x1_[2 * p], x1[p]);
+            _mm_storeu_pd(&x2_[2 * p], x2[p]);
+            _mm_storeu_pd(&y1_[2 * p], y1[p]);
+            _mm_storeu_pd(&y2_[2 * p], y2[p]);
+        }
+#else
+        std::array<double, LANES> x1 = x1_, x2 = x2_, y1 = y1_, y2 = y2_;
         for (std::size_t j = 0; j < count; ++j) {
             for (std::size_t k = 0; k < N; ++k) {
                 const double x = in[j][k];
@@ -108,9 +157,12 @@ public:
         x2_ = x2;
         y1_ = y1;
         y2_ = y2;
+#endif
     }
 
 private:
+    // The filters in pairs, an odd one out with a silent partner (its coefficients stay 0).
+    static constexpr std::size_t PAIRS = (N + 1) / 2, LANES = 2 * PAIRS;
     static std::array<double, N> filled(double v) {
         std::array<double, N> a;
         a.fill(v);
@@ -119,8 +171,8 @@ private:
     BiquadKind kind_;
     double rate_;
     std::array<double, N> freq_ = filled(std::numeric_limits<double>::quiet_NaN()), q_{};
-    std::array<double, N> b0_{}, b1_{}, b2_{}, a1_{}, a2_{};
-    std::array<double, N> x1_{}, x2_{}, y1_{}, y2_{};
+    std::array<double, LANES> b0_{}, b1_{}, b2_{}, a1_{}, a2_{};
+    std::array<double, LANES> x1_{}, x2_{}, y1_{}, y2_{};
 };
 
 void one_pole(Samples& s, OnePole::Kind kind, double cutoff);

@@ -139,22 +139,36 @@ void add_drone(Samples& slow, const AmbientSpec& spec) {
     const double r = spec.root * SLOWDOWN;
     SinePhasorBank<4> sines({r, r * 1.5, 4.0 / spec.seconds * SLOWDOWN, 2.0 / spec.seconds * SLOWDOWN},
                             {0, 0, 0, 0.25});
-    std::array<double, 4> sin{}, cos{};
     // Each sine rounded to a float, as the mix has always heard it.
     auto rounded = [](double x) -> double { return static_cast<float>(x); };
-    for (float& x : slow) {
-        sines.next(sin, cos);
-        const double s1 = sin[ROOT], c1 = cos[ROOT], s5 = sin[FIFTH];
-        const double s2 = 2.0 * s1 * c1, c2 = c1 * c1 - s1 * s1;
-        const double s3 = s1 * (3.0 - 4.0 * s1 * s1), c3 = c1 * (4.0 * c1 * c1 - 3.0);
-        const double s4 = 2.0 * s2 * c2, s6 = 2.0 * s3 * c3;
-        const double s15 = s5 * (3.0 - 4.0 * s5 * s5);  // the fifth's third harmonic: 4.5 times the root
-        const double open = 0.8 - 0.2 * rounded(sin[OPENING]);
-        const double lower = 0.7 * rounded(s1) + 0.4 * rounded(s5);
-        const double upper = 0.5 * rounded(s2) + 0.33 * rounded(s3) + 0.22 * rounded(s4) +
-                             0.15 * rounded(s15) + 0.12 * rounded(s6);
-        const double level = 0.55 + 0.45 * rounded(sin[BREATH]);
-        x += static_cast<float>(0.14 * level * (lower + open * upper));
+    // A block at a time: the sines turned sample by sample, then the harmonics and the mix over the
+    // whole block, which the compiler runs in the processor's lanes.
+    constexpr std::size_t BLOCK = 256;
+    std::array<std::array<double, BLOCK>, 4> sin{};
+    std::array<double, BLOCK> cos_root{};
+    std::array<float, BLOCK> drone{};
+    for (std::size_t start = 0; start < slow.size(); start += BLOCK) {
+        for (std::size_t j = 0; j < BLOCK; ++j) {
+            std::array<double, 4> sines_now, cosines_now;
+            sines.next(sines_now, cosines_now);
+            for (std::size_t k = 0; k < 4; ++k) sin[k][j] = sines_now[k];
+            cos_root[j] = cosines_now[ROOT];
+        }
+        for (std::size_t j = 0; j < BLOCK; ++j) {
+            const double s1 = sin[ROOT][j], c1 = cos_root[j], s5 = sin[FIFTH][j];
+            const double s2 = 2.0 * s1 * c1, c2 = c1 * c1 - s1 * s1;
+            const double s3 = s1 * (3.0 - 4.0 * s1 * s1), c3 = c1 * (4.0 * c1 * c1 - 3.0);
+            const double s4 = 2.0 * s2 * c2, s6 = 2.0 * s3 * c3;
+            const double s15 = s5 * (3.0 - 4.0 * s5 * s5);  // the fifth's third harmonic: 4.5 times the root
+            const double open = 0.8 - 0.2 * rounded(sin[OPENING][j]);
+            const double lower = 0.7 * rounded(s1) + 0.4 * rounded(s5);
+            const double upper = 0.5 * rounded(s2) + 0.33 * rounded(s3) + 0.22 * rounded(s4) +
+                                 0.15 * rounded(s15) + 0.12 * rounded(s6);
+            const double level = 0.55 + 0.45 * rounded(sin[BREATH][j]);
+            drone[j] = static_cast<float>(0.14 * level * (lower + open * upper));
+        }
+        const std::size_t count = std::min(BLOCK, slow.size() - start);
+        for (std::size_t j = 0; j < count; ++j) slow[start + j] += drone[j];
     }
 }
 
@@ -174,14 +188,23 @@ void add_air(Samples& slow, const AmbientSpec& spec, std::uint64_t seed) {
 Samples stretch(const Samples& slow, std::size_t n) {
     Samples out(n, 0.0f);
     // SLOWDOWN samples out for each one in, with no division a sample (past the slow samples' end
-    // the last step repeats).
+    // the last step repeats). A whole step's samples are written as one group, which the compiler
+    // runs in the processor's lanes.
+    constexpr auto share = [] {
+        std::array<float, SLOWDOWN> steps{};
+        for (int m = 0; m < SLOWDOWN; ++m)
+            steps[static_cast<std::size_t>(m)] = static_cast<float>(m) / SLOWDOWN;
+        return steps;
+    }();
     const std::size_t last = slow.size() - 2;
-    for (std::size_t i = 0, j = 0; j < n; ++i) {
+    std::size_t i = 0, j = 0;
+    for (; j + SLOWDOWN <= n; ++i, j += SLOWDOWN) {
         const std::size_t from = std::min(i, last);
         const float a = slow[from], rise = slow[from + 1] - a;
-        const std::size_t end = std::min(n, j + SLOWDOWN);
-        for (std::size_t m = 0; j < end; ++j, ++m) out[j] = a + rise * (static_cast<float>(m) / SLOWDOWN);
+        for (std::size_t m = 0; m < SLOWDOWN; ++m) out[j + m] = a + rise * share[m];
     }
+    const std::size_t from = std::min(i, last);
+    for (std::size_t m = 0; j < n; ++j, ++m) out[j] = slow[from] + (slow[from + 1] - slow[from]) * share[m];
     return out;
 }
 

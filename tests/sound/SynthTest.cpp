@@ -91,6 +91,38 @@ TEST(Synth, FiltersPassTheirBandAndCutTheRest) {
     EXPECT_GT(rms(low), 5.0 * rms(high));
 }
 
+// Each filter of a bank, set and run in runs of any length, gives what a Biquad of its own would, to
+// the bit (three filters leave one without a partner).
+template <std::size_t N>
+void expect_bank_of_biquads(BiquadKind kind) {
+    SCOPED_TRACE(testing::Message() << N << " filters");
+    BiquadBank<N> bank(kind, RATE / 4);
+    std::vector<Biquad> alone;
+    for (std::size_t k = 0; k < N; ++k) alone.emplace_back(kind, 300.0 * (k + 1), 0.9, RATE / 4);
+    for (std::size_t k = 0; k < N; ++k) bank.set(k, 300.0 * (k + 1), 0.9);
+    std::vector<Samples> inputs;
+    for (std::size_t k = 0; k < N; ++k) inputs.push_back(noise(Colour::White, 0.01, 40 + k));
+    const std::size_t n = inputs[0].size();
+    std::vector<std::array<float, N>> in(n), out(n);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t k = 0; k < N; ++k) in[i][k] = inputs[k][i];
+    for (std::size_t start = 0, run = 1; start < n; start += run, run = run * 3 % 41 + 1) {
+        const std::size_t count = std::min(run, n - start);
+        bank.process(in.data() + start, out.data() + start, count);
+        for (std::size_t i = start; i < start + count; ++i)
+            for (std::size_t k = 0; k < N; ++k) ASSERT_EQ(out[i][k], alone[k].process(in[i][k])) << i;
+        // A sweep re-tunes one filter now and then, its state kept.
+        const std::size_t k = start % N;
+        bank.set(k, 200.0 + static_cast<double>(start), 2.0);
+        alone[k].set(200.0 + static_cast<double>(start), 2.0);
+    }
+}
+
+TEST(Synth, ABankRunsEachFilterAsItsOwnBiquad) {
+    expect_bank_of_biquads<3>(BiquadKind::Band);
+    expect_bank_of_biquads<4>(BiquadKind::Low);
+}
+
 TEST(Synth, FormantsGiveEachVowelItsColour) {
     const Samples buzz = tone(Wave::Saw, 100.0, 0.5);
     auto through = [&buzz](VowelName v) {
