@@ -5,6 +5,10 @@
 #include <cmath>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "game/sound/Envelopes.hpp"
 #include "game/sound/Filters.hpp"
 #include "game/sound/Noise.hpp"
@@ -74,6 +78,27 @@ Samples ring(double base, const std::vector<double>& ratios, double tau, double 
             a[m] = c * a[m - 1] - d * a[m - 2];
             b[m] = c * b[m - 1] - d * b[m - 2];
         }
+#if defined(__SSE2__)
+        // The leap's samples in pairs, each pair one register: the same products and sums.
+        static_assert(LEAP == 4);
+        const __m128d a01 = _mm_loadu_pd(&a[0]), a23 = _mm_loadu_pd(&a[2]), a45 = _mm_loadu_pd(&a[4]);
+        const __m128d b01 = _mm_loadu_pd(&b[0]), b23 = _mm_loadu_pd(&b[2]), b45 = _mm_loadu_pd(&b[4]);
+        const __m128d level = _mm_set1_pd(gain);
+        __m128d last = _mm_set1_pd(y1), before = _mm_set1_pd(y0);
+        for (; i + LEAP <= live; i += LEAP) {
+            auto pair = [&](__m128d a_m, __m128d b_m) {
+                return _mm_add_pd(_mm_mul_pd(a_m, last), _mm_mul_pd(b_m, before));
+            };
+            const __m128d y01 = pair(a01, b01), y23 = pair(a23, b23), y45 = pair(a45, b45);
+            const __m128 four =
+                _mm_movelh_ps(_mm_cvtpd_ps(_mm_mul_pd(y01, level)), _mm_cvtpd_ps(_mm_mul_pd(y23, level)));
+            _mm_storeu_ps(&out[i], _mm_add_ps(_mm_loadu_ps(&out[i]), four));
+            before = _mm_unpacklo_pd(y45, y45);
+            last = _mm_unpackhi_pd(y45, y45);
+        }
+        y0 = _mm_cvtsd_f64(before);
+        y1 = _mm_cvtsd_f64(last);
+#else
         for (; i + LEAP <= live; i += LEAP) {
             std::array<double, LEAP + 2> y;
             for (std::size_t m = 0; m < LEAP + 2; ++m) y[m] = a[m] * y1 + b[m] * y0;
@@ -81,6 +106,7 @@ Samples ring(double base, const std::vector<double>& ratios, double tau, double 
             y0 = y[LEAP];
             y1 = y[LEAP + 1];
         }
+#endif
         for (; i < live; ++i) {
             out[i] += static_cast<float>(y0 * gain);
             step();
