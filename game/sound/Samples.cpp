@@ -7,6 +7,14 @@
 
 namespace game::synth {
 
+namespace {
+
+// Whole-buffer loops go eight samples at a time, a loop of a fixed length the compiler turns into
+// the processor's lanes, then take the rest one by one.
+constexpr std::size_t GROUP = 8;
+
+}  // namespace
+
 std::size_t frames(double seconds) {
     return seconds <= 0.0 ? 0 : static_cast<std::size_t>(std::llround(seconds * RATE));
 }
@@ -19,12 +27,26 @@ void mix_into(Samples& dst, const Samples& src, double at_seconds, double gain) 
     const std::size_t start = frames(at_seconds);
     if (dst.size() < start + src.size()) dst.resize(start + src.size(), 0.0f);
     const auto g = static_cast<float>(gain);
-    for (std::size_t i = 0; i < src.size(); ++i) dst[start + i] += src[i] * g;
+    float* to = dst.data() + start;
+    const float* from = src.data();
+    // Eight at a time: the scaled eight first, then their sums, so the compiler need not fear the two
+    // buffers overlap and runs each eight as one step of the processor's lanes.
+    std::size_t i = 0;
+    for (; i + GROUP <= src.size(); i += GROUP) {
+        std::array<float, GROUP> scaled;
+        for (std::size_t k = 0; k < GROUP; ++k) scaled[k] = from[i + k] * g;
+        for (std::size_t k = 0; k < GROUP; ++k) to[i + k] += scaled[k];
+    }
+    for (; i < src.size(); ++i) to[i] += from[i] * g;
 }
 
 void apply_gain(Samples& s, double gain) {
     const auto g = static_cast<float>(gain);
-    for (float& x : s) x *= g;
+    float* x = s.data();
+    std::size_t i = 0;
+    for (; i + GROUP <= s.size(); i += GROUP)
+        for (std::size_t k = 0; k < GROUP; ++k) x[i + k] *= g;
+    for (; i < s.size(); ++i) x[i] *= g;
 }
 
 float peak(const Samples& s) {
