@@ -226,10 +226,11 @@ void add_repeating(Samples& loop, const Samples& one_cycle, double cycle) {
     double mean = 0.0;
     for (std::size_t i = 2 * n; i < run_length; ++i) mean += run[i];
     const auto offset = static_cast<float>(mean / static_cast<double>(n));
-    for (std::size_t i = 0, j = 2 * n; i < loop.size(); ++i) {
-        loop[i] += run[j] - offset;
-        if (++j == run_length) j = 2 * n;
-    }
+    // The last cycle centred once, then added over the loop a cycle at a time.
+    Samples centred(run.begin() + static_cast<std::ptrdiff_t>(2 * n), run.end());
+    for (float& x : centred) x -= offset;
+    for (std::size_t start = 0; start < loop.size(); start += n)
+        add_scaled(loop.data() + start, centred.data(), std::min(n, loop.size() - start), 1.0f);
 }
 
 // The office clock: a tick and a slightly lower tock, one a second.

@@ -23,21 +23,22 @@ double seconds_of(const Samples& s) { return static_cast<double>(s.size()) / RAT
 
 Samples silence(double seconds) { return Samples(frames(seconds), 0.0f); }
 
+void add_scaled(float* to, const float* from, std::size_t count, float gain) {
+    // Eight at a time: the scaled eight first, then their sums, so the compiler need not fear the two
+    // runs overlap and runs each eight as one step of the processor's lanes.
+    std::size_t i = 0;
+    for (; i + GROUP <= count; i += GROUP) {
+        std::array<float, GROUP> scaled;
+        for (std::size_t k = 0; k < GROUP; ++k) scaled[k] = from[i + k] * gain;
+        for (std::size_t k = 0; k < GROUP; ++k) to[i + k] += scaled[k];
+    }
+    for (; i < count; ++i) to[i] += from[i] * gain;
+}
+
 void mix_into(Samples& dst, const Samples& src, double at_seconds, double gain) {
     const std::size_t start = frames(at_seconds);
     if (dst.size() < start + src.size()) dst.resize(start + src.size(), 0.0f);
-    const auto g = static_cast<float>(gain);
-    float* to = dst.data() + start;
-    const float* from = src.data();
-    // Eight at a time: the scaled eight first, then their sums, so the compiler need not fear the two
-    // buffers overlap and runs each eight as one step of the processor's lanes.
-    std::size_t i = 0;
-    for (; i + GROUP <= src.size(); i += GROUP) {
-        std::array<float, GROUP> scaled;
-        for (std::size_t k = 0; k < GROUP; ++k) scaled[k] = from[i + k] * g;
-        for (std::size_t k = 0; k < GROUP; ++k) to[i + k] += scaled[k];
-    }
-    for (; i < src.size(); ++i) to[i] += from[i] * g;
+    add_scaled(dst.data() + start, src.data(), src.size(), static_cast<float>(gain));
 }
 
 void apply_gain(Samples& s, double gain) {

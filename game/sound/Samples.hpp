@@ -21,6 +21,8 @@ Samples silence(double seconds);
 
 // Adds `src` times `gain` into `dst` starting `at_seconds` in; `dst` grows to hold it.
 void mix_into(Samples& dst, const Samples& src, double at_seconds = 0.0, double gain = 1.0);
+// The same over `count` samples of two runs that do not overlap: to[i] += from[i] * gain.
+void add_scaled(float* to, const float* from, std::size_t count, float gain);
 
 void apply_gain(Samples& s, double gain);
 float peak(const Samples& s);
