@@ -104,19 +104,4 @@ void FormantFilter::set(const Vowel& v, double shift, double q) {
     }
 }
 
-void FormantFilter::process(const float* in, float* out, std::size_t count) {
-    constexpr std::size_t RUN = 64;
-    std::array<std::array<float, 3>, RUN> spread, bands;
-    for (std::size_t start = 0; start < count; start += RUN) {
-        const std::size_t length = std::min(RUN, count - start);
-        for (std::size_t j = 0; j < length; ++j) spread[j] = {in[start + j], in[start + j], in[start + j]};
-        bands_.process(spread.data(), bands.data(), length);
-        for (std::size_t j = 0; j < length; ++j) {
-            double y = 0.0;
-            for (std::size_t i = 0; i < 3; ++i) y += gains_[i] * bands[j][i];
-            out[start + j] = static_cast<float>(y);
-        }
-    }
-}
-
 }  // namespace game::synth

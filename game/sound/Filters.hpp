@@ -96,49 +96,21 @@ public:
     // The same for `count` samples in a row, the states held in registers through the run.
     void process(const std::array<float, N>* in, std::array<float, N>* out, std::size_t count) {
 #if defined(__SSE2__)
-        // Two filters to a register: each lane's sums in the order a Biquad makes them.
-        __m128d b0[PAIRS], b1[PAIRS], b2[PAIRS], a1[PAIRS], a2[PAIRS], x1[PAIRS], x2[PAIRS], y1[PAIRS],
-            y2[PAIRS];
-        for (std::size_t p = 0; p < PAIRS; ++p) {
-            b0[p] = _mm_loadu_pd(&b0_[2 * p]);
-            b1[p] = _mm_loadu_pd(&b1_[2 * p]);
-            b2[p] = _mm_loadu_pd(&b2_[2 * p]);
-            a1[p] = _mm_loadu_pd(&a1_[2 * p]);
-            a2[p] = _mm_loadu_pd(&a2_[2 * p]);
-            x1[p] = _mm_loadu_pd(&x1_[2 * p]);
-            x2[p] = _mm_loadu_pd(&x2_[2 * p]);
-            y1[p] = _mm_loadu_pd(&y1_[2 * p]);
-            y2[p] = _mm_loadu_pd(&y2_[2 * p]);
-        }
-        for (std::size_t j = 0; j < count; ++j) {
-            // Unrolled, so the states stay in registers.
-#pragma GCC unroll 4
-            for (std::size_t p = 0; p < PAIRS; ++p) {
-                const bool whole = 2 * p + 1 < N;  // the last of an odd number of filters is alone
-                const __m128d x = whole ? _mm_cvtps_pd(_mm_castpd_ps(
-                                              _mm_load_sd(reinterpret_cast<const double*>(&in[j][2 * p]))))
-                                        : _mm_set_sd(in[j][2 * p]);
-                const __m128d y = _mm_sub_pd(
-                    _mm_sub_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(b0[p], x), _mm_mul_pd(b1[p], x1[p])),
-                                          _mm_mul_pd(b2[p], x2[p])),
-                               _mm_mul_pd(a2[p], y2[p])),
-                    _mm_mul_pd(a1[p], y1[p]));
-                x2[p] = x1[p];
-                x1[p] = x;
-                y2[p] = y1[p];
-                y1[p] = y;
-                if (whole)
-                    _mm_storel_pi(reinterpret_cast<__m64*>(&out[j][2 * p]), _mm_cvtpd_ps(y));
-                else
-                    out[j][2 * p] = static_cast<float>(_mm_cvtsd_f64(y));
-            }
-        }
-        for (std::size_t p = 0; p < PAIRS; ++p) {
-            _mm_storeu_pd(&x1_[2 * p], x1[p]);
-            _mm_storeu_pd(&x2_[2 * p], x2[p]);
-            _mm_storeu_pd(&y1_[2 * p], y1[p]);
-            _mm_storeu_pd(&y2_[2 * p], y2[p]);
-        }
+        run(
+            count,
+            [in](std::size_t j, std::size_t p) {
+                return whole(p) ? _mm_cvtps_pd(_mm_castpd_ps(
+                                      _mm_load_sd(reinterpret_cast<const double*>(&in[j][2 * p]))))
+                                : _mm_set_sd(in[j][2 * p]);
+            },
+            [out](std::size_t j, const __m128d* y) {
+                for (std::size_t p = 0; p < PAIRS; ++p) {
+                    if (whole(p))
+                        _mm_storel_pi(reinterpret_cast<__m64*>(&out[j][2 * p]), _mm_cvtpd_ps(y[p]));
+                    else
+                        out[j][2 * p] = static_cast<float>(_mm_cvtsd_f64(y[p]));
+                }
+            });
 #else
         std::array<double, LANES> x1 = x1_, x2 = x2_, y1 = y1_, y2 = y2_;
         for (std::size_t j = 0; j < count; ++j) {
@@ -159,10 +131,85 @@ public:
         y2_ = y2;
 #endif
     }
+    // Every filter takes in[j]; out[j] is the sum over the filters, from the first, of gains[k] times
+    // filter k's output as process() gives it (a float): a vowel's formants heard together.
+    void process_mixed(const float* in, float* out, std::size_t count, const std::array<double, N>& gains) {
+#if defined(__SSE2__)
+        __m128d gain_pairs[PAIRS];
+        for (std::size_t p = 0; p < PAIRS; ++p)
+            gain_pairs[p] = _mm_set_pd(whole(p) ? gains[2 * p + 1] : 0.0, gains[2 * p]);
+        run(
+            count, [in](std::size_t j, std::size_t) { return _mm_set1_pd(in[j]); },
+            [out, &gain_pairs](std::size_t j, const __m128d* y) {
+                double sum = 0.0;
+                for (std::size_t p = 0; p < PAIRS; ++p) {
+                    const __m128d scaled = _mm_mul_pd(gain_pairs[p], _mm_cvtps_pd(_mm_cvtpd_ps(y[p])));
+                    sum += _mm_cvtsd_f64(scaled);
+                    if (whole(p)) sum += _mm_cvtsd_f64(_mm_unpackhi_pd(scaled, scaled));
+                }
+                out[j] = static_cast<float>(sum);
+            });
+#else
+        for (std::size_t j = 0; j < count; ++j) {
+            std::array<float, N> spread, y;
+            spread.fill(in[j]);
+            process(&spread, &y, 1);
+            double sum = 0.0;
+            for (std::size_t k = 0; k < N; ++k) sum += gains[k] * y[k];
+            out[j] = static_cast<float>(sum);
+        }
+#endif
+    }
 
 private:
     // The filters in pairs, an odd one out with a silent partner (its coefficients stay 0).
     static constexpr std::size_t PAIRS = (N + 1) / 2, LANES = 2 * PAIRS;
+    static constexpr bool whole(std::size_t p) { return 2 * p + 1 < N; }
+#if defined(__SSE2__)
+    // Two filters to a register, each lane's sums in the order a Biquad makes them, the states held
+    // in registers through the run: `in(j, p)` gives pair p's input at sample j, `out(j, y)` takes
+    // every pair's output there.
+    template <typename In, typename Out>
+    void run(std::size_t count, In in, Out out) {
+        __m128d b0[PAIRS], b1[PAIRS], b2[PAIRS], a1[PAIRS], a2[PAIRS], x1[PAIRS], x2[PAIRS], y1[PAIRS],
+            y2[PAIRS];
+        for (std::size_t p = 0; p < PAIRS; ++p) {
+            b0[p] = _mm_loadu_pd(&b0_[2 * p]);
+            b1[p] = _mm_loadu_pd(&b1_[2 * p]);
+            b2[p] = _mm_loadu_pd(&b2_[2 * p]);
+            a1[p] = _mm_loadu_pd(&a1_[2 * p]);
+            a2[p] = _mm_loadu_pd(&a2_[2 * p]);
+            x1[p] = _mm_loadu_pd(&x1_[2 * p]);
+            x2[p] = _mm_loadu_pd(&x2_[2 * p]);
+            y1[p] = _mm_loadu_pd(&y1_[2 * p]);
+            y2[p] = _mm_loadu_pd(&y2_[2 * p]);
+        }
+        for (std::size_t j = 0; j < count; ++j) {
+            __m128d y[PAIRS];
+            // Unrolled, so the states stay in registers.
+#pragma GCC unroll 4
+            for (std::size_t p = 0; p < PAIRS; ++p) {
+                const __m128d x = in(j, p);
+                y[p] = _mm_sub_pd(
+                    _mm_sub_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(b0[p], x), _mm_mul_pd(b1[p], x1[p])),
+                                          _mm_mul_pd(b2[p], x2[p])),
+                               _mm_mul_pd(a2[p], y2[p])),
+                    _mm_mul_pd(a1[p], y1[p]));
+                x2[p] = x1[p];
+                x1[p] = x;
+                y2[p] = y1[p];
+                y1[p] = y[p];
+            }
+            out(j, y);
+        }
+        for (std::size_t p = 0; p < PAIRS; ++p) {
+            _mm_storeu_pd(&x1_[2 * p], x1[p]);
+            _mm_storeu_pd(&x2_[2 * p], x2[p]);
+            _mm_storeu_pd(&y1_[2 * p], y1[p]);
+            _mm_storeu_pd(&y2_[2 * p], y2[p]);
+        }
+    }
+#endif
     static std::array<double, N> filled(double v) {
         std::array<double, N> a;
         a.fill(v);
@@ -199,15 +246,15 @@ public:
     FormantFilter();
     void set(const Vowel& v, double shift, double q = 8.0);
     float process(float x) {
-        std::array<float, 3> out;
-        bands_.process({x, x, x}, out);
-        double y = 0.0;
-        for (std::size_t i = 0; i < 3; ++i) y += gains_[i] * out[i];
-        return static_cast<float>(y);
+        float y;
+        bands_.process_mixed(&x, &y, 1, gains_);
+        return y;
     }
 
     // process() for `count` samples in a row, with the bands' states held in registers through it.
-    void process(const float* in, float* out, std::size_t count);
+    void process(const float* in, float* out, std::size_t count) {
+        bands_.process_mixed(in, out, count, gains_);
+    }
 
 private:
     BiquadBank<3> bands_;

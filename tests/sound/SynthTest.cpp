@@ -121,6 +121,24 @@ void expect_bank_of_biquads(BiquadKind kind) {
 TEST(Synth, ABankRunsEachFilterAsItsOwnBiquad) {
     expect_bank_of_biquads<3>(BiquadKind::Band);
     expect_bank_of_biquads<4>(BiquadKind::Low);
+
+    // Mixed, the bank's filters hear one input and their outputs are summed with their gains.
+    BiquadBank<3> bank(BiquadKind::Band);
+    std::vector<Biquad> alone;
+    const std::array<double, 3> gains{1.0, 0.45, 0.3};
+    for (std::size_t k = 0; k < 3; ++k) {
+        bank.set(k, 500.0 * (k + 1), 8.0);
+        alone.emplace_back(BiquadKind::Band, 500.0 * (k + 1), 8.0);
+    }
+    const Samples in = noise(Colour::White, 0.005, 3);
+    Samples out(in.size());
+    bank.process_mixed(in.data(), out.data(), 100, gains);
+    bank.process_mixed(in.data() + 100, out.data() + 100, in.size() - 100, gains);
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        double sum = 0.0;
+        for (std::size_t k = 0; k < 3; ++k) sum += gains[k] * alone[k].process(in[i]);
+        ASSERT_EQ(out[i], static_cast<float>(sum)) << i;
+    }
 }
 
 TEST(Synth, FormantsGiveEachVowelItsColour) {
