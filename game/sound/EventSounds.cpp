@@ -31,9 +31,16 @@ Samples siren() {
         const double k = 0.5 - 0.5 * sine_turns(t / cycle + 0.25);
         return 520.0 + 520.0 * k;
     };
-    Samples s = sweep(Wave::Saw, freq, loop + overlap);
-    const Samples sq = sweep(
-        Wave::Square, [&freq](double t) { return freq(t) * 1.005; }, loop + overlap);
+    // A saw and a square a little sharper, both sweeping along the one curve, worked out once a
+    // sample for the two.
+    const std::size_t n = frames(loop + overlap);
+    Samples s(n), sq(n);
+    Oscillator saw(Wave::Saw), square(Wave::Square);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double f = freq(static_cast<double>(i) / RATE);
+        s[i] = saw.next_of<Wave::Saw>(f);
+        sq[i] = square.next_of<Wave::Square>(f * 1.005);
+    }
     mix_into(s, sq, 0.0, 0.5);
     filter(s, Biquad::Kind::Band, 1100.0, 0.7);
     distort(s, 1.8);
