@@ -1,5 +1,6 @@
 // The ordinary features of a face, drawn in head coordinates.
 #include <cmath>
+#include <functional>
 
 #include "game/art/Draw.hpp"
 #include "game/art/FigureLayout.hpp"
@@ -70,40 +71,54 @@ void face_path(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
 void draw_face(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
     auto path = [&](cairo_t* c) { face_path(c, f, g); };
     shape(cr, path, f.skin, 16 * g.s);
-    cairo_save(cr);
-    path(cr);
-    cairo_clip(cr);
+    // The shading stays inside the outline; what lies wholly within it is drawn with no clip.
+    const Outline outline(cr, path);
+    const auto inside = [&](Vec2 centre, Vec2 half, const std::function<void()>& draw) {
+        outline.draw_inside(cr, path, centre, half, draw);
+    };
     // Sunken sockets and hollow cheeks: the tube above leaves every face tired.
     const Color hollow = mix(shadow_of(f.skin), Color(0.35, 0.3, 0.4), 0.25);
-    set_color(cr, hollow, 0.55);
     for (double sx : {-1.0, 1.0}) {
-        ellipse_path(cr, sx * g.eye_dx, g.eye_y + 4 * g.s, 40 * g.s * f.eyes.size, 30 * g.s * f.eyes.size);
-        cairo_fill(cr);
+        const Vec2 c{sx * g.eye_dx, g.eye_y + 4 * g.s}, r{40 * g.s * f.eyes.size, 30 * g.s * f.eyes.size};
+        inside(c, r, [&] {
+            set_color(cr, hollow, 0.55);
+            ellipse_path(cr, c.x, c.y, r.x, r.y);
+            cairo_fill(cr);
+        });
     }
-    set_color(cr, hollow, 0.2);
     for (double sx : {-1.0, 1.0}) {
-        ellipse_path(cr, sx * g.cheek_dx * 1.15, g.cheek_y + 10 * g.s, 16 * g.s, 30 * g.s);
-        cairo_fill(cr);
+        const Vec2 c{sx * g.cheek_dx * 1.15, g.cheek_y + 10 * g.s}, r{16 * g.s, 30 * g.s};
+        inside(c, r, [&] {
+            set_color(cr, hollow, 0.2);
+            ellipse_path(cr, c.x, c.y, r.x, r.y);
+            cairo_fill(cr);
+        });
     }
     // Bags under the eyes, one a little heavier than the other: nobody here sleeps.
-    for (double sx : {-1.0, 1.0})
-        stroke(
-            cr,
-            [&](cairo_t* c) {
-                const double x = sx * g.eye_dx, y = g.eye_y + 30 * g.s * f.eyes.size;
-                cairo_move_to(c, x - 24 * g.s, y - 6 * g.s);
-                cairo_curve_to(c, x - 10 * g.s, y + 5 * g.s, x + 10 * g.s, y + 5 * g.s, x + 24 * g.s,
-                               y - 6 * g.s);
-            },
-            with_alpha(mix(hollow, palette::BRUISE, 0.4), sx > 0 ? 0.5 : 0.38), (sx > 0 ? 6 : 5) * g.s);
+    for (double sx : {-1.0, 1.0}) {
+        const double x = sx * g.eye_dx, y = g.eye_y + 30 * g.s * f.eyes.size, width = (sx > 0 ? 6 : 5) * g.s;
+        inside({x, y}, {24 * g.s + width, 6 * g.s + width}, [&] {
+            stroke(
+                cr,
+                [&](cairo_t* c) {
+                    cairo_move_to(c, x - 24 * g.s, y - 6 * g.s);
+                    cairo_curve_to(c, x - 10 * g.s, y + 5 * g.s, x + 10 * g.s, y + 5 * g.s, x + 24 * g.s,
+                                   y - 6 * g.s);
+                },
+                with_alpha(mix(hollow, palette::BRUISE, 0.4), sx > 0 ? 0.5 : 0.38), width);
+        });
+    }
     // The tube hangs overhead: the brow catches it, the jaw sinks into shadow.
-    set_color(cr, palette::TUBE_LIGHT, 0.1);
-    ellipse_path(cr, -0.12 * g.w, -0.72 * g.h, 0.62 * g.w, 0.26 * g.h);
-    cairo_fill(cr);
-    set_color(cr, hollow, 0.22);
-    ellipse_path(cr, 0, g.h * 1.02, g.w * 1.05, g.h * 0.34);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    inside({-0.12 * g.w, -0.72 * g.h}, {0.62 * g.w, 0.26 * g.h}, [&] {
+        set_color(cr, palette::TUBE_LIGHT, 0.1);
+        ellipse_path(cr, -0.12 * g.w, -0.72 * g.h, 0.62 * g.w, 0.26 * g.h);
+        cairo_fill(cr);
+    });
+    inside({0, g.h * 1.02}, {g.w * 1.05, g.h * 0.34}, [&] {
+        set_color(cr, hollow, 0.22);
+        ellipse_path(cr, 0, g.h * 1.02, g.w * 1.05, g.h * 0.34);
+        cairo_fill(cr);
+    });
     // Lines from the nose to the mouth corners.
     for (double sx : {-1.0, 1.0})
         stroke(

@@ -108,6 +108,59 @@ HeadGeometry head_geometry(const FigureDescription& f) {
     return g;
 }
 
+Outline::Outline(cairo_t* cr, const std::function<void(cairo_t*)>& path) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    path(cr);
+    cairo_path_t* flat = cairo_copy_path_flat(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    for (int i = 0; i < flat->num_data; i += flat->data[i].header.length)
+        if (flat->data[i].header.type != CAIRO_PATH_CLOSE_PATH)
+            points_.push_back({flat->data[i + 1].point.x, flat->data[i + 1].point.y});
+    cairo_path_destroy(flat);
+}
+
+bool Outline::holds(Vec2 c, Vec2 half) const {
+    if (points_.size() < 3) return false;
+    const double x0 = c.x - half.x - 1, x1 = c.x + half.x + 1, y0 = c.y - half.y - 1, y1 = c.y + half.y + 1;
+    bool inside = false;
+    for (std::size_t i = 0, j = points_.size() - 1; i < points_.size(); j = i++) {
+        const Vec2 a = points_[j], b = points_[i];
+        if ((a.y > c.y) != (b.y > c.y) && c.x < a.x + (c.y - a.y) / (b.y - a.y) * (b.x - a.x))
+            inside = !inside;
+        // An edge that reaches into the box: what is left of it once cut to the box's sides.
+        double t0 = 0, t1 = 1;
+        const Vec2 d = b - a;
+        const auto cut = [&](double p, double q) {
+            if (p == 0) return q >= 0;
+            const double t = q / p;
+            if (p < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+            return t0 <= t1;
+        };
+        if (cut(-d.x, a.x - x0) && cut(d.x, x1 - a.x) && cut(-d.y, a.y - y0) && cut(d.y, y1 - a.y))
+            return false;
+    }
+    return inside;
+}
+
+void Outline::draw_inside(cairo_t* cr, const std::function<void(cairo_t*)>& path, Vec2 centre, Vec2 half,
+                          const std::function<void()>& draw) const {
+    if (holds(centre, half)) {
+        draw();
+        return;
+    }
+    cairo_save(cr);
+    cairo_new_path(cr);
+    path(cr);
+    cairo_clip(cr);
+    draw();
+    cairo_restore(cr);
+}
+
 // The ordinary features, which an alternate draws from another look.
 bool is_feature(PartKind k) { return k >= PartKind::Body && k <= PartKind::Cigarette; }
 

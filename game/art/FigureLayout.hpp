@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,22 @@ void draw_feature(cairo_t* cr, const FigureLayout& layout, const PartSpec& part,
 // Draws one frame of a part; the context is already set so that drawing happens in the part's
 // space coordinates.
 void draw_part(cairo_t* cr, const FigureLayout& layout, const PartSpec& part, const std::string& frame);
+
+// A closed outline flattened as cairo fills it, to tell what lies wholly inside it. Such a shape needs
+// no clip to the outline: drawn with none it gives the same pixels, and cairo is spared cutting each
+// of its fills and strokes through the outline (through two where the shape clips itself too).
+class Outline final {
+public:
+    Outline(cairo_t* cr, const std::function<void(cairo_t*)>& path);
+    // Whether the box of half size `half` about `centre` lies inside, a unit clear of the outline.
+    bool holds(engine::Vec2 centre, engine::Vec2 half) const;
+    // Runs `draw` clipped to `path` (the outline's), or unclipped where the box lies inside.
+    void draw_inside(cairo_t* cr, const std::function<void(cairo_t*)>& path, engine::Vec2 centre,
+                     engine::Vec2 half, const std::function<void()>& draw) const;
+
+private:
+    std::vector<engine::Vec2> points_;
+};
 
 // Sign of the resident's own side as seen by the viewer: the resident's left is on the right.
 constexpr double side_x(Side s) { return s == Side::Left ? 1.0 : -1.0; }

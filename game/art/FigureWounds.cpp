@@ -22,41 +22,6 @@ void clip_to_face(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g
     cairo_clip(cr);
 }
 
-// The face's outline flattened as cairo fills it, to tell which wounds lie wholly inside it: those
-// are drawn with no clip, which gives the same pixels and spares cairo cutting every fill and
-// stroke of theirs through the outline (through two outlines where a wound clips itself too).
-class FaceOutline final {
-public:
-    FaceOutline(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
-        cairo_new_path(cr);
-        face_path(cr, f, g);
-        cairo_path_t* flat = cairo_copy_path_flat(cr);
-        cairo_new_path(cr);
-        for (int i = 0; i < flat->num_data; i += flat->data[i].header.length)
-            if (flat->data[i].header.type != CAIRO_PATH_CLOSE_PATH)
-                points_.push_back({flat->data[i + 1].point.x, flat->data[i + 1].point.y});
-        cairo_path_destroy(flat);
-    }
-
-    // Whether the disc lies inside the outline with a unit to spare.
-    bool holds(Vec2 c, double radius) const {
-        bool inside = false;
-        for (std::size_t i = 0, j = points_.size() - 1; i < points_.size(); j = i++) {
-            const Vec2 a = points_[j], b = points_[i];
-            if ((a.y > c.y) != (b.y > c.y) && c.x < a.x + (c.y - a.y) / (b.y - a.y) * (b.x - a.x))
-                inside = !inside;
-            const Vec2 ab = b - a;
-            const double t = std::clamp(
-                ((c - a).x * ab.x + (c - a).y * ab.y) / std::max(1e-12, ab.length() * ab.length()), 0.0, 1.0);
-            if ((a + ab * t - c).length() < radius + 1) return false;
-        }
-        return inside;
-    }
-
-private:
-    std::vector<Vec2> points_;
-};
-
 // How far a worm sways in each frame of its "IDLE" animation.
 double worm_sway(const std::string& frame) {
     return frame == "Wiggle1" ? 12 : (frame == "Wiggle2" ? -12 : 0);
@@ -78,14 +43,11 @@ void holes(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g, Vec2 
         if (clear) placed.push_back({c, r});
     }
     cairo_restore(cr);
-    const FaceOutline face(cr, f, g);
-    for (const auto& [c, r] : placed) {
-        // Everything of a hole lies within twice its radius.
-        const bool inside = face.holds(c, 2 * r);
-        if (!inside) clip_to_face(cr, f, g);
-        skin_hole(cr, c, r, f.skin);
-        if (!inside) cairo_restore(cr);
-    }
+    const auto face = [&](cairo_t* k) { face_path(k, f, g); };
+    const Outline outline(cr, face);
+    // Everything of a hole lies within twice its radius.
+    for (const auto& [c, r] : placed)
+        outline.draw_inside(cr, face, c, {2 * r, 2 * r}, [&] { skin_hole(cr, c, r, f.skin); });
 }
 
 void brain(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
