@@ -97,7 +97,9 @@ void draw_face(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
     // Bags under the eyes, one a little heavier than the other: nobody here sleeps.
     for (double sx : {-1.0, 1.0}) {
         const double x = sx * g.eye_dx, y = g.eye_y + 30 * g.s * f.eyes.size, width = (sx > 0 ? 6 : 5) * g.s;
-        inside({x, y}, {24 * g.s + width, 6 * g.s + width}, [&] {
+        // The curve and its round ends lie in a box of half size (24 s + width, 6 s + width), and the
+        // box in the ellipse through its corners.
+        inside({x, y}, Vec2{24 * g.s + width, 6 * g.s + width} * M_SQRT2, [&] {
             stroke(
                 cr,
                 [&](cairo_t* c) {
@@ -356,31 +358,32 @@ void draw_eye(cairo_t* cr, double x, double y, double rx, double ry, EyeShape sh
         }
     };
     shape_no_outline(cr, white, pal::EYE_WHITE);
-    cairo_save(cr);
-    white(cr);
-    cairo_clip(cr);
+    // All that colours the eye stays in the white; what lies wholly within it is drawn with no clip.
+    const Outline outline(cr, white);
+    const auto disc = [&](double cx, double cy, double r, Color c) {
+        outline.draw_inside(cr, white, {cx, cy}, {r, r}, [&] {
+            set_color(cr, c);
+            ellipse_path(cr, cx, cy, r, r);
+            cairo_fill(cr);
+        });
+    };
     // Lids pinned back leave a small iris afloat in the white.
     const double ir = shape_ == EyeShape::Stretched ? rx * 0.42 : std::min(ry * 1.0, rx * 0.62);
     const double ix = x + (look.gaze.x + shift.x) * (rx - ir * 0.7);
     const double iy = y + (look.gaze.y + shift.y) * (ry - ir * 0.5) * 0.8;
-    set_color(cr, look.iris);
-    ellipse_path(cr, ix, iy, ir, ir);
-    cairo_fill(cr);
-    if (look.pupil) {
-        set_color(cr, pal::NEAR_BLACK);
-        ellipse_path(cr, ix, iy, ir * 0.34, ir * 0.34);
-        cairo_fill(cr);
-    }
-    set_color(cr, pal::OFF_WHITE);
-    ellipse_path(cr, ix - ir * 0.35, iy - ir * 0.35, ir * 0.2, ir * 0.2);
-    cairo_fill(cr);
+    disc(ix, iy, ir, look.iris);
+    if (look.pupil) disc(ix, iy, ir * 0.34, pal::NEAR_BLACK);
+    disc(ix - ir * 0.35, iy - ir * 0.35, ir * 0.2, pal::OFF_WHITE);
     if (shape_ == EyeShape::Tired) {
         // A heavy upper lid over half the eye.
+        cairo_save(cr);
+        white(cr);
+        cairo_clip(cr);
         set_color(cr, shadow_of(skin));
         cairo_rectangle(cr, x - rx - 2, y - ry - 2, 2 * rx + 4, ry * 0.95);
         cairo_fill(cr);
+        cairo_restore(cr);
     }
-    cairo_restore(cr);
     if (shape_ == EyeShape::Stretched) {
         // The raw rim of lids pulled back, and the wire hooks that hold them, up to the brow and
         // down to the cheek.

@@ -121,35 +121,27 @@ Outline::Outline(cairo_t* cr, const std::function<void(cairo_t*)>& path) {
     cairo_path_destroy(flat);
 }
 
-bool Outline::holds(Vec2 c, Vec2 half) const {
-    if (points_.size() < 3) return false;
-    const double x0 = c.x - half.x - 1, x1 = c.x + half.x + 1, y0 = c.y - half.y - 1, y1 = c.y + half.y + 1;
+bool Outline::holds(Vec2 c, Vec2 radii) const {
+    if (points_.size() < 3 || radii.x <= 0 || radii.y <= 0) return false;
+    // In the ellipse's own space, where it is the unit circle: every edge of the outline must stay
+    // further from its middle than a unit of real space, and the middle must be inside.
+    const double clear = 1 + 1 / std::min(radii.x, radii.y);
+    const auto unit = [&](Vec2 p) { return Vec2{(p.x - c.x) / radii.x, (p.y - c.y) / radii.y}; };
     bool inside = false;
     for (std::size_t i = 0, j = points_.size() - 1; i < points_.size(); j = i++) {
-        const Vec2 a = points_[j], b = points_[i];
-        if ((a.y > c.y) != (b.y > c.y) && c.x < a.x + (c.y - a.y) / (b.y - a.y) * (b.x - a.x))
-            inside = !inside;
-        // An edge that reaches into the box: what is left of it once cut to the box's sides.
-        double t0 = 0, t1 = 1;
+        const Vec2 a = unit(points_[j]), b = unit(points_[i]);
+        if ((a.y > 0) != (b.y > 0) && 0 < a.x - a.y / (b.y - a.y) * (b.x - a.x)) inside = !inside;
         const Vec2 d = b - a;
-        const auto cut = [&](double p, double q) {
-            if (p == 0) return q >= 0;
-            const double t = q / p;
-            if (p < 0)
-                t0 = std::max(t0, t);
-            else
-                t1 = std::min(t1, t);
-            return t0 <= t1;
-        };
-        if (cut(-d.x, a.x - x0) && cut(d.x, x1 - a.x) && cut(-d.y, a.y - y0) && cut(d.y, y1 - a.y))
-            return false;
+        const double t =
+            std::clamp(-(a.x * d.x + a.y * d.y) / std::max(1e-12, d.x * d.x + d.y * d.y), 0.0, 1.0);
+        if ((a + d * t).length() < clear) return false;
     }
     return inside;
 }
 
-void Outline::draw_inside(cairo_t* cr, const std::function<void(cairo_t*)>& path, Vec2 centre, Vec2 half,
+void Outline::draw_inside(cairo_t* cr, const std::function<void(cairo_t*)>& path, Vec2 centre, Vec2 radii,
                           const std::function<void()>& draw) const {
-    if (holds(centre, half)) {
+    if (holds(centre, radii)) {
         draw();
         return;
     }

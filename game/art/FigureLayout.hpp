@@ -75,11 +75,12 @@ void draw_part(cairo_t* cr, const FigureLayout& layout, const PartSpec& part, co
 class Outline final {
 public:
     Outline(cairo_t* cr, const std::function<void(cairo_t*)>& path);
-    // Whether the box of half size `half` about `centre` lies inside, a unit clear of the outline.
-    bool holds(engine::Vec2 centre, engine::Vec2 half) const;
-    // Runs `draw` clipped to `path` (the outline's), or unclipped where the box lies inside.
+    // Whether the ellipse of those radii about `centre` lies inside, a unit clear of the outline.
+    bool holds(engine::Vec2 centre, engine::Vec2 radii) const;
+    // Runs `draw` clipped to `path` (the outline's), or unclipped where all it draws lies within
+    // the ellipse and the ellipse inside the outline.
     void draw_inside(cairo_t* cr, const std::function<void(cairo_t*)>& path, engine::Vec2 centre,
-                     engine::Vec2 half, const std::function<void()>& draw) const;
+                     engine::Vec2 radii, const std::function<void()>& draw) const;
 
 private:
     std::vector<engine::Vec2> points_;
