@@ -73,8 +73,8 @@ void draw_face(cairo_t* cr, const FigureDescription& f, const HeadGeometry& g) {
     shape(cr, path, f.skin, 16 * g.s);
     // The shading stays inside the outline; what lies wholly within it is drawn with no clip.
     const Outline outline(cr, path);
-    const auto inside = [&](Vec2 centre, Vec2 half, const std::function<void()>& draw) {
-        outline.draw_inside(cr, path, centre, half, draw);
+    const auto inside = [&](Vec2 centre, Vec2 radii, const std::function<void()>& draw) {
+        outline.draw_inside(cr, path, centre, radii, draw);
     };
     // Sunken sockets and hollow cheeks: the tube above leaves every face tired.
     const Color hollow = mix(shadow_of(f.skin), Color(0.35, 0.3, 0.4), 0.25);

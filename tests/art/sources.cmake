@@ -4,6 +4,7 @@ list(APPEND TEST_SOURCES
   art/FigureTest.cpp
   art/MonsterArtTest.cpp
   art/OfficeArtTest.cpp
+  art/OutlineTest.cpp
   art/PhotoTest.cpp
   art/PhotoTellTest.cpp
   art/PictureNamesTest.cpp
