@@ -112,11 +112,14 @@ void unpremultiply_row(const uint32_t* row, uint8_t* out, int width) {
 
 }  // namespace
 
-std::shared_ptr<const engine::Image> Canvas::image() {
+std::shared_ptr<const engine::Image> Canvas::image() { return image({}); }
+
+std::shared_ptr<const engine::Image> Canvas::image(const RowTouch& last_touch) {
     if (finished_) return pixels_;
     cairo_surface_flush(surface_);
     for (int y = 0; y < height_; ++y) {
         uint8_t* row = pixels_->at(0, y);
+        if (last_touch) last_touch(reinterpret_cast<uint32_t*>(row), y, width_);
         unpremultiply_row(reinterpret_cast<const uint32_t*>(row), row, width_);
     }
     // The pixels are not cairo's any more: anything drawn after this is dropped.
@@ -142,7 +145,7 @@ void paint_as_is(cairo_t* cr, cairo_surface_t* pixels) {
     cairo_restore(cr);
 }
 
-PixelArea pixel_area(cairo_t* cr) {
+PixelArea pixel_area(cairo_t* cr, Mirroring mirroring) {
     cairo_surface_t* target = cairo_get_target(cr);
     if (cairo_get_group_target(cr) != target || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
         cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
@@ -152,20 +155,24 @@ PixelArea pixel_area(cairo_t* cr) {
     cairo_surface_get_device_scale(target, &sx, &sy);
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    if (ox != 0 || oy != 0 || sx != 1 || sy != 1 || m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0 ||
-        m.x0 != std::floor(m.x0) || m.y0 != std::floor(m.y0) || std::abs(m.x0) > 1e6 || std::abs(m.y0) > 1e6)
+    const bool mirrored = m.xx == -1 && mirroring == Mirroring::Allowed;
+    if (ox != 0 || oy != 0 || sx != 1 || sy != 1 || (m.xx != 1 && !mirrored) || m.yy != 1 || m.xy != 0 ||
+        m.yx != 0 || m.x0 != std::floor(m.x0) || m.y0 != std::floor(m.y0) || std::abs(m.x0) > 1e6 ||
+        std::abs(m.y0) > 1e6)
         return {};
     PixelArea out;
     out.dx = static_cast<int>(m.x0);
     out.dy = static_cast<int>(m.y0);
+    out.mirrored = mirrored;
     const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
-    // The clip comes in user space: moved onto the surface by the translation.
+    // The clip comes in user space: moved onto the surface by the translation (and mirrored).
     cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
     bool whole_pixels = clip->status == CAIRO_STATUS_SUCCESS;
     for (int i = 0; whole_pixels && i < clip->num_rectangles; ++i) {
         const cairo_rectangle_t& r = clip->rectangles[i];
-        const double x1 = std::max(0.0, r.x + out.dx), y1 = std::max(0.0, r.y + out.dy);
-        const double x2 = std::min<double>(w, r.x + r.width + out.dx),
+        const double left = mirrored ? out.dx - r.x - r.width : r.x + out.dx;
+        const double x1 = std::max(0.0, left), y1 = std::max(0.0, r.y + out.dy);
+        const double x2 = std::min<double>(w, left + r.width),
                      y2 = std::min<double>(h, r.y + r.height + out.dy);
         whole_pixels =
             x1 == std::floor(x1) && y1 == std::floor(y1) && x2 == std::floor(x2) && y2 == std::floor(y2);

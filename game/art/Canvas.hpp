@@ -5,12 +5,17 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Image.hpp"
 
 namespace game::art {
+
+// Work laid on one row of a finished picture's pixels (cairo's premultiplied ARGB, `width` of
+// them), row y, just before the row is turned into the engine's form.
+using RowTouch = std::function<void(uint32_t* row, int y, int width)>;
 
 // Owns one ARGB32 surface and its context. Cleared to transparent when made. The surface draws
 // straight into the pixels of the picture it will give, so a big picture is not held twice.
@@ -30,6 +35,9 @@ public:
     // call it last. The canvas is spent by it (drawing after it does nothing; asking again gives
     // the same picture).
     std::shared_ptr<const engine::Image> image();
+    // The same, with `last_touch` laid on each row while it is at hand: one pass over a big
+    // picture in place of one for each touch.
+    std::shared_ptr<const engine::Image> image(const RowTouch& last_touch);
 
 private:
     int width_;
@@ -55,12 +63,15 @@ void paint_as_is(cairo_t* cr, cairo_surface_t* pixels);
 // straight onto an image surface, moved by whole pixels at most, clipped (if at all) to whole
 // pixels. The rectangles of the surface that drawing on `cr` reaches, and how far user space is
 // moved on it; no rectangles where cairo must be left to it (a rectangle of no size where the clip
-// reaches nothing).
+// reaches nothing). Asked for, user space may also be mirrored left to right (a hand drawn as the
+// other's mirror): surface x is then dx - user x.
 struct PixelArea {
     std::vector<cairo_rectangle_int_t> rects;
     int dx = 0, dy = 0;
+    bool mirrored = false;
 };
-PixelArea pixel_area(cairo_t* cr);
+enum class Mirroring { No, Allowed };
+PixelArea pixel_area(cairo_t* cr, Mirroring mirroring = Mirroring::No);
 
 // x / 255 rounded, for x up to 255 * 255: how cairo multiplies two 8-bit values, so code that
 // works on the pixels itself comes out as cairo would draw.

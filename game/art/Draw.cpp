@@ -163,93 +163,120 @@ inline void fade_four(uint32_t* px, const uint16_t* vert, bool atop) {
 }
 #endif
 
-// The quarter-size fade (one pixel of margin round it) laid on the pixels as cairo lays it: scaled
-// up four times with its bilinear filter (weights of seven bits, the weighted sum cut to eight) and
-// put over or atop what is there, each channel as pixman rounds it. False where cairo is left to
-// it: the fade's corner off whole pixels, or drawing that reaches no plain image surface.
+// Surface pixel X falls on the small fade at (X - fx0 + 2.5) / 4 - 0.5: between its columns
+// (X - fx0 + 2) / 4 and the next, an odd number of eighths past the first.
+inline void fade_at(int p, int& i, uint32_t& w) {
+    i = p >> 2;
+    w = static_cast<uint32_t>((p & 3) * 2 + 1) * 16;
+}
+
+// The quarter-size fade (one pixel of margin round it), its corner on surface pixel (fx0, fy0),
+// laid on the pixels a row at a time as cairo lays it: scaled up four times with its bilinear
+// filter (weights of seven bits, the weighted sum cut to eight) and put over or atop what is
+// there, each channel as pixman rounds it.
+class FadeLayer final {
+public:
+    FadeLayer(cairo_surface_t* small, int fx0, int fy0, bool atop)
+        : fx0_(fx0),
+          fy0_(fy0),
+          atop_(atop),
+          sw_(cairo_image_surface_get_width(small)),
+          sh_(cairo_image_surface_get_height(small)),
+          sstride_(cairo_image_surface_get_stride(small)),
+          sdata_((cairo_surface_flush(small), cairo_image_surface_get_data(small))),
+          vert_(4 * static_cast<size_t>(sw_)) {}
+
+    // Whether the fade reaches over all of the surface's pixels [x0, x1) x [y0, y1).
+    bool covers(int x0, int x1, int y0, int y1) const {
+        return x0 >= fx0_ && y0 >= fy0_ && ((x1 - 1 - fx0_ + 2) >> 2) + 1 < sw_ &&
+               ((y1 - 1 - fy0_ + 2) >> 2) + 1 < sh_;
+    }
+
+    // Surface row Y, its pixels [x0, x1), which the fade covers.
+    void row(uint32_t* row, int Y, int x0, int x1) {
+        int i_lo, i_hi, j;
+        uint32_t w, wy;
+        fade_at(x0 - fx0_ + 2, i_lo, w);
+        fade_at(x1 - 1 - fx0_ + 2, i_hi, w);
+        fade_at(Y - fy0_ + 2, j, wy);
+        const auto* top = reinterpret_cast<const uint32_t*>(sdata_ + static_cast<size_t>(j) * sstride_);
+        const auto* bottom =
+            reinterpret_cast<const uint32_t*>(sdata_ + static_cast<size_t>(j + 1) * sstride_);
+        uint16_t* vert = vert_.data();
+        int i = i_lo;
+#if defined(__SSE2__)
+        for (; i + 1 <= i_hi + 1; i += 2) fade_between_rows(&vert[4 * i], top + i, bottom + i, wy);
+#endif
+        for (; i <= i_hi + 1; ++i)
+            for (int c = 0; c < 4; ++c)
+                vert[4 * i + c] = static_cast<uint16_t>(((top[i] >> (8 * c)) & 0xff) * (128 - wy) +
+                                                        ((bottom[i] >> (8 * c)) & 0xff) * wy);
+        const auto one = [&](int X) {
+            int i;
+            uint32_t wx;
+            fade_at(X - fx0_ + 2, i, wx);
+            uint32_t s[4];
+            for (int c = 0; c < 4; ++c)
+                s[c] = (vert[4 * i + c] * (128 - wx) + vert[4 * i + 4 + c] * wx) >> 14;
+            if ((s[0] | s[1] | s[2] | s[3]) == 0) return;  // clear: nothing changes under it
+            const uint32_t d = row[X], da = d >> 24, keep = 255 - s[3];
+            uint32_t out = 0;
+            for (int c = 0; c < 4; ++c) {
+                const uint32_t v =
+                    (atop_ ? div255(s[c] * da) : s[c]) + div255(((d >> (8 * c)) & 0xff) * keep);
+                out |= std::min<uint32_t>(v, 255) << (8 * c);
+            }
+            row[X] = out;
+        };
+        int X = x0;
+#if defined(__SSE2__)
+        // Four pixels at a time where they fall between the same two columns of the fade.
+        for (; X < x1 && ((X - fx0_ + 2) & 3) != 0; ++X) one(X);
+        for (; X + 4 <= x1; X += 4) fade_four(row + X, &vert[4 * ((X - fx0_ + 2) >> 2)], atop_);
+#endif
+        for (; X < x1; ++X) one(X);
+    }
+
+private:
+    int fx0_, fy0_;
+    bool atop_;
+    int sw_, sh_, sstride_;
+    const unsigned char* sdata_;
+    std::vector<uint16_t> vert_;  // a row of the fade between two of its rows, each channel times 128
+};
+
+// The fade laid on the pixels directly. False where cairo is left to it: the fade's corner off
+// whole pixels, or drawing that reaches no plain image surface.
 bool fade_on_pixels(cairo_t* cr, cairo_surface_t* small, double x, double y, cairo_operator_t op) {
     if ((op != CAIRO_OPERATOR_OVER && op != CAIRO_OPERATOR_ATOP) || x != std::floor(x) ||
         y != std::floor(y) || std::abs(x) > 1e6 || std::abs(y) > 1e6)
         return false;
     const PixelArea area = pixel_area(cr);
     if (area.rects.empty()) return false;
-    const int fx0 = static_cast<int>(x) + area.dx, fy0 = static_cast<int>(y) + area.dy;
     cairo_surface_t* target = cairo_get_target(cr);
     cairo_surface_flush(target);
-    cairo_surface_flush(small);
     unsigned char* data = cairo_image_surface_get_data(target);
     const int stride = cairo_image_surface_get_stride(target);
-    const unsigned char* sdata = cairo_image_surface_get_data(small);
-    const int sstride = cairo_image_surface_get_stride(small);
-    const int sw = cairo_image_surface_get_width(small), sh = cairo_image_surface_get_height(small);
-    // Surface pixel X falls on the small fade at (X - fx0 + 2.5) / 4 - 0.5: between its columns
-    // (X - fx0 + 2) / 4 and the next, an odd number of eighths past the first.
-    const auto at = [](int p, int& i, uint32_t& w) {
-        i = p >> 2;
-        w = static_cast<uint32_t>((p & 3) * 2 + 1) * 16;
-    };
-    // A row of the fade between two of its rows, each channel times 128.
-    std::vector<uint16_t> vert(4 * static_cast<size_t>(sw));
-    const bool atop = op == CAIRO_OPERATOR_ATOP;
+    FadeLayer fade(small, static_cast<int>(x) + area.dx, static_cast<int>(y) + area.dy,
+                   op == CAIRO_OPERATOR_ATOP);
     for (const cairo_rectangle_int_t& r : area.rects) {
         if (r.width <= 0 || r.height <= 0) continue;
-        int i_lo, i_hi, j;
-        uint32_t w;
-        at(r.x - fx0 + 2, i_lo, w);
-        at(r.x + r.width - 1 - fx0 + 2, i_hi, w);
-        if (r.x < fx0 || r.y < fy0 || i_hi + 1 >= sw || ((r.y + r.height - 1 - fy0 + 2) >> 2) + 1 >= sh)
+        if (!fade.covers(r.x, r.x + r.width, r.y, r.y + r.height))
             continue;  // the clip keeps to the fade's rectangle, so never
-        for (int Y = r.y; Y < r.y + r.height; ++Y) {
-            uint32_t wy;
-            at(Y - fy0 + 2, j, wy);
-            const auto* top = reinterpret_cast<const uint32_t*>(sdata + static_cast<size_t>(j) * sstride);
-            const auto* bottom =
-                reinterpret_cast<const uint32_t*>(sdata + static_cast<size_t>(j + 1) * sstride);
-            int i = i_lo;
-#if defined(__SSE2__)
-            for (; i + 1 <= i_hi + 1; i += 2) fade_between_rows(&vert[4 * i], top + i, bottom + i, wy);
-#endif
-            for (; i <= i_hi + 1; ++i)
-                for (int c = 0; c < 4; ++c)
-                    vert[4 * i + c] = static_cast<uint16_t>(((top[i] >> (8 * c)) & 0xff) * (128 - wy) +
-                                                            ((bottom[i] >> (8 * c)) & 0xff) * wy);
-            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(Y) * stride);
-            const auto one = [&](int X) {
-                int i;
-                uint32_t wx;
-                at(X - fx0 + 2, i, wx);
-                uint32_t s[4];
-                for (int c = 0; c < 4; ++c)
-                    s[c] = (vert[4 * i + c] * (128 - wx) + vert[4 * i + 4 + c] * wx) >> 14;
-                if ((s[0] | s[1] | s[2] | s[3]) == 0) return;  // clear: nothing changes under it
-                const uint32_t d = row[X], da = d >> 24, keep = 255 - s[3];
-                uint32_t out = 0;
-                for (int c = 0; c < 4; ++c) {
-                    const uint32_t v =
-                        (atop ? div255(s[c] * da) : s[c]) + div255(((d >> (8 * c)) & 0xff) * keep);
-                    out |= std::min<uint32_t>(v, 255) << (8 * c);
-                }
-                row[X] = out;
-            };
-            int X = r.x;
-            const int X_end = r.x + r.width;
-#if defined(__SSE2__)
-            // Four pixels at a time where they fall between the same two columns of the fade.
-            for (; X < X_end && ((X - fx0 + 2) & 3) != 0; ++X) one(X);
-            for (; X + 4 <= X_end; X += 4) fade_four(row + X, &vert[4 * ((X - fx0 + 2) >> 2)], atop);
-#endif
-            for (; X < X_end; ++X) one(X);
-        }
+        for (int Y = r.y; Y < r.y + r.height; ++Y)
+            fade.row(reinterpret_cast<uint32_t*>(data + static_cast<size_t>(Y) * stride), Y, r.x,
+                     r.x + r.width);
         cairo_surface_mark_dirty_rectangle(target, r.x, r.y, r.width, r.height);
     }
     return true;
 }
 
-}  // namespace
+constexpr double FADE_SCALE = 4;
 
-void radial_fade(cairo_t* cr, double x, double y, double w, double h, double cx0, double cy0, double r0,
-                 double cx1, double cy1, double r1, Color inner, Color outer, cairo_operator_t op) {
-    constexpr double K = 4;
+// The fade over a rectangle drawn at a quarter of its size, one pixel of margin round it.
+SurfacePtr small_fade(double x, double y, double w, double h, double cx0, double cy0, double r0, double cx1,
+                      double cy1, double r1, Color inner, Color outer) {
+    constexpr double K = FADE_SCALE;
     const int sw = static_cast<int>(std::ceil(w / K)) + 2, sh = static_cast<int>(std::ceil(h / K)) + 2;
     SurfacePtr small(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh));
     cairo_t* s = cairo_create(small.get());
@@ -261,6 +288,15 @@ void radial_fade(cairo_t* cr, double x, double y, double w, double h, double cx0
     cairo_paint(s);
     cairo_pattern_destroy(g);
     cairo_destroy(s);
+    return small;
+}
+
+}  // namespace
+
+void radial_fade(cairo_t* cr, double x, double y, double w, double h, double cx0, double cy0, double r0,
+                 double cx1, double cy1, double r1, Color inner, Color outer, cairo_operator_t op) {
+    constexpr double K = FADE_SCALE;
+    const SurfacePtr small = small_fade(x, y, w, h, cx0, cy0, r0, cx1, cy1, r1, inner, outer);
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
@@ -279,6 +315,14 @@ void vignette(cairo_t* cr, int width, int height, double strength) {
     const VignetteFade f = vignette_fade(width, height, strength);
     radial_fade(cr, 0, 0, width, height, f.cx, f.cy0, f.r0, f.cx, f.cy1, f.r1, f.inner, f.outer,
                 CAIRO_OPERATOR_ATOP);
+}
+
+RowTouch vignette_rows(int width, int height, double strength) {
+    const VignetteFade f = vignette_fade(width, height, strength);
+    auto small = std::make_shared<SurfacePtr>(
+        small_fade(0, 0, width, height, f.cx, f.cy0, f.r0, f.cx, f.cy1, f.r1, f.inner, f.outer));
+    auto fade = std::make_shared<FadeLayer>(small->get(), 0, 0, true);
+    return [small, fade](uint32_t* row, int y, int width) { fade->row(row, y, 0, width); };
 }
 
 void print_text(cairo_t* cr, const std::string& text, double x, double y, double size, Color color, Font font,

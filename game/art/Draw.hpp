@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "game/art/Canvas.hpp"
 #include "game/art/Palette.hpp"
 
 namespace game::art {
@@ -46,6 +47,11 @@ void vignette(cairo_t* cr, int width, int height, double strength);
 void radial_fade(cairo_t* cr, double x, double y, double w, double h, double cx0, double cy0, double r0,
                  double cx1, double cy1, double r1, Color inner, Color outer,
                  cairo_operator_t op = CAIRO_OPERATOR_OVER);
+// vignette() and grain() over a whole picture of its own size (no transform, no clip) as touches
+// of one row at a time, for a canvas to lay on each row as it finishes the picture: the same
+// pixels as the call, in the same pass as the finishing.
+RowTouch vignette_rows(int width, int height, double strength);
+RowTouch grain_rows(double strength, uint32_t seed = 1);
 // The vignette's gradient alone (the caller destroys it), for a picture that keeps it drawn.
 cairo_pattern_t* vignette_pattern(int width, int height, double strength);
 

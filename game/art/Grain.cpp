@@ -43,6 +43,16 @@ const std::vector<uint8_t>& grain_kinds() {
     return kinds;
 }
 
+// The tile with each row turned end to end, for grain drawn mirrored.
+const std::vector<uint8_t>& mirrored_grain_kinds() {
+    static const std::vector<uint8_t> kinds = [] {
+        std::vector<uint8_t> out = grain_kinds();
+        for (auto row = out.begin(); row != out.end(); row += GRAIN_TILE) std::reverse(row, row + GRAIN_TILE);
+        return out;
+    }();
+    return kinds;
+}
+
 // The tile's pixels, premultiplied.
 const std::vector<uint32_t>& grain_pixels() {
     static const std::vector<uint32_t> pixels = [] {
@@ -59,17 +69,19 @@ struct Speck {
     uint8_t u, kind;
 };
 
-const std::vector<std::vector<Speck>>& speck_rows() {
-    static const std::vector<std::vector<Speck>> rows = [] {
-        std::vector<std::vector<Speck>> out(GRAIN_TILE);
-        const std::vector<uint8_t>& kinds = grain_kinds();
-        for (int v = 0; v < GRAIN_TILE; ++v)
-            for (int u = 0; u < GRAIN_TILE; ++u)
-                if (const uint8_t kind = kinds[static_cast<size_t>(v) * GRAIN_TILE + u]; kind & 0x3f)
-                    out[v].push_back({static_cast<uint8_t>(u), kind});
-        return out;
-    }();
-    return rows;
+std::vector<std::vector<Speck>> speck_rows_of(const std::vector<uint8_t>& kinds) {
+    std::vector<std::vector<Speck>> out(GRAIN_TILE);
+    for (int v = 0; v < GRAIN_TILE; ++v)
+        for (int u = 0; u < GRAIN_TILE; ++u)
+            if (const uint8_t kind = kinds[static_cast<size_t>(v) * GRAIN_TILE + u]; kind & 0x3f)
+                out[v].push_back({static_cast<uint8_t>(u), kind});
+    return out;
+}
+
+const std::vector<std::vector<Speck>>& speck_rows(bool mirrored) {
+    static const std::vector<std::vector<Speck>> rows = speck_rows_of(grain_kinds()),
+                                                 mirrored_rows = speck_rows_of(mirrored_grain_kinds());
+    return mirrored ? mirrored_rows : rows;
 }
 #endif
 
@@ -139,92 +151,131 @@ inline void grain_four(uint32_t* px, const uint16_t* keep, const uint16_t* add) 
 }
 #endif
 
-// The grain tile laid "atop" the pixels with a constant opacity, as cairo does it: each speck
-// scaled by the opacity, then drawn over what is there, kept inside its alpha.
+// Each kind of speck scaled by an opacity: what is left of the pixel below, and the speck's own
+// value before the pixel's alpha.
+struct Blend {
+    uint32_t keep, add;
+};
+
+#if defined(__SSE2__)
+// The tile's rows with each speck scaled by the opacity, made as rows are first needed: a thread
+// keeps those of the last opacity (and way round) it grained with.
+struct ScaledTile {
+    uint32_t opacity = ~0u;
+    bool mirrored = false;
+    std::array<bool, GRAIN_TILE> made{};
+    std::vector<uint16_t> keep = std::vector<uint16_t>(GRAIN_TILE * GRAIN_TILE),
+                          add = std::vector<uint16_t>(GRAIN_TILE * GRAIN_TILE);
+};
+#endif
+
+// The grain tile (or its mirror) laid "atop" the pixels with a constant opacity, a row at a time,
+// as cairo does it: each speck scaled by the opacity, then drawn over what is there, kept inside
+// its alpha. Surface pixel (x, y) shows the tile's (x + tx, y + ty). Used on the thread that made it.
+class GrainLayer final {
+public:
+    GrainLayer(double strength, int tx, int ty, bool mirrored)
+        : tx_(tx),
+          ty_(ty),
+          // As cairo passes an opacity on: sixteen bits, of which compositing keeps the upper eight.
+          opacity_(static_cast<uint32_t>(std::clamp(strength, 0.0, 1.0) * 65535 + 0.5) >> 8),
+          kinds_(mirrored ? mirrored_grain_kinds() : grain_kinds())
+#if !defined(__SSE2__)
+          ,
+          rows_(speck_rows(mirrored))
+#endif
+    {
+        for (int kind = 0; kind < SPECK_KINDS; ++kind) {
+            const uint32_t s = speck_value(kind);
+            blends_[kind] = {255 - div255((s >> 24) * opacity_), div255((s & 0xff) * opacity_)};
+        }
+#if defined(__SSE2__)
+        if (scaled_.opacity != opacity_ || scaled_.mirrored != mirrored) {
+            scaled_.opacity = opacity_;
+            scaled_.mirrored = mirrored;
+            scaled_.made.fill(false);
+        }
+#endif
+    }
+
+    // Surface row y, its pixels [x0, x1).
+    void row(uint32_t* row, int y, int x0, int x1) {
+        const int v = (y + ty_) % GRAIN_TILE;
+        const uint8_t* tile_row = &kinds_[static_cast<size_t>(v) * GRAIN_TILE];
+#if defined(__SSE2__)
+        // Every pixel of a row in fours, specks and gaps alike: cheaper than picking out the specks.
+        uint16_t* keep = &scaled_.keep[static_cast<size_t>(v) * GRAIN_TILE];
+        uint16_t* add = &scaled_.add[static_cast<size_t>(v) * GRAIN_TILE];
+        if (!scaled_.made[v]) {
+            for (int u = 0; u < GRAIN_TILE; ++u) {
+                keep[u] = static_cast<uint16_t>(blends_[tile_row[u]].keep);
+                add[u] = static_cast<uint16_t>(blends_[tile_row[u]].add);
+            }
+            scaled_.made[v] = true;
+        }
+        // Runs that stay within one repeat of the tile.
+        for (int x = x0, u = (x0 + tx_) % GRAIN_TILE; x < x1; u = 0) {
+            const int n = std::min(x1 - x, GRAIN_TILE - u);
+            int i = 0;
+            for (; i + 4 <= n; i += 4) grain_four(row + x + i, keep + u + i, add + u + i);
+            for (; i < n; ++i) one(row[x + i], tile_row[u + i]);
+            x += n;
+        }
+#else
+        (void)tile_row;
+        // Tile column u falls on x = base + u.
+        const std::vector<Speck>& specks = rows_[v];
+        for (int base = (x0 + tx_) / GRAIN_TILE * GRAIN_TILE - tx_; base < x1; base += GRAIN_TILE)
+            for (const Speck& k : specks) {
+                const int x = base + k.u;
+                if (x < x0) continue;
+                if (x >= x1) break;
+                one(row[x], k.kind);
+            }
+#endif
+    }
+
+private:
+    void one(uint32_t& px, uint8_t kind) const {
+        const uint32_t d = px, da = d >> 24;
+        const Blend& b = blends_[kind];
+        px = (d & 0xff000000u) | grain_colour(d, b.keep, da == 255 ? b.add : div255(b.add * da));
+    }
+
+    int tx_, ty_;
+    uint32_t opacity_;
+    const std::vector<uint8_t>& kinds_;
+#if !defined(__SSE2__)
+    const std::vector<std::vector<Speck>>& rows_;
+#endif
+    std::array<Blend, SPECK_KINDS> blends_;
+#if defined(__SSE2__)
+    static thread_local ScaledTile scaled_;
+#endif
+};
+
+#if defined(__SSE2__)
+thread_local ScaledTile GrainLayer::scaled_;
+#endif
+
 void grain_pixels_atop(cairo_t* cr, const std::vector<cairo_rectangle_int_t>& area, double strength, int tx,
-                       int ty) {
+                       int ty, bool mirrored) {
     cairo_surface_t* target = cairo_get_target(cr);
     cairo_surface_flush(target);
     unsigned char* data = cairo_image_surface_get_data(target);
     const int stride = cairo_image_surface_get_stride(target);
-    // As cairo passes an opacity on: sixteen bits, of which compositing keeps the upper eight.
-    const uint32_t opacity = static_cast<uint32_t>(std::clamp(strength, 0.0, 1.0) * 65535 + 0.5) >> 8;
-    // Each kind of speck scaled by the opacity once: what is left of the pixel below, and the
-    // speck's own value before the pixel's alpha.
-    struct Blend {
-        uint32_t keep, add;
-    };
-    std::array<Blend, SPECK_KINDS> blends;
-    for (int kind = 0; kind < SPECK_KINDS; ++kind) {
-        const uint32_t s = speck_value(kind);
-        blends[kind] = {255 - div255((s >> 24) * opacity), div255((s & 0xff) * opacity)};
-    }
-    const auto grain_one = [&blends](uint32_t& px, uint8_t kind) {
-        const uint32_t d = px, da = d >> 24;
-        const Blend& b = blends[kind];
-        px = (d & 0xff000000u) | grain_colour(d, b.keep, da == 255 ? b.add : div255(b.add * da));
-    };
-#if defined(__SSE2__)
-    // Every pixel of a row in fours, specks and gaps alike: cheaper than picking out the specks.
-    const std::vector<uint8_t>& kinds = grain_kinds();
-    // The tile's rows with each speck scaled by the opacity, made as rows are first needed: a
-    // thread keeps those of the last opacity it grained with.
-    thread_local struct {
-        uint32_t opacity = ~0u;
-        std::array<bool, GRAIN_TILE> made{};
-        std::vector<uint16_t> keep = std::vector<uint16_t>(GRAIN_TILE * GRAIN_TILE),
-                              add = std::vector<uint16_t>(GRAIN_TILE * GRAIN_TILE);
-    } scaled;
-    if (scaled.opacity != opacity) {
-        scaled.opacity = opacity;
-        scaled.made.fill(false);
-    }
+    GrainLayer layer(strength, tx, ty, mirrored);
     for (const cairo_rectangle_int_t& r : area) {
-        const int x_end = r.x + r.width;
-        for (int y = r.y; y < r.y + r.height; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-            const int v = (y + ty) % GRAIN_TILE;
-            const uint8_t* tile_row = &kinds[static_cast<size_t>(v) * GRAIN_TILE];
-            uint16_t* keep = &scaled.keep[static_cast<size_t>(v) * GRAIN_TILE];
-            uint16_t* add = &scaled.add[static_cast<size_t>(v) * GRAIN_TILE];
-            if (!scaled.made[v]) {
-                for (int u = 0; u < GRAIN_TILE; ++u) {
-                    keep[u] = static_cast<uint16_t>(blends[tile_row[u]].keep);
-                    add[u] = static_cast<uint16_t>(blends[tile_row[u]].add);
-                }
-                scaled.made[v] = true;
-            }
-            // Runs that stay within one repeat of the tile.
-            for (int x = r.x, u = (r.x + tx) % GRAIN_TILE; x < x_end; u = 0) {
-                const int n = std::min(x_end - x, GRAIN_TILE - u);
-                int i = 0;
-                for (; i + 4 <= n; i += 4) grain_four(row + x + i, keep + u + i, add + u + i);
-                for (; i < n; ++i) grain_one(row[x + i], tile_row[u + i]);
-                x += n;
-            }
-        }
+        for (int y = r.y; y < r.y + r.height; ++y)
+            layer.row(reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride), y, r.x,
+                      r.x + r.width);
         cairo_surface_mark_dirty_rectangle(target, r.x, r.y, r.width, r.height);
     }
-#else
-    const std::vector<std::vector<Speck>>& rows = speck_rows();
-    for (const cairo_rectangle_int_t& r : area) {
-        const int x_end = r.x + r.width;
-        for (int y = r.y; y < r.y + r.height; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-            const std::vector<Speck>& specks = rows[(y + ty) % GRAIN_TILE];
-            // Tile column u falls on x = base + u.
-            for (int base = (r.x + tx) / GRAIN_TILE * GRAIN_TILE - tx; base < x_end; base += GRAIN_TILE)
-                for (const Speck& k : specks) {
-                    const int x = base + k.u;
-                    if (x < r.x) continue;
-                    if (x >= x_end) break;
-                    grain_one(row[x], k.kind);
-                }
-        }
-        cairo_surface_mark_dirty_rectangle(target, r.x, r.y, r.width, r.height);
-    }
-#endif
 }
+
+// Where the seed puts the tile.
+int grain_tx(uint32_t seed) { return static_cast<int>(seed * 37 % GRAIN_TILE); }
+int grain_ty(uint32_t seed) { return static_cast<int>(seed * 91 % GRAIN_TILE); }
 
 // The tile's alpha and grey (its specks are grey: red, green and blue alike), summed over
 // [0, x) x [0, y) of the repeated tile, for x and y up to a tile and the widest box past it: the
@@ -394,11 +445,13 @@ bool grain_sampled(cairo_t* cr, double strength, int tx, int ty) {
 }  // namespace
 
 void grain(cairo_t* cr, double strength, uint32_t seed) {
-    const int tx = static_cast<int>(seed * 37 % GRAIN_TILE), ty = static_cast<int>(seed * 91 % GRAIN_TILE);
-    if (const PixelArea area = pixel_area(cr); !area.rects.empty()) {
-        // Surface pixel x shows the tile's column x - dx + tx (and so for rows), as cairo maps it.
+    const int tx = grain_tx(seed), ty = grain_ty(seed);
+    if (const PixelArea area = pixel_area(cr, Mirroring::Allowed); !area.rects.empty()) {
+        // Surface pixel x shows the tile's column x - dx + tx (and so for rows), as cairo maps it;
+        // mirrored, column dx + tx - 1 - x, which is column x - dx - tx of the mirrored tile.
         const auto wrap = [](int v) { return (v % GRAIN_TILE + GRAIN_TILE) % GRAIN_TILE; };
-        grain_pixels_atop(cr, area.rects, strength, wrap(tx - area.dx), wrap(ty - area.dy));
+        grain_pixels_atop(cr, area.rects, strength, wrap(area.mirrored ? -tx - area.dx : tx - area.dx),
+                          wrap(ty - area.dy), area.mirrored);
         return;
     }
     if (grain_sampled(cr, strength, tx, ty)) return;
@@ -413,6 +466,11 @@ void grain(cairo_t* cr, double strength, uint32_t seed) {
     cairo_paint_with_alpha(cr, strength);
     cairo_pattern_destroy(p);
     cairo_restore(cr);
+}
+
+RowTouch grain_rows(double strength, uint32_t seed) {
+    auto layer = std::make_shared<GrainLayer>(strength, grain_tx(seed), grain_ty(seed), false);
+    return [layer](uint32_t* row, int y, int width) { layer->row(row, y, 0, width); };
 }
 
 }  // namespace game::art

@@ -63,8 +63,6 @@ void desk(cairo_t* cr, int w, int h) {
             },
             mix(pal::DESK_TOP, pal::PAPER, 0.4), 2);
     }
-    vignette(cr, w, h, 0.55);
-    grain(cr, 0.5, 7);
 }
 
 // A square push button on a metal block; the icon says what it does, the lamp says it is active.
@@ -431,7 +429,7 @@ void folder_cover(cairo_t* cr, int w, int h, Color colour, char letter, const st
 }  // namespace
 
 void add_desk_pictures(Table& t) {
-    add(t, names::OFFICE_DESK, 2500, 520, desk);
+    add(t, names::OFFICE_DESK, 2500, 520, desk, {.vignette = 0.55, .grain = 0.5, .grain_seed = 7});
     add_button(t, names::LOCK, 150, 150,
                [](cairo_t* cr, int w, int h, ButtonLook l) { door_button(cr, w, h, l, false); });
     add_button(t, names::UNLOCK, 150, 150,

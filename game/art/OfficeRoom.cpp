@@ -98,8 +98,6 @@ void back(cairo_t* cr, int w, int h) {
         cairo_rectangle(cr, x, dado - len, rng.uniform(6, 16), len);
         cairo_fill(cr);
     }
-    vignette(cr, w, h, 0.7);
-    grain(cr, 0.5, 2);
 }
 
 // The wall's own coordinates: the Office_Wall picture spans these scene rectangles.
@@ -249,9 +247,6 @@ void wall(cairo_t* cr, int w, int h) {
                 cairo_line_to(k, hx + hole.w / 2 + 90, hy + hole.h + 60 + i * 12);
             },
             pal::NEAR_BLACK, 6);
-    // The tube's light falls from above; the corners sink into the dark.
-    vignette(cr, w, h, 0.75);
-    grain(cr, 0.55, 4);
 }
 
 void glass(cairo_t* cr, int w, int h) {
@@ -426,8 +421,10 @@ void badge_shape(cairo_t* cr, double cx, double cy, double r) {
 void draw_badge(cairo_t* cr, double cx, double cy, double r) { badge_shape(cr, cx, cy, r); }
 
 void add_office_pictures(Table& t) {
-    add(t, names::OFFICE_BACK, 2200, 1250, back);
-    add(t, names::OFFICE_WALL, static_cast<int>(WALL_W), static_cast<int>(WALL_H), wall);
+    add(t, names::OFFICE_BACK, 2200, 1250, back, {.vignette = 0.7, .grain = 0.5, .grain_seed = 2});
+    // The tube's light falls from above; the corners sink into the dark.
+    add(t, names::OFFICE_WALL, static_cast<int>(WALL_W), static_cast<int>(WALL_H), wall,
+        {.vignette = 0.75, .grain = 0.55, .grain_seed = 4});
     add(t, names::OFFICE_GLASS, 880, 720, glass);
     add(t, names::WINDOW_SHUTTER, 900, 820, shutter);
     for (int i = 1; i <= names::ALARM_FRAMES; ++i) {

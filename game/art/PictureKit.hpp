@@ -19,16 +19,33 @@ namespace game::art::detail {
 using Table = std::vector<std::pair<std::string, PictureMaker>>;
 using Painter = std::function<void(cairo_t*, int w, int h)>;
 
+// What a picture's painter would draw over all of it last: darkened edges, then grain, as
+// vignette() and grain() at its end. Laid on as the canvas finishes the picture, in the one pass
+// over its pixels that turns them into the engine's form.
+struct Finish {
+    double vignette = 0;  // its strength; none at 0
+    double grain = 0;     // likewise
+    uint32_t grain_seed = 1;
+};
+
 // A picture of a fixed size drawn by one function.
-inline std::shared_ptr<const engine::Image> paint(int w, int h, const Painter& painter) {
+inline std::shared_ptr<const engine::Image> paint(int w, int h, const Painter& painter,
+                                                  const Finish& finish = {}) {
     Canvas canvas(w, h);
     painter(canvas.cr(), w, h);
-    return canvas.image();
+    if (finish.vignette <= 0 && finish.grain <= 0) return canvas.image();
+    const RowTouch darken = finish.vignette > 0 ? vignette_rows(w, h, finish.vignette) : RowTouch{};
+    const RowTouch speckle = finish.grain > 0 ? grain_rows(finish.grain, finish.grain_seed) : RowTouch{};
+    return canvas.image([&](uint32_t* row, int y, int width) {
+        if (darken) darken(row, y, width);
+        if (speckle) speckle(row, y, width);
+    });
 }
 
-inline void add(Table& table, std::string_view name, int w, int h, Painter painter) {
-    table.emplace_back(std::string(name), PictureMaker([w, h, painter] { return paint(w, h, painter); },
-                                                       {static_cast<double>(w), static_cast<double>(h)}));
+inline void add(Table& table, std::string_view name, int w, int h, Painter painter, Finish finish = {}) {
+    table.emplace_back(std::string(name),
+                       PictureMaker([w, h, painter, finish] { return paint(w, h, painter, finish); },
+                                    {static_cast<double>(w), static_cast<double>(h)}));
 }
 
 enum class ButtonLook { Normal, Hover, Pressed, Disabled };

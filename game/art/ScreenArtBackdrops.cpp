@@ -115,8 +115,6 @@ void language_back(cairo_t* cr, int w, int h) {
         },
         pal::INK_FADED, 3);
     pin(cr, 958, 226, 17);
-    vignette(cr, w, h, 0.75);
-    grain(cr, 0.5, 12);
 }
 
 void warning_back(cairo_t* cr, int w, int h) {
@@ -169,8 +167,6 @@ void warning_back(cairo_t* cr, int w, int h) {
                 with_alpha(pal::PAPER_LINE, 0.22), 3);
     }
     screen_tube(cr, 960, 40, 520, 0.22);
-    vignette(cr, w, h, 0.85);
-    grain(cr, 0.45, 23);
 }
 
 // A brush stroke of red paint, thick in the middle, dry at the ends.
@@ -459,10 +455,6 @@ void menu_back(cairo_t* cr, int w, int h) {
         cr, [&](cairo_t* k) { cairo_arc(k, 955, 940, 18, -1.4, 1.4); }, pal::OUTLINE, 10);
     stroke(
         cr, [&](cairo_t* k) { cairo_arc(k, 955, 940, 18, -1.4, 1.4); }, pal::CARD_BLUE_DARK, 4);
-    // The vignette covers the whole picture, not the scene's shifted frame.
-    cairo_identity_matrix(cr);
-    vignette(cr, w, h, 0.7);
-    grain(cr, 0.5, 31);
 }
 
 // The note pinned under the title: a sheet torn off a pad, for the main buttons.
@@ -492,7 +484,6 @@ void menu_note(cairo_t* cr, int w, int h) {
             },
             with_alpha(pal::PAPER_LINE, 0.4), 2);
     pin(cr, w / 2.0, 40, 18);
-    grain(cr, 0.5, 53);
 }
 
 // The desk seen from above, lit by a lamp: the summary sheet lies in the light.
@@ -551,8 +542,6 @@ void results_back(cairo_t* cr, int w, int h) {
         cr, [&](cairo_t* k) { ellipse_path(k, 1690, 1010, 16, 12); }, with_alpha(pal::NEAR_BLACK, 0.7));
     shape_no_outline(
         cr, [&](cairo_t* k) { ellipse_path(k, 1690, 1010, 26, 20); }, with_alpha(pal::NEAR_BLACK, 0.25));
-    vignette(cr, w, h, 0.9);
-    grain(cr, 0.55, 62);
 }
 
 // The summary sheet: a typed form with the agency's letterhead, a ring where the rank is stamped.
@@ -578,12 +567,15 @@ void results_sheet(cairo_t* cr, int w, int h) {
             cairo_line_to(k, x + sw - 60, y + 150);
         },
         pal::INK_FADED, 2);
-    // Dotted leaders under the three counts and the rank caption.
-    for (double ly : {290.0, 400.0, 510.0, 665.0})
-        for (double lx = x + 150; lx < x + 1250; lx += 22)
-            shape_no_outline(
-                cr, [&](cairo_t* k) { ellipse_path(k, lx, y + ly, 2.5, 2.5); },
-                with_alpha(pal::PAPER_LINE, 0.8));
+    // Dotted leaders under the three counts and the rank caption: the dots lie apart, so they are
+    // filled as one.
+    shape_no_outline(
+        cr,
+        [&](cairo_t* k) {
+            for (double ly : {290.0, 400.0, 510.0, 665.0})
+                for (double lx = x + 150; lx < x + 1250; lx += 22) ellipse_path(k, lx, y + ly, 2.5, 2.5);
+        },
+        with_alpha(pal::PAPER_LINE, 0.8));
     // The rank's ring, pressed twice, a little off.
     for (int i = 0; i < 2; ++i)
         stroke(
@@ -604,7 +596,6 @@ void results_sheet(cairo_t* cr, int w, int h) {
     stroke(
         cr, [&](cairo_t* k) { cairo_arc(k, sw - 260, sh - 110, 60, 2.0, 7.6); },
         with_alpha(pal::DESK_WOOD, 0.25), 8);
-    grain(cr, 0.55, 72);
 }
 
 // Someone's hand dragged across the sheet: a smear with finger streaks and drips running down the
@@ -683,14 +674,15 @@ void blood_smear(cairo_t* cr, int w, int h) {
 }  // namespace
 
 void add_screen_backdrops(Table& t) {
-    add(t, sp::LANGUAGE_BACK, language_back);
-    add(t, sp::WARNING_BACK, warning_back);
+    add(t, sp::LANGUAGE_BACK, language_back, {.vignette = 0.75, .grain = 0.5, .grain_seed = 12});
+    add(t, sp::WARNING_BACK, warning_back, {.vignette = 0.85, .grain = 0.45, .grain_seed = 23});
     add(t, sp::WARNING_RULE, red_rule);
     add(t, sp::MENU_TITLE_RULE, red_rule);
-    add(t, sp::MENU_BACK, menu_back);
-    add(t, sp::MENU_NOTE, menu_note);
-    add(t, sp::RESULTS_BACK, results_back);
-    add(t, sp::RESULTS_SHEET, results_sheet);
+    // The vignette covers the whole picture, not the scene's shifted frame.
+    add(t, sp::MENU_BACK, menu_back, {.vignette = 0.7, .grain = 0.5, .grain_seed = 31});
+    add(t, sp::MENU_NOTE, menu_note, {.grain = 0.5, .grain_seed = 53});
+    add(t, sp::RESULTS_BACK, results_back, {.vignette = 0.9, .grain = 0.55, .grain_seed = 62});
+    add(t, sp::RESULTS_SHEET, results_sheet, {.grain = 0.55, .grain_seed = 72});
     add(t, sp::BLOOD_SMEAR, blood_smear);
 }
 

@@ -7,8 +7,8 @@
 
 namespace game::art::detail {
 
-inline void add(Table& table, const screen_pictures::Picture& p, Painter painter) {
-    add(table, p.name, p.w, p.h, std::move(painter));
+inline void add(Table& table, const screen_pictures::Picture& p, Painter painter, Finish finish = {}) {
+    add(table, p.name, p.w, p.h, std::move(painter), finish);
 }
 inline void add_button(Table& table, const screen_pictures::Picture& p, ButtonPainter painter) {
     add_button(table, p.name, p.w, p.h, std::move(painter));

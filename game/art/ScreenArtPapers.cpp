@@ -252,7 +252,6 @@ void pause_folder(cairo_t* cr, int w, int h) {
         9);
     print_text(cr, "D.D.D.", w / 2.0 + 480, h / 2.0 - 360, 40, with_alpha(pal::STAMP_BLUE, 0.7),
                Font::PaperBold, Align::Right);
-    grain(cr, 0.55, 113);
 }
 
 void pause_tab(cairo_t* cr, int w, int h) {
@@ -295,7 +294,6 @@ void pause_sheet(cairo_t* cr, int w, int h) {
                 cairo_line_to(k, w - 60, ly);
             },
             with_alpha(pal::PAPER_LINE, 0.22), 2);
-    grain(cr, 0.5, 122);
 }
 
 // A strip of dark card, cut by hand, for a light caption with its dark outline.
@@ -386,9 +384,9 @@ void add_screen_papers(Table& t) {
     add(t, sp::SLIDER_TRACK, slider_track);
     add(t, sp::SLIDER_KNOB, slider_knob);
     add(t, sp::DETAILS_FOLDER, details_folder);
-    add(t, sp::PAUSE_FOLDER, pause_folder);
+    add(t, sp::PAUSE_FOLDER, pause_folder, {.grain = 0.55, .grain_seed = 113});
     add(t, sp::PAUSE_TAB, pause_tab);
-    add(t, sp::PAUSE_SHEET, pause_sheet);
+    add(t, sp::PAUSE_SHEET, pause_sheet, {.grain = 0.5, .grain_seed = 122});
     for (const sp::Picture& p : {sp::INK_BUTTON, sp::INK_BUTTON_WIDE, sp::INK_BUTTON_SMALL})
         add_button(t, p, ink_button);
     add_button(t, sp::CARD_BUTTON, card_button);

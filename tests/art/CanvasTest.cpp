@@ -51,13 +51,15 @@ BothWays drawn_both_ways(int w, int h, Draw draw) {
     return {make(false), make(true)};
 }
 
-BothWays grain_both_ways(double strength, uint32_t seed, bool clipped, double shift_x, double shift_y) {
+BothWays grain_both_ways(double strength, uint32_t seed, bool clipped, double shift_x, double shift_y,
+                         bool mirrored) {
     return drawn_both_ways(420, 230, [&](cairo_t* cr) {
         if (clipped) {
             cairo_rectangle(cr, 30, 20, 250, 120);
             cairo_clip(cr);
         }
         cairo_translate(cr, shift_x, shift_y);
+        if (mirrored) cairo_scale(cr, -1, 1);
         art::grain(cr, strength, seed);
     });
 }
@@ -90,12 +92,15 @@ TEST(CanvasTest, GrainOnThePixelsLooksAsCairoDrawsIt) {
         uint32_t seed;
         bool clipped;
         double shift_x = 0, shift_y = 0;  // whole pixels: the pixels are still grained directly
+        bool mirrored = false;            // left to right, as the one hand is drawn from the other
     };
     for (const Case c : {Case{0.5, 2, false}, Case{0.05, 97, false}, Case{1.0, 7, true}, Case{0.35, 0, true},
-                         Case{0.5, 5, true, 37, -5}, Case{0.4, 3, false, -250, 411}}) {
+                         Case{0.5, 5, true, 37, -5}, Case{0.4, 3, false, -250, 411},
+                         Case{0.4, 33, false, 420, 0, true}, Case{0.6, 8, true, 301, -13, true}}) {
         SCOPED_TRACE(testing::Message() << "strength " << c.strength << " seed " << c.seed << " shift "
-                                        << c.shift_x << "," << c.shift_y);
-        const auto [direct, cairo] = grain_both_ways(c.strength, c.seed, c.clipped, c.shift_x, c.shift_y);
+                                        << c.shift_x << "," << c.shift_y << " mirrored " << c.mirrored);
+        const auto [direct, cairo] =
+            grain_both_ways(c.strength, c.seed, c.clipped, c.shift_x, c.shift_y, c.mirrored);
         art::Canvas plain(direct->width, direct->height);
         mixed_ground(plain.cr(), direct->width, direct->height);
         const auto ground = plain.image();
