@@ -280,14 +280,30 @@ SurfacePtr small_fade(double x, double y, double w, double h, double cx0, double
     const int sw = static_cast<int>(std::ceil(w / K)) + 2, sh = static_cast<int>(std::ceil(h / K)) + 2;
     SurfacePtr small(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh));
     cairo_t* s = cairo_create(small.get());
-    cairo_pattern_t* g = cairo_pattern_create_radial((cx0 - x) / K + 1, (cy0 - y) / K + 1, r0 / K,
-                                                     (cx1 - x) / K + 1, (cy1 - y) / K + 1, r1 / K);
+    const double sx0 = (cx0 - x) / K + 1, sx1 = (cx1 - x) / K + 1;
+    cairo_pattern_t* g =
+        cairo_pattern_create_radial(sx0, (cy0 - y) / K + 1, r0 / K, sx1, (cy1 - y) / K + 1, r1 / K);
     cairo_pattern_add_color_stop_rgba(g, 0, inner.r, inner.g, inner.b, inner.a);
     cairo_pattern_add_color_stop_rgba(g, 1, outer.r, outer.g, outer.b, outer.a);
+    // Both circles centred on the surface's middle column line (a vignette, a tube's halo): the
+    // fade is the same either side of it, so the right half is the left's mirror.
+    const bool mirrored = sx0 == sx1 && 2 * sx0 == sw;
+    const int drawn = mirrored ? (sw + 1) / 2 : sw;
+    cairo_rectangle(s, 0, 0, drawn, sh);
     cairo_set_source(s, g);
-    cairo_paint(s);
+    cairo_fill(s);
     cairo_pattern_destroy(g);
     cairo_destroy(s);
+    if (mirrored) {
+        cairo_surface_flush(small.get());
+        unsigned char* data = cairo_image_surface_get_data(small.get());
+        const int stride = cairo_image_surface_get_stride(small.get());
+        for (int j = 0; j < sh; ++j) {
+            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(j) * stride);
+            for (int i = drawn; i < sw; ++i) row[i] = row[sw - 1 - i];
+        }
+        cairo_surface_mark_dirty(small.get());
+    }
     return small;
 }
 

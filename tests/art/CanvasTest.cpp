@@ -149,6 +149,37 @@ TEST(CanvasTest, FadeOnThePixelsLooksAsCairoDrawsIt) {
     }
 }
 
+// A fade the same either side of its middle (a vignette, a tube's halo) is worked out for one half
+// and mirrored: it comes out as the whole quarter-size fade drawn by cairo and laid on by it.
+TEST(CanvasTest, AFadeMirroredFromItsHalfLooksAsTheWholeFade) {
+    constexpr int W = 424, H = 236;  // the middle of the quarter-size copy falls on a column line
+    const art::Color inner(0.9, 0.8, 0.3, 0.0), outer(0.1, 0.2, 0.4, 0.8);
+    art::Canvas halved(W, H);
+    mixed_ground(halved.cr(), W, H);
+    art::radial_fade(halved.cr(), 0, 0, W, H, W / 2.0, H * 0.45, 30, W / 2.0, H / 2.0, W * 0.55, inner, outer,
+                     CAIRO_OPERATOR_ATOP);
+    art::Canvas whole(W, H);
+    cairo_t* cr = whole.cr();
+    mixed_ground(cr, W, H);
+    const art::SurfacePtr small(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W / 4 + 2, H / 4 + 2));
+    cairo_t* s = cairo_create(small.get());
+    cairo_pattern_t* g = cairo_pattern_create_radial(W / 8.0 + 1, H * 0.45 / 4 + 1, 30 / 4.0, W / 8.0 + 1,
+                                                     H / 8.0 + 1, W * 0.55 / 4);
+    cairo_pattern_add_color_stop_rgba(g, 0, inner.r, inner.g, inner.b, inner.a);
+    cairo_pattern_add_color_stop_rgba(g, 1, outer.r, outer.g, outer.b, outer.a);
+    cairo_set_source(s, g);
+    cairo_paint(s);
+    cairo_pattern_destroy(g);
+    cairo_destroy(s);
+    cairo_translate(cr, -4, -4);
+    cairo_scale(cr, 4, 4);
+    cairo_set_source_surface(cr, small.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_paint(cr);
+    EXPECT_LE(difference(*halved.image(), *whole.image()).largest, 1.0);
+}
+
 // Grain on a picture drawn smaller (a photo's parts, a paper lying on the desk) looks as the same
 // picture drawn full size and then shown smaller: each pixel the mean of the specks it covers.
 TEST(CanvasTest, GrainDrawnSmallerLooksAsTheFullSizeGrainShrunk) {
