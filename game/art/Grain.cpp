@@ -171,7 +171,8 @@ struct ScaledTile {
 
 // The grain tile (or its mirror) laid "atop" the pixels with a constant opacity, a row at a time,
 // as cairo does it: each speck scaled by the opacity, then drawn over what is there, kept inside
-// its alpha. Surface pixel (x, y) shows the tile's (x + tx, y + ty). Used on the thread that made it.
+// its alpha. Surface pixel (x, y) shows the tile's (x + tx, y + ty). Used on the thread that made
+// it.
 class GrainLayer final {
 public:
     GrainLayer(double strength, int tx, int ty, bool mirrored)
@@ -179,6 +180,7 @@ public:
           ty_(ty),
           // As cairo passes an opacity on: sixteen bits, of which compositing keeps the upper eight.
           opacity_(static_cast<uint32_t>(std::clamp(strength, 0.0, 1.0) * 65535 + 0.5) >> 8),
+          mirrored_(mirrored),
           kinds_(mirrored ? mirrored_grain_kinds() : grain_kinds())
 #if !defined(__SSE2__)
           ,
@@ -189,13 +191,6 @@ public:
             const uint32_t s = speck_value(kind);
             blends_[kind] = {255 - div255((s >> 24) * opacity_), div255((s & 0xff) * opacity_)};
         }
-#if defined(__SSE2__)
-        if (scaled_.opacity != opacity_ || scaled_.mirrored != mirrored) {
-            scaled_.opacity = opacity_;
-            scaled_.mirrored = mirrored;
-            scaled_.made.fill(false);
-        }
-#endif
     }
 
     // Surface row y, its pixels [x0, x1).
@@ -203,6 +198,13 @@ public:
         const int v = (y + ty_) % GRAIN_TILE;
         const uint8_t* tile_row = &kinds_[static_cast<size_t>(v) * GRAIN_TILE];
 #if defined(__SSE2__)
+        // The thread's scaled rows are of this layer's opacity and way round (another layer made
+        // on the thread since may have taken them over).
+        if (scaled_.opacity != opacity_ || scaled_.mirrored != mirrored_) {
+            scaled_.opacity = opacity_;
+            scaled_.mirrored = mirrored_;
+            scaled_.made.fill(false);
+        }
         // Every pixel of a row in fours, specks and gaps alike: cheaper than picking out the specks.
         uint16_t* keep = &scaled_.keep[static_cast<size_t>(v) * GRAIN_TILE];
         uint16_t* add = &scaled_.add[static_cast<size_t>(v) * GRAIN_TILE];
@@ -244,6 +246,7 @@ private:
 
     int tx_, ty_;
     uint32_t opacity_;
+    bool mirrored_;
     const std::vector<uint8_t>& kinds_;
 #if !defined(__SSE2__)
     const std::vector<std::vector<Speck>>& rows_;
