@@ -62,6 +62,40 @@ inline void unpremultiply_pixel(uint32_t px, uint8_t* out, const uint8_t* unmul)
     out[3] = static_cast<uint8_t>(a);
 }
 
+#if defined(__SSE2__)
+// 1 / alpha for each alpha, none for a clear pixel.
+const float* reciprocals() {
+    static const std::vector<float> table = [] {
+        std::vector<float> t(256, 0.0f);
+        for (int a = 1; a < 256; ++a) t[a] = 1.0f / static_cast<float>(a);
+        return t;
+    }();
+    return table.data();
+}
+
+// Four pixels of any alpha to straight R,G,B,A bytes, the table's division side by side: the
+// numerator plus a half, times 1 / alpha in floats, falls at least half of 1 / alpha clear of a
+// whole number, far more than the floats can miss by, so cutting it off gives the same quotient.
+inline __m128i unpremultiply_four(__m128i p, const float* recip) {
+    const __m128i low = _mm_set1_epi32(0xff);
+    const __m128i a = _mm_srli_epi32(p, 24);
+    alignas(16) uint32_t alphas[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(alphas), a);
+    const __m128 r = _mm_set_ps(recip[alphas[3]], recip[alphas[2]], recip[alphas[1]], recip[alphas[0]]);
+    const __m128 half = _mm_add_ps(_mm_cvtepi32_ps(_mm_srli_epi32(a, 1)), _mm_set1_ps(0.5f));
+    const __m128 most = _mm_set1_ps(255.0f), times = _mm_set1_ps(255.0f);
+    const auto straight = [&](__m128i v) {
+        const __m128 n = _mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(v), times), half);
+        return _mm_cvttps_epi32(_mm_min_ps(_mm_mul_ps(n, r), most));
+    };
+    const __m128i red = straight(_mm_and_si128(_mm_srli_epi32(p, 16), low)),
+                  green = straight(_mm_and_si128(_mm_srli_epi32(p, 8), low)),
+                  blue = straight(_mm_and_si128(p, low));
+    return _mm_or_si128(_mm_or_si128(red, _mm_slli_epi32(green, 8)),
+                        _mm_or_si128(_mm_slli_epi32(blue, 16), _mm_slli_epi32(a, 24)));
+}
+#endif
+
 // One row of cairo's pixels to straight R,G,B,A bytes; `out` may be the row itself.
 void unpremultiply_row(const uint32_t* row, uint8_t* out, int width) {
     const uint8_t* unmul = unpremultiply_table();
@@ -70,6 +104,7 @@ void unpremultiply_row(const uint32_t* row, uint8_t* out, int width) {
     // Most of a picture is wholly opaque or wholly clear: four pixels at a time, with no lookups.
     const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
     const __m128i green_alpha = _mm_set1_epi32(static_cast<int>(0xff00ff00u)), low = _mm_set1_epi32(0xff);
+    const float* recip = reciprocals();
     for (; x + 4 <= width; x += 4, out += 16) {
         const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(p, opaque), opaque)) == 0xffff) {
@@ -81,7 +116,7 @@ void unpremultiply_row(const uint32_t* row, uint8_t* out, int width) {
         } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, zero)) == 0xffff) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out), zero);
         } else {
-            for (int i = 0; i < 4; ++i) unpremultiply_pixel(row[x + i], out + 4 * i, unmul);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), unpremultiply_four(p, recip));
         }
     }
 #else

@@ -258,6 +258,35 @@ TEST(CanvasTest, OpaqueClearAndMixedRunsComeOutAsEachPixelAlone) {
     }
 }
 
+// Every value cairo can hold under every alpha comes out as straight = value * 255 / alpha,
+// rounded, however its neighbours are.
+TEST(CanvasTest, EveryValueUnderEveryAlphaComesOutRounded) {
+    art::Canvas canvas(256, 256);
+    cairo_surface_flush(canvas.surface());
+    unsigned char* data = cairo_image_surface_get_data(canvas.surface());
+    const int stride = cairo_image_surface_get_stride(canvas.surface());
+    // Row a holds alpha a, columns each value up to it in red, and others in green and blue.
+    for (uint32_t a = 0; a < 256; ++a)
+        for (uint32_t v = 0; v < 256; ++v) {
+            const uint32_t r = std::min(v, a), g = a - r, b = (v * 7) % (a + 1);
+            reinterpret_cast<uint32_t*>(data + a * stride)[v] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    cairo_surface_mark_dirty(canvas.surface());
+    const auto img = canvas.image();
+    const auto straight = [](uint32_t v, uint32_t a) {
+        return a == 0 ? 0u : std::min(255u, (v * 255 + a / 2) / a);
+    };
+    int wrong = 0;
+    for (uint32_t a = 0; a < 256; ++a)
+        for (uint32_t v = 0; v < 256; ++v) {
+            const uint32_t r = std::min(v, a), g = a - r, b = (v * 7) % (a + 1);
+            const uint8_t* px = img->at(static_cast<int>(v), static_cast<int>(a));
+            wrong +=
+                px[0] != straight(r, a) || px[1] != straight(g, a) || px[2] != straight(b, a) || px[3] != a;
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(CanvasTest, ThePictureIsStraightAlphaAndTheSpentCanvasDrawsNothing) {
     art::Canvas canvas(4, 2);
     cairo_t* cr = canvas.cr();
