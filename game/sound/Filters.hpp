@@ -99,14 +99,15 @@ public:
         run(
             count,
             [in](std::size_t j, std::size_t p) {
-                return whole(p) ? _mm_cvtps_pd(_mm_castpd_ps(
-                                      _mm_load_sd(reinterpret_cast<const double*>(&in[j][2 * p]))))
+                return whole(p) ? _mm_cvtps_pd(_mm_castsi128_ps(
+                                      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&in[j][2 * p]))))
                                 : _mm_set_sd(in[j][2 * p]);
             },
             [out](std::size_t j, const __m128d* y) {
                 for (std::size_t p = 0; p < PAIRS; ++p) {
                     if (whole(p))
-                        _mm_storel_pi(reinterpret_cast<__m64*>(&out[j][2 * p]), _mm_cvtpd_ps(y[p]));
+                        _mm_storel_epi64(reinterpret_cast<__m128i*>(&out[j][2 * p]),
+                                         _mm_castps_si128(_mm_cvtpd_ps(y[p])));
                     else
                         out[j][2 * p] = static_cast<float>(_mm_cvtsd_f64(y[p]));
                 }
