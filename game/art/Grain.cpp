@@ -310,6 +310,34 @@ const std::vector<Sum>& grain_sums() {
     return sums;
 }
 
+// An alpha and a grey summed side by side: with SSE2 in the two halves of one register, the very
+// products and sums of two doubles apart, bit for bit.
+#if defined(__SSE2__)
+struct Pair {
+    __m128d v;  // alpha low, grey high
+};
+inline Pair pair_zero() { return {_mm_setzero_pd()}; }
+inline Pair pair_of(const Sum& s) {
+    return {_mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&s)))};
+}
+inline Pair plus_weighted(Pair sum, double weight, Pair v) {
+    return {_mm_add_pd(sum.v, _mm_mul_pd(_mm_set1_pd(weight), v.v))};
+}
+inline double alpha_of(Pair p) { return _mm_cvtsd_f64(p.v); }
+inline double grey_of(Pair p) { return _mm_cvtsd_f64(_mm_unpackhi_pd(p.v, p.v)); }
+#else
+struct Pair {
+    double alpha, grey;
+};
+inline Pair pair_zero() { return {0, 0}; }
+inline Pair pair_of(const Sum& s) { return {static_cast<double>(s.alpha), static_cast<double>(s.grey)}; }
+inline Pair plus_weighted(Pair sum, double weight, Pair v) {
+    return {sum.alpha + weight * v.alpha, sum.grey + weight * v.grey};
+}
+inline double alpha_of(Pair p) { return p.alpha; }
+inline double grey_of(Pair p) { return p.grey; }
+#endif
+
 // A box along one side of the tile, [start, start + width), as four weighted reads of the sums:
 // the area up to its end less the area up to its start, each read between two whole pixels.
 struct Tap {
@@ -389,7 +417,7 @@ bool grain_sampled(cairo_t* cr, double strength, int tx, int ty) {
         for (int X = X0; X < X1; ++X)
             columns.push_back(box_taps(to_tile.xx * (X + 0.5) + to_tile.x0 - bw / 2, bw));
     // Upright, a row's four lines of sums are read as one line weighted by them, once a row.
-    std::vector<std::array<double, 2>> row_line(upright ? SUMS + 1 : 0);
+    std::vector<Pair> row_line(upright ? SUMS + 1 : 0);
     // Grain laid atop leaves what is clear clear: nothing to work out there.
     cairo_surface_flush(target);
     const unsigned char* below = cairo_image_surface_get_data(target);
@@ -399,23 +427,25 @@ bool grain_sampled(cairo_t* cr, double strength, int tx, int ty) {
         const auto* below_row =
             reinterpret_cast<const uint32_t*>(below + static_cast<size_t>(Y + oy) * below_stride) + ox;
         if (upright) {
-            std::fill(row_line.begin(), row_line.end(), std::array<double, 2>{0, 0});
-            for (const Tap& r : box_taps(to_tile.yy * (Y + 0.5) + to_tile.y0 - bh / 2, bh)) {
-                const Sum* line = &sums[static_cast<size_t>(r.at) * (SUMS + 1)];
-                for (int c = 0; c <= SUMS; ++c) {
-                    row_line[c][0] += r.weight * line[c].alpha;
-                    row_line[c][1] += r.weight * line[c].grey;
-                }
+            const Taps rows = box_taps(to_tile.yy * (Y + 0.5) + to_tile.y0 - bh / 2, bh);
+            std::array<const Sum*, 4> lines;
+            for (size_t i = 0; i < rows.size(); ++i)
+                lines[i] = &sums[static_cast<size_t>(rows[i].at) * (SUMS + 1)];
+            for (int c = 0; c <= SUMS; ++c) {
+                Pair sum = pair_zero();
+                for (size_t i = 0; i < rows.size(); ++i)
+                    sum = plus_weighted(sum, rows[i].weight, pair_of(lines[i][c]));
+                row_line[c] = sum;
             }
         }
         for (int X = X0; X < X1; ++X) {
             if (below_row[X] >> 24 == 0) continue;
             double alpha = 0, grey = 0;
             if (upright) {
-                for (const Tap& c : columns[X - X0]) {
-                    alpha += c.weight * row_line[c.at][0];
-                    grey += c.weight * row_line[c.at][1];
-                }
+                Pair sum = pair_zero();
+                for (const Tap& c : columns[X - X0]) sum = plus_weighted(sum, c.weight, row_line[c.at]);
+                alpha = alpha_of(sum);
+                grey = grey_of(sum);
             } else {
                 const double u = to_tile.xx * (X + 0.5) + to_tile.xy * (Y + 0.5) + to_tile.x0;
                 const double v = to_tile.yx * (X + 0.5) + to_tile.yy * (Y + 0.5) + to_tile.y0;
