@@ -323,8 +323,14 @@ inline Pair pair_of(const Sum& s) {
 inline Pair plus_weighted(Pair sum, double weight, Pair v) {
     return {_mm_add_pd(sum.v, _mm_mul_pd(_mm_set1_pd(weight), v.v))};
 }
-inline double alpha_of(Pair p) { return _mm_cvtsd_f64(p.v); }
-inline double grey_of(Pair p) { return _mm_cvtsd_f64(_mm_unpackhi_pd(p.v, p.v)); }
+inline Pair pair_of(double alpha, double grey) { return {_mm_set_pd(grey, alpha)}; }
+// Both times scale, rounded and held to [0, 255].
+inline std::array<uint32_t, 2> means(Pair p, double scale) {
+    __m128d v = _mm_add_pd(_mm_mul_pd(p.v, _mm_set1_pd(scale)), _mm_set1_pd(0.5));
+    const __m128i m = _mm_cvttpd_epi32(_mm_min_pd(_mm_max_pd(v, _mm_setzero_pd()), _mm_set1_pd(255.0)));
+    return {static_cast<uint32_t>(_mm_cvtsi128_si32(m)),
+            static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(m, 4)))};
+}
 #else
 struct Pair {
     double alpha, grey;
@@ -334,8 +340,13 @@ inline Pair pair_of(const Sum& s) { return {static_cast<double>(s.alpha), static
 inline Pair plus_weighted(Pair sum, double weight, Pair v) {
     return {sum.alpha + weight * v.alpha, sum.grey + weight * v.grey};
 }
-inline double alpha_of(Pair p) { return p.alpha; }
-inline double grey_of(Pair p) { return p.grey; }
+inline Pair pair_of(double alpha, double grey) { return {alpha, grey}; }
+inline std::array<uint32_t, 2> means(Pair p, double scale) {
+    const auto mean = [scale](double v) {
+        return static_cast<uint32_t>(std::clamp(v * scale + 0.5, 0.0, 255.0));
+    };
+    return {mean(p.alpha), mean(p.grey)};
+}
 #endif
 
 // A box along one side of the tile, [start, start + width), as four weighted reads of the sums:
@@ -432,24 +443,26 @@ bool grain_sampled(cairo_t* cr, double strength, int tx, int ty) {
             for (size_t i = 0; i < rows.size(); ++i)
                 lines[i] = &sums[static_cast<size_t>(rows[i].at) * (SUMS + 1)];
             for (int c = 0; c <= SUMS; ++c) {
-                Pair sum = pair_zero();
-                for (size_t i = 0; i < rows.size(); ++i)
-                    sum = plus_weighted(sum, rows[i].weight, pair_of(lines[i][c]));
-                row_line[c] = sum;
+                Pair sum = plus_weighted(pair_zero(), rows[0].weight, pair_of(lines[0][c]));
+                sum = plus_weighted(sum, rows[1].weight, pair_of(lines[1][c]));
+                sum = plus_weighted(sum, rows[2].weight, pair_of(lines[2][c]));
+                row_line[c] = plus_weighted(sum, rows[3].weight, pair_of(lines[3][c]));
             }
         }
         for (int X = X0; X < X1; ++X) {
             if (below_row[X] >> 24 == 0) continue;
-            double alpha = 0, grey = 0;
+            Pair sum;
             if (upright) {
-                Pair sum = pair_zero();
-                for (const Tap& c : columns[X - X0]) sum = plus_weighted(sum, c.weight, row_line[c.at]);
-                alpha = alpha_of(sum);
-                grey = grey_of(sum);
+                const Taps& cs = columns[X - X0];
+                sum = plus_weighted(pair_zero(), cs[0].weight, row_line[cs[0].at]);
+                sum = plus_weighted(sum, cs[1].weight, row_line[cs[1].at]);
+                sum = plus_weighted(sum, cs[2].weight, row_line[cs[2].at]);
+                sum = plus_weighted(sum, cs[3].weight, row_line[cs[3].at]);
             } else {
                 const double u = to_tile.xx * (X + 0.5) + to_tile.xy * (Y + 0.5) + to_tile.x0;
                 const double v = to_tile.yx * (X + 0.5) + to_tile.yy * (Y + 0.5) + to_tile.y0;
                 const Taps cs = box_taps(u - bw / 2, bw);
+                double alpha = 0, grey = 0;
                 for (const Tap& r : box_taps(v - bh / 2, bh)) {
                     const Sum* line = &sums[static_cast<size_t>(r.at) * (SUMS + 1)];
                     for (const Tap& c : cs) {
@@ -457,11 +470,10 @@ bool grain_sampled(cairo_t* cr, double strength, int tx, int ty) {
                         grey += r.weight * c.weight * line[c.at].grey;
                     }
                 }
+                sum = pair_of(alpha, grey);
             }
-            const auto mean = [scale](double v) {
-                return static_cast<uint32_t>(std::clamp(v * scale + 0.5, 0.0, 255.0));
-            };
-            const uint32_t a = mean(alpha), g = std::min(a, mean(grey));
+            const auto [a, grey] = means(sum, scale);
+            const uint32_t g = std::min(a, grey);
             row[X - X0] = (a << 24) | (g << 16) | (g << 8) | g;
         }
     }
