@@ -437,6 +437,11 @@ bool grain_sampled(cairo_t* cr, double strength, int tx, int ty) {
         auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(Y - Y0) * stride);
         const auto* below_row =
             reinterpret_cast<const uint32_t*>(below + static_cast<size_t>(Y + oy) * below_stride) + ox;
+        // The row's span from its first pixel that is not clear to its last: a clear row needs no sums.
+        int from = X0, to = X1;
+        while (from < to && below_row[from] >> 24 == 0) ++from;
+        while (to > from && below_row[to - 1] >> 24 == 0) --to;
+        if (from == to) continue;
         if (upright) {
             const Taps rows = box_taps(to_tile.yy * (Y + 0.5) + to_tile.y0 - bh / 2, bh);
             std::array<const Sum*, 4> lines;
@@ -449,7 +454,7 @@ bool grain_sampled(cairo_t* cr, double strength, int tx, int ty) {
                 row_line[c] = plus_weighted(sum, rows[3].weight, pair_of(lines[3][c]));
             }
         }
-        for (int X = X0; X < X1; ++X) {
+        for (int X = from; X < to; ++X) {
             if (below_row[X] >> 24 == 0) continue;
             Pair sum;
             if (upright) {
