@@ -1,8 +1,8 @@
 #include "game/content.hpp"
 
 #include <algorithm>
-#include <set>
 
+#include "engine/nodes/AnimatedSprite.hpp"
 #include "game/art/GameArt.hpp"
 #include "game/night_residents/NightResidents.hpp"
 #include "game/night_residents/NightUnitKit.hpp"
@@ -48,16 +48,10 @@ std::vector<std::string> opening_pictures(int scene) {
     const bool night = scene == scene_number::NIGHT_OFFICE;
     if (scene != scene_number::OFFICE && !night) return {};
     std::vector<std::string> out = art::office_scene_pictures(night);
-    // Today's list and the folders show the residents' smallest photos; the agent briefs the
-    // player at the start of every shift.
-    if (night) {
-        for (const NightUnit* unit : night_resident_units())
-            out.push_back(art::photo_name(unit->figure.name, art::PhotoKind::Smallest));
-        for (const SecretGuest& guest : secret_guests()) out.push_back(guest.list_photo);
-    } else
-        for (const ResidentUnit* unit : day_resident_units())
-            out.push_back(art::photo_name(unit->figure.name, art::PhotoKind::Smallest));
-    for (std::string& name : game_figures().picture_names_of(DDD_Agent::figure().name)) out.push_back(name);
+    // The agent briefs the player at the start of every shift. The residents' photos are made as
+    // they are put on today's list, and as a folder's page first shows them.
+    for (std::string& name : game_figures().first_picture_names_of(DDD_Agent::figure().name))
+        out.push_back(name);
     return out;
 }
 
@@ -71,28 +65,57 @@ std::string figure_of_scene(const std::string& script) {
     return script;
 }
 
-std::vector<std::string> visitor_pictures(const std::string& visitor_scene) {
+// The figure's name, empty for a scene that is not a visitor's.
+std::string visitor_figure(const std::string& visitor_scene) {
     constexpr std::string_view prefix = "Scenes/";
     if (visitor_scene.rfind(prefix, 0) != 0) return {};
-    return game_figures().picture_names_of(figure_of_scene(visitor_scene.substr(prefix.size())));
+    return figure_of_scene(visitor_scene.substr(prefix.size()));
+}
+
+// What a part shows: a sprite's picture and every frame of its animations.
+void add_part_pictures(const engine::Node& node, std::vector<std::string>& out) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (!sprite) return;
+    if (!sprite->texture.empty()) out.push_back(sprite->texture);
+    if (const auto* animated = dynamic_cast<const engine::AnimatedSprite*>(sprite))
+        for (const auto& [name, animation] : animated->animations)
+            out.insert(out.end(), animation.frames.begin(), animation.frames.end());
+}
+
+// The pictures of a part and of everything shown under it.
+void add_shown_pictures(const engine::Node& part, std::vector<std::string>& out) {
+    add_part_pictures(part, out);
+    for (size_t i = 0; i < part.child_count(); ++i)
+        if (const engine::Node* child = part.child(i); child->visible) add_shown_pictures(*child, out);
 }
 
 }  // namespace
 
 void make_visitor_pictures_ahead(engine::TextureLibrary& textures, const std::string& visitor_scene,
-                                 const std::string& gone_scene) {
-    const std::vector<std::string> next = visitor_pictures(visitor_scene);
+                                 bool doppelganger, const std::string& gone_scene) {
+    const std::string figure = visitor_figure(visitor_scene);
+    std::vector<std::string> next;
+    if (!figure.empty())
+        next = doppelganger ? game_figures().part_picture_names_of(figure)
+                            : game_figures().first_picture_names_of(figure);
     if (!gone_scene.empty() && gone_scene != visitor_scene) {
         // Photos stay: the list and the folders show them whoever is at the window.
-        const std::vector<std::string> photos = game_figures().photo_names();
-        const std::set<std::string> kept(photos.begin(), photos.end());
-        std::vector<std::string> gone = visitor_pictures(gone_scene);
-        std::erase_if(gone, [&](const std::string& name) {
-            return kept.count(name) || std::ranges::find(next, name) != next.end();
-        });
+        const std::string gone_figure = visitor_figure(gone_scene);
+        std::vector<std::string> gone;
+        if (!gone_figure.empty()) gone = game_figures().part_picture_names_of(gone_figure);
+        std::erase_if(gone,
+                      [&](const std::string& name) { return std::ranges::find(next, name) != next.end(); });
         textures.let_go_unasked(gone);
     }
     for (const std::string& name : next) textures.make_ahead(name);
+}
+
+void make_shown_pictures_ahead(engine::TextureLibrary& textures, const engine::Node& visitor,
+                               const std::vector<const engine::Node*>& shown_later) {
+    std::vector<std::string> names;
+    if (visitor.visible) add_shown_pictures(visitor, names);
+    for (const engine::Node* part : shown_later) add_shown_pictures(*part, names);
+    for (const std::string& name : names) textures.make_ahead(name);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Image.hpp"
+#include "engine/core/Node.hpp"
 #include "engine/core/Sound.hpp"
 #include "game/art/FigureRegistry.hpp"
 
@@ -21,11 +22,18 @@ void install_content(engine::TextureLibrary& textures, engine::SoundLibrary& sou
 // ahead while the loading screen shows; none for a scene whose pictures are quick to make.
 std::vector<std::string> opening_pictures(int scene);
 
-// Starts making ahead the pictures of the visitor a scene brings, so the frame it walks in on does
-// not wait for them. Nothing for a scene with no figure. The pictures made ahead for the visitor
-// who has gone (`gone_scene`) that nothing ever asked for (faces it never made) are let go of,
-// but for its photos and those the next one shares.
+// Starts making ahead the pictures the visitor a scene brings shows as it comes (its figure before
+// any look changes it; a doppelganger, whose disguise is not drawn yet, every part), so the frame
+// it walks in on does not wait for them. Nothing for a scene with no figure. The pictures made
+// ahead for the visitor who has gone (`gone_scene`) that nothing ever asked for (faces it never
+// made) are let go of, but for those the next one shares.
 void make_visitor_pictures_ahead(engine::TextureLibrary& textures, const std::string& visitor_scene,
-                                 const std::string& gone_scene = {});
+                                 bool doppelganger, const std::string& gone_scene = {});
+
+// Once the visitor has come and been dressed: starts making ahead the pictures it shows now (every
+// shown part, with all the frames of its animations) and those under the parts it will show later
+// (an unmasking). What it may show besides is made when first shown.
+void make_shown_pictures_ahead(engine::TextureLibrary& textures, const engine::Node& visitor,
+                               const std::vector<const engine::Node*>& shown_later);
 
 }  // namespace game

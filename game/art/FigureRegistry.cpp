@@ -28,6 +28,18 @@ struct FigureRegistry::Entry {
     }
 };
 
+engine::Vec2 photo_size(PhotoKind kind) {
+    switch (kind) {
+        case PhotoKind::Small:
+            return {SMALL_PHOTO_W, SMALL_PHOTO_H};
+        case PhotoKind::Long:
+            return {LONG_PHOTO_W, LONG_PHOTO_H};
+        case PhotoKind::Smallest:
+            break;
+    }
+    return {SMALLEST_PHOTO_W, SMALLEST_PHOTO_H};
+}
+
 std::string photo_name(const std::string& figure, PhotoKind kind) {
     switch (kind) {
         case PhotoKind::Small:
@@ -326,18 +338,15 @@ std::shared_ptr<const engine::Image> FigureRegistry::render_photo(Entry& e, cons
     const FigureDescription& f = e.description;
     const detail::FigureLayout& L = e.layout;
     const detail::HeadGeometry g = detail::head_geometry(f);
+    const engine::Vec2 size = art::photo_size(kind);
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     // The smallest photo is cropped close: the face fills it so its marks read at folder size.
-    int w = SMALLEST_PHOTO_W, h = SMALLEST_PHOTO_H;
     double top = L.head_origin.y - g.h - std::min(hat_height(f), 60.0) * g.s;
     double bottom = detail::BODY_TOP + 22;
     if (kind == PhotoKind::Small) {
-        w = SMALL_PHOTO_W;
-        h = SMALL_PHOTO_H;
         top = L.head_origin.y - g.h - std::min(hat_height(f), 80.0) * g.s;
         bottom = detail::BODY_TOP + 70;
     } else if (kind == PhotoKind::Long) {
-        w = LONG_PHOTO_W;
-        h = LONG_PHOTO_H;
         top = L.head_origin.y - g.h - std::min(hat_height(f), 130.0) * g.s - 10;
         bottom = detail::BODY_TOP + 300;
     }
@@ -402,6 +411,42 @@ std::shared_ptr<const engine::Image> FigureRegistry::render_photo(Entry& e, cons
     return canvas.image();
 }
 
+std::vector<std::string> FigureRegistry::first_picture_names_of(const std::string& figure) const {
+    std::vector<std::string> out;
+    const Entry* e = entry(figure);
+    if (!e) return out;
+    std::map<std::string, bool> visible;
+    for (const PartSpec& p : e->layout.parts) visible[p.path] = p.visible;
+    const auto shown = [&](std::string path) {
+        for (;;) {
+            if (auto it = visible.find(path); it != visible.end() && !it->second) return false;
+            const auto slash = path.rfind('/');
+            if (slash == std::string::npos) return true;
+            path.resize(slash);
+        }
+    };
+    for (const PartSpec& p : e->layout.parts) {
+        if (!shown(p.path)) continue;
+        // A sprite keeps one animation of each name, the last given (a resident with one mouth
+        // talks with its doppelganger's frames).
+        std::map<std::string, const std::vector<std::string>*> animations;
+        for (const FrameAnimation& a : p.animations) animations[a.name] = &a.frames;
+        for (const std::string& frame : p.frames) {
+            const bool used = frame.empty() || std::ranges::any_of(animations, [&](const auto& a) {
+                                  return std::ranges::find(*a.second, frame) != a.second->end();
+                              });
+            if (used) out.push_back(figure_texture(figure, p.path, frame));
+        }
+    }
+    return out;
+}
+
+std::optional<engine::Vec2> FigureRegistry::photo_size(const std::string& name) const {
+    const auto it = photos_.find(name);
+    if (it == photos_.end() || !figures_.count(it->second.figure)) return std::nullopt;
+    return art::photo_size(it->second.kind);
+}
+
 std::vector<std::string> FigureRegistry::photo_names() const {
     std::vector<std::string> out;
     for (const auto& [name, p] : photos_)
@@ -417,12 +462,16 @@ std::vector<std::string> FigureRegistry::picture_names() const {
     return out;
 }
 
-std::vector<std::string> FigureRegistry::picture_names_of(const std::string& figure) const {
+std::vector<std::string> FigureRegistry::part_picture_names_of(const std::string& figure) const {
     std::vector<std::string> out;
-    const Entry* e = entry(figure);
-    if (!e) return out;
-    for (const PartSpec& p : e->layout.parts)
-        for (const std::string& frame : p.frames) out.push_back(figure_texture(figure, p.path, frame));
+    if (const Entry* e = entry(figure))
+        for (const PartSpec& p : e->layout.parts)
+            for (const std::string& frame : p.frames) out.push_back(figure_texture(figure, p.path, frame));
+    return out;
+}
+
+std::vector<std::string> FigureRegistry::picture_names_of(const std::string& figure) const {
+    std::vector<std::string> out = part_picture_names_of(figure);
     for (const auto& [name, p] : photos_)
         if (p.figure == figure) out.push_back(name);
     return out;

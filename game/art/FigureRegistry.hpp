@@ -34,6 +34,7 @@ enum class PhotoKind {
 inline constexpr int SMALL_PHOTO_W = 180, SMALL_PHOTO_H = 220;
 inline constexpr int LONG_PHOTO_W = 200, LONG_PHOTO_H = 300;
 inline constexpr int SMALLEST_PHOTO_W = 116, SMALLEST_PHOTO_H = 140;
+engine::Vec2 photo_size(PhotoKind kind);
 
 std::string photo_name(const std::string& figure, PhotoKind kind);
 
@@ -75,6 +76,13 @@ public:
     std::vector<std::string> photo_names() const;
     // The names of one figure's pictures alone (what its visitor may show); none for an unknown one.
     std::vector<std::string> picture_names_of(const std::string& figure) const;
+    // Its part pictures alone, every frame, no photos.
+    std::vector<std::string> part_picture_names_of(const std::string& figure) const;
+    // The pictures of the parts a figure shows as it comes, before any look changes it: every part
+    // shown with all its parents, with every frame of its animations. No photos.
+    std::vector<std::string> first_picture_names_of(const std::string& figure) const;
+    // A registered photo's size, known without drawing it.
+    std::optional<engine::Vec2> photo_size(const std::string& name) const;
 
 private:
     struct Entry;

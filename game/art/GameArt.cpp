@@ -41,9 +41,10 @@ void install_game_art(engine::TextureLibrary& library, FigureRegistry& registry)
             return img;
         },
         let_go_of_photo_scratch);
-    library.add_sizes([](const std::string& name) -> std::optional<engine::Vec2> {
+    library.add_sizes([&registry](const std::string& name) -> std::optional<engine::Vec2> {
         if (const detail::PictureMaker* maker = detail::find_office_picture(name); maker && maker->size.x > 0)
             return maker->size;
+        if (std::optional<engine::Vec2> photo = registry.photo_size(name)) return photo;
         return screen_picture_size(name);
     });
 }

@@ -105,6 +105,8 @@ void stretch_to(engine::Sprite& sprite, engine::Vec2 size) {
 void set_photo(engine::Sprite& photo, const std::string& texture) {
     const bool known = art_has(photo, texture);
     photo.texture = known ? texture : "";
+    // Made now, off the frame, so it is there when the paper is opened.
+    if (known) photo.tree()->textures().make_ahead(texture);
     if (auto* blank = photo.find("Blank")) blank->visible = !known;
 }
 

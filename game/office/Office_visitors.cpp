@@ -156,6 +156,7 @@ void OfficeCore::_spawn_character(const std::string& scene) {
     is_not_on_today_list = false;
     _dress_new_visitor(*visitor);
     if (placed) placed->position = is_3312_active ? CHAR_AT_CENTER_WINDOW_POS : CHAR_AT_SPAWN_POS;
+    make_shown_pictures_ahead(tree()->textures(), *visitor, visitor->parts_shown_later());
 }
 
 void OfficeCore::on_neighbor_gone() {
@@ -176,8 +177,9 @@ void OfficeCore::start_time_between_char() {
 void OfficeCore::_make_next_visitor_ahead() {
     // The wait gives the picture workers time to draw the one who comes next.
     // ...and lets go of what was made for the one before it and never shown.
-    const std::string scene = chars_level_list.empty() ? "" : _scene_for_code(chars_level_list.front());
-    make_visitor_pictures_ahead(tree()->textures(), scene, visitor_made_ahead_);
+    const std::string code = chars_level_list.empty() ? "" : chars_level_list.front();
+    const std::string scene = code.empty() ? "" : _scene_for_code(code);
+    make_visitor_pictures_ahead(tree()->textures(), scene, ends_with(code, "_Doppel"), visitor_made_ahead_);
     visitor_made_ahead_ = scene;
 }
 

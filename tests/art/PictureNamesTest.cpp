@@ -1,16 +1,22 @@
 // Every picture name the scenes use resolves to a real picture through the game's texture source.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/art/CardPictureNames.hpp"
+#include "game/art/FigureNodes.hpp"
 #include "game/art/FigureRegistry.hpp"
 #include "game/art/GameArt.hpp"
 #include "game/art/NightPictureNames.hpp"
 #include "game/art/PictureNames.hpp"
 #include "game/art/SampleFigures.hpp"
 #include "game/content.hpp"
+#include "game/residents/DayResidents.hpp"
 
 namespace art = game::art;
 namespace P = game::art::pictures;
@@ -151,4 +157,30 @@ TEST(PictureNamesTest, TranslucentPicturesKeepTheirColour) {
     EXPECT_NEAR(p[0], 114, 8);
     EXPECT_NEAR(p[1], 149, 8);
     EXPECT_NEAR(p[2], 144, 8);
+}
+
+// What a visitor is made ahead with before it comes is what its figure shows as built.
+TEST(PictureNamesTest, AFiguresFirstPicturesAreThoseItsBuiltFigureShows) {
+    for (const game::ResidentUnit* unit : game::day_resident_units()) {
+        const art::FigureDescription& figure = unit->figure;
+        SCOPED_TRACE(figure.name);
+        art::FigureRegistry registry;
+        registry.add(figure);
+        engine::TextureLibrary library;
+        std::set<std::string> asked;
+        std::mutex asked_mutex;
+        library.add_source([&](const std::string& name) {
+            const std::lock_guard lock(asked_mutex);
+            asked.insert(name);
+            return std::make_shared<engine::Image>(1, 1);
+        });
+        library.set_make_ahead(true);
+        engine::Node2D root("Figure");
+        art::build_figure(root, figure);
+        game::make_shown_pictures_ahead(library, root, {});
+        while (library.making_ahead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::vector<std::string> first = registry.first_picture_names_of(figure.name);
+        EXPECT_EQ(std::set<std::string>(first.begin(), first.end()), asked);
+        EXPECT_LT(first.size(), registry.part_picture_names_of(figure.name).size()) << "its disguises hidden";
+    }
 }

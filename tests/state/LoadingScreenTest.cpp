@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/nodes/AnimatedSprite.hpp"
 #include "engine/nodes/Label.hpp"
 #include "game/content.hpp"
 #include "game/residents/DayResidents.hpp"
@@ -106,18 +107,24 @@ TEST_F(LoadingScreenTest, TheOfficesPicturesAndItsFirstVisitorsAreMadeAheadNotOn
 }
 
 TEST_F(LoadingScreenTest, EveryDayResidentsPicturesAreMadeAheadByItsScene) {
-    // A resident's scene is named by the full name and its figure by the first name alone.
+    // A resident's scene is named by the full name and its figure by the first name alone. A
+    // genuine visit comes as the figure is; a doppelganger's disguise is drawn when it comes.
     textures.set_make_ahead(true);
-    for (const game::ResidentUnit* unit : game::day_resident_units()) {
-        SCOPED_TRACE(unit->script);
-        const size_t before = textures.made_when_asked().size();
-        game::make_visitor_pictures_ahead(textures, "Scenes/" + unit->script);
-        while (textures.making_ahead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const std::vector<std::string> names = game::game_figures().picture_names_of(unit->figure.name);
-        ASSERT_FALSE(names.empty());
-        for (const std::string& name : names) textures.get(name);
-        EXPECT_EQ(textures.made_when_asked().size(), before) << "made when asked, not ahead";
-    }
+    for (const bool doppelganger : {false, true})
+        for (const game::ResidentUnit* unit : game::day_resident_units()) {
+            SCOPED_TRACE(unit->script + (doppelganger ? " doppelganger" : ""));
+            const size_t before = textures.made_when_asked().size();
+            game::make_visitor_pictures_ahead(textures, "Scenes/" + unit->script, doppelganger);
+            while (textures.making_ahead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const game::art::FigureRegistry& figures = game::game_figures();
+            const std::vector<std::string> names = doppelganger
+                                                       ? figures.part_picture_names_of(unit->figure.name)
+                                                       : figures.first_picture_names_of(unit->figure.name);
+            ASSERT_FALSE(names.empty());
+            for (const std::string& name : names) textures.get(name);
+            EXPECT_EQ(textures.made_when_asked().size(), before) << "made when asked, not ahead";
+            textures.clear_cache();
+        }
 }
 
 TEST_F(LoadingScreenTest, AVisitorWhoHasGoneLetsGoOfThePicturesItNeverShowedButKeepsItsPhotos) {
@@ -125,21 +132,58 @@ TEST_F(LoadingScreenTest, AVisitorWhoHasGoneLetsGoOfThePicturesItNeverShowedButK
     const auto& units = game::day_resident_units();
     ASSERT_GE(units.size(), 2u);
     const std::string gone = "Scenes/" + units[0]->script, next = "Scenes/" + units[1]->script;
-    const std::vector<std::string> names = game::game_figures().picture_names_of(units[0]->figure.name);
-    const std::vector<std::string> photos = game::game_figures().photo_names(),
-                                   shared = game::game_figures().picture_names_of(units[1]->figure.name);
-    auto is_photo = [&](const std::string& name) { return std::ranges::find(photos, name) != photos.end(); };
-    const auto shown = std::ranges::find_if(names, [&](const std::string& n) { return !is_photo(n); });
-    ASSERT_NE(shown, names.end());
-    game::make_visitor_pictures_ahead(textures, gone);
+    const game::art::FigureRegistry& figures = game::game_figures();
+    const std::vector<std::string> names = figures.part_picture_names_of(units[0]->figure.name),
+                                   shared = figures.first_picture_names_of(units[1]->figure.name);
+    const std::string photo = game::art::photo_name(units[0]->figure.name, game::art::PhotoKind::Small);
+    ASSERT_FALSE(names.empty());
+    game::make_visitor_pictures_ahead(textures, gone, true);
+    textures.make_ahead(photo);
     while (textures.making_ahead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    textures.get(*shown);
-    game::make_visitor_pictures_ahead(textures, next, gone);
+    textures.get(names.front());
+    game::make_visitor_pictures_ahead(textures, next, false, gone);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_EQ(textures.holds(name),
-                  name == *shown || is_photo(name) || std::ranges::find(shared, name) != shared.end());
+                  name == names.front() || std::ranges::find(shared, name) != shared.end());
     }
+    EXPECT_TRUE(textures.holds(photo)) << "today's list and the folders may show it";
+}
+
+TEST_F(LoadingScreenTest, AVisitorMakesAheadWhatItShowsAndWhatItWillShowButNotWhatItHides) {
+    engine::TextureLibrary library;
+    library.add_source([](const std::string&) { return std::make_shared<engine::Image>(1, 1); });
+    library.set_make_ahead(true);
+    engine::Node2D visitor("Visitor");
+    auto& head = visitor.add<engine::Sprite>("Head");
+    head.texture = "head";
+    auto& mouth = head.add<engine::AnimatedSprite>("Mouth");
+    mouth.texture = "mouth";
+    mouth.add_animation("Talk", {{"talk_1", "talk_2"}});
+    mouth.add_animation("Shout", {{"shout"}});
+    auto& mask = visitor.add<engine::Node2D>("Mask");
+    mask.visible = false;
+    mask.add<engine::Sprite>("Eyes").texture = "eyes";
+    auto& horns = visitor.add<engine::Node2D>("Horns");
+    horns.visible = false;
+    horns.add<engine::Sprite>("Left").texture = "left_horn";
+    horns.add<engine::Sprite>("Right").texture = "right_horn";
+    horns.get<engine::Sprite>("Right").visible = false;
+    game::make_shown_pictures_ahead(library, visitor, {&horns});
+    while (library.making_ahead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (const char* shown : {"head", "mouth", "talk_1", "talk_2", "shout", "left_horn"})
+        EXPECT_TRUE(library.holds(shown)) << shown;
+    for (const char* hidden : {"eyes", "right_horn"}) EXPECT_FALSE(library.holds(hidden)) << hidden;
+}
+
+TEST_F(LoadingScreenTest, APhotoPutOnAPaperIsNotDrawnToLearnItsSize) {
+    textures.set_make_ahead(true);
+    const std::string photo =
+        game::art::photo_name(game::day_resident_units()[0]->figure.name, game::art::PhotoKind::Long);
+    EXPECT_TRUE(textures.has(photo));
+    EXPECT_EQ(textures.size_of(photo), (engine::Vec2{game::art::LONG_PHOTO_W, game::art::LONG_PHOTO_H}));
+    EXPECT_FALSE(textures.holds(photo)) << "neither made nor being made";
+    EXPECT_FALSE(textures.has("Char_Nobody_Long_Photo"));
 }
 
 TEST_F(LoadingScreenTest, TheLoadingTextIsInThePlayersLanguage) {
