@@ -41,8 +41,8 @@ void resident_photos(benchmark::State& state) {
     }
 }
 
-// One visitor's pictures, as the office makes them ahead when the visitor is spawned: every part
-// with its frames and every photo of the resident, its doppelgangers' photos included.
+// Every picture of one resident: every part with its frames and every photo, its doppelgangers'
+// included (all that a visit of it, genuine or not, may show).
 void one_visitor(benchmark::State& state) {
     art::FigureRegistry& figures = game::game_figures();
     const std::vector<std::string> names = figures.picture_names_of("Roman");
@@ -62,9 +62,10 @@ void everything(benchmark::State& state) {
     }
 }
 
-// The pictures one seed-1 shift of the perfect player draws, every frame drawn: the office, the
-// visitors of its queue, and the results, folders and dial it opens. A fresh library each round:
-// each picture drawn once, as a shift draws it.
+// The pictures one seed-1 shift of the perfect player makes on the game's own window and renderer:
+// the office, the visitors of its queue, and the results, folders and dial it opens. A fresh
+// library each round: each picture drawn once (the shift's count of pictures made again after
+// being let go of is beside it).
 void one_shift(benchmark::State& state) {
     const std::vector<std::string>& names = bench::one_shift_made().pictures;
     for (auto _ : state) {
@@ -73,6 +74,7 @@ void one_shift(benchmark::State& state) {
         for (const std::string& name : names) benchmark::DoNotOptimize(library.get(name));
     }
     state.counters["pictures"] = static_cast<double>(names.size());
+    state.counters["made_in_shift"] = static_cast<double>(bench::one_shift_made().pictures_made);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,38 +45,17 @@ void OfficeMusic(benchmark::State& state) {
 }
 BENCHMARK(OfficeMusic)->Unit(benchmark::kMillisecond);
 
-// Every sound a played seed-1 shift of the perfect player makes, as the game makes them: the
-// office's effects (each of its sound players claims one), the office's and the results' music, and
-// the whole voice set of every visitor heard (a visitor's players claim all eight clips).
-std::vector<std::string> one_shift_sound_names() {
-    std::vector<std::string> names;
-    auto add = [&](const std::string& name) {
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    };
-    for (std::string_view name : names::OFFICE_SFX) add(std::string(name));
-    add(std::string(names::MUSIC_OFFICE));
-    add(std::string(names::MUSIC_RESULTS));
-    for (const std::string& made : bench::one_shift_made().sounds) {
-        add(made);
-        if (made.rfind("voice/", 0) != 0) continue;
-        const std::string speaker = made.substr(6, made.find('/', 6) - 6);
-        for (int clip = 1; clip <= 4; ++clip) {
-            add(names::voice(speaker, clip));
-            add(names::monster_voice(speaker, clip));
-        }
-    }
-    return names;
-}
-
 // A fresh library each round: each sound made once, as a shift makes it.
+// Every sound a played seed-1 shift of the perfect player makes on the game's own platform.
 void OneShift(benchmark::State& state) {
-    const std::vector<std::string> names = one_shift_sound_names();
+    const std::vector<std::string>& names = bench::one_shift_made().sounds;
     for (auto _ : state) {
         engine::SoundLibrary library;
         game::install_game_sounds(library);
         for (const std::string& name : names) benchmark::DoNotOptimize(library.get(name));
     }
     state.counters["sounds"] = static_cast<double>(names.size());
+    state.counters["made_in_shift"] = static_cast<double>(bench::one_shift_made().sounds_made);
 }
 BENCHMARK(OneShift)->Unit(benchmark::kMillisecond);
 
