@@ -81,6 +81,11 @@ std::vector<std::string> office_scene_pictures(bool night) {
     };
     for (PictureSet set : {PictureSet::Room, PictureSet::Desk, PictureSet::Papers, PictureSet::Panels})
         add_set(set);
+    // The night's secrets lie on the desk at night alone.
+    if (!night)
+        std::erase_if(out, [](const std::string& name) {
+            return name == pn::NIGHT_SECRETS_DESK || name == pn::look(pn::NIGHT_SECRETS_DESK, pn::HOVER);
+        });
     if (night)
         for (PictureSet set : {PictureSet::Night, PictureSet::CardGame}) add_set(set);
     // The pause panel's tab over the office, and its small controls.
