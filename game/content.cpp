@@ -72,14 +72,15 @@ std::string visitor_figure(const std::string& visitor_scene) {
     return figure_of_scene(visitor_scene.substr(prefix.size()));
 }
 
-// What a part shows: a sprite's picture and every frame of its animations.
+// What a part shows: a sprite's picture and the frames of the animation it is set to (those it
+// plays later were made with its figure, or are made when first shown).
 void add_part_pictures(const engine::Node& node, std::vector<std::string>& out) {
     const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
     if (!sprite) return;
     if (!sprite->texture.empty()) out.push_back(sprite->texture);
     if (const auto* animated = dynamic_cast<const engine::AnimatedSprite*>(sprite))
-        for (const auto& [name, animation] : animated->animations)
-            out.insert(out.end(), animation.frames.begin(), animation.frames.end());
+        if (auto it = animated->animations.find(animated->animation()); it != animated->animations.end())
+            out.insert(out.end(), it->second.frames.begin(), it->second.frames.end());
 }
 
 // The pictures of a part and of everything shown under it.

@@ -428,9 +428,17 @@ std::vector<std::string> FigureRegistry::first_picture_names_of(const std::strin
     for (const PartSpec& p : e->layout.parts) {
         if (!shown(p.path)) continue;
         // A sprite keeps one animation of each name, the last given (a resident with one mouth
-        // talks with its doppelganger's frames).
+        // talks with its doppelganger's frames). A mouth's doppelganger frames come with a disguise.
+        const bool mouth = p.kind == PartKind::Mouth || p.kind == PartKind::MonsterMouth;
+        const MouthAnimationNames& n = p.extra && p.extra->mouth_animations ? *p.extra->mouth_animations
+                                                                            : e->description.mouth_animations;
+        const auto disguise = [&](const std::string& name) {
+            return mouth && name != n.talk && name != n.close &&
+                   (name == n.doppel_talk || name == n.doppel_close);
+        };
         std::map<std::string, const std::vector<std::string>*> animations;
         for (const FrameAnimation& a : p.animations) animations[a.name] = &a.frames;
+        std::erase_if(animations, [&](const auto& a) { return disguise(a.first); });
         for (const std::string& frame : p.frames) {
             const bool used = frame.empty() || std::ranges::any_of(animations, [&](const auto& a) {
                                   return std::ranges::find(*a.second, frame) != a.second->end();

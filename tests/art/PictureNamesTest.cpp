@@ -159,7 +159,8 @@ TEST(PictureNamesTest, TranslucentPicturesKeepTheirColour) {
     EXPECT_NEAR(p[2], 144, 8);
 }
 
-// What a visitor is made ahead with before it comes is what its figure shows as built.
+// What a visitor is made ahead with before it comes: what its figure shows as built, with the
+// frames its shown parts play, but not its doppelganger's mouth (unless it has but the one).
 TEST(PictureNamesTest, AFiguresFirstPicturesAreThoseItsBuiltFigureShows) {
     for (const game::ResidentUnit* unit : game::day_resident_units()) {
         const art::FigureDescription& figure = unit->figure;
@@ -167,11 +168,11 @@ TEST(PictureNamesTest, AFiguresFirstPicturesAreThoseItsBuiltFigureShows) {
         art::FigureRegistry registry;
         registry.add(figure);
         engine::TextureLibrary library;
-        std::set<std::string> asked;
-        std::mutex asked_mutex;
+        std::set<std::string> shown;
+        std::mutex shown_mutex;
         library.add_source([&](const std::string& name) {
-            const std::lock_guard lock(asked_mutex);
-            asked.insert(name);
+            const std::lock_guard lock(shown_mutex);
+            shown.insert(name);
             return std::make_shared<engine::Image>(1, 1);
         });
         library.set_make_ahead(true);
@@ -179,8 +180,17 @@ TEST(PictureNamesTest, AFiguresFirstPicturesAreThoseItsBuiltFigureShows) {
         art::build_figure(root, figure);
         game::make_shown_pictures_ahead(library, root, {});
         while (library.making_ahead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const std::vector<std::string> first = registry.first_picture_names_of(figure.name);
-        EXPECT_EQ(std::set<std::string>(first.begin(), first.end()), asked);
-        EXPECT_LT(first.size(), registry.part_picture_names_of(figure.name).size()) << "its disguises hidden";
+        const std::vector<std::string> list = registry.first_picture_names_of(figure.name),
+                                       parts = registry.part_picture_names_of(figure.name);
+        const std::set<std::string> first(list.begin(), list.end());
+        for (const std::string& name : shown) EXPECT_TRUE(first.count(name)) << name;
+        for (const std::string& name : first) EXPECT_NE(std::ranges::find(parts, name), parts.end()) << name;
+        EXPECT_LT(first.size(), parts.size()) << "its disguises hidden";
+        const art::MouthAnimationNames& n = figure.mouth_animations;
+        const bool one_mouth = n.talk == n.doppel_talk;
+        const std::string mouth = "Figure/" + figure.name + "/Head/Mouth";
+        if (!first.count(mouth)) continue;  // a mouth hidden under a moustache
+        EXPECT_EQ(first.count(mouth + "@Talk1"), one_mouth ? 0u : 1u);
+        EXPECT_EQ(first.count(mouth + "@Doppel_Talk1"), one_mouth ? 1u : 0u);
     }
 }

@@ -161,6 +161,7 @@ TEST_F(LoadingScreenTest, AVisitorMakesAheadWhatItShowsAndWhatItWillShowButNotWh
     mouth.texture = "mouth";
     mouth.add_animation("Talk", {{"talk_1", "talk_2"}});
     mouth.add_animation("Shout", {{"shout"}});
+    mouth.set_animation("Talk");
     auto& mask = visitor.add<engine::Node2D>("Mask");
     mask.visible = false;
     mask.add<engine::Sprite>("Eyes").texture = "eyes";
@@ -171,9 +172,9 @@ TEST_F(LoadingScreenTest, AVisitorMakesAheadWhatItShowsAndWhatItWillShowButNotWh
     horns.get<engine::Sprite>("Right").visible = false;
     game::make_shown_pictures_ahead(library, visitor, {&horns});
     while (library.making_ahead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    for (const char* shown : {"head", "mouth", "talk_1", "talk_2", "shout", "left_horn"})
+    for (const char* shown : {"head", "mouth", "talk_1", "talk_2", "left_horn"})
         EXPECT_TRUE(library.holds(shown)) << shown;
-    for (const char* hidden : {"eyes", "right_horn"}) EXPECT_FALSE(library.holds(hidden)) << hidden;
+    for (const char* later : {"shout", "eyes", "right_horn"}) EXPECT_FALSE(library.holds(later)) << later;
 }
 
 TEST_F(LoadingScreenTest, APhotoPutOnAPaperIsNotDrawnToLearnItsSize) {
