@@ -63,12 +63,19 @@ void reverb(Samples& s, double size, double mix, double damping) {
     std::vector<Lanes> combs(RING + BLOCK, Lanes{});
     std::vector<float> passes(2 * (RING + BLOCK), 0.0f);
     Lanes low{};
-    // The block's samples (the last block filled out with silence), and the wet signal through it.
-    std::array<float, BLOCK> x, wet, held;
+    // The last block's samples filled out with silence (the others are read where they lie), and
+    // the wet signal through a block. The lines are read and written in place: a block's reads of
+    // a line end before its writes begin, as no line is shorter than a block, which the compiler
+    // is told (ivdep) so it runs those loops in the processor's lanes.
+    std::array<float, BLOCK> padded, wet;
     for (std::size_t start = 0; start < s.size(); start += BLOCK) {
         const std::size_t count = std::min(BLOCK, s.size() - start);
-        std::fill(std::copy_n(s.begin() + static_cast<std::ptrdiff_t>(start), count, x.begin()), x.end(),
-                  0.0f);
+        float* here = s.data() + start;
+        const float* dry = here;
+        if (count < BLOCK) {
+            std::fill(std::copy_n(here, count, padded.begin()), padded.end(), 0.0f);
+            dry = padded.data();
+        }
         const std::size_t slot = start & MASK;
 
         std::array<const Lanes*, 4> back;
@@ -76,7 +83,7 @@ void reverb(Samples& s, double size, double mix, double damping) {
         Lanes* comb_in = combs.data() + slot;
         for (std::size_t j = 0; j < BLOCK; ++j) {
             const Lanes out{back[0][j][0], back[1][j][1], back[2][j][2], back[3][j][3]};
-            const float in = x[j] * 0.25f;
+            const float in = dry[j] * 0.25f;
             float sum = 0.0f;
             for (std::size_t c = 0; c < 4; ++c) {
                 low[c] = out[c] * keep + low[c] * damp;
@@ -89,17 +96,18 @@ void reverb(Samples& s, double size, double mix, double damping) {
 
         for (std::size_t a = 0; a < 2; ++a) {
             float* line = passes.data() + a * (RING + BLOCK);
-            std::copy_n(line + ((start - pass_lengths[a]) & MASK), BLOCK, held.begin());
+            const float* held = line + ((start - pass_lengths[a]) & MASK);
+            float* into = line + slot;
+#pragma GCC ivdep
             for (std::size_t j = 0; j < BLOCK; ++j) {
-                const float in = wet[j] + held[j] * 0.5f;
-                wet[j] = held[j] - wet[j];
-                held[j] = in;
+                const float h = held[j];
+                into[j] = wet[j] + h * 0.5f;
+                wet[j] = h - wet[j];
             }
-            std::copy_n(held.begin(), BLOCK, line + slot);
             if (slot == 0) std::copy_n(line, BLOCK, line + RING);
         }
-        for (std::size_t j = 0; j < BLOCK; ++j) x[j] = x[j] * dry_share + wet[j] * wet_share;
-        std::copy_n(x.begin(), count, s.begin() + static_cast<std::ptrdiff_t>(start));
+#pragma GCC ivdep
+        for (std::size_t j = 0; j < count; ++j) here[j] = dry[j] * dry_share + wet[j] * wet_share;
     }
 }
 

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "game/sound/Effects.hpp"
 #include "game/sound/Envelopes.hpp"
 #include "game/sound/Filters.hpp"
@@ -58,10 +62,25 @@ double openness(const AmbientSpec& spec, double t) {
 // waits on one integer addition and no branch (a saw's wrap comes at no steady beat the processor
 // could foresee).
 std::uint64_t turn_fraction(double turns) { return static_cast<std::uint64_t>(turns * 0x1p64); }
+#if defined(__SSE2__)
+// 2 * phase - 1, the saw's level, for two phases at once. The processor has no conversion of two
+// 64-bit integers, so each is taken as its upper half (signed) and lower half (unsigned), both exact
+// as doubles, and their scaled sum is rounded once: the very double one conversion gives.
+__m128d saw_levels(__m128i phases) {
+    const __m128i centred = _mm_xor_si128(phases, _mm_set1_epi64x(std::int64_t{1} << 63));
+    const __m128i high = _mm_shuffle_epi32(centred, _MM_SHUFFLE(3, 1, 3, 1));
+    const __m128i low = _mm_xor_si128(_mm_shuffle_epi32(centred, _MM_SHUFFLE(2, 0, 2, 0)),
+                                      _mm_set1_epi32(static_cast<int>(0x80000000u)));
+    const __m128d low_part = _mm_add_pd(_mm_cvtepi32_pd(low), _mm_set1_pd(0x1p31));
+    return _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(high), _mm_set1_pd(0x1p-31)),
+                      _mm_mul_pd(low_part, _mm_set1_pd(0x1p-63)));
+}
+#else
 // 2 * phase - 1, the saw's level.
 double saw_level(std::uint64_t phase) {
     return static_cast<double>(static_cast<std::int64_t>(phase - (std::uint64_t{1} << 63))) * 0x1p-63;
 }
+#endif
 
 // One chord of the pad: each note two saws a little apart in tune for the chorus, and a third an
 // octave up for the shine, through a low pass that wobbles on its own and opens with the bed. The
@@ -105,6 +124,31 @@ void add_chord(Samples& slow, const AmbientSpec& spec, const std::vector<double>
                 const double wobble = 0.85 + 0.15 * sine_turns(lfo_rate[k] * t + lfo_turns[k]);
                 low.set(k, spec.brightness * wobble * open, 0.9);
             }
+#if defined(__SSE2__)
+            // Two notes to a register.
+            for (std::size_t pair = 0; pair < LANES; pair += 2) {
+                auto load = [pair](const std::array<std::uint64_t, LANES>& a) {
+                    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&a[pair]));
+                };
+                __m128i q1 = load(p1), q2 = load(p2), q3 = load(p3);
+                const __m128i e1 = load(d1), e2 = load(d2), e3 = load(d3);
+                const __m128d shine = _mm_set1_pd(0.4);
+                for (std::size_t j = 0; j < count; ++j) {
+                    const __m128d sum = _mm_add_pd(_mm_add_pd(saw_levels(q1), saw_levels(q2)),
+                                                   _mm_mul_pd(shine, saw_levels(q3)));
+                    _mm_storel_pi(reinterpret_cast<__m64*>(&saws[j][pair]), _mm_cvtpd_ps(sum));
+                    q1 = _mm_add_epi64(q1, e1);
+                    q2 = _mm_add_epi64(q2, e2);
+                    q3 = _mm_add_epi64(q3, e3);
+                }
+                auto store = [pair](std::array<std::uint64_t, LANES>& a, __m128i q) {
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(&a[pair]), q);
+                };
+                store(p1, q1);
+                store(p2, q2);
+                store(p3, q3);
+            }
+#else
             for (std::size_t j = 0; j < count; ++j) {
                 for (std::size_t k = 0; k < LANES; ++k) {
                     saws[j][k] =
@@ -114,6 +158,7 @@ void add_chord(Samples& slow, const AmbientSpec& spec, const std::vector<double>
                     p3[k] += d3[k];
                 }
             }
+#endif
             low.process(saws.data(), filtered.data(), count);
             for (std::size_t j = 0; j < count; ++j) {
                 const std::size_t i = block + j;
