@@ -217,16 +217,22 @@ void add_drone(Samples& slow, const AmbientSpec& spec) {
     }
 }
 
-// Air moving through the building.
-void add_air(Samples& slow, const AmbientSpec& spec, std::uint64_t seed) {
+// Air moving through the building, and then nothing below hearing: the rumble would only push the
+// speaker about. Both in one pass, so the band pass's chain and the high pass's run side by side.
+void add_air_and_cut_rumble(Samples& slow, const AmbientSpec& spec, std::uint64_t seed) {
     NoiseSource brown(Colour::Brown, seed);
     Biquad band(Biquad::Kind::Band, 350.0, 1.5, SLOW_RATE);
+    Biquad rumble(Biquad::Kind::High, 30.0, 0.707, SLOW_RATE);
+    const bool airy = spec.air > 0.0;
     for (std::size_t i = 0; i < slow.size(); ++i) {
-        if (i % 8 == 0) {
-            const double t = static_cast<double>(i) / SLOW_RATE;
-            band.set(350.0 + 250.0 * sine_turns(t / spec.seconds * 3), 1.5);
+        if (airy) {
+            if (i % 8 == 0) {
+                const double t = static_cast<double>(i) / SLOW_RATE;
+                band.set(350.0 + 250.0 * sine_turns(t / spec.seconds * 3), 1.5);
+            }
+            slow[i] += static_cast<float>(spec.air * band.process(brown.next()));
         }
-        slow[i] += static_cast<float>(spec.air * band.process(brown.next()));
+        slow[i] = rumble.process(slow[i]);
     }
 }
 
@@ -316,10 +322,7 @@ Samples ambient(const AmbientSpec& spec) {
         add_chord(slow, spec, freqs, start, std::min(share + 3.0, total - start), seed + c * 16);
     }
     add_drone(slow, spec);
-    if (spec.air > 0.0) add_air(slow, spec, seed + 1);
-    // Nothing below hearing: the rumble would only push the speaker about.
-    Biquad rumble(Biquad::Kind::High, 30.0, 0.707, SLOW_RATE);
-    for (float& x : slow) x = rumble.process(x);
+    add_air_and_cut_rumble(slow, spec, seed + 1);
     Samples out = stretch(slow, frames(total));
 
     // Chimes on the chord's notes, a few octaves up; a note chimes alike each time, so it is rung once.
