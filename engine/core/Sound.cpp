@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/Log.hpp"
 
 namespace engine {
@@ -26,6 +30,32 @@ int16_t rounded_sample(float level) {
     return static_cast<int16_t>(static_cast<int>(v + std::copysign(0.5, v)));
 }
 
+#if defined(__SSE2__)
+// rounded_sample for eight levels, step for step in the processor's lanes: the sizes clipped as
+// bits, the product in floats, the half added in doubles and cut off as the conversion to int does.
+__m128i rounded_samples(const float* levels) {
+    const __m128i sign = _mm_set1_epi32(static_cast<int>(0x80000000u));
+    const __m128i full_scale = _mm_set1_epi32(0x3f800000);
+    const __m128d sign_of_double = _mm_set1_pd(-0.0), half = _mm_set1_pd(0.5);
+    auto four = [&](const float* at) {
+        const __m128i bits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i size = _mm_andnot_si128(sign, bits);
+        const __m128i infinite = _mm_cmpgt_epi32(size, _mm_set1_epi32(0x7f7fffff));
+        const __m128i over = _mm_cmpgt_epi32(size, full_scale);
+        const __m128i clipped = _mm_andnot_si128(
+            infinite, _mm_or_si128(_mm_and_si128(over, full_scale), _mm_andnot_si128(over, size)));
+        const __m128 level = _mm_mul_ps(_mm_castsi128_ps(_mm_or_si128(_mm_and_si128(bits, sign), clipped)),
+                                        _mm_set1_ps(32767.0f));
+        auto whole = [&](__m128d v) {
+            return _mm_cvttpd_epi32(_mm_add_pd(v, _mm_or_pd(_mm_and_pd(v, sign_of_double), half)));
+        };
+        return _mm_unpacklo_epi64(whole(_mm_cvtps_pd(level)),
+                                  whole(_mm_cvtps_pd(_mm_movehl_ps(level, level))));
+    };
+    return _mm_packs_epi32(four(levels), four(levels + 4));
+}
+#endif
+
 }  // namespace
 
 int16_t to_sample(float level) { return rounded_sample(level); }
@@ -33,12 +63,17 @@ int16_t to_sample(float level) { return rounded_sample(level); }
 float to_level(int16_t sample) { return static_cast<float>(sample) / 32767.0f; }
 
 SoundBuffer::SoundBuffer(const std::vector<float>& levels) : samples(levels.size()) {
-    // Eight levels at a time, written out so the compiler runs them as one step of the processor's
-    // lanes (a sound is up to a million and a half samples), then the rest one by one.
+    // Eight levels at a time as one step of the processor's lanes (a sound is up to a million and a
+    // half samples), then the rest one by one.
     constexpr std::size_t LANES = 8;
     std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + LANES <= levels.size(); i += LANES)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(&samples[i]), rounded_samples(&levels[i]));
+#else
     for (; i + LANES <= levels.size(); i += LANES)
         for (std::size_t k = 0; k < LANES; ++k) samples[i + k] = rounded_sample(levels[i + k]);
+#endif
     for (; i < levels.size(); ++i) samples[i] = rounded_sample(levels[i]);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Sound.hpp"
 #include "engine/nodes/AudioPlayer.hpp"
@@ -47,6 +48,16 @@ TEST(SoundBuffer, LevelsRoundToTheNearestStepAndClip) {
         {-1.0f, -32767},    {7.0f, 32767},        {-7.0f, -32767},       {std::nanf(""), 0},
         {INFINITY, 0},      {0.49999997f, 16383}, {-0.49999997f, -16383}};
     for (const auto& [level, sample] : cases) EXPECT_EQ(engine::to_sample(level), sample) << level;
+    // A buffer converts eight at a time and the rest one by one: every case in each place of a
+    // group, and in the tail.
+    std::vector<float> levels;
+    std::vector<int16_t> samples;
+    for (int round = 0; round < 9; ++round)
+        for (const auto& [level, sample] : cases) {
+            levels.push_back(level);
+            samples.push_back(sample);
+        }
+    EXPECT_EQ(engine::SoundBuffer(levels).samples, samples);
 }
 
 TEST(SoundLibrary, MadeAheadOnAWorkerOnceAndHandedBackWhole) {
