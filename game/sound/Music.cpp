@@ -63,17 +63,17 @@ double openness(const AmbientSpec& spec, double t) {
 // could foresee).
 std::uint64_t turn_fraction(double turns) { return static_cast<std::uint64_t>(turns * 0x1p64); }
 #if defined(__SSE2__)
-// 2 * phase - 1, the saw's level, for two phases at once. The processor has no conversion of two
-// 64-bit integers, so each is taken as its upper half (signed) and lower half (unsigned), both exact
-// as doubles, and their scaled sum is rounded once: the very double one conversion gives.
-__m128d saw_levels(__m128i phases) {
-    const __m128i centred = _mm_xor_si128(phases, _mm_set1_epi64x(std::int64_t{1} << 63));
-    const __m128i high = _mm_shuffle_epi32(centred, _MM_SHUFFLE(3, 1, 3, 1));
-    const __m128i low = _mm_xor_si128(_mm_shuffle_epi32(centred, _MM_SHUFFLE(2, 0, 2, 0)),
-                                      _mm_set1_epi32(static_cast<int>(0x80000000u)));
-    const __m128d low_part = _mm_add_pd(_mm_cvtepi32_pd(low), _mm_set1_pd(0x1p31));
-    return _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(high), _mm_set1_pd(0x1p-31)),
-                      _mm_mul_pd(low_part, _mm_set1_pd(0x1p-63)));
+// (2 * phase - 1) * 2^63, the saw's level before its scaling, for two phases at once. The processor
+// has no conversion of two 64-bit integers, so each is taken as its upper half (signed) and lower
+// half (unsigned) set into the bits of two doubles far enough up that each half is exact, whose
+// difference less the offsets is rounded once: the very double one conversion gives.
+__m128d unscaled_saw_levels(__m128i phases) {
+    const __m128i high = _mm_or_si128(_mm_srli_epi64(phases, 32), _mm_set1_epi64x(0x4530000000000000));
+    const __m128i low =
+        _mm_or_si128(_mm_and_si128(phases, _mm_set1_epi64x(0xffffffff)), _mm_set1_epi64x(0x4330000000000000));
+    // 2^84 + 2^63 + 2^52: the upper half's offset and its sign's, and the lower half's.
+    const __m128d offsets = _mm_set1_pd(0x1p84 + 0x1p63 + 0x1p52);
+    return _mm_add_pd(_mm_sub_pd(_mm_castsi128_pd(high), offsets), _mm_castsi128_pd(low));
 }
 #else
 // 2 * phase - 1, the saw's level.
@@ -134,8 +134,11 @@ void add_chord(Samples& slow, const AmbientSpec& spec, const std::vector<double>
                 const __m128i e1 = load(d1), e2 = load(d2), e3 = load(d3);
                 const __m128d shine = _mm_set1_pd(0.4);
                 for (std::size_t j = 0; j < count; ++j) {
-                    const __m128d sum = _mm_add_pd(_mm_add_pd(saw_levels(q1), saw_levels(q2)),
-                                                   _mm_mul_pd(shine, saw_levels(q3)));
+                    // Scaled once at the end: by a power of two, the same as each saw scaled.
+                    const __m128d sum =
+                        _mm_mul_pd(_mm_add_pd(_mm_add_pd(unscaled_saw_levels(q1), unscaled_saw_levels(q2)),
+                                              _mm_mul_pd(shine, unscaled_saw_levels(q3))),
+                                   _mm_set1_pd(0x1p-63));
                     _mm_storel_pi(reinterpret_cast<__m64*>(&saws[j][pair]), _mm_cvtpd_ps(sum));
                     q1 = _mm_add_epi64(q1, e1);
                     q2 = _mm_add_epi64(q2, e2);
