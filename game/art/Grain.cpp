@@ -323,7 +323,6 @@ inline Pair pair_of(const Sum& s) {
 inline Pair plus_weighted(Pair sum, double weight, Pair v) {
     return {_mm_add_pd(sum.v, _mm_mul_pd(_mm_set1_pd(weight), v.v))};
 }
-inline Pair pair_of(double alpha, double grey) { return {_mm_set_pd(grey, alpha)}; }
 // Both times scale, rounded and held to [0, 255].
 inline std::array<uint32_t, 2> means(Pair p, double scale) {
     __m128d v = _mm_add_pd(_mm_mul_pd(p.v, _mm_set1_pd(scale)), _mm_set1_pd(0.5));
@@ -340,7 +339,6 @@ inline Pair pair_of(const Sum& s) { return {static_cast<double>(s.alpha), static
 inline Pair plus_weighted(Pair sum, double weight, Pair v) {
     return {sum.alpha + weight * v.alpha, sum.grey + weight * v.grey};
 }
-inline Pair pair_of(double alpha, double grey) { return {alpha, grey}; }
 inline std::array<uint32_t, 2> means(Pair p, double scale) {
     const auto mean = [scale](double v) {
         return static_cast<uint32_t>(std::clamp(v * scale + 0.5, 0.0, 255.0));
@@ -467,15 +465,12 @@ bool grain_sampled(cairo_t* cr, double strength, int tx, int ty) {
                 const double u = to_tile.xx * (X + 0.5) + to_tile.xy * (Y + 0.5) + to_tile.x0;
                 const double v = to_tile.yx * (X + 0.5) + to_tile.yy * (Y + 0.5) + to_tile.y0;
                 const Taps cs = box_taps(u - bw / 2, bw);
-                double alpha = 0, grey = 0;
+                sum = pair_zero();
                 for (const Tap& r : box_taps(v - bh / 2, bh)) {
                     const Sum* line = &sums[static_cast<size_t>(r.at) * (SUMS + 1)];
-                    for (const Tap& c : cs) {
-                        alpha += r.weight * c.weight * line[c.at].alpha;
-                        grey += r.weight * c.weight * line[c.at].grey;
-                    }
+                    for (const Tap& c : cs)
+                        sum = plus_weighted(sum, r.weight * c.weight, pair_of(line[c.at]));
                 }
-                sum = pair_of(alpha, grey);
             }
             const auto [a, grey] = means(sum, scale);
             const uint32_t g = std::min(a, grey);

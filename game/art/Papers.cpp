@@ -522,7 +522,8 @@ void secrets_paper(cairo_t* cr, int w, int h) {
     grain(cr, 0.9, 41);
 }
 
-// A paper as it lies on the desk: the open picture drawn small and a little askew.
+// A paper as it lies on the desk: the open picture drawn small and a little askew. Not clipped to
+// its rectangle: every paper keeps inside it, and a turned clip would cost each shape a mask.
 void desk_paper(cairo_t* cr, int w, int h, int full_w, int full_h, const Painter& full, double tilt) {
     cairo_save(cr);
     cairo_translate(cr, w / 2.0, h / 2.0);
@@ -530,8 +531,6 @@ void desk_paper(cairo_t* cr, int w, int h, int full_w, int full_h, const Painter
     const double s = std::min((w - 16.0) / full_w, (h - 16.0) / full_h) * 0.94;
     cairo_scale(cr, s, s);
     cairo_translate(cr, -full_w / 2.0, -full_h / 2.0);
-    cairo_rectangle(cr, 0, 0, full_w, full_h);
-    cairo_clip(cr);
     full(cr, full_w, full_h);
     cairo_restore(cr);
 }
