@@ -111,11 +111,9 @@ void make_visitor_pictures_ahead(engine::TextureLibrary& textures, const std::st
     for (const std::string& name : next) textures.make_ahead(name);
 }
 
-void make_shown_pictures_ahead(engine::TextureLibrary& textures, const engine::Node& visitor,
-                               const std::vector<const engine::Node*>& shown_later) {
+void make_shown_pictures_ahead(engine::TextureLibrary& textures, const engine::Node& visitor) {
     std::vector<std::string> names;
     if (visitor.visible) add_shown_pictures(visitor, names);
-    for (const engine::Node* part : shown_later) add_shown_pictures(*part, names);
     for (const std::string& name : names) textures.make_ahead(name);
 }
 

@@ -31,9 +31,8 @@ void make_visitor_pictures_ahead(engine::TextureLibrary& textures, const std::st
                                  bool doppelganger, const std::string& gone_scene = {});
 
 // Once the visitor has come and been dressed: starts making ahead the pictures it shows now (every
-// shown part, with the frames of the animation each is set to) and those under the parts it will
-// show later (an unmasking). What it may show besides is made when first shown.
-void make_shown_pictures_ahead(engine::TextureLibrary& textures, const engine::Node& visitor,
-                               const std::vector<const engine::Node*>& shown_later);
+// shown part, with the frames of the animation each is set to; a doppelganger's unmasking was
+// made with its every part). What it may show besides is made when first shown.
+void make_shown_pictures_ahead(engine::TextureLibrary& textures, const engine::Node& visitor);
 
 }  // namespace game

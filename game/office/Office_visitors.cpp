@@ -156,7 +156,7 @@ void OfficeCore::_spawn_character(const std::string& scene) {
     is_not_on_today_list = false;
     _dress_new_visitor(*visitor);
     if (placed) placed->position = is_3312_active ? CHAR_AT_CENTER_WINDOW_POS : CHAR_AT_SPAWN_POS;
-    make_shown_pictures_ahead(tree()->textures(), *visitor, visitor->parts_shown_later());
+    make_shown_pictures_ahead(tree()->textures(), *visitor);
 }
 
 void OfficeCore::on_neighbor_gone() {

@@ -70,9 +70,6 @@ public:
     // --- what the office calls ---
     // Turns this visit into a doppelganger (called right after the office adds the visitor).
     virtual void make_doppelganger() {}
-    // The parts hidden now that this visit is sure to show later (a doppelganger's unmasking, eyes
-    // that open one by one), so their pictures can be made before they are needed.
-    virtual std::vector<const engine::Node*> parts_shown_later() const { return {}; }
     // Chooses the next lines for a dialogue code (0 greeting, 1 ID, 2 appearance, 3 entry request,
     // 4 today's list, 5 all in order, -1 the repeat answer; -2 an empty speech).
     virtual void change_current_text(int code) = 0;

@@ -29,7 +29,6 @@ public:
 
     // --- what the office calls ---
     void make_doppelganger() override;
-    std::vector<const engine::Node*> parts_shown_later() const override;
     void change_current_text(int code) override;
     void play_random_sfx() override;
 

@@ -129,21 +129,6 @@ void DayVisitor::make_doppelganger() {
     if (unit_.after_disguise) unit_.after_disguise(*this);
 }
 
-std::vector<const engine::Node*> DayVisitor::parts_shown_later() const {
-    std::vector<const engine::Node*> out;
-    if (!is_doppelganger) return out;
-    const auto add = [&](const FaceOp& op) {
-        if (op.kind != FaceOp::Kind::Show && op.kind != FaceOp::Kind::Play) return;
-        if (const engine::Node* part = find(op.node)) out.push_back(part);
-    };
-    if (const Variant* v = variant())
-        for (const FaceOp& op : v->face)
-            if (op.delay > 0) add(op);
-    if (!doppel_reveal_flag)
-        for (const FaceOp& op : unit_.unmask_face) add(op);
-    return out;
-}
-
 // One field of the papers, forged with one of the resident's fakes.
 void DayVisitor::forge_papers() {
     const Variant* v = variant();

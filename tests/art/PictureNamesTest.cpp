@@ -178,7 +178,7 @@ TEST(PictureNamesTest, AFiguresFirstPicturesAreThoseItsBuiltFigureShows) {
         library.set_make_ahead(true);
         engine::Node2D root("Figure");
         art::build_figure(root, figure);
-        game::make_shown_pictures_ahead(library, root, {});
+        game::make_shown_pictures_ahead(library, root);
         while (library.making_ahead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const std::vector<std::string> list = registry.first_picture_names_of(figure.name),
                                        parts = registry.part_picture_names_of(figure.name);

@@ -146,31 +146,6 @@ TEST_F(DayVisitorDisguise, PaperMarksHiddenByTheVariantAreShownAgainOnEveryLeave
     }
 }
 
-// Its pictures are made before they show: what the unmasking will show, and eyes that open late.
-TEST_F(DayVisitorDisguise, ADoppelgangerNamesThePartsItWillShowLater) {
-    static const game::ResidentUnit unit = [] {
-        game::ResidentUnit u = test_unit();
-        game::FaceOp late = game::show("Head/Mouth");
-        late.delay = 2;
-        u.variants[0].face.push_back(late);
-        return u;
-    }();
-    using Parts = std::vector<const engine::Node*>;
-    auto& genuine = spawn(unit, {1, 1, 0, 1}, false);
-    EXPECT_TRUE(genuine.parts_shown_later().empty());
-    genuine.delete_free();
-    frame();
-    auto& doppel = spawn(unit, {1, 1, 0, 1, 0, 0}, true);
-    ASSERT_EQ(doppel.doppel_number, 0);
-    const engine::Node *mouth = doppel.find("Head/Mouth"), *eyes = doppel.find("Head/Doppel_Eyes");
-    ASSERT_TRUE(mouth && eyes);
-    EXPECT_EQ(doppel.parts_shown_later(), (Parts{mouth, eyes}));
-    doppel.change_voice();
-    EXPECT_EQ(doppel.parts_shown_later(), Parts{mouth}) << "unmasked, it shows them already";
-    doppel.delete_free();
-    frame();
-}
-
 // A resident's own departures from the template run where the template leaves room for them:
 // an extra draw after the arrival draws, a step before the first words, an answer of its own.
 TEST_F(DayVisitorDisguise, ResidentHooksRunAtTheirPlaces) {

@@ -150,7 +150,7 @@ TEST_F(LoadingScreenTest, AVisitorWhoHasGoneLetsGoOfThePicturesItNeverShowedButK
     EXPECT_TRUE(textures.holds(photo)) << "today's list and the folders may show it";
 }
 
-TEST_F(LoadingScreenTest, AVisitorMakesAheadWhatItShowsAndWhatItWillShowButNotWhatItHides) {
+TEST_F(LoadingScreenTest, AVisitorMakesAheadWhatItShowsButNotWhatItHides) {
     engine::TextureLibrary library;
     library.add_source([](const std::string&) { return std::make_shared<engine::Image>(1, 1); });
     library.set_make_ahead(true);
@@ -165,16 +165,14 @@ TEST_F(LoadingScreenTest, AVisitorMakesAheadWhatItShowsAndWhatItWillShowButNotWh
     auto& mask = visitor.add<engine::Node2D>("Mask");
     mask.visible = false;
     mask.add<engine::Sprite>("Eyes").texture = "eyes";
-    auto& horns = visitor.add<engine::Node2D>("Horns");
-    horns.visible = false;
-    horns.add<engine::Sprite>("Left").texture = "left_horn";
-    horns.add<engine::Sprite>("Right").texture = "right_horn";
-    horns.get<engine::Sprite>("Right").visible = false;
-    game::make_shown_pictures_ahead(library, visitor, {&horns});
+    auto& tear = head.add<engine::Sprite>("Tear");
+    tear.texture = "tear";
+    tear.visible = false;
+    game::make_shown_pictures_ahead(library, visitor);
     while (library.making_ahead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    for (const char* shown : {"head", "mouth", "talk_1", "talk_2", "left_horn"})
+    for (const char* shown : {"head", "mouth", "talk_1", "talk_2"})
         EXPECT_TRUE(library.holds(shown)) << shown;
-    for (const char* later : {"shout", "eyes", "right_horn"}) EXPECT_FALSE(library.holds(later)) << later;
+    for (const char* later : {"shout", "eyes", "tear"}) EXPECT_FALSE(library.holds(later)) << later;
 }
 
 TEST_F(LoadingScreenTest, APhotoPutOnAPaperIsNotDrawnToLearnItsSize) {
