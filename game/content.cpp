@@ -6,6 +6,7 @@
 #include "game/art/GameArt.hpp"
 #include "game/night_residents/NightResidents.hpp"
 #include "game/night_residents/NightUnitKit.hpp"
+#include "game/office/VisitorOps.hpp"
 #include "game/residents/DayResidents.hpp"
 #include "game/residents/UnitFigure.hpp"
 #include "game/screens/ResultsSheet.hpp"
@@ -72,20 +73,24 @@ std::string visitor_figure(const std::string& visitor_scene) {
     return figure_of_scene(visitor_scene.substr(prefix.size()));
 }
 
-// What a part shows: a sprite's picture and the frames of the animation it is set to (those it
-// plays later were made with its figure, or are made when first shown).
-void add_part_pictures(const engine::Node& node, std::vector<std::string>& out) {
+// What a part shows: a sprite's picture and the frames of an animation (the one it is set to
+// unless named; those it plays later were made with its figure, or are made when first shown).
+void add_part_pictures(const engine::Node& node, std::vector<std::string>& out,
+                       const std::string& animation = {}) {
     const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
     if (!sprite) return;
     if (!sprite->texture.empty()) out.push_back(sprite->texture);
-    if (const auto* animated = dynamic_cast<const engine::AnimatedSprite*>(sprite))
-        if (auto it = animated->animations.find(animated->animation()); it != animated->animations.end())
+    if (const auto* animated = dynamic_cast<const engine::AnimatedSprite*>(sprite)) {
+        const std::string& playing = animation.empty() ? animated->animation() : animation;
+        if (auto it = animated->animations.find(playing); it != animated->animations.end())
             out.insert(out.end(), it->second.frames.begin(), it->second.frames.end());
+    }
 }
 
 // The pictures of a part and of everything shown under it.
-void add_shown_pictures(const engine::Node& part, std::vector<std::string>& out) {
-    add_part_pictures(part, out);
+void add_shown_pictures(const engine::Node& part, std::vector<std::string>& out,
+                        const std::string& animation = {}) {
+    add_part_pictures(part, out, animation);
     for (size_t i = 0; i < part.child_count(); ++i)
         if (const engine::Node* child = part.child(i); child->visible) add_shown_pictures(*child, out);
 }
@@ -93,12 +98,10 @@ void add_shown_pictures(const engine::Node& part, std::vector<std::string>& out)
 }  // namespace
 
 void make_visitor_pictures_ahead(engine::TextureLibrary& textures, const std::string& visitor_scene,
-                                 bool doppelganger, const std::string& gone_scene) {
+                                 const std::string& gone_scene) {
     const std::string figure = visitor_figure(visitor_scene);
     std::vector<std::string> next;
-    if (!figure.empty())
-        next = doppelganger ? game_figures().part_picture_names_of(figure)
-                            : game_figures().first_picture_names_of(figure);
+    if (!figure.empty()) next = game_figures().first_picture_names_of(figure);
     if (!gone_scene.empty() && gone_scene != visitor_scene) {
         // Photos stay: the list and the folders show them whoever is at the window.
         const std::string gone_figure = visitor_figure(gone_scene);
@@ -114,6 +117,10 @@ void make_visitor_pictures_ahead(engine::TextureLibrary& textures, const std::st
 void make_shown_pictures_ahead(engine::TextureLibrary& textures, const engine::Node& visitor) {
     std::vector<std::string> names;
     if (visitor.visible) add_shown_pictures(visitor, names);
+    if (const auto* v = dynamic_cast<const Visitor*>(&visitor))
+        for (const Visitor::LaterPart& later : v->parts_shown_later())
+            if (const engine::Node* part = visitor.find(later.node))
+                add_shown_pictures(*part, names, later.animation);
     for (const std::string& name : names) textures.make_ahead(name);
 }
 

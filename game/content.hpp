@@ -23,16 +23,17 @@ void install_content(engine::TextureLibrary& textures, engine::SoundLibrary& sou
 std::vector<std::string> opening_pictures(int scene);
 
 // Starts making ahead the pictures the visitor a scene brings shows as it comes (its figure before
-// any look changes it; a doppelganger, whose disguise is not drawn yet, every part), so the frame
-// it walks in on does not wait for them. Nothing for a scene with no figure. The pictures made
-// ahead for the visitor who has gone (`gone_scene`) that nothing ever asked for (faces it never
-// made) are let go of, but for those the next one shares.
+// any look changes it: a doppelganger's disguise is drawn as it comes), so the frame it walks in on
+// does not wait for them. Nothing for a scene with no figure. The pictures made ahead for the
+// visitor who has gone (`gone_scene`) that nothing ever asked for (faces it never made) are let go
+// of, but for those the next one shares.
 void make_visitor_pictures_ahead(engine::TextureLibrary& textures, const std::string& visitor_scene,
-                                 bool doppelganger, const std::string& gone_scene = {});
+                                 const std::string& gone_scene = {});
 
-// Once the visitor has come and been dressed: starts making ahead the pictures it shows now (every
-// shown part, with the frames of the animation each is set to; a doppelganger's unmasking was
-// made with its every part). What it may show besides is made when first shown.
+// Once the visitor has come and been dressed (its disguise drawn): starts making ahead the
+// pictures it shows now (every shown part, with the frames of the animation each is set to) and
+// those of the parts it says it will show later (a doppelganger's unmasking). What it may show
+// besides is made when first shown.
 void make_shown_pictures_ahead(engine::TextureLibrary& textures, const engine::Node& visitor);
 
 }  // namespace game

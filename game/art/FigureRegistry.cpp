@@ -40,6 +40,13 @@ engine::Vec2 photo_size(PhotoKind kind) {
     return {SMALLEST_PHOTO_W, SMALLEST_PHOTO_H};
 }
 
+namespace {
+// A part's picture covers its box, whole pixels, at least one each way.
+engine::Vec2 part_size(const PartSpec& part) {
+    return {std::max(1.0, std::ceil(part.box.width())), std::max(1.0, std::ceil(part.box.height()))};
+}
+}  // namespace
+
 std::string photo_name(const std::string& figure, PhotoKind kind) {
     switch (kind) {
         case PhotoKind::Small:
@@ -93,8 +100,8 @@ std::shared_ptr<const engine::Image> FigureRegistry::part_picture(Entry& e, cons
     bool known = false;
     for (const std::string& f : spec->frames) known = known || f == frame;
     if (!known) return nullptr;
-    Canvas canvas(static_cast<int>(std::ceil(spec->box.width())),
-                  static_cast<int>(std::ceil(spec->box.height())));
+    const engine::Vec2 size = part_size(*spec);
+    Canvas canvas(static_cast<int>(size.x), static_cast<int>(size.y));
     cairo_translate(canvas.cr(), -spec->box.x0, -spec->box.y0);
     detail::draw_part(canvas.cr(), e.layout, *spec, frame);
     return canvas.image();
@@ -449,7 +456,11 @@ std::vector<std::string> FigureRegistry::first_picture_names_of(const std::strin
     return out;
 }
 
-std::optional<engine::Vec2> FigureRegistry::photo_size(const std::string& name) const {
+std::optional<engine::Vec2> FigureRegistry::picture_size(const std::string& name) const {
+    if (name.rfind("Figure/", 0) == 0) {
+        const auto r = resolve(name);
+        return r ? std::optional<engine::Vec2>(part_size(*r->spec)) : std::nullopt;
+    }
     const auto it = photos_.find(name);
     if (it == photos_.end() || !figures_.count(it->second.figure)) return std::nullopt;
     return art::photo_size(it->second.kind);

@@ -81,8 +81,8 @@ public:
     // The pictures of the parts a figure shows as it comes, before any look changes it: every part
     // shown with all its parents, with every frame of its animations. No photos.
     std::vector<std::string> first_picture_names_of(const std::string& figure) const;
-    // A registered photo's size, known without drawing it.
-    std::optional<engine::Vec2> photo_size(const std::string& name) const;
+    // A part picture's or registered photo's size, known without drawing it.
+    std::optional<engine::Vec2> picture_size(const std::string& name) const;
 
 private:
     struct Entry;

@@ -44,7 +44,7 @@ void install_game_art(engine::TextureLibrary& library, FigureRegistry& registry)
     library.add_sizes([&registry](const std::string& name) -> std::optional<engine::Vec2> {
         if (const detail::PictureMaker* maker = detail::find_office_picture(name); maker && maker->size.x > 0)
             return maker->size;
-        if (std::optional<engine::Vec2> photo = registry.photo_size(name)) return photo;
+        if (std::optional<engine::Vec2> figure = registry.picture_size(name)) return figure;
         return screen_picture_size(name);
     });
 }

@@ -179,7 +179,7 @@ void OfficeCore::_make_next_visitor_ahead() {
     // ...and lets go of what was made for the one before it and never shown.
     const std::string code = chars_level_list.empty() ? "" : chars_level_list.front();
     const std::string scene = code.empty() ? "" : _scene_for_code(code);
-    make_visitor_pictures_ahead(tree()->textures(), scene, ends_with(code, "_Doppel"), visitor_made_ahead_);
+    make_visitor_pictures_ahead(tree()->textures(), scene, visitor_made_ahead_);
     visitor_made_ahead_ = scene;
 }
 

@@ -30,6 +30,7 @@ public:
     // --- what the office calls ---
     void make_doppelganger() override;
     void change_current_text(int code) override;
+    std::vector<LaterPart> parts_shown_later() const override;
     void play_random_sfx() override;
 
     // --- the engine's calls ---

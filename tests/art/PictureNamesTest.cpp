@@ -139,12 +139,20 @@ TEST(PictureNamesTest, EveryNamedPictureIsDrawn) {
     EXPECT_EQ(art::office_picture("Char_Roman_Small_Photo"), nullptr);
 }
 
-TEST(PictureNamesTest, EveryFigurePictureIsDrawn) {
-    for (const std::string& name : game::game_figures().picture_names()) {
+// Every figure picture is drawn, at the size known before it is drawn (a sprite shown while its
+// picture is being made lays itself out with that size, and does not wait for the picture).
+TEST(PictureNamesTest, EveryFigurePictureIsDrawnAtTheSizeKnownBeforehand) {
+    const art::FigureRegistry& figures = game::game_figures();
+    for (const std::string& name : figures.picture_names()) {
         const auto img = game::game_figures().picture(name);
         ASSERT_NE(img, nullptr) << name;
         EXPECT_FALSE(img->empty()) << name;
+        EXPECT_EQ(figures.picture_size(name),
+                  (engine::Vec2{static_cast<double>(img->width), static_cast<double>(img->height)}))
+            << name;
     }
+    EXPECT_EQ(figures.picture_size("Figure/Nobody/Head"), std::nullopt);
+    EXPECT_EQ(figures.picture_size("Char_Nobody_Long_Photo"), std::nullopt);
 }
 
 TEST(PictureNamesTest, TranslucentPicturesKeepTheirColour) {

@@ -11,6 +11,7 @@
 #include "engine/nodes/AnimatedSprite.hpp"
 #include "engine/nodes/Label.hpp"
 #include "game/content.hpp"
+#include "game/office/VisitorOps.hpp"
 #include "game/residents/DayResidents.hpp"
 #include "game/state/loading_screen.hpp"
 #include "tests/support/GameFixture.hpp"
@@ -107,24 +108,20 @@ TEST_F(LoadingScreenTest, TheOfficesPicturesAndItsFirstVisitorsAreMadeAheadNotOn
 }
 
 TEST_F(LoadingScreenTest, EveryDayResidentsPicturesAreMadeAheadByItsScene) {
-    // A resident's scene is named by the full name and its figure by the first name alone. A
-    // genuine visit comes as the figure is; a doppelganger's disguise is drawn when it comes.
+    // A resident's scene is named by the full name and its figure by the first name alone. Every
+    // visit comes as the figure is built: a doppelganger's disguise is drawn as it comes.
     textures.set_make_ahead(true);
-    for (const bool doppelganger : {false, true})
-        for (const game::ResidentUnit* unit : game::day_resident_units()) {
-            SCOPED_TRACE(unit->script + (doppelganger ? " doppelganger" : ""));
-            const size_t before = textures.made_when_asked().size();
-            game::make_visitor_pictures_ahead(textures, "Scenes/" + unit->script, doppelganger);
-            while (textures.making_ahead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            const game::art::FigureRegistry& figures = game::game_figures();
-            const std::vector<std::string> names = doppelganger
-                                                       ? figures.part_picture_names_of(unit->figure.name)
-                                                       : figures.first_picture_names_of(unit->figure.name);
-            ASSERT_FALSE(names.empty());
-            for (const std::string& name : names) textures.get(name);
-            EXPECT_EQ(textures.made_when_asked().size(), before) << "made when asked, not ahead";
-            textures.clear_cache();
-        }
+    for (const game::ResidentUnit* unit : game::day_resident_units()) {
+        SCOPED_TRACE(unit->script);
+        const size_t before = textures.made_when_asked().size();
+        game::make_visitor_pictures_ahead(textures, "Scenes/" + unit->script);
+        while (textures.making_ahead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::vector<std::string> names = game::game_figures().first_picture_names_of(unit->figure.name);
+        ASSERT_FALSE(names.empty());
+        for (const std::string& name : names) textures.get(name);
+        EXPECT_EQ(textures.made_when_asked().size(), before) << "made when asked, not ahead";
+        textures.clear_cache();
+    }
 }
 
 TEST_F(LoadingScreenTest, AVisitorWhoHasGoneLetsGoOfThePicturesItNeverShowedButKeepsItsPhotos) {
@@ -137,11 +134,11 @@ TEST_F(LoadingScreenTest, AVisitorWhoHasGoneLetsGoOfThePicturesItNeverShowedButK
                                    shared = figures.first_picture_names_of(units[1]->figure.name);
     const std::string photo = game::art::photo_name(units[0]->figure.name, game::art::PhotoKind::Small);
     ASSERT_FALSE(names.empty());
-    game::make_visitor_pictures_ahead(textures, gone, true);
+    game::make_visitor_pictures_ahead(textures, gone);
     textures.make_ahead(photo);
     while (textures.making_ahead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     textures.get(names.front());
-    game::make_visitor_pictures_ahead(textures, next, false, gone);
+    game::make_visitor_pictures_ahead(textures, next, gone);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_EQ(textures.holds(name),
@@ -150,29 +147,45 @@ TEST_F(LoadingScreenTest, AVisitorWhoHasGoneLetsGoOfThePicturesItNeverShowedButK
     EXPECT_TRUE(textures.holds(photo)) << "today's list and the folders may show it";
 }
 
-TEST_F(LoadingScreenTest, AVisitorMakesAheadWhatItShowsButNotWhatItHides) {
-    engine::TextureLibrary library;
-    library.add_source([](const std::string&) { return std::make_shared<engine::Image>(1, 1); });
-    library.set_make_ahead(true);
-    engine::Node2D visitor("Visitor");
-    auto& head = visitor.add<engine::Sprite>("Head");
-    head.texture = "head";
-    auto& mouth = head.add<engine::AnimatedSprite>("Mouth");
-    mouth.texture = "mouth";
-    mouth.add_animation("Talk", {{"talk_1", "talk_2"}});
-    mouth.add_animation("Shout", {{"shout"}});
-    mouth.set_animation("Talk");
-    auto& mask = visitor.add<engine::Node2D>("Mask");
-    mask.visible = false;
-    mask.add<engine::Sprite>("Eyes").texture = "eyes";
-    auto& tear = head.add<engine::Sprite>("Tear");
-    tear.texture = "tear";
-    tear.visible = false;
-    game::make_shown_pictures_ahead(library, visitor);
-    while (library.making_ahead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    for (const char* shown : {"head", "mouth", "talk_1", "talk_2"})
-        EXPECT_TRUE(library.holds(shown)) << shown;
-    for (const char* later : {"shout", "eyes", "tear"}) EXPECT_FALSE(library.holds(later)) << later;
+namespace {
+// A visitor that will unmask: its mask's eyes show later, and its mouth shouts.
+class UnmaskingVisitor final : public game::Visitor {
+public:
+    UnmaskingVisitor() : Visitor("Visitor") {}
+    void change_current_text(int) override {}
+    std::vector<LaterPart> parts_shown_later() const override { return later; }
+    std::vector<LaterPart> later;
+};
+}  // namespace
+
+TEST_F(LoadingScreenTest, AVisitorMakesAheadWhatItShowsAndWillShowButNotWhatItHides) {
+    for (const bool unmasks : {false, true}) {
+        SCOPED_TRACE(unmasks ? "unmasks" : "stays masked");
+        engine::TextureLibrary library;
+        library.add_source([](const std::string&) { return std::make_shared<engine::Image>(1, 1); });
+        library.set_make_ahead(true);
+        UnmaskingVisitor visitor;
+        auto& head = visitor.add<engine::Sprite>("Head");
+        head.texture = "head";
+        auto& mouth = head.add<engine::AnimatedSprite>("Mouth");
+        mouth.texture = "mouth";
+        mouth.add_animation("Talk", {{"talk_1", "talk_2"}});
+        mouth.add_animation("Shout", {{"shout"}});
+        mouth.set_animation("Talk");
+        auto& mask = visitor.add<engine::Node2D>("Mask");
+        mask.visible = false;
+        mask.add<engine::Sprite>("Eyes").texture = "eyes";
+        auto& tear = head.add<engine::Sprite>("Tear");
+        tear.texture = "tear";
+        tear.visible = false;
+        if (unmasks) visitor.later = {{"Mask", ""}, {"Head/Mouth", "Shout"}, {"Nowhere", ""}};
+        game::make_shown_pictures_ahead(library, visitor);
+        while (library.making_ahead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (const char* shown : {"head", "mouth", "talk_1", "talk_2"})
+            EXPECT_TRUE(library.holds(shown)) << shown;
+        for (const char* later : {"shout", "eyes"}) EXPECT_EQ(library.holds(later), unmasks) << later;
+        EXPECT_FALSE(library.holds("tear")) << "hidden, and not said to show";
+    }
 }
 
 TEST_F(LoadingScreenTest, APhotoPutOnAPaperIsNotDrawnToLearnItsSize) {
