@@ -32,8 +32,8 @@ void make_visitor_pictures_ahead(engine::TextureLibrary& textures, const std::st
 
 // Once the visitor has come and been dressed (its disguise drawn): starts making ahead the
 // pictures it shows now (every shown part, with the frames of the animation each is set to) and
-// those of the parts it says it will show later (a doppelganger's unmasking). What it may show
-// besides is made when first shown.
+// those of the parts it says it will show later (a disguise's eyes that open later). What it may
+// show besides (an unmasking) is made when first shown.
 void make_shown_pictures_ahead(engine::TextureLibrary& textures, const engine::Node& visitor);
 
 }  // namespace game

@@ -95,9 +95,9 @@ public:
     virtual bool hat_visible() const { return false; }
     // Drugia's and Lilith's earrings, left at home on this visit (their `earrings` part hidden).
     virtual bool earrings_hidden() const { return false; }
-    // Parts this visit does not show now but will (a doppelganger's unmasking, eyes that open
-    // later), each with the animation it will play (empty: the one it is set to): their pictures
-    // are made while the visitor walks in.
+    // Parts this visit does not show now but surely will (a disguise's eyes that open later), each
+    // with the animation it will play (empty: the one it is set to): their pictures are made while
+    // the visitor walks in.
     struct LaterPart {
         std::string node;
         std::string animation;

@@ -189,22 +189,14 @@ void DayVisitor::change_voice() {
     doppel_reveal_flag = true;
 }
 
-// A doppelganger's later looks: the variant's delayed changes, then the unmasking's face and mouth.
+// A doppelganger's later looks: the variant's delayed changes (eyes that open one by one). Its
+// unmasking, which many visits never reach, is made as it first shows.
 std::vector<Visitor::LaterPart> DayVisitor::parts_shown_later() const {
     std::vector<LaterPart> out;
-    if (!is_doppelganger || doppel_reveal_flag) return out;
-    const auto add = [&](const FaceOp& op) {
-        if (op.kind == FaceOp::Kind::Show || op.kind == FaceOp::Kind::Play)
-            out.push_back({op.node, op.animation});
-    };
     if (const Variant* v = variant())
         for (const FaceOp& op : v->face)
-            if (op.delay > 0) add(op);
-    for (const FaceOp& op : unit_.unmask_face) add(op);
-    for (const std::string* animation : {&unit_.unmasked_talk, &unit_.unmasked_close}) {
-        out.push_back({"Head/Mouth", *animation});
-        for (const std::string& other : unit_.also_mouths) out.push_back({other, *animation});
-    }
+            if (op.delay > 0 && (op.kind == FaceOp::Kind::Show || op.kind == FaceOp::Kind::Play))
+                out.push_back({op.node, op.animation});
     return out;
 }
 

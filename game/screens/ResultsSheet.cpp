@@ -49,8 +49,8 @@ constexpr std::array<ResultTexts, 3> TEXTS{{
 std::vector<std::string> ResultsSheet::opening_pictures() {
     namespace sp = art::screen_pictures;
     std::vector<std::string> out;
-    for (const sp::Picture& p : {sp::RESULTS_BACK, sp::RESULTS_SHEET, sp::DETAILS_FOLDER, sp::LINK_BUTTON,
-                                 sp::INK_BUTTON, sp::INK_BUTTON_SMALL})
+    // The details folder, which slides in only when a link is clicked, is made as it first shows.
+    for (const sp::Picture& p : {sp::RESULTS_BACK, sp::RESULTS_SHEET, sp::LINK_BUTTON, sp::INK_BUTTON})
         out.emplace_back(p.name);
     return out;
 }

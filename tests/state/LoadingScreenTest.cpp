@@ -148,10 +148,10 @@ TEST_F(LoadingScreenTest, AVisitorWhoHasGoneLetsGoOfThePicturesItNeverShowedButK
 }
 
 namespace {
-// A visitor that will unmask: its mask's eyes show later, and its mouth shouts.
-class UnmaskingVisitor final : public game::Visitor {
+// A visitor whose disguise changes as it stands there: its mask's eyes show later, its mouth shouts.
+class ChangingVisitor final : public game::Visitor {
 public:
-    UnmaskingVisitor() : Visitor("Visitor") {}
+    ChangingVisitor() : Visitor("Visitor") {}
     void change_current_text(int) override {}
     std::vector<LaterPart> parts_shown_later() const override { return later; }
     std::vector<LaterPart> later;
@@ -159,12 +159,12 @@ public:
 }  // namespace
 
 TEST_F(LoadingScreenTest, AVisitorMakesAheadWhatItShowsAndWillShowButNotWhatItHides) {
-    for (const bool unmasks : {false, true}) {
-        SCOPED_TRACE(unmasks ? "unmasks" : "stays masked");
+    for (const bool changes : {false, true}) {
+        SCOPED_TRACE(changes ? "changes" : "stays as it came");
         engine::TextureLibrary library;
         library.add_source([](const std::string&) { return std::make_shared<engine::Image>(1, 1); });
         library.set_make_ahead(true);
-        UnmaskingVisitor visitor;
+        ChangingVisitor visitor;
         auto& head = visitor.add<engine::Sprite>("Head");
         head.texture = "head";
         auto& mouth = head.add<engine::AnimatedSprite>("Mouth");
@@ -178,12 +178,12 @@ TEST_F(LoadingScreenTest, AVisitorMakesAheadWhatItShowsAndWillShowButNotWhatItHi
         auto& tear = head.add<engine::Sprite>("Tear");
         tear.texture = "tear";
         tear.visible = false;
-        if (unmasks) visitor.later = {{"Mask", ""}, {"Head/Mouth", "Shout"}, {"Nowhere", ""}};
+        if (changes) visitor.later = {{"Mask", ""}, {"Head/Mouth", "Shout"}, {"Nowhere", ""}};
         game::make_shown_pictures_ahead(library, visitor);
         while (library.making_ahead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         for (const char* shown : {"head", "mouth", "talk_1", "talk_2"})
             EXPECT_TRUE(library.holds(shown)) << shown;
-        for (const char* later : {"shout", "eyes"}) EXPECT_EQ(library.holds(later), unmasks) << later;
+        for (const char* later : {"shout", "eyes"}) EXPECT_EQ(library.holds(later), changes) << later;
         EXPECT_FALSE(library.holds("tear")) << "hidden, and not said to show";
     }
 }
