@@ -26,6 +26,11 @@ void AudioPlayer::unclaim_sound() {
 
 void AudioPlayer::entered_tree() { claim_sound(); }
 
+void AudioPlayer::set_sound(std::string name) {
+    sound = std::move(name);
+    claim_sound();
+}
+
 void AudioPlayer::set_volume_db(double db) {
     volume_db_ = db;
     if (voice_ && tree()) tree()->platform().audio().set_volume(voice_, db_to_linear(db));

@@ -26,6 +26,9 @@ public:
     double volume_db() const { return volume_db_; }
     void set_volume_db(double db);
 
+    // Gives the player another sound; in the tree it is claimed at once (made ahead, the one before
+    // let go of), where setting `sound` alone claims it when it first plays. Empty: none.
+    void set_sound(std::string name);
     void play(double from_seconds = 0.0);
     void stop();
     bool playing() const { return playing_; }

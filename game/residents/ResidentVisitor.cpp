@@ -24,14 +24,16 @@ ResidentVisitor::ResidentVisitor(const std::string& script, engine::Vec2 window_
 void ResidentVisitor::add_motion_and_voices(const std::string& speaker) {
     body_ = &add_idle_and_walk(*this, IDLE, WALK);
     talk_ = &add_nodding_talk(*this);
+    // The monster voices are made only for a visit that speaks with them.
     for (int i = 1; i <= 8; ++i) {
-        const std::string sound =
-            i <= 4 ? sound_names::voice(speaker, i) : sound_names::monster_voice(speaker, i - 4);
-        auto& player = add<engine::AudioPlayer>(voice_name(i), sound);
+        auto& player = add<engine::AudioPlayer>(voice_name(i), i <= 4 ? sound_names::voice(speaker, i) : "");
         // Every clip a slot can play, the monster voices included, carries the chain on; all eight
         // players report to the one handler.
         player.finished.connect(*this, [this] { on_voice_finished(); });
-        if (i <= 4) sfx_voice[static_cast<size_t>(i - 1)] = &player;
+        if (i <= 4)
+            sfx_voice[static_cast<size_t>(i - 1)] = &player;
+        else
+            monster_voices_[static_cast<size_t>(i - 5)] = sound_names::monster_voice(speaker, i - 4);
     }
     sfx_footsteps = &add<engine::AudioPlayer>("Footsteps", std::string(sound_names::FOOTSTEPS));
 }
@@ -63,8 +65,14 @@ void ResidentVisitor::after(double seconds, std::function<void()> callback) {
 // --- voices, mouths and face ---
 
 void ResidentVisitor::switch_to_monster_voices() {
-    for (int i = 0; i < 4; ++i)
-        sfx_voice[static_cast<size_t>(i)] = &get<engine::AudioPlayer>(voice_name(i + 5));
+    for (int i = 0; i < 4; ++i) {
+        auto& monster = get<engine::AudioPlayer>(voice_name(i + 5));
+        if (sfx_voice[static_cast<size_t>(i)] == &monster) continue;
+        // The human clip is not played again: let go of (one playing now plays to its end).
+        sfx_voice[static_cast<size_t>(i)]->set_sound({});
+        monster.set_sound(monster_voices_[static_cast<size_t>(i)]);
+        sfx_voice[static_cast<size_t>(i)] = &monster;
+    }
 }
 
 void ResidentVisitor::_play_sfx(int n) {

@@ -44,7 +44,7 @@ public:
     Stage stage() const { return stage_; }
     // The player that voice slot 1..4 points at now.
     engine::AudioPlayer& voice_slot(int slot) const { return *sfx_voice.at(static_cast<size_t>(slot - 1)); }
-    // Slots 1..4 from now on play the monster voices.
+    // Slots 1..4 from now on play the monster voices (made from now on, on the library's workers).
     void switch_to_monster_voices();
     // 0..3 a voice slot, 4 the footsteps.
     void _play_sfx(int n);
@@ -86,6 +86,7 @@ protected:
     engine::AnimationPlayer* talk_ = nullptr;
 
 private:
+    std::array<std::string, 4> monster_voices_;  // the sounds Voice_05..Voice_08 take when switched to
     Stage stage_ = Stage::WalkingIn;
     std::vector<int> pending_delays_;
 };

@@ -71,10 +71,10 @@ Chester::Chester() : Visitor("Chester") {
         const std::string& want = is_evil ? names.doppel_talk : names.talk;
         if (mouth_ && mouth_->animation() != want) mouth_->play(want);
     });
+    // His evil voices are made only at night, when he speaks with them.
     for (int i = 1; i <= 8; ++i) {
-        const std::string sound =
-            i <= 4 ? sound_names::voice(SPEAKER, i) : sound_names::monster_voice(SPEAKER, i - 4);
-        auto& voice = add<engine::AudioPlayer>("Voice_0" + std::to_string(i), sound);
+        auto& voice = add<engine::AudioPlayer>("Voice_0" + std::to_string(i),
+                                               i <= 4 ? sound_names::voice(SPEAKER, i) : "");
         voice.finished.connect(*this, [this] { play_random_sfx(); });
         voices_.push_back(&voice);
     }
@@ -217,6 +217,11 @@ art::FigureState chester_night_look() {
 }
 
 void Chester::nightmare_mode() {
+    if (!is_evil)
+        for (int i = 0; i < 4; ++i) {
+            voices_[static_cast<size_t>(i)]->set_sound({});
+            voices_[static_cast<size_t>(i + 4)]->set_sound(sound_names::monster_voice(SPEAKER, i + 1));
+        }
     is_evil = true;
     art::apply_figure_state(*this, chester_figure(), chester_night_look());
     _close_mouth();

@@ -1,6 +1,7 @@
 // A day visitor's arrival, first words, voice and departure, timed frame by frame.
 #include "engine/nodes/AnimatedSprite.hpp"
 #include "engine/nodes/AnimationPlayer.hpp"
+#include "game/sound/SoundNames.hpp"
 #include "game/state/Global.hpp"
 #include "tests/residents/VisitorFixture.hpp"
 
@@ -170,6 +171,31 @@ TEST_F(DayVisitorArrival, VoiceClipsFollowTheLineUntilItIsWholeThenTheMouthClose
     EXPECT_FALSE(talk.is_playing());
     for (int i = 1; i <= 8; ++i)
         EXPECT_FALSE(v.get<engine::AudioPlayer>("Voice_0" + std::to_string(i)).playing());
+}
+
+// Only the voices a visit speaks with are claimed (and so made): the human ones, until it
+// switches to the monster ones for good; a clip playing then plays to its end.
+TEST_F(DayVisitorArrival, AVisitClaimsOnlyTheVoicesItSpeaksWith) {
+    auto& v = arrive(albertosky(), PLAIN_ARRIVAL);
+    const std::string& speaker = albertosky().key;
+    auto player = [&](int i) -> engine::AudioPlayer& {
+        return v.get<engine::AudioPlayer>("Voice_0" + std::to_string(i));
+    };
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(player(i).sound, game::sound_names::voice(speaker, i));
+        EXPECT_EQ(player(i + 4).sound, "");
+    }
+    draw({2});
+    office->ratio = 0.0;
+    v.play_random_sfx();
+    ASSERT_TRUE(player(3).playing());
+    for (int twice = 0; twice < 2; ++twice) v.switch_to_monster_voices();
+    EXPECT_TRUE(player(3).playing());
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(player(i).sound, "");
+        EXPECT_EQ(&v.voice_slot(i), &player(i + 4));
+        EXPECT_EQ(v.voice_slot(i).sound, game::sound_names::monster_voice(speaker, i));
+    }
 }
 
 TEST_F(DayVisitorArrival, SoundLevelSetsVoicesAndFootstepsTenDecibelsBelow) {
