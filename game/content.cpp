@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/nodes/AnimatedSprite.hpp"
+#include "game/Language.hpp"
 #include "game/art/GameArt.hpp"
 #include "game/night_residents/NightResidents.hpp"
 #include "game/night_residents/NightUnitKit.hpp"
@@ -43,12 +44,12 @@ void install_content(engine::TextureLibrary& textures, engine::SoundLibrary& sou
     install_game_sounds(sounds);
 }
 
-std::vector<std::string> opening_pictures(int scene) {
+std::vector<std::string> opening_pictures(int scene, int language) {
     if (scene == scene_number::RESULTS || scene == scene_number::NIGHT_RESULTS)
         return ResultsSheet::opening_pictures();
     const bool night = scene == scene_number::NIGHT_OFFICE;
     if (scene != scene_number::OFFICE && !night) return {};
-    std::vector<std::string> out = art::office_scene_pictures(night);
+    std::vector<std::string> out = art::office_scene_pictures(night, language == SPANISH_VALUE);
     // The agent briefs the player at the start of every shift. The residents' photos are made as
     // they are put on today's list, and as a folder's page first shows them.
     for (std::string& name : game_figures().first_picture_names_of(DDD_Agent::figure().name))

@@ -20,7 +20,7 @@ void install_content(engine::TextureLibrary& textures, engine::SoundLibrary& sou
 
 // The pictures a scene (by its loading-screen number) shows from its first frame, to be made
 // ahead while the loading screen shows; none for a scene whose pictures are quick to make.
-std::vector<std::string> opening_pictures(int scene);
+std::vector<std::string> opening_pictures(int scene, int language);
 
 // Starts making ahead the pictures the visitor a scene brings shows as it comes (its figure before
 // any look changes it: a doppelganger's disguise is drawn as it comes), so the frame it walks in on

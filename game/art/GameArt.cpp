@@ -57,7 +57,7 @@ std::shared_ptr<const engine::Image> office_picture(const std::string& name) {
 
 const std::vector<std::string>& office_picture_names() { return detail::office_picture_list(); }
 
-std::vector<std::string> office_scene_pictures(bool night) {
+std::vector<std::string> office_scene_pictures(bool night, bool spanish) {
     using detail::PictureSet;
     // Big papers the player opens later (the folders' pages, the open card, request and list,
     // the dial) and what a shift may never show (the trophy, the badge, the flyer, the night's
@@ -88,6 +88,15 @@ std::vector<std::string> office_scene_pictures(bool night) {
         });
     if (night)
         for (PictureSet set : {PictureSet::Night, PictureSet::CardGame}) add_set(set);
+    // The desk's folders carry their captions in the player's language: the others' are made only
+    // if the language is changed during the shift.
+    const std::string_view plain_captions[] = {pn::FOLDER_1, pn::FOLDER_2, pn::FOLDER_3},
+                           spanish_captions[] = {pn::FOLDER_1_SPANISH, pn::FOLDER_2_SPANISH,
+                                                 pn::FOLDER_3_SPANISH};
+    for (const std::string_view folder : spanish ? plain_captions : spanish_captions)
+        std::erase_if(out, [&](const std::string& name) {
+            return name == folder || name == pn::look(folder, pn::HOVER);
+        });
     // The pause panel's tab over the office, and its small controls.
     namespace sp = screen_pictures;
     for (const sp::Picture& p :

@@ -26,7 +26,8 @@ std::shared_ptr<const engine::Image> office_picture(const std::string& name);
 // Every name office_picture answers.
 const std::vector<std::string>& office_picture_names();
 // What the day office (or the night office) may show of these and of the screen pictures over a
-// shift: its room, desk, papers, panels and pause panel, and the night's and the card game's.
-std::vector<std::string> office_scene_pictures(bool night);
+// shift: its room, desk, papers, panels and pause panel, and the night's and the card game's; the
+// folders in one language (Spanish, or the captions the others share).
+std::vector<std::string> office_scene_pictures(bool night, bool spanish);
 
 }  // namespace game::art

@@ -71,7 +71,7 @@ void LoadingScreen::ready() {
         tree()->sounds().make_ahead(std::string(music));
     // Likewise the pictures it shows from its first frame, on the picture workers; those only
     // the scene before showed are let go of.
-    const std::vector<std::string> opening = opening_pictures(g.scene);
+    const std::vector<std::string> opening = opening_pictures(g.scene, g.language);
     tree()->textures().keep_only(opening);
     for (const std::string& name : opening) tree()->textures().make_ahead(name);
     timer_->start();

@@ -1,6 +1,7 @@
 // Every picture name the scenes use resolves to a real picture through the game's texture source.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <set>
@@ -8,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "game/Language.hpp"
 #include "game/art/CardPictureNames.hpp"
 #include "game/art/FigureNodes.hpp"
 #include "game/art/FigureRegistry.hpp"
@@ -17,6 +19,7 @@
 #include "game/art/SampleFigures.hpp"
 #include "game/content.hpp"
 #include "game/residents/DayResidents.hpp"
+#include "game/state/loading_screen.hpp"
 
 namespace art = game::art;
 namespace P = game::art::pictures;
@@ -200,5 +203,24 @@ TEST(PictureNamesTest, AFiguresFirstPicturesAreThoseItsBuiltFigureShows) {
         if (!first.count(mouth)) continue;  // a mouth hidden under a moustache
         EXPECT_EQ(first.count(mouth + "@Talk1"), one_mouth ? 0u : 1u);
         EXPECT_EQ(first.count(mouth + "@Doppel_Talk1"), one_mouth ? 1u : 0u);
+    }
+}
+
+// The office is made ahead with its desk's folders in the player's language alone.
+TEST(PictureNamesTest, TheOfficeOpensWithItsFoldersInThePlayersLanguage) {
+    for (const int language : {game::ENGLISH_VALUE, game::SPANISH_VALUE, game::CHINESE_VALUE}) {
+        SCOPED_TRACE(language);
+        const std::vector<std::string> opening = game::opening_pictures(game::scene_number::OFFICE, language);
+        const bool spanish = language == game::SPANISH_VALUE;
+        for (const auto& [plain, spanish_captions] : {std::pair{P::FOLDER_1, P::FOLDER_1_SPANISH},
+                                                      {P::FOLDER_2, P::FOLDER_2_SPANISH},
+                                                      {P::FOLDER_3, P::FOLDER_3_SPANISH}}) {
+            const auto holds = [&](std::string_view name) {
+                return std::ranges::find(opening, std::string(name)) != opening.end();
+            };
+            EXPECT_EQ(holds(plain), !spanish) << plain;
+            EXPECT_EQ(holds(P::look(plain, P::HOVER)), !spanish) << plain;
+            EXPECT_EQ(holds(spanish_captions), spanish) << spanish_captions;
+        }
     }
 }
