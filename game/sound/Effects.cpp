@@ -106,8 +106,10 @@ void reverb(Samples& s, double size, double mix, double damping) {
             }
             if (slot == 0) std::copy_n(line, BLOCK, line + RING);
         }
-#pragma GCC ivdep
-        for (std::size_t j = 0; j < count; ++j) here[j] = dry[j] * dry_share + wet[j] * wet_share;
+        // Mixed over the whole block, a loop of a fixed length the compiler runs in the lanes, and
+        // then put in place.
+        for (std::size_t j = 0; j < BLOCK; ++j) wet[j] = dry[j] * dry_share + wet[j] * wet_share;
+        std::copy_n(wet.begin(), count, here);
     }
 }
 

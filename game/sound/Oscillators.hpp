@@ -147,6 +147,44 @@ private:
     unsigned count_ = 0;
 };
 
+// N steady sines, B samples at a time: each sample is its block's first vector turned by a table of
+// steps, so no sample waits on the one before it as a phasor's does (for a product and a sum). The
+// blocks' first vectors are a phasor bank's, turning a whole block a step.
+template <std::size_t N, std::size_t B>
+class SineBlocks final {
+public:
+    using Block = std::array<std::array<double, B>, N>;
+    SineBlocks(const std::array<double, N>& freqs, const std::array<double, N>& phases)
+        : firsts_(times_block(freqs), phases) {
+        for (std::size_t k = 0; k < N; ++k) {
+            for (std::size_t j = 0; j < B; ++j) {
+                const double turned = 2.0 * std::numbers::pi * freqs[k] * static_cast<double>(j) / RATE;
+                step_cos_[k][j] = std::cos(turned);
+                step_sin_[k][j] = std::sin(turned);
+            }
+        }
+    }
+    // The next B samples of every sine, and their cosines.
+    void next(Block& sines, Block& cosines) {
+        std::array<double, N> s, c;
+        firsts_.next(s, c);
+        for (std::size_t k = 0; k < N; ++k) {
+            for (std::size_t j = 0; j < B; ++j) {
+                sines[k][j] = s[k] * step_cos_[k][j] + c[k] * step_sin_[k][j];
+                cosines[k][j] = c[k] * step_cos_[k][j] - s[k] * step_sin_[k][j];
+            }
+        }
+    }
+
+private:
+    static std::array<double, N> times_block(std::array<double, N> freqs) {
+        for (double& f : freqs) f *= static_cast<double>(B);
+        return freqs;
+    }
+    SinePhasorBank<N> firsts_;
+    Block step_cos_{}, step_sin_{};
+};
+
 // A steady tone of `seconds` at `freq` Hz, amplitude 1.
 Samples tone(Wave wave, double freq, double seconds);
 // A tone whose frequency follows `freq_at(t)` (t in seconds from the start). A template, so the

@@ -48,6 +48,25 @@ TEST(Synth, APhasorBankGivesEachSineAsItsOwnPhasor) {
     }
 }
 
+// Sines a block at a time are the phasors' sines, and cosines, however many blocks on.
+TEST(Synth, SinesInBlocksAreThePhasorsSines) {
+    const std::array<double, 3> freqs{55.0, 82.5, 3000.0}, phases{0.0, 0.25, 0.6};
+    SineBlocks<3, 50> blocks(freqs, phases);
+    SinePhasorBank<3> phasors(freqs, phases);
+    SineBlocks<3, 50>::Block sines, cosines;
+    for (int block = 0; block < 2000; ++block) {
+        blocks.next(sines, cosines);
+        for (std::size_t j = 0; j < 50; ++j) {
+            std::array<double, 3> s, c;
+            phasors.next(s, c);
+            for (std::size_t k = 0; k < 3; ++k) {
+                ASSERT_NEAR(sines[k][j], s[k], 1e-9) << k << " in block " << block;
+                ASSERT_NEAR(cosines[k][j], c[k], 1e-9) << k << " in block " << block;
+            }
+        }
+    }
+}
+
 // The tables stand in for sin and tanh once a sample: they must stay well under the 16-bit step
 // (3e-5) everywhere, at the wrap of a turn and past the ends of the clip's table too.
 TEST(Synth, TablesMatchTheFunctionsTheyReplace) {
@@ -115,6 +134,27 @@ void expect_bank_of_biquads(BiquadKind kind) {
         const std::size_t k = start % N;
         bank.set(k, 200.0 + static_cast<double>(start), 2.0);
         alone[k].set(200.0 + static_cast<double>(start), 2.0);
+    }
+}
+
+// A sweep's settings are worked out where they fall due and blended between, asked in order or not.
+TEST(Synth, ASweepsSettingsAreWorkedOutAndBlended) {
+    const auto at = [](std::size_t i) { return 300.0 + 2.0 * static_cast<double>(i); };
+    SweptCoefficients swept(BiquadKind::Band, 1.5, RATE, 64, at);
+    for (const std::size_t i : {0u, 8u, 64u, 72u, 640u, 8u, 127u, 128u, 1000u}) {
+        const BiquadCoefficients c = swept(i),
+                                 worked_out = biquad_coefficients(BiquadKind::Band, at(i), 1.5, RATE);
+        const BiquadCoefficients from = biquad_coefficients(BiquadKind::Band, at(i / 64 * 64), 1.5, RATE);
+        const BiquadCoefficients to = biquad_coefficients(BiquadKind::Band, at(i / 64 * 64 + 64), 1.5, RATE);
+        const double k = static_cast<double>(i % 64) / 64.0;
+        for (const auto member : {&BiquadCoefficients::b0, &BiquadCoefficients::b1, &BiquadCoefficients::b2,
+                                  &BiquadCoefficients::a1, &BiquadCoefficients::a2}) {
+            if (i % 64 == 0) {
+                ASSERT_EQ(c.*member, worked_out.*member) << i;
+            }
+            ASSERT_DOUBLE_EQ(c.*member, from.*member + (to.*member - from.*member) * k) << i;
+            ASSERT_NEAR(c.*member, worked_out.*member, 1e-4) << i;
+        }
     }
 }
 
@@ -186,6 +226,19 @@ TEST(Synth, EnvelopesShapeTheLevel) {
     EXPECT_DOUBLE_EQ(adsr_level(env, 1.0, 1.3), 0.0);
     // Released during the attack: the release starts from where the attack got to.
     EXPECT_NEAR(adsr_level(env, 0.05, 0.15), 0.25, 1e-9);
+
+    // Drawn a run at a time, straight between the corners: each level as asked one by one, in runs
+    // of odd lengths that start, end and straddle every corner (and of one sample).
+    for (const double gate : {1.0, 0.05, 0.15}) {
+        const double dt = 1.0 / 1000.0;
+        for (std::size_t start = 0, run = 1; start < 1500; start += run, run = run * 7 % 61 + 1) {
+            std::vector<float> levels(run);
+            adsr_levels(env, gate, static_cast<double>(start) * dt, dt, run, levels.data());
+            for (std::size_t j = 0; j < run; ++j)
+                ASSERT_NEAR(levels[j], adsr_level(env, gate, static_cast<double>(start + j) * dt), 1e-7)
+                    << "gate " << gate << " at " << start + j;
+        }
+    }
 
     Samples s(frames(1.0), 1.0f);
     apply_decay(s, 0.1);
