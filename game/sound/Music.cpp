@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -370,13 +369,7 @@ Samples ambient(const AmbientSpec& spec) {
     add_air_and_cut_rumble(slow, spec, seed + 1);
     Samples out = stretch(slow, frames(total));
 
-    // Chimes on the chord's notes, a few octaves up; a note chimes alike each time, so it is rung once.
-    std::map<double, Samples> chimes;
-    auto chime_of = [&chimes](double f) -> const Samples& {
-        auto it = chimes.find(f);
-        if (it == chimes.end()) it = chimes.emplace(f, ring(f, {1.0, 2.0, 3.01, 4.2}, 1.2, 3.0)).first;
-        return it->second;
-    };
+    // Chimes on the chord's notes, a few octaves up, each rung where it sounds.
     SynthRandom random(seed + 2);
     if (spec.chimes_per_second > 0.0) {
         const int count = static_cast<int>(spec.seconds * spec.chimes_per_second);
@@ -389,7 +382,8 @@ Samples ambient(const AmbientSpec& spec) {
                 chord[static_cast<std::size_t>(random.pick(0, static_cast<int>(chord.size()) - 1))]);
             // High chimes are the sparse bright events of a dark loop, and a little louder.
             const double loud = spec.chime_octaves > 3 ? 1.6 : 1.0;
-            mix_into(out, chime_of(f), at, loud * (0.05 + 0.04 * random.uniform()));
+            ring_into(out, frames(at), loud * (0.05 + 0.04 * random.uniform()), f, {1.0, 2.0, 3.01, 4.2}, 1.2,
+                      3.0);
         }
     }
 

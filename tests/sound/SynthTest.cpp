@@ -9,6 +9,7 @@
 #include "game/sound/Effects.hpp"
 #include "game/sound/Envelopes.hpp"
 #include "game/sound/Filters.hpp"
+#include "game/sound/Foley.hpp"
 #include "game/sound/Noise.hpp"
 #include "game/sound/Oscillators.hpp"
 #include "game/sound/Samples.hpp"
@@ -269,6 +270,46 @@ TEST(Synth, DistortionAddsOddHarmonicsWithinFullScale) {
     distort(lopsided, 3.0);
     const Samples settled(lopsided.begin() + static_cast<std::ptrdiff_t>(frames(0.1)), lopsided.end());
     EXPECT_LT(std::fabs(dc_offset(settled)), 0.002);
+}
+
+// A ring is its partials' decaying sines, however its work is grouped: from the attack through the
+// fade at the end, at lengths that end mid-group, and one partial dying away before the end; rung
+// into a longer sound, it is that times the gain, where it was placed.
+TEST(Synth, ARingIsItsPartialsDecayingSines) {
+    const std::vector<double> ratios{1.0, 2.3, 3.9};
+    for (const double tau : {0.3, 0.01}) {
+        for (const double seconds : {0.0011, 0.1003, 0.4507}) {
+            SCOPED_TRACE(testing::Message() << seconds << " s, tau " << tau);
+            const Samples s = ring(700.0, ratios, tau, seconds);
+            const std::size_t n = frames(seconds), attack = std::min(frames(0.0008), n);
+            const std::size_t fade = std::min(frames(std::min(0.05, seconds / 4.0)), n);
+            ASSERT_EQ(s.size(), n);
+            for (std::size_t i = 0; i < n; ++i) {
+                double expected = 0.0;
+                for (std::size_t k = 0; k < ratios.size(); ++k) {
+                    const double decay = std::exp(-1.0 / (tau / (1.0 + 0.6 * static_cast<double>(k)) * RATE));
+                    const double w = 2.0 * std::numbers::pi * 700.0 * ratios[k] / RATE;
+                    if (std::pow(decay, static_cast<double>(i)) < 1e-5) continue;
+                    expected += std::pow(decay, static_cast<double>(i)) *
+                                std::sin(w * static_cast<double>(i)) / (1.0 + static_cast<double>(k));
+                }
+                if (i < attack) expected *= static_cast<double>(i) / static_cast<double>(attack);
+                if (fade >= 2 && i >= n - fade)
+                    expected *= static_cast<double>(n - 1 - i) / static_cast<double>(fade - 1);
+                ASSERT_NEAR(s[i], expected, 2e-6) << i;
+            }
+            Samples into(n + 30, 0.25f);
+            ring_into(into, 7, 0.5, 700.0, ratios, tau, seconds);
+            for (std::size_t i = 0; i < into.size(); ++i) {
+                const float placed = i >= 7 && i < n + 7 ? s[i - 7] : 0.0f;
+                ASSERT_NEAR(into[i], 0.25f + 0.5f * placed, 1e-6) << i;
+            }
+        }
+    }
+    // One rung past the end of a sound lengthens it.
+    Samples shorter(10, 0.0f);
+    ring_into(shorter, 5, 1.0, 700.0, ratios, 0.3, 0.01);
+    EXPECT_EQ(shorter.size(), 5 + frames(0.01));
 }
 
 TEST(Synth, EchoAndReverbRepeatAnImpulse) {
