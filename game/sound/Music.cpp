@@ -221,8 +221,9 @@ void add_drone(Samples& slow, const AmbientSpec& spec) {
 }
 
 // Air moving through the building, and then nothing below hearing: the rumble would only push the
-// speaker about. Both in one pass: the two filters share a register, the high pass a sample behind
-// the band pass, so it hears each sample with its air in, and their chains run side by side.
+// speaker about. Both in one pass: the two filters share a register, the high pass a few samples
+// behind the band pass, so it hears each sample with its air in and neither filter's chain waits on
+// the other's.
 void add_air_and_cut_rumble(Samples& slow, const AmbientSpec& spec, std::uint64_t seed) {
     NoiseSource brown(Colour::Brown, seed);
     const bool airy = spec.air > 0.0;
@@ -234,13 +235,13 @@ void add_air_and_cut_rumble(Samples& slow, const AmbientSpec& spec, std::uint64_
     const BiquadCoefficients high = biquad_coefficients(BiquadKind::High, 30.0, 0.707, SLOW_RATE);
     const std::size_t n = slow.size();
 #if defined(__SSE2__)
-    // Lane 0 the band pass at sample i, lane 1 the high pass at sample i - 1; the sums in a
+    // Lane 0 the band pass at sample i, lane 1 the high pass at sample i - BEHIND; the sums in a
     // Biquad's order.
+    constexpr std::size_t BEHIND = 4;
     __m128d b0 = _mm_set1_pd(high.b0), b1 = b0, b2 = b0, a1 = b0, a2 = b0;
     __m128d x1 = _mm_setzero_pd(), x2 = x1, y1 = x1, y2 = x1;
-    float aired = 0.0f;  // the last sample with its air in, which the high pass takes next
     // A setting's samples in a run with no call in it, so the filters' states stay in registers.
-    for (std::size_t from = 0; from <= n; from += RETUNE) {
+    for (std::size_t from = 0; from < n + BEHIND; from += RETUNE) {
         if (from < n) {
             const BiquadCoefficients c = band(from);
             b0 = _mm_set_pd(high.b0, c.b0);
@@ -249,8 +250,9 @@ void add_air_and_cut_rumble(Samples& slow, const AmbientSpec& spec, std::uint64_
             a1 = _mm_set_pd(high.a1, c.a1);
             a2 = _mm_set_pd(high.a2, c.a2);
         }
-        for (std::size_t i = from; i < std::min(from + RETUNE, n + 1); ++i) {
+        for (std::size_t i = from; i < std::min(from + RETUNE, n + BEHIND); ++i) {
             const float noise = airy && i < n ? brown.next() : 0.0f;
+            const float aired = i >= BEHIND ? slow[i - BEHIND] : 0.0f;
             const __m128d x = _mm_cvtps_pd(_mm_set_ps(0.0f, 0.0f, aired, noise));
             const __m128d y = _mm_sub_pd(
                 _mm_sub_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(b0, x), _mm_mul_pd(b1, x1)), _mm_mul_pd(b2, x2)),
@@ -261,11 +263,8 @@ void add_air_and_cut_rumble(Samples& slow, const AmbientSpec& spec, std::uint64_
             y2 = y1;
             y1 = y;
             const __m128 out = _mm_cvtpd_ps(y);
-            if (i > 0) slow[i - 1] = _mm_cvtss_f32(_mm_shuffle_ps(out, out, 1));
-            if (i < n) {
-                if (airy) slow[i] += static_cast<float>(spec.air * _mm_cvtss_f32(out));
-                aired = slow[i];
-            }
+            if (i >= BEHIND) slow[i - BEHIND] = _mm_cvtss_f32(_mm_shuffle_ps(out, out, 1));
+            if (airy && i < n) slow[i] += static_cast<float>(spec.air * _mm_cvtss_f32(out));
         }
     }
 #else
