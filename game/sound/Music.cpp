@@ -195,13 +195,13 @@ void add_drone(Samples& slow, const AmbientSpec& spec) {
     const double r = spec.root * SLOWDOWN;
     // A block at a time: the sines, then the harmonics and the mix over the whole block in floats,
     // which the compiler runs four to a register.
-    constexpr std::size_t BLOCK = 256;
+    constexpr std::size_t BLOCK = 64;
     SineBlocks<4, BLOCK> sines({r, r * 1.5, 4.0 / spec.seconds * SLOWDOWN, 2.0 / spec.seconds * SLOWDOWN},
                                {0, 0, 0, 0.25});
-    SineBlocks<4, BLOCK>::Block sin, cos;
+    const auto &sin = sines.sines(), &cos = sines.cosines();
     std::array<float, BLOCK> drone{};
     for (std::size_t start = 0; start < slow.size(); start += BLOCK) {
-        sines.next(sin, cos);
+        sines.next();
         for (std::size_t j = 0; j < BLOCK; ++j) {
             const auto s1 = static_cast<float>(sin[ROOT][j]), c1 = static_cast<float>(cos[ROOT][j]);
             const auto s5 = static_cast<float>(sin[FIFTH][j]);

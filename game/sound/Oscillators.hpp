@@ -97,7 +97,13 @@ public:
     }
 
 private:
-    void renormalise();
+    // In the header too: a call out of the loop would keep the vector in memory rather than in
+    // registers, and each sample would wait on its store.
+    void renormalise() {
+        const double norm = 1.0 / std::sqrt(re_ * re_ + im_ * im_);
+        re_ *= norm;
+        im_ *= norm;
+    }
     double re_, im_, step_re_, step_im_;
     unsigned count_ = 0;
 };
@@ -164,17 +170,19 @@ public:
             }
         }
     }
-    // The next B samples of every sine, and their cosines.
-    void next(Block& sines, Block& cosines) {
+    // Turns on to the next B samples of every sine, which sines() and cosines() then hold.
+    void next() {
         std::array<double, N> s, c;
         firsts_.next(s, c);
         for (std::size_t k = 0; k < N; ++k) {
             for (std::size_t j = 0; j < B; ++j) {
-                sines[k][j] = s[k] * step_cos_[k][j] + c[k] * step_sin_[k][j];
-                cosines[k][j] = c[k] * step_cos_[k][j] - s[k] * step_sin_[k][j];
+                sines_[k][j] = s[k] * step_cos_[k][j] + c[k] * step_sin_[k][j];
+                cosines_[k][j] = c[k] * step_cos_[k][j] - s[k] * step_sin_[k][j];
             }
         }
     }
+    const Block& sines() const { return sines_; }
+    const Block& cosines() const { return cosines_; }
 
 private:
     static std::array<double, N> times_block(std::array<double, N> freqs) {
@@ -182,7 +190,8 @@ private:
         return freqs;
     }
     SinePhasorBank<N> firsts_;
-    Block step_cos_{}, step_sin_{};
+    // Members all, so the compiler knows the block's runs apart and turns them in its lanes.
+    Block step_cos_{}, step_sin_{}, sines_{}, cosines_{};
 };
 
 // A steady tone of `seconds` at `freq` Hz, amplitude 1.

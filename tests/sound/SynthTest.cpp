@@ -54,9 +54,9 @@ TEST(Synth, SinesInBlocksAreThePhasorsSines) {
     const std::array<double, 3> freqs{55.0, 82.5, 3000.0}, phases{0.0, 0.25, 0.6};
     SineBlocks<3, 50> blocks(freqs, phases);
     SinePhasorBank<3> phasors(freqs, phases);
-    SineBlocks<3, 50>::Block sines, cosines;
+    const auto &sines = blocks.sines(), &cosines = blocks.cosines();
     for (int block = 0; block < 2000; ++block) {
-        blocks.next(sines, cosines);
+        blocks.next();
         for (std::size_t j = 0; j < 50; ++j) {
             std::array<double, 3> s, c;
             phasors.next(s, c);
