@@ -236,24 +236,33 @@ void add_air_and_cut_rumble(Samples& slow, const AmbientSpec& spec, std::uint64_
     const std::size_t n = slow.size();
 #if defined(__SSE2__)
     // Lane 0 the band pass at sample i, lane 1 the high pass at sample i - BEHIND; the sums in a
-    // Biquad's order.
-    constexpr std::size_t BEHIND = 4;
-    __m128d b0 = _mm_set1_pd(high.b0), b1 = b0, b2 = b0, a1 = b0, a2 = b0;
+    // Biquad's order. The high pass's input comes round from the band pass's output through the
+    // air's sum and memory, dozens of cycles: that far behind, the band pass never waits for it.
+    constexpr std::size_t BEHIND = 16;
     __m128d x1 = _mm_setzero_pd(), x2 = x1, y1 = x1, y2 = x1;
-    // A setting's samples in a run with no call in it, so the filters' states stay in registers.
-    for (std::size_t from = 0; from < n + BEHIND; from += RETUNE) {
-        if (from < n) {
-            const BiquadCoefficients c = band(from);
-            b0 = _mm_set_pd(high.b0, c.b0);
-            b1 = _mm_set_pd(high.b1, c.b1);
-            b2 = _mm_set_pd(high.b2, c.b2);
-            a1 = _mm_set_pd(high.a1, c.a1);
-            a2 = _mm_set_pd(high.a2, c.a2);
-        }
-        for (std::size_t i = from; i < std::min(from + RETUNE, n + BEHIND); ++i) {
-            const float noise = airy && i < n ? brown.next() : 0.0f;
+    // A run of samples at a time: its noise and its settings first, then the filters over it, a
+    // loop with no call in it, so the noise's walk and the filters' states stay in registers.
+    constexpr std::size_t RUN = 32 * RETUNE;
+    std::array<float, RUN> noise{};
+    std::array<BiquadCoefficients, RUN / RETUNE> settings{};
+    for (std::size_t from = 0; from < n + BEHIND; from += RUN) {
+        const std::size_t count = std::min(RUN, n + BEHIND - from);
+        for (std::size_t j = 0; j < count; ++j) noise[j] = airy && from + j < n ? brown.next() : 0.0f;
+        for (std::size_t j = 0; j < count; j += RETUNE)
+            if (from + j < n) settings[j / RETUNE] = band(from + j);
+        __m128d b0 = _mm_setzero_pd(), b1 = b0, b2 = b0, a1 = b0, a2 = b0;
+        for (std::size_t j = 0; j < count; ++j) {
+            const std::size_t i = from + j;
+            if (j % RETUNE == 0) {
+                const BiquadCoefficients& c = settings[j / RETUNE];
+                b0 = _mm_set_pd(high.b0, c.b0);
+                b1 = _mm_set_pd(high.b1, c.b1);
+                b2 = _mm_set_pd(high.b2, c.b2);
+                a1 = _mm_set_pd(high.a1, c.a1);
+                a2 = _mm_set_pd(high.a2, c.a2);
+            }
             const float aired = i >= BEHIND ? slow[i - BEHIND] : 0.0f;
-            const __m128d x = _mm_cvtps_pd(_mm_set_ps(0.0f, 0.0f, aired, noise));
+            const __m128d x = _mm_cvtps_pd(_mm_set_ps(0.0f, 0.0f, aired, noise[j]));
             const __m128d y = _mm_sub_pd(
                 _mm_sub_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(b0, x), _mm_mul_pd(b1, x1)), _mm_mul_pd(b2, x2)),
                            _mm_mul_pd(a2, y2)),
