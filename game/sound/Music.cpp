@@ -232,9 +232,11 @@ void add_air_and_cut_rumble(Samples& slow, const AmbientSpec& spec, std::uint64_
     SweptCoefficients band(BiquadKind::Band, 1.5, SLOW_RATE, 8 * RETUNE, [&spec](std::size_t i) {
         return 350.0 + 250.0 * sine_turns(static_cast<double>(i) / SLOW_RATE / spec.seconds * 3);
     });
-    const BiquadCoefficients high = biquad_coefficients(BiquadKind::High, 30.0, 0.707, SLOW_RATE);
+    // The rumble's cut: a high pass at 30 Hz.
+    constexpr double CUT = 30.0, CUT_Q = 0.707;
     const std::size_t n = slow.size();
 #if defined(__SSE2__)
+    const BiquadCoefficients high = biquad_coefficients(BiquadKind::High, CUT, CUT_Q, SLOW_RATE);
     // Lane 0 the band pass at sample i, lane 1 the high pass at sample i - BEHIND; the sums in a
     // Biquad's order. The high pass's input comes round from the band pass's output through the
     // air's sum and memory, dozens of cycles: that far behind, the band pass never waits for it.
@@ -277,7 +279,7 @@ void add_air_and_cut_rumble(Samples& slow, const AmbientSpec& spec, std::uint64_
         }
     }
 #else
-    Biquad air(BiquadKind::Band, 350.0, 1.5, SLOW_RATE), rumble(BiquadKind::High, 30.0, 0.707, SLOW_RATE);
+    Biquad air(BiquadKind::Band, 350.0, 1.5, SLOW_RATE), rumble(BiquadKind::High, CUT, CUT_Q, SLOW_RATE);
     for (std::size_t i = 0; i < n; ++i) {
         if (airy) {
             if (i % RETUNE == 0) air.set(band(i));
