@@ -155,14 +155,17 @@ Samples rustle(double seconds, double centre, double grains_per_second, std::uin
 }
 
 Samples line_tone(double f1, double f2, double seconds) {
-    Samples a = tone(Wave::Sine, f1, seconds);
-    const Samples b = tone(Wave::Sine, f2, seconds);
-    for (std::size_t i = 0; i < a.size(); ++i) a[i] = 0.5f * (a[i] + b[i]);
+    // The two tones, the grit and the line's band in one pass: each sample goes through every step
+    // in turn, and the steps' chains run side by side.
+    Samples a(frames(seconds));
+    SinePhasor first(f1), second(f2);
     // A touch of the line's own grit, as a handset earpiece gives it.
     const double norm = 1.0 / std::tanh(1.6);
-    for (float& x : a) x = static_cast<float>(soft_clip(1.6 * x) * norm);
-    filter(a, Biquad::Kind::High, 300.0);
-    filter(a, Biquad::Kind::Low, 3400.0);
+    Biquad high(Biquad::Kind::High, 300.0, 0.707), low(Biquad::Kind::Low, 3400.0, 0.707);
+    for (float& x : a) {
+        const float both = 0.5f * (first.next() + second.next());
+        x = low.process(high.process(static_cast<float>(soft_clip(1.6 * both) * norm)));
+    }
     return a;
 }
 
