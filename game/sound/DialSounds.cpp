@@ -71,12 +71,11 @@ Samples release_short(int digit) {
 // Ring-back: two one-second rings two seconds apart, then the hush before someone answers.
 Samples calling_tone() {
     Samples s = silence(CALLING_TONE_SECONDS);
-    for (double at : {0.0, 3.0}) {
-        Samples ring_burst = line_tone(440.0, 480.0, 1.0);
-        fade_in(ring_burst, 0.01);
-        fade_out(ring_burst, 0.02);
-        mix_into(s, ring_burst, at, 0.4);
-    }
+    // The two rings are alike: made once.
+    Samples ring_burst = line_tone(440.0, 480.0, 1.0);
+    fade_in(ring_burst, 0.01);
+    fade_out(ring_burst, 0.02);
+    for (double at : {0.0, 3.0}) mix_into(s, ring_burst, at, 0.4);
     set_length(s, CALLING_TONE_SECONDS);
     return s;
 }

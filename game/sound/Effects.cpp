@@ -12,8 +12,17 @@
 namespace game::synth {
 
 void ring_modulate(Samples& s, double freq, double depth) {
-    SinePhasor modulator(freq);
-    for (float& x : s) x = static_cast<float>(x * (1.0 - depth + depth * modulator.next()));
+    // The modulator a block at a time, so no sample waits on the one before it to turn.
+    constexpr std::size_t BLOCK = 64;
+    SineBlocks<1, BLOCK> modulator({freq}, {0.0});
+    for (std::size_t start = 0; start < s.size(); start += BLOCK) {
+        modulator.next();
+        const std::array<double, BLOCK>& sine = modulator.sines()[0];
+        const std::size_t count = std::min(BLOCK, s.size() - start);
+        float* x = s.data() + start;
+        for (std::size_t j = 0; j < count; ++j)
+            x[j] = static_cast<float>(x[j] * (1.0 - depth + depth * static_cast<float>(sine[j])));
+    }
 }
 
 void distort(Samples& s, double drive) {
@@ -106,8 +115,10 @@ void reverb(Samples& s, double size, double mix, double damping) {
             }
             if (slot == 0) std::copy_n(line, BLOCK, line + RING);
         }
-#pragma GCC ivdep
-        for (std::size_t j = 0; j < count; ++j) here[j] = dry[j] * dry_share + wet[j] * wet_share;
+        // Mixed over the whole block, a loop of a fixed length the compiler runs in the lanes, and
+        // then put in place.
+        for (std::size_t j = 0; j < BLOCK; ++j) wet[j] = dry[j] * dry_share + wet[j] * wet_share;
+        std::copy_n(wet.begin(), count, here);
     }
 }
 

@@ -27,6 +27,10 @@ inline double adsr_level(const Adsr& env, double gate, double t) {
     if (r >= env.release) return 0.0;
     return held(gate) * (1.0 - r / env.release);
 }
+// adsr_level at each of `count` samples from time t, a step of `dt` apart, rounded to floats.
+// Between its corners the envelope is a straight line, so a run with no corner in it is drawn as one
+// rather than asked sample by sample.
+void adsr_levels(const Adsr& env, double gate, double t, double dt, std::size_t count, float* out);
 // Multiplies the buffer by the envelope; the release ends at the buffer's end.
 void apply_adsr(Samples& s, const Adsr& env);
 

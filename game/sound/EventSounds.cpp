@@ -1,6 +1,7 @@
 // Sounds of events: the alarm, footsteps, the bite, the rewards, the caller on the phone, the
 // nightmare office's entity and broken glass, the clown's horn and voices, and the intro films'.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -32,14 +33,20 @@ Samples siren() {
         return 520.0 + 520.0 * k;
     };
     // A saw and a square a little sharper, both sweeping along the one curve, worked out once a
-    // sample for the two.
+    // sample for the two: a block of the curve first, then the two waves over it, a loop with no
+    // call in it, so their phases stay in registers.
     const std::size_t n = frames(loop + overlap);
     Samples s(n), sq(n);
     Oscillator saw(Wave::Saw), square(Wave::Square);
-    for (std::size_t i = 0; i < n; ++i) {
-        const double f = freq(static_cast<double>(i) / RATE);
-        s[i] = saw.next_of<Wave::Saw>(f);
-        sq[i] = square.next_of<Wave::Square>(f * 1.005);
+    constexpr std::size_t BLOCK = 256;
+    std::array<double, BLOCK> f;
+    for (std::size_t start = 0; start < n; start += BLOCK) {
+        const std::size_t count = std::min(BLOCK, n - start);
+        for (std::size_t j = 0; j < count; ++j) f[j] = freq(static_cast<double>(start + j) / RATE);
+        for (std::size_t j = 0; j < count; ++j) {
+            s[start + j] = saw.next_of<Wave::Saw>(f[j]);
+            sq[start + j] = square.next_of<Wave::Square>(f[j] * 1.005);
+        }
     }
     mix_into(s, sq, 0.0, 0.5);
     filter(s, Biquad::Kind::Band, 1100.0, 0.7);

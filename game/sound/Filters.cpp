@@ -47,6 +47,11 @@ BiquadCoefficients biquad_coefficients(BiquadKind kind, double freq, double q, d
     return c;
 }
 
+BiquadCoefficients blend(const BiquadCoefficients& a, const BiquadCoefficients& b, double k) {
+    return {a.b0 + (b.b0 - a.b0) * k, a.b1 + (b.b1 - a.b1) * k, a.b2 + (b.b2 - a.b2) * k,
+            a.a1 + (b.a1 - a.a1) * k, a.a2 + (b.a2 - a.a2) * k};
+}
+
 void one_pole(Samples& s, OnePole::Kind kind, double cutoff) {
     OnePole f(kind, cutoff);
     for (float& x : s) x = f.process(x);

@@ -38,6 +38,41 @@ struct BiquadCoefficients {
 enum class BiquadKind { Low, High, Band };
 // The audio-EQ cookbook forms; the band pass has 0 dB at its centre.
 BiquadCoefficients biquad_coefficients(BiquadKind kind, double freq, double q, double rate);
+// Coefficients part of the way (0..1) from one setting to another: a filter swept smoothly is
+// re-tuned often, and a blend costs a few products where working a setting out costs a sine and a
+// cosine.
+BiquadCoefficients blend(const BiquadCoefficients& a, const BiquadCoefficients& b, double k);
+
+// A smooth sweep's settings at any sample: worked out every `every` samples by `at(sample)` and
+// blended in between.
+template <typename At>
+class SweptCoefficients final {
+public:
+    SweptCoefficients(BiquadKind kind, double q, double rate, std::size_t every, At at)
+        : kind_(kind), q_(q), rate_(rate), every_(every), at_(at) {}
+    BiquadCoefficients operator()(std::size_t sample) {
+        const std::size_t base = sample / every_ * every_;
+        if (base != base_ || !known_) {
+            from_ = known_ && base == base_ + every_ ? to_ : worked_out(base);
+            to_ = worked_out(base + every_);
+            base_ = base;
+            known_ = true;
+        }
+        return blend(from_, to_, static_cast<double>(sample - base) / static_cast<double>(every_));
+    }
+
+private:
+    BiquadCoefficients worked_out(std::size_t sample) {
+        return biquad_coefficients(kind_, at_(sample), q_, rate_);
+    }
+    BiquadKind kind_;
+    double q_, rate_;
+    std::size_t every_;
+    At at_;
+    bool known_ = false;
+    std::size_t base_ = 0;
+    BiquadCoefficients from_, to_;
+};
 
 class Biquad final {
 public:
@@ -52,6 +87,11 @@ public:
         freq_ = freq;
         q_ = q;
         c_ = biquad_coefficients(kind_, freq, q, rate_);
+    }
+    // Coefficients worked out elsewhere (a sweep's blend); the state is kept.
+    void set(const BiquadCoefficients& c) {
+        freq_ = std::numeric_limits<double>::quiet_NaN();
+        c_ = c;
     }
     // In the header: every recipe runs it once a sample, and a call costs as much as the sums. The
     // last output comes in last, so each sample waits on the one before for a product and a sum.
@@ -84,7 +124,13 @@ public:
         if (freq == freq_[k] && q == q_[k]) return;
         freq_[k] = freq;
         q_[k] = q;
-        const BiquadCoefficients c = biquad_coefficients(kind_, freq, q, rate_);
+        set(k, biquad_coefficients(kind_, freq, q, rate_));
+        freq_[k] = freq;
+        q_[k] = q;
+    }
+    // As Biquad::set with coefficients, for filter k.
+    void set(std::size_t k, const BiquadCoefficients& c) {
+        freq_[k] = std::numeric_limits<double>::quiet_NaN();
         b0_[k] = c.b0;
         b1_[k] = c.b1;
         b2_[k] = c.b2;

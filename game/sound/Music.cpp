@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -62,31 +61,29 @@ double openness(const AmbientSpec& spec, double t) {
 // waits on one integer addition and no branch (a saw's wrap comes at no steady beat the processor
 // could foresee).
 std::uint64_t turn_fraction(double turns) { return static_cast<std::uint64_t>(turns * 0x1p64); }
+// 2 * phase - 1, the saw's level, from the phase's upper half taken as a signed fraction: a float
+// holds no more of it than that.
 #if defined(__SSE2__)
-// (2 * phase - 1) * 2^63, the saw's level before its scaling, for two phases at once. The processor
-// has no conversion of two 64-bit integers, so each is taken as its upper half (signed) and lower
-// half (unsigned) set into the bits of two doubles far enough up that each half is exact, whose
-// difference less the offsets is rounded once: the very double one conversion gives.
-__m128d unscaled_saw_levels(__m128i phases) {
-    const __m128i high = _mm_or_si128(_mm_srli_epi64(phases, 32), _mm_set1_epi64x(0x4530000000000000));
-    const __m128i low =
-        _mm_or_si128(_mm_and_si128(phases, _mm_set1_epi64x(0xffffffff)), _mm_set1_epi64x(0x4330000000000000));
-    // 2^84 + 2^63 + 2^52: the upper half's offset and its sign's, and the lower half's.
-    const __m128d offsets = _mm_set1_pd(0x1p84 + 0x1p63 + 0x1p52);
-    return _mm_add_pd(_mm_sub_pd(_mm_castsi128_pd(high), offsets), _mm_castsi128_pd(low));
+// For four phases, two to a register: the processor turns the four halves into floats at once.
+__m128 saw_levels(__m128i first_two, __m128i last_two) {
+    const __m128i upper = _mm_castps_si128(
+        _mm_shuffle_ps(_mm_castsi128_ps(first_two), _mm_castsi128_ps(last_two), _MM_SHUFFLE(3, 1, 3, 1)));
+    return _mm_mul_ps(_mm_cvtepi32_ps(_mm_xor_si128(upper, _mm_set1_epi32(static_cast<int>(0x80000000u)))),
+                      _mm_set1_ps(0x1p-31f));
 }
 #else
-// 2 * phase - 1, the saw's level.
-double saw_level(std::uint64_t phase) {
-    return static_cast<double>(static_cast<std::int64_t>(phase - (std::uint64_t{1} << 63))) * 0x1p-63;
+float saw_level(std::uint64_t phase) {
+    return static_cast<float>(
+               static_cast<std::int32_t>(static_cast<std::uint32_t>(phase >> 32) ^ 0x80000000u)) *
+           0x1p-31f;
 }
 #endif
 
 // One chord of the pad: each note two saws a little apart in tune for the chorus, and a third an
 // octave up for the shine, through a low pass that wobbles on its own and opens with the bed. The
 // notes share their start, length and envelope; they run in groups of four side by side, each lane
-// a note, so the processor turns their phases and filters at once. Each sample adds the notes in
-// order, as it would one by one; a group short of four fills with silent lanes.
+// a note, so the processor turns their phases, saws and filters at once. A group short of four
+// fills with silent lanes.
 void add_chord(Samples& slow, const AmbientSpec& spec, const std::vector<double>& freqs, double start,
                double length, std::uint64_t first_seed) {
     constexpr std::size_t LANES = 4;
@@ -95,8 +92,13 @@ void add_chord(Samples& slow, const AmbientSpec& spec, const std::vector<double>
         std::min(static_cast<std::size_t>(length * SLOW_RATE), slow.size() - std::min(first, slow.size()));
     const double swell = std::min(3.0, length / 3.0);
     const Adsr env{swell, 0.5, 0.85, swell};
+    // A block of samples at a time between filter settings: the saws, then the filters over the
+    // block, then the envelope and the mix. The settings are worked out every few blocks and
+    // blended between.
+    constexpr std::size_t BLOCK = 32, WORKED_OUT = 4 * BLOCK;
     for (std::size_t group = 0; group < freqs.size(); group += LANES) {
-        std::array<double, LANES> lfo_rate{}, lfo_turns{}, gain{};
+        std::array<double, LANES> lfo_rate{}, lfo_turns{};
+        std::array<float, LANES> gain{};
         std::array<std::uint64_t, LANES> p1{}, p2{}, p3{}, d1{}, d2{}, d3{};
         BiquadBank<LANES> low(BiquadKind::Low, SLOW_RATE);
         for (std::size_t k = 0; k < LANES && group + k < freqs.size(); ++k) {
@@ -110,52 +112,59 @@ void add_chord(Samples& slow, const AmbientSpec& spec, const std::vector<double>
             d1[k] = turn_fraction(f * 1.003 / SLOW_RATE);
             d2[k] = turn_fraction(f * 0.997 / SLOW_RATE);
             d3[k] = turn_fraction(f * 2.002 / SLOW_RATE);
-            gain[k] = 0.12;
+            gain[k] = 0.12f;
         }
-        // A block of samples at a time between filter settings: the saws, then the filters over
-        // the block, then the envelope and the mix.
-        constexpr std::size_t BLOCK = 32;
+        auto cutoff_of = [&spec, start, &lfo_rate, &lfo_turns](std::size_t k) {
+            return [&spec, start, &lfo_rate, &lfo_turns, k](std::size_t i) {
+                const double t = static_cast<double>(i) / SLOW_RATE;
+                const double wobble = 0.85 + 0.15 * sine_turns(lfo_rate[k] * t + lfo_turns[k]);
+                return spec.brightness * wobble * openness(spec, start + t);
+            };
+        };
+        using Cutoff = decltype(cutoff_of(0));
+        std::array<SweptCoefficients<Cutoff>, LANES> cutoffs{
+            SweptCoefficients(BiquadKind::Low, 0.9, SLOW_RATE, WORKED_OUT, cutoff_of(0)),
+            SweptCoefficients(BiquadKind::Low, 0.9, SLOW_RATE, WORKED_OUT, cutoff_of(1)),
+            SweptCoefficients(BiquadKind::Low, 0.9, SLOW_RATE, WORKED_OUT, cutoff_of(2)),
+            SweptCoefficients(BiquadKind::Low, 0.9, SLOW_RATE, WORKED_OUT, cutoff_of(3))};
         std::array<std::array<float, LANES>, BLOCK> saws{}, filtered{};
+        std::array<float, BLOCK> level{};
         for (std::size_t block = 0; block < n; block += BLOCK) {
             const std::size_t count = std::min(BLOCK, n - block);
-            const double open = openness(spec, start + static_cast<double>(block) / SLOW_RATE);
-            for (std::size_t k = 0; k < LANES; ++k) {
-                const double t = static_cast<double>(block) / SLOW_RATE;
-                const double wobble = 0.85 + 0.15 * sine_turns(lfo_rate[k] * t + lfo_turns[k]);
-                low.set(k, spec.brightness * wobble * open, 0.9);
-            }
+            for (std::size_t k = 0; k < LANES; ++k) low.set(k, cutoffs[k](block));
 #if defined(__SSE2__)
-            // Two notes to a register.
-            for (std::size_t pair = 0; pair < LANES; pair += 2) {
-                auto load = [pair](const std::array<std::uint64_t, LANES>& a) {
-                    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&a[pair]));
-                };
-                __m128i q1 = load(p1), q2 = load(p2), q3 = load(p3);
-                const __m128i e1 = load(d1), e2 = load(d2), e3 = load(d3);
-                const __m128d shine = _mm_set1_pd(0.4);
-                for (std::size_t j = 0; j < count; ++j) {
-                    // Scaled once at the end: by a power of two, the same as each saw scaled.
-                    const __m128d sum =
-                        _mm_mul_pd(_mm_add_pd(_mm_add_pd(unscaled_saw_levels(q1), unscaled_saw_levels(q2)),
-                                              _mm_mul_pd(shine, unscaled_saw_levels(q3))),
-                                   _mm_set1_pd(0x1p-63));
-                    _mm_storel_pi(reinterpret_cast<__m64*>(&saws[j][pair]), _mm_cvtpd_ps(sum));
-                    q1 = _mm_add_epi64(q1, e1);
-                    q2 = _mm_add_epi64(q2, e2);
-                    q3 = _mm_add_epi64(q3, e3);
-                }
-                auto store = [pair](std::array<std::uint64_t, LANES>& a, __m128i q) {
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(&a[pair]), q);
-                };
-                store(p1, q1);
-                store(p2, q2);
-                store(p3, q3);
+            auto load = [](const std::array<std::uint64_t, LANES>& a, std::size_t pair) {
+                return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&a[pair]));
+            };
+            __m128i q1a = load(p1, 0), q1b = load(p1, 2), q2a = load(p2, 0), q2b = load(p2, 2),
+                    q3a = load(p3, 0), q3b = load(p3, 2);
+            const __m128i e1a = load(d1, 0), e1b = load(d1, 2), e2a = load(d2, 0), e2b = load(d2, 2),
+                          e3a = load(d3, 0), e3b = load(d3, 2);
+            const __m128 shine = _mm_set1_ps(0.4f);
+            for (std::size_t j = 0; j < count; ++j) {
+                const __m128 sum = _mm_add_ps(_mm_add_ps(saw_levels(q1a, q1b), saw_levels(q2a, q2b)),
+                                              _mm_mul_ps(shine, saw_levels(q3a, q3b)));
+                _mm_storeu_ps(saws[j].data(), sum);
+                q1a = _mm_add_epi64(q1a, e1a);
+                q1b = _mm_add_epi64(q1b, e1b);
+                q2a = _mm_add_epi64(q2a, e2a);
+                q2b = _mm_add_epi64(q2b, e2b);
+                q3a = _mm_add_epi64(q3a, e3a);
+                q3b = _mm_add_epi64(q3b, e3b);
             }
+            auto store = [](std::array<std::uint64_t, LANES>& a, std::size_t pair, __m128i q) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(&a[pair]), q);
+            };
+            store(p1, 0, q1a);
+            store(p1, 2, q1b);
+            store(p2, 0, q2a);
+            store(p2, 2, q2b);
+            store(p3, 0, q3a);
+            store(p3, 2, q3b);
 #else
             for (std::size_t j = 0; j < count; ++j) {
                 for (std::size_t k = 0; k < LANES; ++k) {
-                    saws[j][k] =
-                        static_cast<float>(saw_level(p1[k]) + saw_level(p2[k]) + 0.4 * saw_level(p3[k]));
+                    saws[j][k] = saw_level(p1[k]) + saw_level(p2[k]) + 0.4f * saw_level(p3[k]);
                     p1[k] += d1[k];
                     p2[k] += d2[k];
                     p3[k] += d3[k];
@@ -163,13 +172,12 @@ void add_chord(Samples& slow, const AmbientSpec& spec, const std::vector<double>
             }
 #endif
             low.process(saws.data(), filtered.data(), count);
+            adsr_levels(env, length - swell, static_cast<double>(block) / SLOW_RATE, 1.0 / SLOW_RATE, count,
+                        level.data());
+            float* into = slow.data() + first + block;
             for (std::size_t j = 0; j < count; ++j) {
-                const std::size_t i = block + j;
-                const double level = adsr_level(env, length - swell, static_cast<double>(i) / SLOW_RATE);
-                float x = slow[first + i];
-                for (std::size_t k = 0; k < LANES; ++k)
-                    x += static_cast<float>(gain[k] * filtered[j][k] * level);
-                slow[first + i] = x;
+                const std::array<float, LANES>& y = filtered[j];
+                into[j] += (y[0] * gain[0] + y[1] * gain[1] + (y[2] * gain[2] + y[3] * gain[3])) * level[j];
             }
         }
     }
@@ -185,35 +193,27 @@ void add_drone(Samples& slow, const AmbientSpec& spec) {
     // more turning sines.
     constexpr std::size_t ROOT = 0, FIFTH = 1, BREATH = 2, OPENING = 3;
     const double r = spec.root * SLOWDOWN;
-    SinePhasorBank<4> sines({r, r * 1.5, 4.0 / spec.seconds * SLOWDOWN, 2.0 / spec.seconds * SLOWDOWN},
-                            {0, 0, 0, 0.25});
-    // Each sine rounded to a float, as the mix has always heard it.
-    auto rounded = [](double x) -> double { return static_cast<float>(x); };
-    // A block at a time: the sines turned sample by sample, then the harmonics and the mix over the
-    // whole block, which the compiler runs in the processor's lanes.
-    constexpr std::size_t BLOCK = 256;
-    std::array<std::array<double, BLOCK>, 4> sin{};
-    std::array<double, BLOCK> cos_root{};
+    // A block at a time: the sines, then the harmonics and the mix over the whole block in floats,
+    // which the compiler runs four to a register.
+    constexpr std::size_t BLOCK = 64;
+    SineBlocks<4, BLOCK> sines({r, r * 1.5, 4.0 / spec.seconds * SLOWDOWN, 2.0 / spec.seconds * SLOWDOWN},
+                               {0, 0, 0, 0.25});
+    const auto &sin = sines.sines(), &cos = sines.cosines();
     std::array<float, BLOCK> drone{};
     for (std::size_t start = 0; start < slow.size(); start += BLOCK) {
+        sines.next();
         for (std::size_t j = 0; j < BLOCK; ++j) {
-            std::array<double, 4> sines_now, cosines_now;
-            sines.next(sines_now, cosines_now);
-            for (std::size_t k = 0; k < 4; ++k) sin[k][j] = sines_now[k];
-            cos_root[j] = cosines_now[ROOT];
-        }
-        for (std::size_t j = 0; j < BLOCK; ++j) {
-            const double s1 = sin[ROOT][j], c1 = cos_root[j], s5 = sin[FIFTH][j];
-            const double s2 = 2.0 * s1 * c1, c2 = c1 * c1 - s1 * s1;
-            const double s3 = s1 * (3.0 - 4.0 * s1 * s1), c3 = c1 * (4.0 * c1 * c1 - 3.0);
-            const double s4 = 2.0 * s2 * c2, s6 = 2.0 * s3 * c3;
-            const double s15 = s5 * (3.0 - 4.0 * s5 * s5);  // the fifth's third harmonic: 4.5 times the root
-            const double open = 0.8 - 0.2 * rounded(sin[OPENING][j]);
-            const double lower = 0.7 * rounded(s1) + 0.4 * rounded(s5);
-            const double upper = 0.5 * rounded(s2) + 0.33 * rounded(s3) + 0.22 * rounded(s4) +
-                                 0.15 * rounded(s15) + 0.12 * rounded(s6);
-            const double level = 0.55 + 0.45 * rounded(sin[BREATH][j]);
-            drone[j] = static_cast<float>(0.14 * level * (lower + open * upper));
+            const auto s1 = static_cast<float>(sin[ROOT][j]), c1 = static_cast<float>(cos[ROOT][j]);
+            const auto s5 = static_cast<float>(sin[FIFTH][j]);
+            const float s2 = 2.0f * s1 * c1, c2 = c1 * c1 - s1 * s1;
+            const float s3 = s1 * (3.0f - 4.0f * s1 * s1), c3 = c1 * (4.0f * c1 * c1 - 3.0f);
+            const float s4 = 2.0f * s2 * c2, s6 = 2.0f * s3 * c3;
+            const float s15 = s5 * (3.0f - 4.0f * s5 * s5);  // the fifth's third harmonic: 4.5 times the root
+            const float open = 0.8f - 0.2f * static_cast<float>(sin[OPENING][j]);
+            const float lower = 0.7f * s1 + 0.4f * s5;
+            const float upper = 0.5f * s2 + 0.33f * s3 + 0.22f * s4 + 0.15f * s15 + 0.12f * s6;
+            const float level = 0.55f + 0.45f * static_cast<float>(sin[BREATH][j]);
+            drone[j] = 0.14f * level * (lower + open * upper);
         }
         const std::size_t count = std::min(BLOCK, slow.size() - start);
         for (std::size_t j = 0; j < count; ++j) slow[start + j] += drone[j];
@@ -221,22 +221,73 @@ void add_drone(Samples& slow, const AmbientSpec& spec) {
 }
 
 // Air moving through the building, and then nothing below hearing: the rumble would only push the
-// speaker about. Both in one pass, so the band pass's chain and the high pass's run side by side.
+// speaker about. Both in one pass: the two filters share a register, the high pass a few samples
+// behind the band pass, so it hears each sample with its air in and neither filter's chain waits on
+// the other's.
 void add_air_and_cut_rumble(Samples& slow, const AmbientSpec& spec, std::uint64_t seed) {
     NoiseSource brown(Colour::Brown, seed);
-    Biquad band(Biquad::Kind::Band, 350.0, 1.5, SLOW_RATE);
-    Biquad rumble(Biquad::Kind::High, 30.0, 0.707, SLOW_RATE);
     const bool airy = spec.air > 0.0;
-    for (std::size_t i = 0; i < slow.size(); ++i) {
-        if (airy) {
-            if (i % 8 == 0) {
-                const double t = static_cast<double>(i) / SLOW_RATE;
-                band.set(350.0 + 250.0 * sine_turns(t / spec.seconds * 3), 1.5);
+    // The band's centre wanders slowly: re-tuned every few samples, worked out every few dozen.
+    constexpr std::size_t RETUNE = 8;
+    SweptCoefficients band(BiquadKind::Band, 1.5, SLOW_RATE, 8 * RETUNE, [&spec](std::size_t i) {
+        return 350.0 + 250.0 * sine_turns(static_cast<double>(i) / SLOW_RATE / spec.seconds * 3);
+    });
+    // The rumble's cut: a high pass at 30 Hz.
+    constexpr double CUT = 30.0, CUT_Q = 0.707;
+    const std::size_t n = slow.size();
+#if defined(__SSE2__)
+    const BiquadCoefficients high = biquad_coefficients(BiquadKind::High, CUT, CUT_Q, SLOW_RATE);
+    // Lane 0 the band pass at sample i, lane 1 the high pass at sample i - BEHIND; the sums in a
+    // Biquad's order. The high pass's input comes round from the band pass's output through the
+    // air's sum and memory, dozens of cycles: that far behind, the band pass never waits for it.
+    constexpr std::size_t BEHIND = 16;
+    __m128d x1 = _mm_setzero_pd(), x2 = x1, y1 = x1, y2 = x1;
+    // A run of samples at a time: its noise and its settings first, then the filters over it, a
+    // loop with no call in it, so the noise's walk and the filters' states stay in registers.
+    constexpr std::size_t RUN = 32 * RETUNE;
+    std::array<float, RUN> noise{};
+    std::array<BiquadCoefficients, RUN / RETUNE> settings{};
+    for (std::size_t from = 0; from < n + BEHIND; from += RUN) {
+        const std::size_t count = std::min(RUN, n + BEHIND - from);
+        for (std::size_t j = 0; j < count; ++j) noise[j] = airy && from + j < n ? brown.next() : 0.0f;
+        for (std::size_t j = 0; j < count; j += RETUNE)
+            if (from + j < n) settings[j / RETUNE] = band(from + j);
+        __m128d b0 = _mm_setzero_pd(), b1 = b0, b2 = b0, a1 = b0, a2 = b0;
+        for (std::size_t j = 0; j < count; ++j) {
+            const std::size_t i = from + j;
+            if (j % RETUNE == 0) {
+                const BiquadCoefficients& c = settings[j / RETUNE];
+                b0 = _mm_set_pd(high.b0, c.b0);
+                b1 = _mm_set_pd(high.b1, c.b1);
+                b2 = _mm_set_pd(high.b2, c.b2);
+                a1 = _mm_set_pd(high.a1, c.a1);
+                a2 = _mm_set_pd(high.a2, c.a2);
             }
-            slow[i] += static_cast<float>(spec.air * band.process(brown.next()));
+            const float aired = i >= BEHIND ? slow[i - BEHIND] : 0.0f;
+            const __m128d x = _mm_cvtps_pd(_mm_set_ps(0.0f, 0.0f, aired, noise[j]));
+            const __m128d y = _mm_sub_pd(
+                _mm_sub_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(b0, x), _mm_mul_pd(b1, x1)), _mm_mul_pd(b2, x2)),
+                           _mm_mul_pd(a2, y2)),
+                _mm_mul_pd(a1, y1));
+            x2 = x1;
+            x1 = x;
+            y2 = y1;
+            y1 = y;
+            const __m128 out = _mm_cvtpd_ps(y);
+            if (i >= BEHIND) slow[i - BEHIND] = _mm_cvtss_f32(_mm_shuffle_ps(out, out, 1));
+            if (airy && i < n) slow[i] += static_cast<float>(spec.air * _mm_cvtss_f32(out));
+        }
+    }
+#else
+    Biquad air(BiquadKind::Band, 350.0, 1.5, SLOW_RATE), rumble(BiquadKind::High, CUT, CUT_Q, SLOW_RATE);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (airy) {
+            if (i % RETUNE == 0) air.set(band(i));
+            slow[i] += static_cast<float>(spec.air * air.process(brown.next()));
         }
         slow[i] = rumble.process(slow[i]);
     }
+#endif
 }
 
 Samples stretch(const Samples& slow, std::size_t n) {
@@ -328,13 +379,7 @@ Samples ambient(const AmbientSpec& spec) {
     add_air_and_cut_rumble(slow, spec, seed + 1);
     Samples out = stretch(slow, frames(total));
 
-    // Chimes on the chord's notes, a few octaves up; a note chimes alike each time, so it is rung once.
-    std::map<double, Samples> chimes;
-    auto chime_of = [&chimes](double f) -> const Samples& {
-        auto it = chimes.find(f);
-        if (it == chimes.end()) it = chimes.emplace(f, ring(f, {1.0, 2.0, 3.01, 4.2}, 1.2, 3.0)).first;
-        return it->second;
-    };
+    // Chimes on the chord's notes, a few octaves up, each rung where it sounds.
     SynthRandom random(seed + 2);
     if (spec.chimes_per_second > 0.0) {
         const int count = static_cast<int>(spec.seconds * spec.chimes_per_second);
@@ -347,7 +392,8 @@ Samples ambient(const AmbientSpec& spec) {
                 chord[static_cast<std::size_t>(random.pick(0, static_cast<int>(chord.size()) - 1))]);
             // High chimes are the sparse bright events of a dark loop, and a little louder.
             const double loud = spec.chime_octaves > 3 ? 1.6 : 1.0;
-            mix_into(out, chime_of(f), at, loud * (0.05 + 0.04 * random.uniform()));
+            ring_into(out, frames(at), loud * (0.05 + 0.04 * random.uniform()), f, {1.0, 2.0, 3.01, 4.2}, 1.2,
+                      3.0);
         }
     }
 

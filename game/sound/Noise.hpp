@@ -2,6 +2,7 @@
 // rumble, wind). The same seed gives the same samples on every run.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "game/sound/Samples.hpp"
@@ -38,6 +39,11 @@ public:
                 return static_cast<float>(b_[0] * 0.8);
         }
         return 0.0f;
+    }
+    // The next `count` samples: a loop of its own with no call in it, so the filters' states stay in
+    // registers through it.
+    void fill(float* out, std::size_t count) {
+        for (std::size_t j = 0; j < count; ++j) out[j] = next();
     }
 
 private:

@@ -11,12 +11,6 @@ SinePhasor::SinePhasor(double freq, double phase)
       step_re_(std::cos(2.0 * std::numbers::pi * freq / RATE)),
       step_im_(std::sin(2.0 * std::numbers::pi * freq / RATE)) {}
 
-void SinePhasor::renormalise() {
-    const double norm = 1.0 / std::sqrt(re_ * re_ + im_ * im_);
-    re_ *= norm;
-    im_ *= norm;
-}
-
 Samples tone(Wave wave, double freq, double seconds) {
     Samples out(frames(seconds));
     if (wave == Wave::Sine) {

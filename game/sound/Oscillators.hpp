@@ -97,7 +97,13 @@ public:
     }
 
 private:
-    void renormalise();
+    // In the header too: a call out of the loop would keep the vector in memory rather than in
+    // registers, and each sample would wait on its store.
+    void renormalise() {
+        const double norm = 1.0 / std::sqrt(re_ * re_ + im_ * im_);
+        re_ *= norm;
+        im_ *= norm;
+    }
     double re_, im_, step_re_, step_im_;
     unsigned count_ = 0;
 };
@@ -145,6 +151,47 @@ private:
 
     std::array<double, N> re_{}, im_{}, step_re_{}, step_im_{};
     unsigned count_ = 0;
+};
+
+// N steady sines, B samples at a time: each sample is its block's first vector turned by a table of
+// steps, so no sample waits on the one before it as a phasor's does (for a product and a sum). The
+// blocks' first vectors are a phasor bank's, turning a whole block a step.
+template <std::size_t N, std::size_t B>
+class SineBlocks final {
+public:
+    using Block = std::array<std::array<double, B>, N>;
+    SineBlocks(const std::array<double, N>& freqs, const std::array<double, N>& phases)
+        : firsts_(times_block(freqs), phases) {
+        for (std::size_t k = 0; k < N; ++k) {
+            for (std::size_t j = 0; j < B; ++j) {
+                const double turned = 2.0 * std::numbers::pi * freqs[k] * static_cast<double>(j) / RATE;
+                step_cos_[k][j] = std::cos(turned);
+                step_sin_[k][j] = std::sin(turned);
+            }
+        }
+    }
+    // Turns on to the next B samples of every sine, which sines() and cosines() then hold.
+    void next() {
+        std::array<double, N> s, c;
+        firsts_.next(s, c);
+        for (std::size_t k = 0; k < N; ++k) {
+            for (std::size_t j = 0; j < B; ++j) {
+                sines_[k][j] = s[k] * step_cos_[k][j] + c[k] * step_sin_[k][j];
+                cosines_[k][j] = c[k] * step_cos_[k][j] - s[k] * step_sin_[k][j];
+            }
+        }
+    }
+    const Block& sines() const { return sines_; }
+    const Block& cosines() const { return cosines_; }
+
+private:
+    static std::array<double, N> times_block(std::array<double, N> freqs) {
+        for (double& f : freqs) f *= static_cast<double>(B);
+        return freqs;
+    }
+    SinePhasorBank<N> firsts_;
+    // Members all, so the compiler knows the block's runs apart and turns them in its lanes.
+    Block step_cos_{}, step_sin_{}, sines_{}, cosines_{};
 };
 
 // A steady tone of `seconds` at `freq` Hz, amplitude 1.

@@ -16,12 +16,10 @@ std::array<double, N + 1> sampled(F f) {
 
 }  // namespace
 
-std::array<double, SINE_STEPS + 1> make_sine() {
-    return sampled<SINE_STEPS>([](double u) { return std::sin(2.0 * std::numbers::pi * u); });
-}
+const std::array<double, SINE_STEPS + 1> SINE =
+    sampled<SINE_STEPS>([](double u) { return std::sin(2.0 * std::numbers::pi * u); });
 
-std::array<double, CLIP_STEPS + 1> make_clip() {
-    return sampled<CLIP_STEPS>([](double u) { return std::tanh((2.0 * u - 1.0) * CLIP_RANGE); });
-}
+const std::array<double, CLIP_STEPS + 1> CLIP =
+    sampled<CLIP_STEPS>([](double u) { return std::tanh((2.0 * u - 1.0) * CLIP_RANGE); });
 
 }  // namespace game::synth::tables

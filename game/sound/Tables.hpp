@@ -1,7 +1,9 @@
 // Tables for the curves the synthesiser evaluates once a sample: a sine and a soft clip, read with
 // linear interpolation. Their error (under 1e-6) is a thirtieth of the 16-bit step the engine plays
 // at, so a sound made through them is the sound made with the library's functions, several times
-// faster. Built once, on first use, and only read after that, so any worker thread may share them.
+// faster. Built once as the program starts and only read after that, so any worker thread may share
+// them, and a loop that reads them holds no call to build them (which would keep its values out of
+// registers).
 #pragma once
 
 #include <array>
@@ -19,18 +21,12 @@ inline constexpr std::size_t SINE_STEPS = 4096;
 inline constexpr double CLIP_RANGE = 10.0;
 inline constexpr std::size_t CLIP_STEPS = 8192;
 
-std::array<double, SINE_STEPS + 1> make_sine();
-std::array<double, CLIP_STEPS + 1> make_clip();
+extern const std::array<double, SINE_STEPS + 1> SINE;
+extern const std::array<double, CLIP_STEPS + 1> CLIP;
 
 // In the header, so a sample's look-up is not a call: the synthesiser reads them once a sample.
-inline const std::array<double, SINE_STEPS + 1>& sine() {
-    static const auto table = make_sine();
-    return table;
-}
-inline const std::array<double, CLIP_STEPS + 1>& clip() {
-    static const auto table = make_clip();
-    return table;
-}
+inline const std::array<double, SINE_STEPS + 1>& sine() { return SINE; }
+inline const std::array<double, CLIP_STEPS + 1>& clip() { return CLIP; }
 
 // A table of N steps read at a position in steps, 0 <= pos (a fault's NaN goes through as NaN).
 template <std::size_t N>

@@ -116,12 +116,14 @@ Samples speak(const VoiceDescription& described, const Speech& speech) {
     SinePhasor vibrato(vibrato_rate);
     std::size_t shaped = syllables.size();  // the syllable the swell is set for: none yet
     SinePhasor swell(0.0);
-    // A block of samples between settings of the mouth at a time: the voice's source and controls
-    // sample by sample, then the mouth's formants over the block (their states held in registers
-    // through it), then the hiss and growl on top, each sample as it was made one by one.
+    // A block of samples between settings of the mouth at a time: the voice's controls sample by
+    // sample, then its source over the block (a loop with no call in it, so the glottis, the noises
+    // and their draws stay in registers), then the mouth's formants over the block (their states
+    // held in registers through it), then the hiss and growl on top, each sample as it was made one
+    // by one.
     constexpr std::size_t BLOCK = 32;
-    std::array<float, BLOCK> excitation{}, voiced{}, hiss_in{};
-    std::array<double, BLOCK> hiss_level{}, growl_in{};
+    std::array<float, BLOCK> excitation{}, voiced{}, hiss_in{}, breath{}, rasp{};
+    std::array<double, BLOCK> hiss_level{}, growl_in{}, voiced_level{}, steady_f0{};
     std::array<bool, BLOCK> hissing{};
     for (std::size_t block = 0; block < n; block += BLOCK) {
         const std::size_t count = std::min(BLOCK, n - block);
@@ -183,7 +185,17 @@ Samples speak(const VoiceDescription& described, const Speech& speech) {
                 fricative.set(centre * std::sqrt(voice.formant_shift), syl.kind == Consonant::H ? 0.7 : 2.0);
             }
 
-            const double f0 = voice.pitch * pitch_factor * (1.0 + 0.012 * vibrato.next()) * (1.0 + jitter);
+            // The pitch but for the glottis's own unsteadiness, which the source draws.
+            steady_f0[j] = voice.pitch * pitch_factor * (1.0 + 0.012 * vibrato.next());
+            voiced_level[j] = voicing;
+            // The hiss of a consonant only while one sounds: most of a clip is voiced.
+            hissing[j] = noise_level > 1e-4 || noise_target > 0.0;
+            if (hissing[j]) hiss_level[j] = noise_level;
+        }
+        air.fill(breath.data(), count);
+        if (speech.monster) growl.fill(rasp.data(), count);
+        for (std::size_t j = 0; j < count; ++j) {
+            const double f0 = steady_f0[j] * (1.0 + jitter);
             double source = glottis.next_of<Wave::Saw>(f0);
             if (glottis.phase() < last_phase) {
                 // A new glottal period: draw its unsteadiness.
@@ -195,15 +207,10 @@ Samples speak(const VoiceDescription& described, const Speech& speech) {
             // Creak: every other period weaker, which the ear hears as a rough half-pitch.
             const double creak = odd_period ? 1.0 - voice.roughness * 0.25 : 1.0;
             source = tilt.process(static_cast<float>(source)) * shimmer * creak;
-            source += voice.breathiness * 0.6 * air.next();
-            excitation[j] = static_cast<float>(source * voicing);
-            // The hiss of a consonant only while one sounds: most of a clip is voiced.
-            hissing[j] = noise_level > 1e-4 || noise_target > 0.0;
-            if (hissing[j]) {
-                hiss_in[j] = hiss.next();
-                hiss_level[j] = noise_level;
-            }
-            if (speech.monster) growl_in[j] = growl.next() * 0.15 * voicing * voice.roughness;
+            source += voice.breathiness * 0.6 * breath[j];
+            excitation[j] = static_cast<float>(source * voiced_level[j]);
+            if (hissing[j]) hiss_in[j] = hiss.next();
+            if (speech.monster) growl_in[j] = rasp[j] * 0.15 * voiced_level[j] * voice.roughness;
         }
         mouth.process(excitation.data(), voiced.data(), count);
         for (std::size_t j = 0; j < count; ++j) {

@@ -9,6 +9,7 @@
 #include "game/sound/Effects.hpp"
 #include "game/sound/Envelopes.hpp"
 #include "game/sound/Filters.hpp"
+#include "game/sound/Foley.hpp"
 #include "game/sound/Noise.hpp"
 #include "game/sound/Oscillators.hpp"
 #include "game/sound/Samples.hpp"
@@ -45,6 +46,25 @@ TEST(Synth, APhasorBankGivesEachSineAsItsOwnPhasor) {
     for (int i = 0; i < 5000; ++i) {
         bank.next(now);
         for (std::size_t k = 0; k < 3; ++k) ASSERT_EQ(now[k], own[k].next()) << k << " at " << i;
+    }
+}
+
+// Sines a block at a time are the phasors' sines, and cosines, however many blocks on.
+TEST(Synth, SinesInBlocksAreThePhasorsSines) {
+    const std::array<double, 3> freqs{55.0, 82.5, 3000.0}, phases{0.0, 0.25, 0.6};
+    SineBlocks<3, 50> blocks(freqs, phases);
+    SinePhasorBank<3> phasors(freqs, phases);
+    const auto &sines = blocks.sines(), &cosines = blocks.cosines();
+    for (int block = 0; block < 2000; ++block) {
+        blocks.next();
+        for (std::size_t j = 0; j < 50; ++j) {
+            std::array<double, 3> s, c;
+            phasors.next(s, c);
+            for (std::size_t k = 0; k < 3; ++k) {
+                ASSERT_NEAR(sines[k][j], s[k], 1e-9) << k << " in block " << block;
+                ASSERT_NEAR(cosines[k][j], c[k], 1e-9) << k << " in block " << block;
+            }
+        }
     }
 }
 
@@ -118,6 +138,27 @@ void expect_bank_of_biquads(BiquadKind kind) {
     }
 }
 
+// A sweep's settings are worked out where they fall due and blended between, asked in order or not.
+TEST(Synth, ASweepsSettingsAreWorkedOutAndBlended) {
+    const auto at = [](std::size_t i) { return 300.0 + 2.0 * static_cast<double>(i); };
+    SweptCoefficients swept(BiquadKind::Band, 1.5, RATE, 64, at);
+    for (const std::size_t i : {0u, 8u, 64u, 72u, 640u, 8u, 127u, 128u, 1000u}) {
+        const BiquadCoefficients c = swept(i),
+                                 worked_out = biquad_coefficients(BiquadKind::Band, at(i), 1.5, RATE);
+        const BiquadCoefficients from = biquad_coefficients(BiquadKind::Band, at(i / 64 * 64), 1.5, RATE);
+        const BiquadCoefficients to = biquad_coefficients(BiquadKind::Band, at(i / 64 * 64 + 64), 1.5, RATE);
+        const double k = static_cast<double>(i % 64) / 64.0;
+        for (const auto member : {&BiquadCoefficients::b0, &BiquadCoefficients::b1, &BiquadCoefficients::b2,
+                                  &BiquadCoefficients::a1, &BiquadCoefficients::a2}) {
+            if (i % 64 == 0) {
+                ASSERT_EQ(c.*member, worked_out.*member) << i;
+            }
+            ASSERT_DOUBLE_EQ(c.*member, from.*member + (to.*member - from.*member) * k) << i;
+            ASSERT_NEAR(c.*member, worked_out.*member, 1e-4) << i;
+        }
+    }
+}
+
 TEST(Synth, ABankRunsEachFilterAsItsOwnBiquad) {
     expect_bank_of_biquads<3>(BiquadKind::Band);
     expect_bank_of_biquads<4>(BiquadKind::Low);
@@ -187,6 +228,19 @@ TEST(Synth, EnvelopesShapeTheLevel) {
     // Released during the attack: the release starts from where the attack got to.
     EXPECT_NEAR(adsr_level(env, 0.05, 0.15), 0.25, 1e-9);
 
+    // Drawn a run at a time, straight between the corners: each level as asked one by one, in runs
+    // of odd lengths that start, end and straddle every corner (and of one sample).
+    for (const double gate : {1.0, 0.05, 0.15}) {
+        const double dt = 1.0 / 1000.0;
+        for (std::size_t start = 0, run = 1; start < 1500; start += run, run = run * 7 % 61 + 1) {
+            std::vector<float> levels(run);
+            adsr_levels(env, gate, static_cast<double>(start) * dt, dt, run, levels.data());
+            for (std::size_t j = 0; j < run; ++j)
+                ASSERT_NEAR(levels[j], adsr_level(env, gate, static_cast<double>(start + j) * dt), 1e-7)
+                    << "gate " << gate << " at " << start + j;
+        }
+    }
+
     Samples s(frames(1.0), 1.0f);
     apply_decay(s, 0.1);
     EXPECT_NEAR(s[frames(0.1)], std::exp(-1.0), 0.01);
@@ -216,6 +270,46 @@ TEST(Synth, DistortionAddsOddHarmonicsWithinFullScale) {
     distort(lopsided, 3.0);
     const Samples settled(lopsided.begin() + static_cast<std::ptrdiff_t>(frames(0.1)), lopsided.end());
     EXPECT_LT(std::fabs(dc_offset(settled)), 0.002);
+}
+
+// A ring is its partials' decaying sines, however its work is grouped: from the attack through the
+// fade at the end, at lengths that end mid-group, and one partial dying away before the end; rung
+// into a longer sound, it is that times the gain, where it was placed.
+TEST(Synth, ARingIsItsPartialsDecayingSines) {
+    const std::vector<double> ratios{1.0, 2.3, 3.9};
+    for (const double tau : {0.3, 0.01}) {
+        for (const double seconds : {0.0011, 0.1003, 0.4507}) {
+            SCOPED_TRACE(testing::Message() << seconds << " s, tau " << tau);
+            const Samples s = ring(700.0, ratios, tau, seconds);
+            const std::size_t n = frames(seconds), attack = std::min(frames(0.0008), n);
+            const std::size_t fade = std::min(frames(std::min(0.05, seconds / 4.0)), n);
+            ASSERT_EQ(s.size(), n);
+            for (std::size_t i = 0; i < n; ++i) {
+                double expected = 0.0;
+                for (std::size_t k = 0; k < ratios.size(); ++k) {
+                    const double decay = std::exp(-1.0 / (tau / (1.0 + 0.6 * static_cast<double>(k)) * RATE));
+                    const double w = 2.0 * std::numbers::pi * 700.0 * ratios[k] / RATE;
+                    if (std::pow(decay, static_cast<double>(i)) < 1e-5) continue;
+                    expected += std::pow(decay, static_cast<double>(i)) *
+                                std::sin(w * static_cast<double>(i)) / (1.0 + static_cast<double>(k));
+                }
+                if (i < attack) expected *= static_cast<double>(i) / static_cast<double>(attack);
+                if (fade >= 2 && i >= n - fade)
+                    expected *= static_cast<double>(n - 1 - i) / static_cast<double>(fade - 1);
+                ASSERT_NEAR(s[i], expected, 2e-6) << i;
+            }
+            Samples into(n + 30, 0.25f);
+            ring_into(into, 7, 0.5, 700.0, ratios, tau, seconds);
+            for (std::size_t i = 0; i < into.size(); ++i) {
+                const float placed = i >= 7 && i < n + 7 ? s[i - 7] : 0.0f;
+                ASSERT_NEAR(into[i], 0.25f + 0.5f * placed, 1e-6) << i;
+            }
+        }
+    }
+    // One rung past the end of a sound lengthens it.
+    Samples shorter(10, 0.0f);
+    ring_into(shorter, 5, 1.0, 700.0, ratios, 0.3, 0.01);
+    EXPECT_EQ(shorter.size(), 5 + frames(0.01));
 }
 
 TEST(Synth, EchoAndReverbRepeatAnImpulse) {
