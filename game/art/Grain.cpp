@@ -316,12 +316,21 @@ const std::vector<Sum>& grain_sums() {
 struct Pair {
     __m128d v;  // alpha low, grey high
 };
+// A weight for both at once, in both halves.
+struct Weight {
+    __m128d v;
+};
+inline Weight weight_of(double w) { return {_mm_set1_pd(w)}; }
 inline Pair pair_zero() { return {_mm_setzero_pd()}; }
 inline Pair pair_of(const Sum& s) {
     return {_mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&s)))};
 }
+inline Pair weighted(Weight weight, Pair v) { return {_mm_mul_pd(weight.v, v.v)}; }
+inline Pair plus_weighted(Pair sum, Weight weight, Pair v) {
+    return {_mm_add_pd(sum.v, weighted(weight, v).v)};
+}
 inline Pair plus_weighted(Pair sum, double weight, Pair v) {
-    return {_mm_add_pd(sum.v, _mm_mul_pd(_mm_set1_pd(weight), v.v))};
+    return plus_weighted(sum, weight_of(weight), v);
 }
 // Both times scale, rounded and held to [0, 255].
 inline std::array<uint32_t, 2> means(Pair p, double scale) {
@@ -334,8 +343,11 @@ inline std::array<uint32_t, 2> means(Pair p, double scale) {
 struct Pair {
     double alpha, grey;
 };
+using Weight = double;
+inline Weight weight_of(double w) { return w; }
 inline Pair pair_zero() { return {0, 0}; }
 inline Pair pair_of(const Sum& s) { return {static_cast<double>(s.alpha), static_cast<double>(s.grey)}; }
+inline Pair weighted(Weight weight, Pair v) { return {weight * v.alpha, weight * v.grey}; }
 inline Pair plus_weighted(Pair sum, double weight, Pair v) {
     return {sum.alpha + weight * v.alpha, sum.grey + weight * v.grey};
 }
@@ -346,6 +358,12 @@ inline std::array<uint32_t, 2> means(Pair p, double scale) {
     return {mean(p.alpha), mean(p.grey)};
 }
 #endif
+
+// A grey speck of the means' alpha, its grey held within it as premultiplied.
+inline uint32_t grain_pixel(std::array<uint32_t, 2> alpha_grey) {
+    const uint32_t a = alpha_grey[0], g = std::min(alpha_grey[0], alpha_grey[1]);
+    return (a << 24) | (g << 16) | (g << 8) | g;
+}
 
 // A box along one side of the tile, [start, start + width), as four weighted reads of the sums:
 // the area up to its end less the area up to its start, each read between two whole pixels.
@@ -421,10 +439,21 @@ bool grain_sampled(cairo_t* cr, double strength, int tx, int ty) {
     const double scale = 1.0 / (bw * bh);
     // Where no turn mixes the sides, a column's box and a row's are the same all along them.
     const bool upright = to_tile.xy == 0 && to_tile.yx == 0;
-    std::vector<Taps> columns;
+    // A column's taps, their weights made ready for both sums at once.
+    struct ColumnTaps {
+        std::array<int, 4> at;
+        std::array<Weight, 4> weight;
+    };
+    std::vector<ColumnTaps> columns;
     if (upright)
-        for (int X = X0; X < X1; ++X)
-            columns.push_back(box_taps(to_tile.xx * (X + 0.5) + to_tile.x0 - bw / 2, bw));
+        for (int X = X0; X < X1; ++X) {
+            const Taps taps = box_taps(to_tile.xx * (X + 0.5) + to_tile.x0 - bw / 2, bw);
+            ColumnTaps& c = columns.emplace_back();
+            for (size_t i = 0; i < taps.size(); ++i) {
+                c.at[i] = taps[i].at;
+                c.weight[i] = weight_of(taps[i].weight);
+            }
+        }
     // Upright, a row's four lines of sums are read as one line weighted by them, once a row.
     std::vector<Pair> row_line(upright ? SUMS + 1 : 0);
     // Grain laid atop leaves what is clear clear: nothing to work out there.
@@ -445,36 +474,38 @@ bool grain_sampled(cairo_t* cr, double strength, int tx, int ty) {
             std::array<const Sum*, 4> lines;
             for (size_t i = 0; i < rows.size(); ++i)
                 lines[i] = &sums[static_cast<size_t>(rows[i].at) * (SUMS + 1)];
+            // The first product stands for nought plus it: the same but for the sign of a zero,
+            // which no mean shows.
+            const std::array<Weight, 4> w{weight_of(rows[0].weight), weight_of(rows[1].weight),
+                                          weight_of(rows[2].weight), weight_of(rows[3].weight)};
             for (int c = 0; c <= SUMS; ++c) {
-                Pair sum = plus_weighted(pair_zero(), rows[0].weight, pair_of(lines[0][c]));
-                sum = plus_weighted(sum, rows[1].weight, pair_of(lines[1][c]));
-                sum = plus_weighted(sum, rows[2].weight, pair_of(lines[2][c]));
-                row_line[c] = plus_weighted(sum, rows[3].weight, pair_of(lines[3][c]));
+                Pair sum = weighted(w[0], pair_of(lines[0][c]));
+                sum = plus_weighted(sum, w[1], pair_of(lines[1][c]));
+                sum = plus_weighted(sum, w[2], pair_of(lines[2][c]));
+                row_line[c] = plus_weighted(sum, w[3], pair_of(lines[3][c]));
             }
+            for (int X = from; X < to; ++X) {
+                if (below_row[X] >> 24 == 0) continue;
+                const ColumnTaps& cs = columns[X - X0];
+                Pair sum = weighted(cs.weight[0], row_line[cs.at[0]]);
+                sum = plus_weighted(sum, cs.weight[1], row_line[cs.at[1]]);
+                sum = plus_weighted(sum, cs.weight[2], row_line[cs.at[2]]);
+                sum = plus_weighted(sum, cs.weight[3], row_line[cs.at[3]]);
+                row[X - X0] = grain_pixel(means(sum, scale));
+            }
+            continue;
         }
         for (int X = from; X < to; ++X) {
             if (below_row[X] >> 24 == 0) continue;
-            Pair sum;
-            if (upright) {
-                const Taps& cs = columns[X - X0];
-                sum = plus_weighted(pair_zero(), cs[0].weight, row_line[cs[0].at]);
-                sum = plus_weighted(sum, cs[1].weight, row_line[cs[1].at]);
-                sum = plus_weighted(sum, cs[2].weight, row_line[cs[2].at]);
-                sum = plus_weighted(sum, cs[3].weight, row_line[cs[3].at]);
-            } else {
-                const double u = to_tile.xx * (X + 0.5) + to_tile.xy * (Y + 0.5) + to_tile.x0;
-                const double v = to_tile.yx * (X + 0.5) + to_tile.yy * (Y + 0.5) + to_tile.y0;
-                const Taps cs = box_taps(u - bw / 2, bw);
-                sum = pair_zero();
-                for (const Tap& r : box_taps(v - bh / 2, bh)) {
-                    const Sum* line = &sums[static_cast<size_t>(r.at) * (SUMS + 1)];
-                    for (const Tap& c : cs)
-                        sum = plus_weighted(sum, r.weight * c.weight, pair_of(line[c.at]));
-                }
+            const double u = to_tile.xx * (X + 0.5) + to_tile.xy * (Y + 0.5) + to_tile.x0;
+            const double v = to_tile.yx * (X + 0.5) + to_tile.yy * (Y + 0.5) + to_tile.y0;
+            const Taps cs = box_taps(u - bw / 2, bw);
+            Pair sum = pair_zero();
+            for (const Tap& r : box_taps(v - bh / 2, bh)) {
+                const Sum* line = &sums[static_cast<size_t>(r.at) * (SUMS + 1)];
+                for (const Tap& c : cs) sum = plus_weighted(sum, r.weight * c.weight, pair_of(line[c.at]));
             }
-            const auto [a, grey] = means(sum, scale);
-            const uint32_t g = std::min(a, grey);
-            row[X - X0] = (a << 24) | (g << 16) | (g << 8) | g;
+            row[X - X0] = grain_pixel(means(sum, scale));
         }
     }
     cairo_surface_mark_dirty(layer.get());
