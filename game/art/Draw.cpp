@@ -64,6 +64,30 @@ void shape_no_outline(cairo_t* cr, const PathFn& path, Color fill, double depth)
     cairo_restore(cr);
 }
 
+void shadow_under(cairo_t* cr, const PathFn& path, Color shadow, double x0, double y0, double x1, double y1) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    // A whole pixel inside the rectangle on every side: what the shape's edges blend stays drawn.
+    const double left = std::ceil(x0) + 1, top = std::ceil(y0) + 1, right = std::floor(x1) - 1,
+                 bottom = std::floor(y1) - 1;
+    const bool whole_pixels = m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) &&
+                              m.y0 == std::floor(m.y0);
+    if (!whole_pixels || right <= left || bottom <= top) {
+        shape_no_outline(cr, path, shadow);
+        return;
+    }
+    // The shadow with the rectangle cut out of it: edges on pixel borders leave every other
+    // pixel's cover as it was, where clipping would move the shadow's own edges a little.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    path(cr);
+    cairo_rectangle(cr, left, top, right - left, bottom - top);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    set_color(cr, shadow);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 void shape(cairo_t* cr, const PathFn& path, Color fill, double depth, double outline) {
     shape_no_outline(cr, path, fill, depth);
     if (outline > 0) stroke(cr, path, palette::OUTLINE, outline);
@@ -90,6 +114,35 @@ void stroke(cairo_t* cr, const PathFn& path, Color color, double width) {
 void outlined_stroke(cairo_t* cr, const PathFn& path, Color color, double width, double outline) {
     stroke(cr, path, palette::OUTLINE, width + 2 * outline);
     stroke(cr, path, color, width);
+}
+
+void stamp(cairo_t* cr, int w, int h, const PathFn& draw, const std::vector<std::pair<int, int>>& corners) {
+    const SurfacePtr piece(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    cairo_t* p = cairo_create(piece.get());
+    cairo_set_line_join(p, cairo_get_line_join(cr));
+    cairo_set_line_cap(p, cairo_get_line_cap(cr));
+    cairo_set_tolerance(p, cairo_get_tolerance(cr));
+    cairo_set_antialias(p, cairo_get_antialias(cr));
+    draw(p);
+    cairo_destroy(p);
+    cairo_save(cr);
+    for (const auto& [x, y] : corners) {
+        cairo_set_source_surface(cr, piece.get(), x, y);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+void in_bands(cairo_t* cr, int w, int h, const std::function<void()>& draw) {
+    constexpr int BAND_ROWS = 32;  // 32 rows of a wide picture stay well inside a core's cache
+    for (int top = 0; top < h; top += BAND_ROWS) {
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, top, w, std::min(BAND_ROWS, h - top));
+        cairo_clip(cr);
+        draw();
+        cairo_restore(cr);
+    }
 }
 
 namespace {

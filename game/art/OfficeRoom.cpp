@@ -1,6 +1,8 @@
 // The room around the window: the corridor beyond it, the wall, the glass, the shutter, the
 // alarm lights and the badge on the wall.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "game/art/OfficeLayout.hpp"
 #include "game/art/PictureKit.hpp"
@@ -35,11 +37,21 @@ void back(cairo_t* cr, int w, int h) {
     set_color(cr, pal::WALL_OLIVE_DARK);
     cairo_rectangle(cr, 0, dado, w, floor_y - dado);
     cairo_fill(cr);
-    for (int x = 0; x < w; x += 70)
-        for (double y = dado; y < floor_y; y += 70)
+    // The tiles lie whole pixels apart (the dado falls on one), so their grout is one outline laid
+    // at every tile.
+    constexpr int TILE = 70, GROUT_MARGIN = 4;
+    std::vector<std::pair<int, int>> tiles;
+    for (int x = 0; x < w; x += TILE)
+        for (double y = dado; y < floor_y; y += TILE)
+            tiles.emplace_back(x - GROUT_MARGIN, static_cast<int>(y) - GROUT_MARGIN);
+    stamp(
+        cr, TILE + 2 * GROUT_MARGIN, TILE + 2 * GROUT_MARGIN,
+        [&](cairo_t* k) {
             stroke(
-                cr, [&](cairo_t* k) { cairo_rectangle(k, x, y, 70, 70); }, shadow_of(pal::WALL_OLIVE_DARK),
-                3);
+                k, [&](cairo_t* kk) { cairo_rectangle(kk, GROUT_MARGIN, GROUT_MARGIN, TILE, TILE); },
+                shadow_of(pal::WALL_OLIVE_DARK), 3);
+        },
+        tiles);
     set_color(cr, pal::FLOOR_BROWN);
     cairo_rectangle(cr, 0, floor_y, w, h - floor_y);
     cairo_fill(cr);

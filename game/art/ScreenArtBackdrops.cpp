@@ -502,11 +502,13 @@ void results_back(cairo_t* cr, int w, int h) {
             },
             with_alpha(i % 3 ? pal::DESK_WOOD : shadow_of(pal::DESK_WOOD_DARK), 0.5), rng.uniform(2, 7));
     }
-    // The lamp's pool of light, in flat steps.
-    for (int i = 0; i < 3; ++i)
-        shape_no_outline(
-            cr, [&](cairo_t* k) { ellipse_path(k, w / 2.0, h * 0.44, 1100 - i * 200, 640 - i * 120); },
-            with_alpha(pal::TUBE_GLOW, 0.07));
+    // The lamp's pool of light, in flat steps: three veils over nearly all of the desk.
+    in_bands(cr, w, h, [&] {
+        for (int i = 0; i < 3; ++i)
+            shape_no_outline(
+                cr, [&](cairo_t* k) { ellipse_path(k, w / 2.0, h * 0.44, 1100 - i * 200, 640 - i * 120); },
+                with_alpha(pal::TUBE_GLOW, 0.07));
+    });
     // A mug's ring and the mug, a pencil, the agency's stamp, a cigarette burn.
     stroke(
         cr, [&](cairo_t* k) { cairo_arc(k, 140, 960, 62, 0.2, 5.4); }, with_alpha(pal::NEAR_BLACK, 0.35), 8);
@@ -547,9 +549,9 @@ void results_back(cairo_t* cr, int w, int h) {
 // The summary sheet: a typed form with the agency's letterhead, a ring where the rank is stamped.
 void results_sheet(cairo_t* cr, int w, int h) {
     const double x = 5, y = 5, sw = w - 20, sh = h - 20;
-    shape_no_outline(
+    shadow_under(
         cr, [&](cairo_t* k) { cut_rect_path(k, x + 12, y + 14, sw, sh, 71, 4); },
-        with_alpha(pal::NEAR_BLACK, 0.5));
+        with_alpha(pal::NEAR_BLACK, 0.5), x + 8, y + 8, x + sw - 8, y + sh - 8);
     shape(
         cr, [&](cairo_t* k) { cut_rect_path(k, x, y, sw, sh, 71, 4); }, pal::PAPER, 14, 5);
     print_text(cr, "D.D.D.", x + 70, y + 70, 34, pal::STAMP_BLUE, Font::PaperBold, Align::Left);
