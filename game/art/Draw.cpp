@@ -365,10 +365,19 @@ SurfacePtr small_fade(double x, double y, double w, double h, double cx0, double
 void radial_fade(cairo_t* cr, double x, double y, double w, double h, double cx0, double cy0, double r0,
                  double cx1, double cy1, double r1, Color inner, Color outer, cairo_operator_t op) {
     constexpr double K = FADE_SCALE;
-    const SurfacePtr small = small_fade(x, y, w, h, cx0, cy0, r0, cx1, cy1, r1, inner, outer);
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
+    // A halo hung at the top of a picture reaches far above it: the rows of the small fade that
+    // fall wholly above what can be drawn are left out, whole rows of it at a time so the rest
+    // lies on the same grid as before.
+    double ex0, ey0, ex1, ey1;
+    cairo_clip_extents(cr, &ex0, &ey0, &ex1, &ey1);
+    if (const double skipped = std::floor((ey0 - y) / K) - 1; skipped > 0 && skipped * K < h) {
+        y += skipped * K;
+        h -= skipped * K;
+    }
+    const SurfacePtr small = small_fade(x, y, w, h, cx0, cy0, r0, cx1, cy1, r1, inner, outer);
     if (!fade_on_pixels(cr, small.get(), x, y, op)) {
         cairo_translate(cr, x - K, y - K);
         cairo_scale(cr, K, K);

@@ -30,10 +30,12 @@ void tube(cairo_t* cr, double cx, double cy, double len) {
 }
 
 void back(cairo_t* cr, int w, int h) {
-    // Far wall of the corridor: teal above, olive tiles below, a dark floor.
-    set_color(cr, pal::WALL_TEAL_DARK);
-    cairo_paint(cr);
+    // Far wall of the corridor: teal above, olive tiles below, a dark floor. The teal goes only
+    // where the olive (which starts on a whole row) leaves it showing.
     const double dado = h * 0.62, floor_y = h * 0.86;
+    set_color(cr, pal::WALL_TEAL_DARK);
+    cairo_rectangle(cr, 0, 0, w, std::ceil(dado));
+    cairo_fill(cr);
     set_color(cr, pal::WALL_OLIVE_DARK);
     cairo_rectangle(cr, 0, dado, w, floor_y - dado);
     cairo_fill(cr);
@@ -125,9 +127,11 @@ void wall(cairo_t* cr, int w, int h) {
     hole_path(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_clip(cr);
-    set_color(cr, pal::WALL_TEAL);
-    cairo_paint(cr);
+    // The teal down to the row the olive starts in; below it the olive covers all.
     const double dado = 0.87 * h;
+    set_color(cr, pal::WALL_TEAL);
+    cairo_rectangle(cr, 0, 0, w, std::ceil(dado));
+    cairo_fill(cr);
     set_color(cr, pal::WALL_OLIVE);
     cairo_rectangle(cr, 0, dado, w, h - dado);
     cairo_fill(cr);
