@@ -1,6 +1,8 @@
 // The screens' backdrops: the wall behind the language choice, the warning's notice, the night
 // lobby of the main menu with its window onto the corridor, and the results desk with its sheet.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "game/art/ScreenArtKit.hpp"
 
@@ -569,15 +571,25 @@ void results_sheet(cairo_t* cr, int w, int h) {
             cairo_line_to(k, x + sw - 60, y + 150);
         },
         pal::INK_FADED, 2);
-    // Dotted leaders under the three counts and the rank caption: the dots lie apart, so they are
-    // filled as one.
-    shape_no_outline(
-        cr,
+    // Dotted leaders under the three counts and the rank caption: the dots lie apart, so a row of
+    // them is filled as one, and the four rows (whole pixels apart) are that row laid four times.
+    constexpr int DOT_MARGIN = 4, DOT_ROW_W = 1100 + 2 * DOT_MARGIN;
+    const int DOT_ROW_X = static_cast<int>(x) + 150;
+    std::vector<std::pair<int, int>> dot_rows;
+    for (int ly : {290, 400, 510, 665})
+        dot_rows.emplace_back(DOT_ROW_X - DOT_MARGIN, static_cast<int>(y) + ly - DOT_MARGIN);
+    stamp(
+        cr, DOT_ROW_W, 2 * DOT_MARGIN,
         [&](cairo_t* k) {
-            for (double ly : {290.0, 400.0, 510.0, 665.0})
-                for (double lx = x + 150; lx < x + 1250; lx += 22) ellipse_path(k, lx, y + ly, 2.5, 2.5);
+            shape_no_outline(
+                k,
+                [&](cairo_t* kk) {
+                    for (double lx = DOT_MARGIN; lx < DOT_MARGIN + 1100; lx += 22)
+                        ellipse_path(kk, lx, DOT_MARGIN, 2.5, 2.5);
+                },
+                with_alpha(pal::PAPER_LINE, 0.8));
         },
-        with_alpha(pal::PAPER_LINE, 0.8));
+        dot_rows);
     // The rank's ring, pressed twice, a little off.
     for (int i = 0; i < 2; ++i)
         stroke(
