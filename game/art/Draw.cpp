@@ -64,6 +64,30 @@ void shape_no_outline(cairo_t* cr, const PathFn& path, Color fill, double depth)
     cairo_restore(cr);
 }
 
+void shadow_under(cairo_t* cr, const PathFn& path, Color shadow, double x0, double y0, double x1, double y1) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    // A whole pixel inside the rectangle on every side: what the shape's edges blend stays drawn.
+    const double left = std::ceil(x0) + 1, top = std::ceil(y0) + 1, right = std::floor(x1) - 1,
+                 bottom = std::floor(y1) - 1;
+    const bool whole_pixels = m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) &&
+                              m.y0 == std::floor(m.y0);
+    if (!whole_pixels || right <= left || bottom <= top) {
+        shape_no_outline(cr, path, shadow);
+        return;
+    }
+    // The shadow with the rectangle cut out of it: edges on pixel borders leave every other
+    // pixel's cover as it was, where clipping would move the shadow's own edges a little.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    path(cr);
+    cairo_rectangle(cr, left, top, right - left, bottom - top);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    set_color(cr, shadow);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 void shape(cairo_t* cr, const PathFn& path, Color fill, double depth, double outline) {
     shape_no_outline(cr, path, fill, depth);
     if (outline > 0) stroke(cr, path, palette::OUTLINE, outline);
@@ -90,6 +114,35 @@ void stroke(cairo_t* cr, const PathFn& path, Color color, double width) {
 void outlined_stroke(cairo_t* cr, const PathFn& path, Color color, double width, double outline) {
     stroke(cr, path, palette::OUTLINE, width + 2 * outline);
     stroke(cr, path, color, width);
+}
+
+void stamp(cairo_t* cr, int w, int h, const PathFn& draw, const std::vector<std::pair<int, int>>& corners) {
+    const SurfacePtr piece(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    cairo_t* p = cairo_create(piece.get());
+    cairo_set_line_join(p, cairo_get_line_join(cr));
+    cairo_set_line_cap(p, cairo_get_line_cap(cr));
+    cairo_set_tolerance(p, cairo_get_tolerance(cr));
+    cairo_set_antialias(p, cairo_get_antialias(cr));
+    draw(p);
+    cairo_destroy(p);
+    cairo_save(cr);
+    for (const auto& [x, y] : corners) {
+        cairo_set_source_surface(cr, piece.get(), x, y);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+void in_bands(cairo_t* cr, int w, int h, const std::function<void()>& draw) {
+    constexpr int BAND_ROWS = 32;  // 32 rows of a wide picture stay well inside a core's cache
+    for (int top = 0; top < h; top += BAND_ROWS) {
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, top, w, std::min(BAND_ROWS, h - top));
+        cairo_clip(cr);
+        draw();
+        cairo_restore(cr);
+    }
 }
 
 namespace {
@@ -119,44 +172,57 @@ cairo_pattern_t* vignette_pattern(int width, int height, double strength) {
 
 namespace {
 
+// Every sample falls an odd number of eighths past a column and a row of the fade, so each of the
+// filter's weights (of 128) is 16 times 1, 3, 5 or 7 (of 8). Weighed in eighths, a row of the fade
+// between two of its rows is each channel times 8 (at most 2040) and a pixel between two of its
+// columns that times 8 again (at most 16320): sixteen bits hold both, and cutting the sum by six
+// bits is cutting the filter's by fourteen.
 #if defined(__SSE2__)
-// Two columns of the fade between two of its rows, `down` (of 128) of the way to the lower.
+// Two columns of the fade between two of its rows, `down` (of 8) of the way to the lower.
 inline void fade_between_rows(uint16_t* out, const uint32_t* top, const uint32_t* bottom, uint32_t down) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
     const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
-    const __m128i v = _mm_add_epi16(_mm_mullo_epi16(t, _mm_set1_epi16(static_cast<short>(128 - down))),
+    const __m128i v = _mm_add_epi16(_mm_mullo_epi16(t, _mm_set1_epi16(static_cast<short>(8 - down))),
                                     _mm_mullo_epi16(b, _mm_set1_epi16(static_cast<short>(down))));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
 }
 
-// Four pixels side by side between columns `vert` and `vert + 4` of the fade (each channel times
-// 128, in sixteen bits), at a quarter of the way apart: the same sums as the pixel-by-pixel way,
-// bit for bit.
+// x / 255 rounded in each sixteen-bit lane, for x up to 255 * 255: div255() as one multiply.
+inline __m128i div255_lanes(__m128i x) {
+    return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
+}
+
+// Four pixels side by side between columns `vert` and `vert + 4` of the fade, at 1, 3, 5 and 7
+// eighths of the way: the same sums as the pixel-by-pixel way, bit for bit.
 inline void fade_four(uint32_t* px, const uint16_t* vert, bool atop) {
-    const __m128i column = _mm_loadu_si128(reinterpret_cast<const __m128i*>(vert));
-    // Each channel of the one column beside the same of the next.
-    const __m128i pairs = _mm_unpacklo_epi16(column, _mm_unpackhi_epi64(column, column));
-    const auto across = [&](short w) {
-        const auto rest = static_cast<short>(128 - w);
-        return _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set_epi16(w, rest, w, rest, w, rest, w, rest)), 14);
-    };
-    const __m128i s01 = _mm_packs_epi32(across(16), across(48)),
-                  s23 = _mm_packs_epi32(across(80), across(112));
     const __m128i zero = _mm_setzero_si128();
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(s01, s23), zero)) == 0xffff) return;
-    const auto mul = [](__m128i a, __m128i b) {
-        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
-        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-    };
-    const auto alpha = [](__m128i v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xff), 0xff); };
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
-    // Atop what is wholly opaque is over it.
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
-    atop = atop && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, opaque), opaque)) != 0xffff;
+    const bool all_opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, opaque), opaque)) == 0xffff;
+    const bool all_clear = !all_opaque && _mm_movemask_epi8(_mm_cmpeq_epi32(d, zero)) == 0xffff;
+    if (atop && all_clear) return;  // atop nothing is nothing
+    const __m128i column = _mm_loadu_si128(reinterpret_cast<const __m128i*>(vert));
+    const __m128i left = _mm_unpacklo_epi64(column, column), right = _mm_unpackhi_epi64(column, column);
+    const auto across = [&](short first, short second) {
+        const __m128i near = _mm_set_epi16(8 - second, 8 - second, 8 - second, 8 - second, 8 - first,
+                                           8 - first, 8 - first, 8 - first);
+        const __m128i far = _mm_set_epi16(second, second, second, second, first, first, first, first);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, near), _mm_mullo_epi16(right, far)), 6);
+    };
+    const __m128i s01 = across(1, 3), s23 = across(5, 7);
+    if (all_clear) {  // over nothing is the fade itself
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px), _mm_packus_epi16(s01, s23));
+        return;
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(s01, s23), zero)) == 0xffff) return;
+    const auto alpha = [](__m128i v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xff), 0xff); };
+    // Atop what is wholly opaque is over it.
+    atop = atop && !all_opaque;
     const auto two = [&](__m128i s16, __m128i d16) {
         const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha(s16));
-        return _mm_add_epi16(atop ? mul(s16, alpha(d16)) : s16, mul(d16, keep));
+        return _mm_add_epi16(atop ? div255_lanes(_mm_mullo_epi16(s16, alpha(d16))) : s16,
+                             div255_lanes(_mm_mullo_epi16(d16, keep)));
     };
     const __m128i lo = two(s01, _mm_unpacklo_epi8(d, zero)), hi = two(s23, _mm_unpackhi_epi8(d, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(px), _mm_packus_epi16(lo, hi));
@@ -165,9 +231,9 @@ inline void fade_four(uint32_t* px, const uint16_t* vert, bool atop) {
 
 // Surface pixel X falls on the small fade at (X - fx0 + 2.5) / 4 - 0.5: between its columns
 // (X - fx0 + 2) / 4 and the next, an odd number of eighths past the first.
-inline void fade_at(int p, int& i, uint32_t& w) {
+inline void fade_at(int p, int& i, uint32_t& eighths) {
     i = p >> 2;
-    w = static_cast<uint32_t>((p & 3) * 2 + 1) * 16;
+    eighths = static_cast<uint32_t>((p & 3) * 2 + 1);
 }
 
 // The quarter-size fade (one pixel of margin round it), its corner on surface pixel (fx0, fy0),
@@ -195,9 +261,9 @@ public:
     // Surface row Y, its pixels [x0, x1), which the fade covers.
     void row(uint32_t* row, int Y, int x0, int x1) {
         int i_lo, i_hi, j;
-        uint32_t w, wy;
-        fade_at(x0 - fx0_ + 2, i_lo, w);
-        fade_at(x1 - 1 - fx0_ + 2, i_hi, w);
+        uint32_t q, wy;
+        fade_at(x0 - fx0_ + 2, i_lo, q);
+        fade_at(x1 - 1 - fx0_ + 2, i_hi, q);
         fade_at(Y - fy0_ + 2, j, wy);
         const auto* top = reinterpret_cast<const uint32_t*>(sdata_ + static_cast<size_t>(j) * sstride_);
         const auto* bottom =
@@ -209,15 +275,14 @@ public:
 #endif
         for (; i <= i_hi + 1; ++i)
             for (int c = 0; c < 4; ++c)
-                vert[4 * i + c] = static_cast<uint16_t>(((top[i] >> (8 * c)) & 0xff) * (128 - wy) +
+                vert[4 * i + c] = static_cast<uint16_t>(((top[i] >> (8 * c)) & 0xff) * (8 - wy) +
                                                         ((bottom[i] >> (8 * c)) & 0xff) * wy);
         const auto one = [&](int X) {
             int i;
             uint32_t wx;
             fade_at(X - fx0_ + 2, i, wx);
             uint32_t s[4];
-            for (int c = 0; c < 4; ++c)
-                s[c] = (vert[4 * i + c] * (128 - wx) + vert[4 * i + 4 + c] * wx) >> 14;
+            for (int c = 0; c < 4; ++c) s[c] = (vert[4 * i + c] * (8 - wx) + vert[4 * i + 4 + c] * wx) >> 6;
             if ((s[0] | s[1] | s[2] | s[3]) == 0) return;  // clear: nothing changes under it
             const uint32_t d = row[X], da = d >> 24, keep = 255 - s[3];
             uint32_t out = 0;
@@ -242,7 +307,7 @@ private:
     bool atop_;
     int sw_, sh_, sstride_;
     const unsigned char* sdata_;
-    std::vector<uint16_t> vert_;  // a row of the fade between two of its rows, each channel times 128
+    std::vector<uint16_t> vert_;  // a row of the fade between two of its rows, each channel times 8
 };
 
 // The fade laid on the pixels directly. False where cairo is left to it: the fade's corner off
@@ -312,10 +377,19 @@ SurfacePtr small_fade(double x, double y, double w, double h, double cx0, double
 void radial_fade(cairo_t* cr, double x, double y, double w, double h, double cx0, double cy0, double r0,
                  double cx1, double cy1, double r1, Color inner, Color outer, cairo_operator_t op) {
     constexpr double K = FADE_SCALE;
-    const SurfacePtr small = small_fade(x, y, w, h, cx0, cy0, r0, cx1, cy1, r1, inner, outer);
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
+    // A halo hung at the top of a picture reaches far above it: the rows of the small fade that
+    // fall wholly above what can be drawn are left out, whole rows of it at a time so the rest
+    // lies on the same grid as before.
+    double ex0, ey0, ex1, ey1;
+    cairo_clip_extents(cr, &ex0, &ey0, &ex1, &ey1);
+    if (const double skipped = std::floor((ey0 - y) / K) - 1; skipped > 0 && skipped * K < h) {
+        y += skipped * K;
+        h -= skipped * K;
+    }
+    const SurfacePtr small = small_fade(x, y, w, h, cx0, cy0, r0, cx1, cy1, r1, inner, outer);
     if (!fade_on_pixels(cr, small.get(), x, y, op)) {
         cairo_translate(cr, x - K, y - K);
         cairo_scale(cr, K, K);

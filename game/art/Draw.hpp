@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/art/Canvas.hpp"
 #include "game/art/Palette.hpp"
@@ -30,6 +32,10 @@ void rounded_rect_path(cairo_t* cr, double x, double y, double w, double h, doub
 void shape(cairo_t* cr, const PathFn& path, Color fill, double depth = 10.0, double outline = OUTLINE_WIDTH);
 // The same with no outline (inner details that sit on an outlined shape).
 void shape_no_outline(cairo_t* cr, const PathFn& path, Color fill, double depth = 0.0);
+// The translucent shadow of a shape that is drawn next in opaque paint over it: `covered` is a
+// rectangle that shape fills wholly, so none of the shadow would be left inside it and it is laid
+// only around it (where user space is whole pixels of the surface; elsewhere all of it is laid).
+void shadow_under(cairo_t* cr, const PathFn& path, Color shadow, double x0, double y0, double x1, double y1);
 // A shape made of overlapping pieces (curls, tufts): one outline around the union, no seams inside.
 void blob(cairo_t* cr, const PathFn& path, Color fill, double depth = 10.0, double outline = OUTLINE_WIDTH);
 // Strokes an open or closed path in one colour.
@@ -37,6 +43,17 @@ void stroke(cairo_t* cr, const PathFn& path, Color color, double width);
 // A curve stroked with an outline around it: a thick coloured line edged in the outline colour.
 void outlined_stroke(cairo_t* cr, const PathFn& path, Color color, double width,
                      double outline = OUTLINE_WIDTH);
+
+// One mark drawn once onto a clear w x h piece by `draw` (in the piece's own pixels), then laid
+// over the picture with the piece's corner at each of `corners` in turn, whole pixels of user
+// space apart. A single fill or stroke comes out as drawing it at each place would, pixel for
+// pixel, for the cost of one drawing and a copy per place.
+void stamp(cairo_t* cr, int w, int h, const PathFn& draw, const std::vector<std::pair<int, int>>& corners);
+
+// Runs `draw` once for each band of rows of a w x h picture, clipped to it: layers that each reach
+// over most of a big picture are laid on one band while it is still in the processor's cache,
+// where one pass over all of it for each would go out to memory. The same pixels.
+void in_bands(cairo_t* cr, int w, int h, const std::function<void()>& draw);
 
 // Speckled grain over whatever is already drawn, kept inside its alpha.
 void grain(cairo_t* cr, double strength, uint32_t seed = 1);

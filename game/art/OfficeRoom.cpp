@@ -1,6 +1,8 @@
 // The room around the window: the corridor beyond it, the wall, the glass, the shutter, the
 // alarm lights and the badge on the wall.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "game/art/OfficeLayout.hpp"
 #include "game/art/PictureKit.hpp"
@@ -28,18 +30,30 @@ void tube(cairo_t* cr, double cx, double cy, double len) {
 }
 
 void back(cairo_t* cr, int w, int h) {
-    // Far wall of the corridor: teal above, olive tiles below, a dark floor.
-    set_color(cr, pal::WALL_TEAL_DARK);
-    cairo_paint(cr);
+    // Far wall of the corridor: teal above, olive tiles below, a dark floor. The teal goes only
+    // where the olive (which starts on a whole row) leaves it showing.
     const double dado = h * 0.62, floor_y = h * 0.86;
+    set_color(cr, pal::WALL_TEAL_DARK);
+    cairo_rectangle(cr, 0, 0, w, std::ceil(dado));
+    cairo_fill(cr);
     set_color(cr, pal::WALL_OLIVE_DARK);
     cairo_rectangle(cr, 0, dado, w, floor_y - dado);
     cairo_fill(cr);
-    for (int x = 0; x < w; x += 70)
-        for (double y = dado; y < floor_y; y += 70)
+    // The tiles lie whole pixels apart (the dado falls on one), so their grout is one outline laid
+    // at every tile.
+    constexpr int TILE = 70, GROUT_MARGIN = 4;
+    std::vector<std::pair<int, int>> tiles;
+    for (int x = 0; x < w; x += TILE)
+        for (double y = dado; y < floor_y; y += TILE)
+            tiles.emplace_back(x - GROUT_MARGIN, static_cast<int>(y) - GROUT_MARGIN);
+    stamp(
+        cr, TILE + 2 * GROUT_MARGIN, TILE + 2 * GROUT_MARGIN,
+        [&](cairo_t* k) {
             stroke(
-                cr, [&](cairo_t* k) { cairo_rectangle(k, x, y, 70, 70); }, shadow_of(pal::WALL_OLIVE_DARK),
-                3);
+                k, [&](cairo_t* kk) { cairo_rectangle(kk, GROUT_MARGIN, GROUT_MARGIN, TILE, TILE); },
+                shadow_of(pal::WALL_OLIVE_DARK), 3);
+        },
+        tiles);
     set_color(cr, pal::FLOOR_BROWN);
     cairo_rectangle(cr, 0, floor_y, w, h - floor_y);
     cairo_fill(cr);
@@ -113,9 +127,11 @@ void wall(cairo_t* cr, int w, int h) {
     hole_path(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_clip(cr);
-    set_color(cr, pal::WALL_TEAL);
-    cairo_paint(cr);
+    // The teal down to the row the olive starts in; below it the olive covers all.
     const double dado = 0.87 * h;
+    set_color(cr, pal::WALL_TEAL);
+    cairo_rectangle(cr, 0, 0, w, std::ceil(dado));
+    cairo_fill(cr);
     set_color(cr, pal::WALL_OLIVE);
     cairo_rectangle(cr, 0, dado, w, h - dado);
     cairo_fill(cr);

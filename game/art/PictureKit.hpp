@@ -96,9 +96,9 @@ void badge_ribbon(cairo_t* cr, int w, int h, Color left, Color right);
 
 // A sheet of paper with its grain, slightly uneven so it looks handled.
 inline void paper_sheet(cairo_t* cr, double x, double y, double w, double h, Color c = palette::PAPER) {
-    shape_no_outline(
+    shadow_under(
         cr, [&](cairo_t* k) { rounded_rect_path(k, x + 8, y + 10, w, h, 6); },
-        with_alpha(palette::NEAR_BLACK, 0.35));
+        with_alpha(palette::NEAR_BLACK, 0.35), x + 4, y + 3, x + w - 3, y + h - 2);
     shape(
         cr,
         [&](cairo_t* k) {

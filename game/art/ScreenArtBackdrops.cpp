@@ -1,6 +1,8 @@
 // The screens' backdrops: the wall behind the language choice, the warning's notice, the night
 // lobby of the main menu with its window onto the corridor, and the results desk with its sheet.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "game/art/ScreenArtKit.hpp"
 
@@ -502,11 +504,13 @@ void results_back(cairo_t* cr, int w, int h) {
             },
             with_alpha(i % 3 ? pal::DESK_WOOD : shadow_of(pal::DESK_WOOD_DARK), 0.5), rng.uniform(2, 7));
     }
-    // The lamp's pool of light, in flat steps.
-    for (int i = 0; i < 3; ++i)
-        shape_no_outline(
-            cr, [&](cairo_t* k) { ellipse_path(k, w / 2.0, h * 0.44, 1100 - i * 200, 640 - i * 120); },
-            with_alpha(pal::TUBE_GLOW, 0.07));
+    // The lamp's pool of light, in flat steps: three veils over nearly all of the desk.
+    in_bands(cr, w, h, [&] {
+        for (int i = 0; i < 3; ++i)
+            shape_no_outline(
+                cr, [&](cairo_t* k) { ellipse_path(k, w / 2.0, h * 0.44, 1100 - i * 200, 640 - i * 120); },
+                with_alpha(pal::TUBE_GLOW, 0.07));
+    });
     // A mug's ring and the mug, a pencil, the agency's stamp, a cigarette burn.
     stroke(
         cr, [&](cairo_t* k) { cairo_arc(k, 140, 960, 62, 0.2, 5.4); }, with_alpha(pal::NEAR_BLACK, 0.35), 8);
@@ -547,9 +551,9 @@ void results_back(cairo_t* cr, int w, int h) {
 // The summary sheet: a typed form with the agency's letterhead, a ring where the rank is stamped.
 void results_sheet(cairo_t* cr, int w, int h) {
     const double x = 5, y = 5, sw = w - 20, sh = h - 20;
-    shape_no_outline(
+    shadow_under(
         cr, [&](cairo_t* k) { cut_rect_path(k, x + 12, y + 14, sw, sh, 71, 4); },
-        with_alpha(pal::NEAR_BLACK, 0.5));
+        with_alpha(pal::NEAR_BLACK, 0.5), x + 8, y + 8, x + sw - 8, y + sh - 8);
     shape(
         cr, [&](cairo_t* k) { cut_rect_path(k, x, y, sw, sh, 71, 4); }, pal::PAPER, 14, 5);
     print_text(cr, "D.D.D.", x + 70, y + 70, 34, pal::STAMP_BLUE, Font::PaperBold, Align::Left);
@@ -567,15 +571,25 @@ void results_sheet(cairo_t* cr, int w, int h) {
             cairo_line_to(k, x + sw - 60, y + 150);
         },
         pal::INK_FADED, 2);
-    // Dotted leaders under the three counts and the rank caption: the dots lie apart, so they are
-    // filled as one.
-    shape_no_outline(
-        cr,
+    // Dotted leaders under the three counts and the rank caption: the dots lie apart, so a row of
+    // them is filled as one, and the four rows (whole pixels apart) are that row laid four times.
+    constexpr int DOT_MARGIN = 4, DOT_ROW_W = 1100 + 2 * DOT_MARGIN;
+    const int DOT_ROW_X = static_cast<int>(x) + 150;
+    std::vector<std::pair<int, int>> dot_rows;
+    for (int ly : {290, 400, 510, 665})
+        dot_rows.emplace_back(DOT_ROW_X - DOT_MARGIN, static_cast<int>(y) + ly - DOT_MARGIN);
+    stamp(
+        cr, DOT_ROW_W, 2 * DOT_MARGIN,
         [&](cairo_t* k) {
-            for (double ly : {290.0, 400.0, 510.0, 665.0})
-                for (double lx = x + 150; lx < x + 1250; lx += 22) ellipse_path(k, lx, y + ly, 2.5, 2.5);
+            shape_no_outline(
+                k,
+                [&](cairo_t* kk) {
+                    for (double lx = DOT_MARGIN; lx < DOT_MARGIN + 1100; lx += 22)
+                        ellipse_path(kk, lx, DOT_MARGIN, 2.5, 2.5);
+                },
+                with_alpha(pal::PAPER_LINE, 0.8));
         },
-        with_alpha(pal::PAPER_LINE, 0.8));
+        dot_rows);
     // The rank's ring, pressed twice, a little off.
     for (int i = 0; i < 2; ++i)
         stroke(

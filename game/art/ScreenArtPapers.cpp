@@ -14,9 +14,9 @@ namespace {
 // A manila folder's body with a sheet inside it (margins in pixels from the picture's edge).
 void folder_with_sheet(cairo_t* cr, int w, int h, double margin, double sheet_inset, uint32_t seed) {
     const double bw = w - 2 * margin, bh = h - 2 * margin;
-    shape_no_outline(
+    shadow_under(
         cr, [&](cairo_t* k) { rounded_rect_path(k, margin + 8, margin + 10, bw, bh, 14); },
-        with_alpha(pal::NEAR_BLACK, 0.45));
+        with_alpha(pal::NEAR_BLACK, 0.45), margin + 14, margin + 14, margin + bw - 14, margin + bh - 14);
     shape(
         cr, [&](cairo_t* k) { rounded_rect_path(k, margin, margin, bw, bh, 14); }, pal::FOLDER_MANILA, 18, 6);
     // The crease down the folder's spine side.
@@ -29,9 +29,9 @@ void folder_with_sheet(cairo_t* cr, int w, int h, double margin, double sheet_in
         shadow_of(pal::FOLDER_MANILA), 4);
     const double sx = margin + sheet_inset, sy = margin + sheet_inset;
     const double sw = bw - 2 * sheet_inset, sh = bh - 2 * sheet_inset;
-    shape_no_outline(
+    shadow_under(
         cr, [&](cairo_t* k) { cut_rect_path(k, sx + 6, sy + 8, sw, sh, seed, 3); },
-        with_alpha(pal::NEAR_BLACK, 0.3));
+        with_alpha(pal::NEAR_BLACK, 0.3), sx + 6, sy + 6, sx + sw - 6, sy + sh - 6);
     shape(
         cr, [&](cairo_t* k) { cut_rect_path(k, sx, sy, sw, sh, seed, 3); }, pal::PAPER, 10, 3);
     grain(cr, 0.55, seed);
@@ -223,9 +223,9 @@ void details_folder(cairo_t* cr, int w, int h) {
 
 // The pause folder's cover, worn from a long time on the desk.
 void pause_folder(cairo_t* cr, int w, int h) {
-    shape_no_outline(
+    shadow_under(
         cr, [&](cairo_t* k) { rounded_rect_path(k, 20, 22, w - 20, h - 20, 18); },
-        with_alpha(pal::NEAR_BLACK, 0.45));
+        with_alpha(pal::NEAR_BLACK, 0.45), 10 + 18, 10 + 18, w - 10 - 18, h - 10 - 18);
     shape(
         cr, [&](cairo_t* k) { rounded_rect_path(k, 10, 10, w - 20, h - 20, 18); }, pal::FOLDER_MANILA, 20, 6);
     stroke(

@@ -1,6 +1,7 @@
 # Tests of art, relative to tests/.
 list(APPEND TEST_SOURCES
   art/CanvasTest.cpp
+  art/DrawTest.cpp
   art/FigureTest.cpp
   art/MonsterArtTest.cpp
   art/OfficeArtTest.cpp
