@@ -122,9 +122,7 @@ public:
     // As Biquad::set, for filter k.
     void set(std::size_t k, double freq, double q) {
         if (freq == freq_[k] && q == q_[k]) return;
-        freq_[k] = freq;
-        q_[k] = q;
-        set(k, biquad_coefficients(kind_, freq, q, rate_));
+        set(k, biquad_coefficients(kind_, freq, q, rate_));  // forgets the setting: given again below
         freq_[k] = freq;
         q_[k] = q;
     }
